@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "priority_heap.h"
+
+namespace heapdemo {
+
+class HeapChecker;
+
+// A tree of arity d stored level by level in a 1-based key array; word 0 is never an
+// element. The children of p are d(p-1)+2 .. dp+1; they form the ring first, last,
+// last-1, ..., first+1, so the walk shows the highest position leftmost.
+class ArrayHeap : public PriorityHeap {
+public:
+  // remove(root()): the least key, 0 on an empty heap. O(d log_d n).
+  Key extractMin() override;
+  // The key at position 1, 0 when empty. O(1).
+  Key findMin() const override;
+  // Position 1, 0 when empty. O(1).
+  NodeRef root() const override;
+  // x's lowest child position, 0 when x has none. O(1).
+  NodeRef firstChild(NodeRef x) const override;
+  // The next position in the ring of x's siblings; 0 for the root. O(1).
+  NodeRef nextSibling(NodeRef x) const override;
+  // The key at position x (1 to count). O(1).
+  Key keyAt(NodeRef x) const override;
+  ~ArrayHeap() override;
+
+  // Raises the key at position (1 to count) by delta and sifts it down; returns the new
+  // key, or 0 and no change when the position is out of range or the sum would not fit
+  // in 32 bits. O(d log_d n).
+  virtual Key increaseKey(std::uint32_t position, std::uint32_t delta);
+  // Lowers the key at position by delta and sifts it up; returns the new key (at least 1),
+  // or 0 and no change when the position is out of range or the key is not above delta.
+  // O(log_d n).
+  virtual Key decreaseKey(std::uint32_t position, std::uint32_t delta);
+
+  // Number of elements. O(1).
+  std::uint32_t size() const { return count; }
+
+protected:
+  explicit ArrayHeap(std::uint8_t arity);
+
+  // Doubles the array when it is full; word 0 is carried along. Capacities 20, 40, 80, ...
+  void growIfFull();
+  std::uint32_t parentOf(std::uint32_t position) const;
+  void swapKeys(std::uint32_t a, std::uint32_t b);
+  void siftUp(std::uint32_t position);
+  void siftDown(std::uint32_t position);
+  // The child of i, visited in ring order, holding the strictly least key below key(i);
+  // i itself when there is none.
+  std::uint32_t leastChildBelow(std::uint32_t i) const;
+
+  std::unique_ptr<Key[]> keys;
+  std::uint32_t capacity;
+  std::uint32_t count;
+  std::uint8_t arity;
+
+private:
+  friend class HeapChecker;
+};
+
+}  // namespace heapdemo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "array_heap.h"
+
+namespace heapdemo {
+
+// The binary heap: insert sifts a hole up with word 0 as its sentinel; remove carries
+// the last key down through a hole. Same arrangements as DaryHeap with d = 2.
+class BinaryHeap : public ArrayHeap {
+public:
+  BinaryHeap();
+
+  // Adds the key and returns it; word 0 keeps the key most recently inserted.
+  // Amortised O(log n).
+  Key insert(Key key) override;
+  // Removes the element at position x (1 to count) and returns its key; 0 when empty.
+  // O(log n).
+  Key remove(std::uint32_t x) override;
+
+private:
+  // The child of the hole's level that the last key would move past: the left one
+  // unless the right one is strictly smaller.
+  std::uint32_t smallerChild(std::uint32_t left) const;
+};
+
+}  // namespace heapdemo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "node_heap.h"
+
+namespace heapdemo {
+
+// A forest of binomial trees with at most one tree per degree. Every change unites two
+// forests into a new header. In walk order the root degrees strictly decrease; the
+// anchor (header->child) is the root of smallest degree. With n keys the root degrees are
+// the 1-bits of n.
+class BinomialHeap : public NodeHeap {
+public:
+  BinomialHeap() = default;
+
+  // Unites the heap with a one-key heap; returns key. O(log n).
+  Key insert(Key key) override;
+  // Removes the first least root in walk order and unites its children back in; returns
+  // its key, 0 when empty. O(log n).
+  Key extractMin() override;
+  // Removes the first root (anchor first) that holds key and returns key; 0 and no change
+  // when no root holds it. Keys below the roots are not searched. O(log n).
+  Key remove(std::uint32_t key) override;
+  // The least root key, 0 when empty. O(log n).
+  Key findMin() const override;
+
+private:
+  // Takes x out of its parent's child list and returns it detached.
+  static HeapNode* cut(HeapNode* x);
+  // Links two detached trees; the one with the strictly smaller key is the parent, a on
+  // equal keys. Returns the parent.
+  static HeapNode* link(HeapNode* a, HeapNode* b);
+  // The root list's anchor with the smaller degree, a's on equal degrees; null when both
+  // are empty.
+  static HeapNode* nextCandidate(const HeapNode* a, const HeapNode* b);
+  // Merges the forests under headers a and b into a new header (null when both are
+  // empty) and releases a and b.
+  HeapNode* unite(HeapNode* a, HeapNode* b);
+  HeapNode* newHeader();
+  // The first root in walk order holding the least key.
+  HeapNode* firstLeastRoot() const;
+  // Takes root m out and unites its children back into the heap.
+  void extractRoot(HeapNode* m);
+};
+
+}  // namespace heapdemo

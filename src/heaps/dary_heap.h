@@ -1,0 +1,21 @@
+#pragma once
+
+#include "array_heap.h"
+
+namespace heapdemo {
+
+// The d-ary heap (the system uses d = 3): append then sift up; remove by swapping with
+// the last key and sifting down.
+class DaryHeap : public ArrayHeap {
+public:
+  // arity: 2 to 255.
+  explicit DaryHeap(std::uint8_t arity = 3);
+
+  // Appends the key and sifts it up; returns it. Amortised O(log_d n).
+  Key insert(Key key) override;
+  // Removes the element at position x (1 to count) and returns its key; 0 when empty.
+  // O(d log_d n).
+  Key remove(std::uint32_t x) override;
+};
+
+}  // namespace heapdemo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "heap_node.h"
+#include "node_pool.h"
+#include "priority_heap.h"
+
+namespace heapdemo {
+
+class HeapChecker;
+
+// Common base of the node heaps: the walk operations over HeapNode records under a
+// header node, and the release of every node.
+class NodeHeap : public PriorityHeap {
+public:
+  // The header node (never drawn), 0 while there is none. O(1).
+  NodeRef root() const override;
+  // n's child (the anchor of its children), 0 when none. O(1).
+  NodeRef firstChild(NodeRef n) const override;
+  // n's next. O(1).
+  NodeRef nextSibling(NodeRef n) const override;
+  // n's key. O(1).
+  Key keyAt(NodeRef n) const override;
+  // Releases every node after its descendants, then the header. O(n).
+  ~NodeHeap() override;
+
+protected:
+  NodeHeap() = default;
+
+  static HeapNode* nodeAt(NodeRef n) { return reinterpret_cast<HeapNode*>(n); }
+  // A detached node: degree 0, no parent or child, next pointing to itself.
+  HeapNode* newNode(Key key) { return pool.acquire(key); }
+  void releaseNode(HeapNode* node) { pool.release(node); }
+  // Releases n's children, each with its subtree, then n. The recursion is as deep as
+  // the tallest tree; every tree of both kinds is binomial, so that is at most log2 n.
+  void releaseTree(HeapNode* n);
+
+  HeapNode* header = nullptr;
+
+private:
+  friend class HeapChecker;
+
+  // Releases every child of owner (saving each next first), each by releaseTree.
+  void releaseChildren(HeapNode* owner);
+
+  NodePool pool;
+};
+
+}  // namespace heapdemo

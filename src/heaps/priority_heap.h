@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace heapdemo {
+
+// Keys are unsigned 32-bit and compared unsigned; a result of 0 means "nothing".
+using Key = std::uint32_t;
+
+// Names one element of one heap during a tree walk: a 1-based position for the array
+// heaps, a node's address for the node heaps; 0 means none. Valid until the heap changes.
+using NodeRef = std::uintptr_t;
+
+// The abstract heap through which the controller and the picture handle every kind.
+//
+// Tree walk: r = root(); for an element x, f = firstChild(x) (0: no children); the
+// children are s = nextSibling(f), nextSibling(s), ... until s comes round again, so f
+// is visited last. That order is the left-to-right order of the picture.
+class PriorityHeap {
+public:
+  PriorityHeap() = default;
+  PriorityHeap(const PriorityHeap&) = delete;
+  PriorityHeap& operator=(const PriorityHeap&) = delete;
+
+  // Inserts keys in index order, each through insert(). O(k) inserts.
+  virtual void insertAll(std::span<const Key> keys);
+  // Adds one element and returns key. Never fails.
+  virtual Key insert(Key key) = 0;
+  // Removes one element with the least key and returns that key; 0 on an empty heap.
+  virtual Key extractMin() = 0;
+  // Kind-specific removal; see each kind.
+  virtual Key remove(std::uint32_t x) = 0;
+  // The least key, 0 when empty; changes nothing.
+  virtual Key findMin() const = 0;
+  // The top element of the walk, 0 when there is none.
+  virtual NodeRef root() const = 0;
+  // The entry into x's ring of children (the child visited last), 0 when none.
+  virtual NodeRef firstChild(NodeRef x) const = 0;
+  // The element after x in the ring of children of x's parent.
+  virtual NodeRef nextSibling(NodeRef x) const = 0;
+  // The key stored at x.
+  virtual Key keyAt(NodeRef x) const = 0;
+  virtual ~PriorityHeap();
+};
+
+}  // namespace heapdemo
