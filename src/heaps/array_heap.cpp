@@ -18,11 +18,17 @@ ArrayHeap::ArrayHeap(std::uint8_t arity)
 
 ArrayHeap::~ArrayHeap() = default;
 
-Key ArrayHeap::extractMin() { return remove(static_cast<std::uint32_t>(root())); }
+Key ArrayHeap::extractMin() {
+  return remove(static_cast<std::uint32_t>(root()));
+}
 
-Key ArrayHeap::findMin() const { return count > 0 ? keys[1] : 0; }
+Key ArrayHeap::findMin() const {
+  return count > 0 ? keys[1] : 0;
+}
 
-NodeRef ArrayHeap::root() const { return count > 0 ? 1 : 0; }
+NodeRef ArrayHeap::root() const {
+  return count > 0 ? 1 : 0;
+}
 
 NodeRef ArrayHeap::firstChild(NodeRef x) const {
   // Widened so that positions near the top of a huge heap cannot wrap around.
@@ -38,7 +44,9 @@ NodeRef ArrayHeap::nextSibling(NodeRef x) const {
   return static_cast<NodeRef>(std::min<std::uint64_t>(last, count));
 }
 
-Key ArrayHeap::keyAt(NodeRef x) const { return keys[x]; }
+Key ArrayHeap::keyAt(NodeRef x) const {
+  return keys[x];
+}
 
 Key ArrayHeap::increaseKey(std::uint32_t position, std::uint32_t delta) {
   if (position == 0 || position > count) return 0;
@@ -70,7 +78,9 @@ std::uint32_t ArrayHeap::parentOf(std::uint32_t position) const {
   return (position - 2) / arity + 1;
 }
 
-void ArrayHeap::swapKeys(std::uint32_t a, std::uint32_t b) { std::swap(keys[a], keys[b]); }
+void ArrayHeap::swapKeys(std::uint32_t a, std::uint32_t b) {
+  std::swap(keys[a], keys[b]);
+}
 
 void ArrayHeap::siftUp(std::uint32_t position) {
   while (position != 1) {

@@ -13,7 +13,7 @@ class HeapChecker;
 // element. The children of p are d(p-1)+2 .. dp+1; they form the ring first, last,
 // last-1, ..., first+1, so the walk shows the highest position leftmost.
 class ArrayHeap : public PriorityHeap {
-public:
+ public:
   // remove(root()): the least key, 0 on an empty heap. O(d log_d n).
   Key extractMin() override;
   // The key at position 1, 0 when empty. O(1).
@@ -40,7 +40,7 @@ public:
   // Number of elements. O(1).
   std::uint32_t size() const { return count; }
 
-protected:
+ protected:
   explicit ArrayHeap(std::uint8_t arity);
 
   // Doubles the array when it is full; word 0 is carried along. Capacities 20, 40, 80, ...
@@ -58,7 +58,7 @@ protected:
   std::uint32_t count;
   std::uint8_t arity;
 
-private:
+ private:
   friend class HeapChecker;
 };
 

@@ -7,7 +7,7 @@ namespace heapdemo {
 // The binary heap: insert sifts a hole up with word 0 as its sentinel; remove carries
 // the last key down through a hole. Same arrangements as DaryHeap with d = 2.
 class BinaryHeap : public ArrayHeap {
-public:
+ public:
   BinaryHeap();
 
   // Adds the key and returns it; word 0 keeps the key most recently inserted.
@@ -17,7 +17,7 @@ public:
   // O(log n).
   Key remove(std::uint32_t x) override;
 
-private:
+ private:
   // The child of the hole's level that the last key would move past: the left one
   // unless the right one is strictly smaller.
   std::uint32_t smallerChild(std::uint32_t left) const;

@@ -34,7 +34,9 @@ HeapNode* BinomialHeap::link(HeapNode* a, HeapNode* b) {
   return parent;
 }
 
-HeapNode* BinomialHeap::newHeader() { return newNode(0); }
+HeapNode* BinomialHeap::newHeader() {
+  return newNode(0);
+}
 
 HeapNode* BinomialHeap::nextCandidate(const HeapNode* a, const HeapNode* b) {
   if (a->child == nullptr) return b->child;

@@ -9,7 +9,7 @@ namespace heapdemo {
 // anchor (header->child) is the root of smallest degree. With n keys the root degrees are
 // the 1-bits of n.
 class BinomialHeap : public NodeHeap {
-public:
+ public:
   BinomialHeap() = default;
 
   // Unites the heap with a one-key heap; returns key. O(log n).
@@ -23,7 +23,7 @@ public:
   // The least root key, 0 when empty. O(log n).
   Key findMin() const override;
 
-private:
+ private:
   // Takes x out of its parent's child list and returns it detached.
   static HeapNode* cut(HeapNode* x);
   // Links two detached trees; the one with the strictly smaller key is the parent, a on

@@ -7,7 +7,7 @@ namespace heapdemo {
 // The d-ary heap (the system uses d = 3): append then sift up; remove by swapping with
 // the last key and sifting down.
 class DaryHeap : public ArrayHeap {
-public:
+ public:
   // arity: 2 to 255.
   explicit DaryHeap(std::uint8_t arity = 3);
 

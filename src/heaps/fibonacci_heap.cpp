@@ -26,7 +26,8 @@ void spliceChild(HeapNode* owner, HeapNode* node) {
 
 FibonacciHeap::FibonacciHeap() {
   header = newNode(0);
-  degreeTable[0] = kNone;
+  // Only entry 0 must be -1 now; the rest is filled too so that no entry is ever unset.
+  degreeTable.fill(kNone);
 }
 
 HeapNode* FibonacciHeap::rootAt(std::int32_t position) const {
@@ -157,6 +158,8 @@ Key FibonacciHeap::extractMin() {
   return key;
 }
 
-Key FibonacciHeap::remove(std::uint32_t x) { return x; }
+Key FibonacciHeap::remove(std::uint32_t x) {
+  return x;
+}
 
 }  // namespace heapdemo

@@ -12,7 +12,7 @@ namespace heapdemo {
 // addressed by position: 0 is the anchor (header->child), i + 1 is the next of i, and a
 // new root always goes in at position 1. The walk shows positions 1, 2, ... and then 0.
 class FibonacciHeap : public NodeHeap {
-public:
+ public:
   FibonacciHeap();
 
   // Adds the key as a root and links it with one root of each degree its carry meets.
@@ -26,7 +26,7 @@ public:
   // The least root key, 0 when empty. O(roots).
   Key findMin() const override;
 
-private:
+ private:
   friend class HeapChecker;
 
   static constexpr std::size_t kTableSize = 100;

@@ -7,9 +7,13 @@ namespace heapdemo {
 
 namespace {
 
-std::string at(std::uint64_t position) { return " at position " + std::to_string(position); }
+std::string at(std::uint64_t position) {
+  return " at position " + std::to_string(position);
+}
 
-std::string nodeName(const HeapNode* node) { return "node " + std::to_string(node->key); }
+std::string nodeName(const HeapNode* node) {
+  return "node " + std::to_string(node->key);
+}
 
 // The children of node in walk order, or a fault when the ring does not close within the
 // node's degree or meets a node twice.
@@ -22,8 +26,9 @@ Ring childRing(const HeapNode* node, std::unordered_set<const HeapNode*>& seen) 
   Ring ring;
   const HeapNode* anchor = node->child;
   if (anchor == nullptr) {
-    if (node->degree != 0) ring.fault = nodeName(node) + " has degree " +
-                                        std::to_string(node->degree) + " but no children";
+    if (node->degree != 0)
+      ring.fault =
+          nodeName(node) + " has degree " + std::to_string(node->degree) + " but no children";
     return ring;
   }
   HeapNode* child = anchor->next;

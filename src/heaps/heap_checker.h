@@ -15,7 +15,7 @@ namespace heapdemo {
 // internals they name. Each check answers "" when the heap is sound, else a sentence that
 // names the first fault found. O(n) each.
 class HeapChecker {
-public:
+ public:
   // Dispatches on the heap's dynamic kind.
   static std::string check(const PriorityHeap& heap);
   // count <= capacity, capacity 20 * 2^k, heap order, closed sibling rings.
@@ -37,7 +37,7 @@ public:
   // The degrees of the roots in walk order.
   static std::vector<std::uint32_t> rootDegrees(const NodeHeap& heap);
 
-private:
+ private:
   struct NodeCount {
     std::string fault;
     std::uint64_t nodes = 0;

@@ -17,7 +17,9 @@ inline constexpr std::array<HeapKind, 4> kAllHeapKinds = {HeapKind::Binary, Heap
                                                           HeapKind::Binomial, HeapKind::Fibonacci};
 
 // The node kinds return a header as root(), which is walked but never shown.
-constexpr bool isNodeKind(HeapKind kind) { return kind >= HeapKind::Binomial; }
+constexpr bool isNodeKind(HeapKind kind) {
+  return kind >= HeapKind::Binomial;
+}
 
 // The kind for an index 0 to 3, none otherwise.
 std::optional<HeapKind> heapKindFromIndex(std::int64_t index);

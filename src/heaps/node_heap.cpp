@@ -2,7 +2,9 @@
 
 namespace heapdemo {
 
-NodeRef NodeHeap::root() const { return reinterpret_cast<NodeRef>(header); }
+NodeRef NodeHeap::root() const {
+  return reinterpret_cast<NodeRef>(header);
+}
 
 NodeRef NodeHeap::firstChild(NodeRef n) const {
   return reinterpret_cast<NodeRef>(nodeAt(n)->child);
@@ -12,7 +14,9 @@ NodeRef NodeHeap::nextSibling(NodeRef n) const {
   return reinterpret_cast<NodeRef>(nodeAt(n)->next);
 }
 
-Key NodeHeap::keyAt(NodeRef n) const { return nodeAt(n)->key; }
+Key NodeHeap::keyAt(NodeRef n) const {
+  return nodeAt(n)->key;
+}
 
 NodeHeap::~NodeHeap() {
   if (header == nullptr) return;

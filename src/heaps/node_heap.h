@@ -11,7 +11,7 @@ class HeapChecker;
 // Common base of the node heaps: the walk operations over HeapNode records under a
 // header node, and the release of every node.
 class NodeHeap : public PriorityHeap {
-public:
+ public:
   // The header node (never drawn), 0 while there is none. O(1).
   NodeRef root() const override;
   // n's child (the anchor of its children), 0 when none. O(1).
@@ -23,7 +23,7 @@ public:
   // Releases every node after its descendants, then the header. O(n).
   ~NodeHeap() override;
 
-protected:
+ protected:
   NodeHeap() = default;
 
   static HeapNode* nodeAt(NodeRef n) { return reinterpret_cast<HeapNode*>(n); }
@@ -36,7 +36,7 @@ protected:
 
   HeapNode* header = nullptr;
 
-private:
+ private:
   friend class HeapChecker;
 
   // Releases every child of owner (saving each next first), each by releaseTree.

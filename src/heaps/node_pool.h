@@ -12,7 +12,7 @@ namespace heapdemo {
 // onto a free list, so that the per-insert header churn of the node heaps costs no
 // system allocation. All chunks are freed with the pool.
 class NodePool {
-public:
+ public:
   NodePool() = default;
   NodePool(const NodePool&) = delete;
   NodePool& operator=(const NodePool&) = delete;
@@ -25,7 +25,7 @@ public:
   // Bytes held in chunks, for memory accounting.
   std::size_t bytesReserved() const { return reserved * sizeof(HeapNode); }
 
-private:
+ private:
   void addChunk();
 
   std::vector<std::unique_ptr<HeapNode[]>> chunks;

@@ -18,7 +18,7 @@ using NodeRef = std::uintptr_t;
 // children are s = nextSibling(f), nextSibling(s), ... until s comes round again, so f
 // is visited last. That order is the left-to-right order of the picture.
 class PriorityHeap {
-public:
+ public:
   PriorityHeap() = default;
   PriorityHeap(const PriorityHeap&) = delete;
   PriorityHeap& operator=(const PriorityHeap&) = delete;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "heaps/array_heap.h"
+#include "heaps/heap_checker.h"
+#include "heaps/heap_kind.h"
+#include "heaps/heap_text.h"
+
+namespace heapdemo::testing {
+
+inline std::unique_ptr<PriorityHeap> heapWith(HeapKind kind, std::initializer_list<Key> keys) {
+  auto heap = makeHeap(kind);
+  for (const Key key : keys) heap->insert(key);
+  return heap;
+}
+
+// The keys at positions 1 to size, separated by blanks.
+inline std::string arrayText(const ArrayHeap& heap) {
+  std::string out;
+  for (std::uint32_t p = 1; p <= heap.size(); ++p) {
+    if (p > 1) out += ' ';
+    out += std::to_string(heap.keyAt(p));
+  }
+  return out;
+}
+
+inline const ArrayHeap& asArray(const PriorityHeap& heap) {
+  return dynamic_cast<const ArrayHeap&>(heap);
+}
+
+inline ArrayHeap& asArray(PriorityHeap& heap) {
+  return dynamic_cast<ArrayHeap&>(heap);
+}
+
+inline std::string kindName(HeapKind kind) {
+  switch (kind) {
+    case HeapKind::Binary:
+      return "Binary";
+    case HeapKind::Dary:
+      return "Dary";
+    case HeapKind::Binomial:
+      return "Binomial";
+    case HeapKind::Fibonacci:
+      return "Fibonacci";
+  }
+  return "Unknown";
+}
+
+}  // namespace heapdemo::testing
