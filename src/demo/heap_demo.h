@@ -36,15 +36,15 @@ inline constexpr std::string_view kKeyChangedText = "Ключ изменён";
 inline constexpr std::string_view kKeyNotFoundText = "Ключ не найден!";
 
 // Tab texts, indexed by HeapKind.
-inline constexpr std::array<std::string_view, 4> kTabTexts = {"Бинарные", "d-кучи",
-                                                              "Биномиальные", "Фибоначчи"};
+inline constexpr std::array<std::string_view, 4> kTabTexts = {"Бинарные", "d-кучи", "Биномиальные",
+                                                              "Фибоначчи"};
 
 using ControlVisibility = std::array<bool, 7>;
 
 // Owns one heap of each kind, knows the selected kind, runs the five user operations on
 // it, remembers the key to highlight and chooses the status texts.
 class HeapDemo {
-public:
+ public:
   // Creates the four heaps in HeapKind order; no kind selected, lastResult 0.
   HeapDemo();
   HeapDemo(const HeapDemo&) = delete;
@@ -64,7 +64,12 @@ public:
   static ControlVisibility visibleControls(std::int32_t kind);
 
   // The five operations: exactly one heap operation each on the selected heap; the answer
-  // becomes lastResult; the result is the status text.
+  // becomes lastResult; the result is the status text. The text reports what happened,
+  // also for a stored key 0: "Куча пуста!" only when the heap had no element, "Ключ не
+  // найден!" only when the change was refused. With no heap selected, and for increase
+  // or decrease on a node kind (which has no such operation), nothing is called and
+  // lastResult becomes 0; find and delete answer "Куча пуста!", the others "Ключ не
+  // найден!". Costs are those of the heap operation.
   std::string_view addKey(std::uint32_t key);
   std::string_view findMinKey();
   std::string_view deleteMinKey();
@@ -79,7 +84,10 @@ public:
   // gives 0; the signed result is used as unsigned (-1 gives 4294967295).
   static std::uint32_t fieldValue(std::string_view text);
 
-private:
+ private:
+  // Answers an operation that calls no heap operation.
+  std::string_view refuse(std::string_view text);
+
   std::array<std::unique_ptr<PriorityHeap>, 4> heaps;
   std::int32_t selectedKind_ = -1;
   Key lastResult_ = 0;

@@ -1,0 +1,128 @@
+#include "heap_demo.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+
+#include "heaps/array_heap.h"
+
+namespace heapdemo {
+
+namespace {
+
+// Whether the heap has an element to walk. A stored key 0 looks like "nothing" in every
+// heap answer, so emptiness is read from the walk instead: the node kinds keep a header
+// (their root) whose child ring holds the forest.
+bool hasElements(const PriorityHeap& heap, std::int32_t kind) {
+  const NodeRef root = heap.root();
+  if (root == 0) return false;
+  const auto heapKind = heapKindFromIndex(kind);
+  return !(heapKind && isNodeKind(*heapKind)) || heap.firstChild(root) != 0;
+}
+
+bool isValidPosition(const ArrayHeap& heap, std::uint32_t position) {
+  return position >= 1 && position <= heap.size();
+}
+
+}  // namespace
+
+HeapDemo::HeapDemo() {
+  for (const HeapKind kind : kAllHeapKinds) heaps[static_cast<std::size_t>(kind)] = makeHeap(kind);
+}
+
+HeapDemo::~HeapDemo() {
+  releaseHeaps();
+}
+
+void HeapDemo::selectKind(std::int32_t index) {
+  selectedKind_ = index;
+}
+
+PriorityHeap* HeapDemo::selectedHeap() const {
+  if (!heapKindFromIndex(selectedKind_)) return nullptr;
+  return heaps[static_cast<std::size_t>(selectedKind_)].get();
+}
+
+ControlVisibility HeapDemo::visibleControls(std::int32_t kind) {
+  const auto heapKind = heapKindFromIndex(kind);
+  if (!heapKind) return {};
+  if (isNodeKind(*heapKind)) return {true, false, true, true, true, false, false};
+  return {true, true, true, true, true, true, true};
+}
+
+std::string_view HeapDemo::addKey(std::uint32_t key) {
+  PriorityHeap* heap = selectedHeap();
+  if (heap == nullptr) return refuse(kKeyNotFoundText);
+  lastResult_ = heap->insert(key);
+  return kKeyAddedText;
+}
+
+std::string_view HeapDemo::findMinKey() {
+  PriorityHeap* heap = selectedHeap();
+  if (heap == nullptr) return refuse(kHeapEmptyText);
+  const bool hadElements = hasElements(*heap, selectedKind_);
+  lastResult_ = heap->findMin();
+  return hadElements ? kKeyFoundText : kHeapEmptyText;
+}
+
+std::string_view HeapDemo::deleteMinKey() {
+  PriorityHeap* heap = selectedHeap();
+  if (heap == nullptr) return refuse(kHeapEmptyText);
+  const bool hadElements = hasElements(*heap, selectedKind_);
+  lastResult_ = heap->extractMin();
+  return hadElements ? kKeyDeletedText : kHeapEmptyText;
+}
+
+std::string_view HeapDemo::increaseKeyAt(std::uint32_t position, std::uint32_t delta) {
+  auto* heap = dynamic_cast<ArrayHeap*>(selectedHeap());
+  if (heap == nullptr) return refuse(kKeyNotFoundText);
+  const bool inRange = isValidPosition(*heap, position);
+  const Key before = inRange ? heap->keyAt(position) : 0;
+  lastResult_ = heap->increaseKey(position, delta);
+  // A refused change answers 0 as well; a raise of 0 by 0 is the only accepted change
+  // whose new key is 0.
+  const bool changed = lastResult_ != 0 || (inRange && before == 0 && delta == 0);
+  return changed ? kKeyChangedText : kKeyNotFoundText;
+}
+
+std::string_view HeapDemo::decreaseKeyAt(std::uint32_t position, std::uint32_t delta) {
+  auto* heap = dynamic_cast<ArrayHeap*>(selectedHeap());
+  if (heap == nullptr) return refuse(kKeyNotFoundText);
+  // An accepted decrease leaves a key of at least 1, so 0 always means refused.
+  lastResult_ = heap->decreaseKey(position, delta);
+  return lastResult_ != 0 ? kKeyChangedText : kKeyNotFoundText;
+}
+
+void HeapDemo::releaseHeaps() {
+  for (auto& heap : heaps) heap.reset();
+}
+
+std::uint32_t HeapDemo::fieldValue(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (negative) ++i;
+  // One past the largest magnitude; once reached the value is out of range whatever
+  // digits follow.
+  constexpr std::int64_t kOutOfRange = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 2;
+  std::int64_t magnitude = 0;
+  bool anyDigit = false;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    anyDigit = true;
+    if (magnitude < kOutOfRange)
+      magnitude = std::min(magnitude * 10 + (text[i] - '0'), kOutOfRange);
+  }
+  if (!anyDigit) return 0;
+  const std::int64_t value = negative ? -magnitude : magnitude;
+  if (value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max())
+    return 0;
+  return static_cast<std::uint32_t>(static_cast<std::int32_t>(value));
+}
+
+std::string_view HeapDemo::refuse(std::string_view text) {
+  lastResult_ = 0;
+  return text;
+}
+
+}  // namespace heapdemo
