@@ -20,7 +20,7 @@ struct TextExtent {
 // created, selected (the previous one of the same sort is handed back) and deleted, and
 // a handful of primitives in device pixels.
 class Canvas {
-public:
+ public:
   // Names a pen or brush; 0 is none.
   using Object = std::uint32_t;
 
