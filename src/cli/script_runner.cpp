@@ -1,0 +1,359 @@
+#include "script_runner.h"
+
+#include <array>
+#include <cstdio>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <streambuf>
+#include <utility>
+
+#include "heaps/array_heap.h"
+#include "heaps/heap_text.h"
+
+namespace heapdemo {
+
+namespace {
+
+constexpr std::string_view kProgram = "heapdemo-cli";
+// Words longer than this are cut in messages so that a hostile line cannot flood them.
+constexpr std::size_t kMaxQuotedBytes = 48;
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+ScriptRunner::Words splitWords(std::string_view line) {
+  ScriptRunner::Words words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && isBlank(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !isBlank(line[i])) ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+std::string lowerAscii(std::string_view word) {
+  std::string lower(word);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+// Length of the well-formed UTF-8 sequence at text[i], 0 when there is none.
+std::size_t utf8SequenceAt(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  std::size_t length = 0;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF)
+    length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4)
+    length = 4;
+  if (length == 0 || i + length > text.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k)
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+  // Overlong forms, surrogates and code points above U+10FFFF.
+  if (lead == 0xE0 && byte(i + 1) < 0xA0) return 0;
+  if (lead == 0xED && byte(i + 1) > 0x9F) return 0;
+  if (lead == 0xF0 && byte(i + 1) < 0x90) return 0;
+  if (lead == 0xF4 && byte(i + 1) > 0x8F) return 0;
+  return length;
+}
+
+// The word in double quotes, fit for a one-line message: control bytes and bytes that
+// are not UTF-8 shown as \xNN, a long word cut short.
+std::string quoted(std::string_view word) {
+  std::string text = "\"";
+  std::size_t i = 0;
+  while (i < word.size() && i < kMaxQuotedBytes) {
+    const auto c = static_cast<unsigned char>(word[i]);
+    if (c >= 0x80) {
+      const std::size_t length = utf8SequenceAt(word, i);
+      if (length > 0) {
+        text.append(word.substr(i, length));
+        i += length;
+        continue;
+      }
+    }
+    if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') {
+      std::array<char, 5> escape{};
+      std::snprintf(escape.data(), escape.size(), "\\x%02X", c);
+      text += escape.data();
+    } else {
+      text += static_cast<char>(c);
+    }
+    ++i;
+  }
+  if (i < word.size()) text += "...";
+  return text + "\"";
+}
+
+std::string_view kindName(HeapKind kind) {
+  switch (kind) {
+    case HeapKind::Binary:
+      return "binary";
+    case HeapKind::Dary:
+      return "dary";
+    case HeapKind::Binomial:
+      return "binomial";
+    case HeapKind::Fibonacci:
+      return "fibonacci";
+  }
+  return "";
+}
+
+std::string_view heapName(HeapKind kind) {
+  switch (kind) {
+    case HeapKind::Binary:
+      return "the binary heap";
+    case HeapKind::Dary:
+      return "the d-ary heap";
+    case HeapKind::Binomial:
+      return "the binomial heap";
+    case HeapKind::Fibonacci:
+      return "the Fibonacci heap";
+  }
+  return "";
+}
+
+// A kind by its index, its name (any case) or its tab text.
+std::optional<HeapKind> kindFromWord(std::string_view word) {
+  const std::string lower = lowerAscii(word);
+  for (const HeapKind kind : kAllHeapKinds) {
+    const auto index = static_cast<std::size_t>(kind);
+    if (word == std::to_string(index) || lower == kindName(kind) || word == kTabTexts[index])
+      return kind;
+  }
+  return std::nullopt;
+}
+
+std::string_view wordOr(const ScriptRunner::Words& args, std::size_t index) {
+  return index < args.size() ? args[index] : std::string_view{};
+}
+
+// Reads one line of at most limit bytes without its line break into line. Answers false
+// at the end of the input with nothing read; sets tooLong and stops reading when the line
+// does not fit.
+bool readLine(std::istream& in, std::string& line, std::size_t limit, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf* buffer = in.rdbuf();
+  if (buffer == nullptr) return false;
+  bool any = false;
+  for (;;) {
+    const auto c = buffer->sbumpc();
+    if (std::char_traits<char>::eq_int_type(c, std::char_traits<char>::eof())) {
+      in.setstate(std::ios::eofbit);
+      return any;
+    }
+    any = true;
+    if (std::char_traits<char>::to_char_type(c) == '\n') return true;
+    if (line.size() == limit) {
+      tooLong = true;
+      return true;
+    }
+    line += std::char_traits<char>::to_char_type(c);
+  }
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err, PictureWriter writePicture)
+    : out_(out), err_(err), writePicture_(std::move(writePicture)) {
+  demo_.selectKind(static_cast<std::int32_t>(HeapKind::Binary));
+}
+
+const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
+  static const std::vector<Command> table = {
+      {"tab", "KIND", 1, 1, &ScriptRunner::tab},
+      {"add", "[TEXT]", 0, 1, &ScriptRunner::add},
+      {"findmin", "", 0, 0, &ScriptRunner::findMin},
+      {"deletemin", "", 0, 0, &ScriptRunner::deleteMin},
+      {"increase", "[POS [DELTA]]", 0, 2, &ScriptRunner::increase},
+      {"decrease", "[POS [DELTA]]", 0, 2, &ScriptRunner::decrease},
+      {"show", "", 0, 0, &ScriptRunner::show},
+      {"array", "", 0, 0, &ScriptRunner::array},
+      {"render", "FILE", 1, 1, &ScriptRunner::render},
+  };
+  return table;
+}
+
+int ScriptRunner::run(std::istream& in, std::string_view prompt) {
+  std::string line;
+  bool tooLong = false;
+  for (;;) {
+    if (!prompt.empty()) out_ << prompt << std::flush;
+    if (!readLine(in, line, kMaxLineLength, tooLong)) break;
+    if (tooLong) {
+      ++lineNumber_;
+      return fail("line is longer than " + std::to_string(kMaxLineLength) + " bytes");
+    }
+    const int status = runLine(line);
+    if (status != kSuccess) return status;
+  }
+  if (!prompt.empty()) out_ << '\n' << std::flush;
+  if (in.bad()) {
+    ++lineNumber_;
+    return fail("cannot read the script");
+  }
+  return kSuccess;
+}
+
+int ScriptRunner::runLine(std::string_view line) {
+  ++lineNumber_;
+  // Scripts written with CRLF line breaks read the same.
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const Words words = splitWords(line);
+  if (words.empty() || words.front().front() == '#') return kSuccess;
+  const std::string name = lowerAscii(words.front());
+  const Words args(words.begin() + 1, words.end());
+  for (const Command& command : commands()) {
+    if (command.name != name) continue;
+    const std::string usageText =
+        " (usage: " + std::string(command.name) +
+        (command.arguments.empty() ? "" : " " + std::string(command.arguments)) + ")";
+    if (args.size() < command.minArgs)
+      return fail("missing argument for " + std::string(command.name) + usageText);
+    if (args.size() > command.maxArgs)
+      return fail("unexpected argument " + quoted(args[command.maxArgs]) + " for " +
+                  std::string(command.name) + usageText);
+    return (this->*command.handler)(args);
+  }
+  return fail("unknown command " + quoted(words.front()));
+}
+
+HeapKind ScriptRunner::selectedKind() const {
+  return static_cast<HeapKind>(demo_.selectedKind());
+}
+
+int ScriptRunner::tab(const Words& args) {
+  const auto kind = kindFromWord(args[0]);
+  if (!kind)
+    return fail("unknown kind " + quoted(args[0]) +
+                " (0 to 3, binary, dary, binomial, fibonacci or a tab text)");
+  demo_.selectKind(static_cast<std::int32_t>(*kind));
+  return print(kReadyText);
+}
+
+int ScriptRunner::add(const Words& args) {
+  return print(demo_.addKey(HeapDemo::fieldValue(wordOr(args, 0))));
+}
+
+int ScriptRunner::findMin(const Words&) {
+  return print(demo_.findMinKey());
+}
+
+int ScriptRunner::deleteMin(const Words&) {
+  return print(demo_.deleteMinKey());
+}
+
+bool ScriptRunner::changeFields(std::string_view command, const Words& args,
+                                std::uint32_t& position, std::uint32_t& delta) {
+  if (isNodeKind(selectedKind())) {
+    fail(std::string(command) + " is not offered for " + std::string(heapName(selectedKind())));
+    return false;
+  }
+  position = HeapDemo::fieldValue(wordOr(args, 0));
+  delta = HeapDemo::fieldValue(wordOr(args, 1));
+  return true;
+}
+
+int ScriptRunner::increase(const Words& args) {
+  std::uint32_t position = 0;
+  std::uint32_t delta = 0;
+  if (!changeFields("increase", args, position, delta)) return kBadInput;
+  return print(demo_.increaseKeyAt(position, delta));
+}
+
+int ScriptRunner::decrease(const Words& args) {
+  std::uint32_t position = 0;
+  std::uint32_t delta = 0;
+  if (!changeFields("decrease", args, position, delta)) return kBadInput;
+  return print(demo_.decreaseKeyAt(position, delta));
+}
+
+int ScriptRunner::show(const Words&) {
+  return print(heapText(*demo_.selectedHeap(), selectedKind()));
+}
+
+int ScriptRunner::array(const Words&) {
+  const auto* heap = dynamic_cast<const ArrayHeap*>(demo_.selectedHeap());
+  if (heap == nullptr) return fail(std::string(heapName(selectedKind())) + " has no key array");
+  std::string text;
+  for (std::uint32_t position = 1; position <= heap->size(); ++position) {
+    if (position > 1) text += ' ';
+    text += std::to_string(heap->keyAt(position));
+  }
+  return print(text);
+}
+
+int ScriptRunner::render(const Words& args) {
+  const std::string error = writePicture_(std::filesystem::path(std::string(args[0])),
+                                          demo_.selectedHeap(), selectedKind(), demo_.lastResult());
+  if (!error.empty()) return fail(error, kWriteFailed);
+  return kSuccess;
+}
+
+int ScriptRunner::print(std::string_view text) {
+  out_ << text << '\n' << std::flush;
+  return kSuccess;
+}
+
+int ScriptRunner::fail(const std::string& message, int status) {
+  out_ << std::flush;
+  err_ << kProgram << ": line " << lineNumber_ << ": " << message << '\n' << std::flush;
+  return status;
+}
+
+std::string ScriptRunner::usage() {
+  return R"(Usage: heapdemo-cli [SCRIPT]
+
+Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
+standard input when SCRIPT is missing or "-" (with a "> " prompt at a terminal).
+One command a line; blank lines and lines starting with # are skipped. Words are
+separated by blanks; the command word may be written in any case. Each command acts
+like the window's control of the same purpose and prints what its status bar would
+show. The Binary tab is selected at start.
+
+Commands:
+  tab KIND               select a tab: 0 to 3, binary, dary, binomial, fibonacci, or
+                         the tab text; prints "Готов к работе"
+  add [TEXT]             type TEXT (nothing when missing) in the key field and press
+                         "Добавить ключ"
+  findmin                press "Найти мин. ключ"
+  deletemin              press "Удалить мин. ключ"
+  increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
+  decrease [POS [DELTA]] "Увеличить значение ключа" or "Уменьшить значение ключа";
+                         only for the binary and d-ary heaps, whose tabs show these
+                         controls: for the node kinds the command is an error
+  show                   print the heap as its picture shows it, each key followed by
+                         its children in parentheses
+  array                  print the key array of the binary or d-ary heap, positions 1
+                         to the count; an error for the node kinds
+  render FILE            write the picture of the heap, elements holding the last
+                         result highlighted, to FILE: SVG when its name ends in .svg,
+                         else PNG; prints nothing
+
+A field's text is read as the window reads it: leading blanks skipped, an optional
+minus, digits up to the first other character; no digit, or a number outside the
+signed 32-bit range, gives 0; a negative number wraps (-1 is 4294967295). So "add"
+alone adds 0 and "add 12ab" adds 12. TEXT, POS, DELTA and FILE are single words.
+
+The first bad line (unknown command, missing or extra argument, unknown kind,
+increase, decrease or array on a node kind, a line over 65536 bytes) ends the script
+with a message on standard error naming its line number; the output of the lines
+before it stands.
+
+Exit status: 0 done, 1 a picture file could not be written, 2 bad input (a bad line,
+a script that cannot be read, an unknown option).
+
+Options:
+  -h, --help             print this text
+)";
+}
+
+}  // namespace heapdemo

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "demo/heap_demo.h"
+#include "heaps/heap_kind.h"
+#include "heaps/priority_heap.h"
+
+namespace heapdemo {
+
+// Writes the picture of a heap with lastResult highlighted to a file; answers "" on
+// success, else a one-line message naming the file and what went wrong.
+using PictureWriter = std::function<std::string(
+    const std::filesystem::path& path, const PriorityHeap* heap, HeapKind kind, Key lastResult)>;
+
+// Runs script lines against one HeapDemo, each command acting like the window's control
+// of the same purpose and printing what the status bar would show. The first bad line
+// ends the script: a message naming its number goes to err.
+class ScriptRunner {
+ public:
+  // The blank-separated words of one line.
+  using Words = std::vector<std::string_view>;
+
+  static constexpr int kSuccess = 0;
+  // A picture file could not be written.
+  static constexpr int kWriteFailed = 1;
+  // Anything wrong with the script itself: unknown command, wrong arguments, unreadable.
+  static constexpr int kBadInput = 2;
+  // Longer lines are refused rather than held in memory.
+  static constexpr std::size_t kMaxLineLength = 65536;
+
+  // The Binary tab is selected, as in a newly shown window.
+  ScriptRunner(std::ostream& out, std::ostream& err, PictureWriter writePicture);
+
+  // Runs the lines of in until its end or the first bad line, writing prompt to out before
+  // each line when it is not empty. Returns kSuccess, kWriteFailed or kBadInput. O(lines).
+  int run(std::istream& in, std::string_view prompt = {});
+  // Runs one line (without its line break) as the next line of the script; kSuccess
+  // when the script may go on.
+  int runLine(std::string_view line);
+
+  // The number of the line run last, 1-based; 0 before the first.
+  std::size_t lineNumber() const { return lineNumber_; }
+
+  // The text of --help.
+  static std::string usage();
+
+ private:
+  using Handler = int (ScriptRunner::*)(const Words& args);
+  struct Command {
+    std::string_view name;
+    std::string_view arguments;  // as shown in the usage
+    std::size_t minArgs;
+    std::size_t maxArgs;
+    Handler handler;
+  };
+  static const std::vector<Command>& commands();
+
+  int tab(const Words& args);
+  int add(const Words& args);
+  int findMin(const Words& args);
+  int deleteMin(const Words& args);
+  int increase(const Words& args);
+  int decrease(const Words& args);
+  int show(const Words& args);
+  int array(const Words& args);
+  int render(const Words& args);
+
+  HeapKind selectedKind() const;
+  // Reads the optional position and delta words of a change, refusing node kinds, which
+  // offer no such control.
+  bool changeFields(std::string_view command, const Words& args, std::uint32_t& position,
+                    std::uint32_t& delta);
+  // Prints one line of the status bar or of a listing.
+  int print(std::string_view text);
+  // Reports what was wrong with the current line; returns status.
+  int fail(const std::string& message, int status = kBadInput);
+
+  std::ostream& out_;
+  std::ostream& err_;
+  PictureWriter writePicture_;
+  HeapDemo demo_;
+  std::size_t lineNumber_ = 0;
+};
+
+}  // namespace heapdemo
