@@ -92,32 +92,13 @@ std::string quoted(std::string_view word) {
   return text + "\"";
 }
 
-std::string_view kindName(HeapKind kind) {
-  switch (kind) {
-    case HeapKind::Binary:
-      return "binary";
-    case HeapKind::Dary:
-      return "dary";
-    case HeapKind::Binomial:
-      return "binomial";
-    case HeapKind::Fibonacci:
-      return "fibonacci";
-  }
-  return "";
-}
+// Indexed by HeapKind: the kind's word in scripts, and its name in messages.
+constexpr std::array<std::string_view, 4> kKindWords = {"binary", "dary", "binomial", "fibonacci"};
+constexpr std::array<std::string_view, 4> kHeapNames = {"the binary heap", "the d-ary heap",
+                                                        "the binomial heap", "the Fibonacci heap"};
 
-std::string_view heapName(HeapKind kind) {
-  switch (kind) {
-    case HeapKind::Binary:
-      return "the binary heap";
-    case HeapKind::Dary:
-      return "the d-ary heap";
-    case HeapKind::Binomial:
-      return "the binomial heap";
-    case HeapKind::Fibonacci:
-      return "the Fibonacci heap";
-  }
-  return "";
+std::string heapName(HeapKind kind) {
+  return std::string(kHeapNames[static_cast<std::size_t>(kind)]);
 }
 
 // A kind by its index, its name (any case) or its tab text.
@@ -125,7 +106,7 @@ std::optional<HeapKind> kindFromWord(std::string_view word) {
   const std::string lower = lowerAscii(word);
   for (const HeapKind kind : kAllHeapKinds) {
     const auto index = static_cast<std::size_t>(kind);
-    if (word == std::to_string(index) || lower == kindName(kind) || word == kTabTexts[index])
+    if (word == std::to_string(index) || lower == kKindWords[index] || word == kTabTexts[index])
       return kind;
   }
   return std::nullopt;
@@ -254,7 +235,7 @@ int ScriptRunner::deleteMin(const Words&) {
 bool ScriptRunner::changeFields(std::string_view command, const Words& args,
                                 std::uint32_t& position, std::uint32_t& delta) {
   if (isNodeKind(selectedKind())) {
-    fail(std::string(command) + " is not offered for " + std::string(heapName(selectedKind())));
+    fail(std::string(command) + " is not offered for " + heapName(selectedKind()));
     return false;
   }
   position = HeapDemo::fieldValue(wordOr(args, 0));
@@ -282,7 +263,7 @@ int ScriptRunner::show(const Words&) {
 
 int ScriptRunner::array(const Words&) {
   const auto* heap = dynamic_cast<const ArrayHeap*>(demo_.selectedHeap());
-  if (heap == nullptr) return fail(std::string(heapName(selectedKind())) + " has no key array");
+  if (heap == nullptr) return fail(heapName(selectedKind()) + " has no key array");
   std::string text;
   for (std::uint32_t position = 1; position <= heap->size(); ++position) {
     if (position > 1) text += ' ';
