@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <filesystem>
+#include <string>
+
+#include "heaps/heap_kind.h"
+#include "heaps/priority_heap.h"
+
+namespace heapdemo {
+
+// The heap's tree on a silver ground, neither shifted nor scaled (the root of a
+// one-element array heap is centred on (60, 25)), just large enough for the whole tree
+// and never smaller than 120 x 75. A null or empty heap gives plain silver 120 x 75. A null
+// image when the picture is too large to hold in memory. O(n + pixels).
+QImage renderHeapImage(const PriorityHeap* heap, HeapKind kind, Key lastResult);
+
+// Writes the same picture to path: SVG when the name ends in .svg (any case), else PNG.
+// Returns "" on success, else one line naming the file and what went wrong; a failed
+// write leaves no file behind. Never throws.
+std::string writeHeapPicture(const std::filesystem::path& path, const PriorityHeap* heap,
+                             HeapKind kind, Key lastResult);
+
+}  // namespace heapdemo
