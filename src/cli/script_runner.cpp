@@ -281,6 +281,7 @@ int ScriptRunner::render(const Words& args) {
 
 int ScriptRunner::print(std::string_view text) {
   out_ << text << '\n' << std::flush;
+  if (!out_) return fail("cannot write the standard output", kWriteFailed);
   return kSuccess;
 }
 

@@ -62,10 +62,11 @@ std::filesystem::path ScratchDir::write(const std::string& name, const std::stri
 }
 
 CliResult runCli(const std::vector<std::string>& args, const std::string& input,
-                 const std::map<std::string, std::optional<std::string>>& env) {
+                 const std::map<std::string, std::optional<std::string>>& env,
+                 const std::filesystem::path& output) {
   const ScratchDir io;
   const std::filesystem::path in = io.write("stdin", input);
-  const std::filesystem::path out = io.path() / "stdout";
+  const std::filesystem::path out = output.empty() ? io.path() / "stdout" : output;
   const std::filesystem::path err = io.path() / "stderr";
 
   posix_spawn_file_actions_t actions;
@@ -92,7 +93,7 @@ CliResult runCli(const std::vector<std::string>& args, const std::string& input,
   while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
   }
   CliResult result;
-  result.out = readAll(out);
+  if (output.empty()) result.out = readAll(out);
   result.err = readAll(err);
   if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
   if (WIFSIGNALED(wstatus)) result.signal = WTERMSIG(wstatus);

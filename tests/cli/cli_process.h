@@ -32,8 +32,10 @@ class ScratchDir {
 };
 
 // Runs the built heapdemo-cli with args, input on its standard input, and the test's own
-// environment changed by env (a value of nullopt removes the variable).
+// environment changed by env (a value of nullopt removes the variable), its standard
+// output going to output when that is given (CliResult::out then stays empty).
 CliResult runCli(const std::vector<std::string>& args, const std::string& input,
-                 const std::map<std::string, std::optional<std::string>>& env = {});
+                 const std::map<std::string, std::optional<std::string>>& env = {},
+                 const std::filesystem::path& output = {});
 
 }  // namespace heapdemo::testing

@@ -68,6 +68,14 @@ TEST(CliRunTest, UnknownOptionAndSecondScriptAreRefused) {
   EXPECT_NE(twoScripts.err.find("more than one script"), std::string::npos) << twoScripts.err;
 }
 
+TEST(CliRunTest, OutputThatCannotBeWrittenStopsWithStatusOne) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const CliResult result = runCli({}, "add 1\nshow\n", {}, "/dev/full");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("line 1: cannot write the standard output"), std::string::npos)
+      << result.err;
+}
+
 // ---- pictures ----
 
 class RenderTest : public ::testing::Test {
