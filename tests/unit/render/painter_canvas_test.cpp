@@ -6,13 +6,12 @@
 #include <QPainter>
 #include <functional>
 
+#include "pixel_checks.h"
+
 namespace heapdemo {
 namespace {
 
-const QRgb kSilverPixel = qRgb(0xC0, 0xC0, 0xC0);
-const QRgb kBluePixel = qRgb(0, 0, 0xFF);
-const QRgb kWhitePixel = qRgb(0xFF, 0xFF, 0xFF);
-const QRgb kBlackPixel = qRgb(0, 0, 0);
+using namespace heapdemo::testing;
 
 // A silver image drawn on through a PainterCanvas.
 QImage drawn(const std::function<void(PainterCanvas&)>& draw, int width = 120, int height = 75) {
@@ -66,15 +65,7 @@ TEST(PainterCanvas, EllipseLeavesOutItsRightColumnAndBottomRow) {
     canvas.select(canvas.createBrush(kWhite));
     canvas.ellipse(36, 9, 84, 41);
   });
-  // Outline on the four extreme points, nothing beyond them.
-  EXPECT_EQ(image.pixel(36, 25), kBluePixel);
-  EXPECT_EQ(image.pixel(83, 25), kBluePixel);
-  EXPECT_EQ(image.pixel(60, 9), kBluePixel);
-  EXPECT_EQ(image.pixel(60, 40), kBluePixel);
-  EXPECT_EQ(image.pixel(35, 25), kSilverPixel);
-  EXPECT_EQ(image.pixel(84, 25), kSilverPixel);
-  EXPECT_EQ(image.pixel(60, 8), kSilverPixel);
-  EXPECT_EQ(image.pixel(60, 41), kSilverPixel);
+  expectBlueOutlineWithin(image, 36, 9, 84, 41);
   for (int y = 0; y < image.height(); ++y) EXPECT_NE(image.pixel(84, y), kBluePixel);
   for (int x = 0; x < image.width(); ++x) EXPECT_NE(image.pixel(x, 41), kBluePixel);
   // The interior is the brush's, up to the outline.

@@ -12,13 +12,12 @@
 
 #include "heaps/heap_kind.h"
 #include "heaps/priority_heap.h"
+#include "pixel_checks.h"
 
 namespace heapdemo {
 namespace {
 
-const QRgb kSilverPixel = qRgb(0xC0, 0xC0, 0xC0);
-const QRgb kBluePixel = qRgb(0, 0, 0xFF);
-const QRgb kWhitePixel = qRgb(0xFF, 0xFF, 0xFF);
+using namespace heapdemo::testing;
 
 std::unique_ptr<PriorityHeap> heapWith(HeapKind kind, std::initializer_list<Key> keys) {
   auto heap = makeHeap(kind);
@@ -69,14 +68,7 @@ TEST(RenderHeapImage, OneElementSitsAtItsPlaceUnscaled) {
   for (const Key lastResult : {Key{7}, Key{0}}) {
     const QImage image = renderHeapImage(heap.get(), HeapKind::Binary, lastResult);
     ASSERT_EQ(image.size(), QSize(120, 75));
-    EXPECT_EQ(image.pixel(36, 25), kBluePixel);
-    EXPECT_EQ(image.pixel(60, 9), kBluePixel);
-    EXPECT_EQ(image.pixel(83, 25), kBluePixel);
-    EXPECT_EQ(image.pixel(60, 40), kBluePixel);
-    EXPECT_EQ(image.pixel(35, 25), kSilverPixel);
-    EXPECT_EQ(image.pixel(84, 25), kSilverPixel);
-    EXPECT_EQ(image.pixel(60, 41), kSilverPixel);
-    EXPECT_EQ(image.pixel(60, 8), kSilverPixel);
+    expectBlueOutlineWithin(image, 36, 9, 84, 41);
     EXPECT_EQ(image.pixel(5, 5), kSilverPixel);
     EXPECT_EQ(image.pixel(100, 60), kSilverPixel);
     // Inside, clear of the text.
