@@ -20,6 +20,13 @@ using heapdemo::ScriptRunner;
 
 // Pictures need fonts and so a QGuiApplication; it is made on the first render only, so
 // that scripts without pictures start at once and need no display.
+// Standard error carries the script's errors; the platform's notes (a missing runtime
+// folder, font fallbacks) would only bury them.
+void reportSeriousOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    std::cerr << "heapdemo-cli: " << message.toStdString() << '\n' << std::flush;
+}
+
 class LazyPictureWriter {
  public:
   explicit LazyPictureWriter(char* program) : argv_{program, nullptr} {}
@@ -28,6 +35,7 @@ class LazyPictureWriter {
                          heapdemo::HeapKind kind, heapdemo::Key lastResult) {
     if (!app_) {
       if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+      qInstallMessageHandler(reportSeriousOnly);
       app_ = std::make_unique<QGuiApplication>(argc_, argv_);
     }
     return heapdemo::writeHeapPicture(path, heap, kind, lastResult);

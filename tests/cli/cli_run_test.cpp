@@ -93,6 +93,7 @@ TEST_F(RenderTest, OneElementIsTheSmallestPictureWithTheLastResultWhite) {
   const CliResult result = render("add 5\n", "one.png");
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, kAdded);
+  EXPECT_EQ(result.err, "");
   const QImage picture = image("one.png");
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.size(), QSize(120, 75));
