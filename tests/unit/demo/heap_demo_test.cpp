@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -15,6 +16,13 @@
 #include "heaps/binomial_heap.h"
 #include "heaps/dary_heap.h"
 #include "heaps/fibonacci_heap.h"
+
+namespace heapdemo {
+// Names the kind in the messages of failed cases.
+void PrintTo(HeapKind kind, std::ostream* os) {
+  *os << testing::kindName(kind);
+}
+}  // namespace heapdemo
 
 namespace heapdemo::testing {
 namespace {
