@@ -312,18 +312,26 @@ TEST(TreeDrawing, TreesDeeperThanFiftyLevelsDrawWhole) {
   }
   expectWellFormed(canvas);
 
+  // The left subtree fans out into columns 1 and 2 at depth 52; the right one, a chain
+  // down to depth 53, must stand right of that there, and so all the way up.
   FakeHeap twin(0);
-  twin.chainBelow(1, 55, 1);
-  const NodeRef right = twin.add(1, 2);
-  twin.chainBelow(right, 54, 2);
+  const NodeRef fork = twin.chainBelow(1, 51, 1);
+  twin.add(fork, 1);
+  twin.add(fork, 1);
+  twin.chainBelow(twin.add(1, 2), 52, 2);
   RecordingCanvas twins;
   drawHeap(twin, HeapKind::Binary, 0, twins);
-  ASSERT_EQ(twins.ellipses.size(), 111u);
+  ASSERT_EQ(twins.ellipses.size(), 1u + 53u + 53u);
   for (const auto& e : twins.ellipses) {
-    if (e.centreY() == 25) continue;
-    const bool left = keyAtCentre(twins, e.centreX(), e.centreY()) == "1";
-    EXPECT_EQ(e.centreX(), left ? 60 : 120) << "at y " << e.centreY();
+    if (keyAtCentre(twins, e.centreX(), e.centreY()) == "2") {
+      EXPECT_EQ(e.centreX(), 180) << "at y " << e.centreY();
+    }
   }
+  auto points = centres(twins);
+  std::sort(points.begin(), points.end(),
+            [](Point p, Point q) { return p.x != q.x ? p.x < q.x : p.y < q.y; });
+  EXPECT_EQ(std::adjacent_find(points.begin(), points.end()), points.end())
+      << "two elements drawn on one place";
   expectWellFormed(twins);
 }
 
