@@ -4,8 +4,8 @@ namespace heapdemo {
 
 namespace {
 
-HeapNode* predecessorOf(HeapNode* node, HeapNode* from) {
-  HeapNode* p = from;
+HeapNode* predecessorOf(HeapNode* node) {
+  HeapNode* p = node->next;
   while (p->next != node) p = p->next;
   return p;
 }
@@ -30,12 +30,6 @@ FibonacciHeap::FibonacciHeap() {
   degreeTable.fill(kNone);
 }
 
-HeapNode* FibonacciHeap::rootAt(std::int32_t position) const {
-  HeapNode* node = anchor();
-  for (std::int32_t i = 0; i < position; ++i) node = node->next;
-  return node;
-}
-
 void FibonacciHeap::raiseMaxDegree(std::uint32_t degree) {
   if (maxDegree < degree) maxDegree = degree;
 }
@@ -48,58 +42,71 @@ void FibonacciHeap::addRoot(HeapNode* node) {
 }
 
 void FibonacciHeap::rebuildDegreeTable(std::int32_t skip) {
+  clearDegreeTable();
   const std::int32_t roots = static_cast<std::int32_t>(rootCount());
-  for (std::uint32_t d = 0; d <= maxDegree; ++d) {
-    degreeTable[d] = kNone;
-    HeapNode* node = anchor();
-    for (std::int32_t position = 0; position < roots; ++position, node = node->next) {
-      if (position != skip && node->degree == d) {
-        degreeTable[d] = position;
-        break;
-      }
+  // The anchor's predecessor is the last root, known only at the end of the pass.
+  HeapNode* previous = nullptr;
+  HeapNode* node = anchor();
+  for (std::int32_t position = 0; position < roots; ++position) {
+    if (position == skip) {
+      skipped = {position, node, previous};
+    } else if (degreeTable[node->degree] == kNone) {
+      degreeTable[node->degree] = position;
+      entryNode[node->degree] = node;
+      entryPredecessor[node->degree] = previous;
     }
+    previous = node;
+    node = node->next;
   }
-  degreeTable[maxDegree + 1] = kNone;
+  if (skip == 0) skipped.predecessor = previous;
+  if (roots > 0 && skip != 0) {
+    const std::uint32_t anchorDegree = anchor()->degree;
+    if (degreeTable[anchorDegree] == 0) entryPredecessor[anchorDegree] = previous;
+  }
+}
+
+FibonacciHeap::RootRef FibonacciHeap::tableEntry(std::uint32_t d) const {
+  return {degreeTable[d], entryNode[d], entryPredecessor[d]};
 }
 
 void FibonacciHeap::clearDegreeTable() {
   for (std::uint32_t d = 0; d <= maxDegree + 1; ++d) degreeTable[d] = kNone;
 }
 
-std::int32_t FibonacciHeap::linkAt(std::int32_t a, std::int32_t b) {
-  HeapNode* const rootA = rootAt(a);
-  HeapNode* const rootB = rootAt(b);
-  const bool bIsParent = !(rootB->key > rootA->key);
-  HeapNode* const parent = bIsParent ? rootB : rootA;
-  HeapNode* const child = bIsParent ? rootA : rootB;
-  const std::int32_t parentPosition = bIsParent ? b : a;
-  const std::int32_t childPosition = bIsParent ? a : b;
+std::int32_t FibonacciHeap::linkAt(const RootRef& a, const RootRef& b) {
+  const bool bIsParent = !(b.node->key > a.node->key);
+  const RootRef& parent = bIsParent ? b : a;
+  const RootRef& child = bIsParent ? a : b;
 
-  if (anchor() == child) header->child = child->next;
-  predecessorOf(child, parent)->next = child->next;
+  if (anchor() == child.node) header->child = child.node->next;
+  child.predecessor->next = child.node->next;
 
-  spliceChild(parent, child);
-  child->parent = parent;
-  ++parent->degree;
-  raiseMaxDegree(parent->degree);
+  spliceChild(parent.node, child.node);
+  child.node->parent = parent.node;
+  ++parent.node->degree;
+  raiseMaxDegree(parent.node->degree);
   --header->degree;
-  return parentPosition < childPosition ? parentPosition : parentPosition - 1;
+  return parent.position < child.position ? parent.position : parent.position - 1;
 }
 
 Key FibonacciHeap::insert(Key key) {
-  const bool wasEmpty = anchor() == nullptr;
-  addRoot(newNode(key));
+  // The table still describes the roots from before the new one comes in at position 1.
+  const bool hasDegreeZero = anchor() != nullptr && degreeTable[0] != kNone;
+  RootRef older = hasDegreeZero ? tableEntry(0) : RootRef{kNone, nullptr, nullptr};
+  HeapNode* const added = newNode(key);
+  addRoot(added);
   std::int32_t carry = 1;
   std::uint32_t degree = 0;
-  // The table still describes the roots from before the new one came in at position 1.
-  const std::int32_t t = wasEmpty ? kNone : degreeTable[0];
-  if (t != kNone) {
-    carry = linkAt(1, t >= 1 ? t + 1 : 0);
+  if (hasDegreeZero) {
+    // Only the anchor keeps its position; the root that followed it now follows the new one.
+    if (older.position >= 1) ++older.position;
+    if (older.predecessor == anchor()) older.predecessor = added;
+    carry = linkAt({1, added, anchor()}, older);
     degree = 1;
   }
   if (rootCount() > 1) rebuildDegreeTable(carry);
   while (degreeTable[degree] != kNone) {
-    carry = linkAt(carry, degreeTable[degree]);
+    carry = linkAt(skipped, tableEntry(degree));
     rebuildDegreeTable(carry);
     ++degree;
   }
@@ -107,32 +114,38 @@ Key FibonacciHeap::insert(Key key) {
   return key;
 }
 
-HeapNode* FibonacciHeap::firstLeastRoot() const {
+FibonacciHeap::LeastRoot FibonacciHeap::firstLeastRoot() const {
   HeapNode* least = anchor();
+  HeapNode* leastPredecessor = nullptr;
+  HeapNode* previous = least;
   HeapNode* node = least->next;
-  for (std::uint32_t i = 1; i < rootCount(); ++i, node = node->next) {
-    if (node->key < least->key) least = node;
+  for (std::uint32_t i = 1; i < rootCount(); ++i, previous = node, node = node->next) {
+    if (node->key < least->key) {
+      least = node;
+      leastPredecessor = previous;
+    }
   }
-  return least;
+  // The anchor's predecessor is the last root visited.
+  return {least, least == anchor() ? previous : leastPredecessor};
 }
 
 Key FibonacciHeap::findMin() const {
   if (anchor() == nullptr) return 0;
-  return firstLeastRoot()->key;
+  return firstLeastRoot().node->key;
 }
 
-void FibonacciHeap::moveToRoots(HeapNode* node) {
+void FibonacciHeap::moveToRoots(HeapNode* node, HeapNode* predecessor) {
   HeapNode* const parent = node->parent;
-  predecessorOf(node, node->next)->next = node->next;
+  predecessor->next = node->next;
   if (parent->child == node) parent->child = parent->degree > 1 ? node->next : nullptr;
   addRoot(node);
 }
 
-void FibonacciHeap::dropRoot(HeapNode* m) {
+void FibonacciHeap::dropRoot(HeapNode* m, HeapNode* predecessor) {
   if (m->next == m) {
     header->child = nullptr;
   } else {
-    predecessorOf(m, m->next)->next = m->next;
+    predecessor->next = m->next;
     if (anchor() == m) header->child = m->next;
   }
   --header->degree;
@@ -141,15 +154,24 @@ void FibonacciHeap::dropRoot(HeapNode* m) {
 
 Key FibonacciHeap::extractMin() {
   if (anchor() == nullptr) return 0;
-  HeapNode* const m = firstLeastRoot();
+  auto [m, predecessor] = firstLeastRoot();
   const Key key = m->key;
-  HeapNode* child = m->child;
-  for (std::uint32_t i = 0; i < m->degree; ++i) {
-    HeapNode* const following = child->next;
-    moveToRoots(child);
-    child = following;
+  HeapNode* const firstMoved = m->child;
+  if (firstMoved != nullptr) {
+    // The children leave from the anchor onward, so the one before each of them is always
+    // the last child of the ring.
+    HeapNode* const lastChild = predecessorOf(firstMoved);
+    HeapNode* child = firstMoved;
+    for (std::uint32_t i = 0; i < m->degree; ++i) {
+      HeapNode* const following = child->next;
+      moveToRoots(child, lastChild);
+      child = following;
+    }
+    // Moved roots went in behind the anchor, so a minimum that followed the anchor now
+    // follows the first of them.
+    if (predecessor == anchor()) predecessor = firstMoved;
   }
-  dropRoot(m);
+  dropRoot(m, predecessor);
   if (anchor() != nullptr) {
     rebuildDegreeTable(kNone);
   } else {

@@ -16,10 +16,11 @@ class FibonacciHeap : public NodeHeap {
   FibonacciHeap();
 
   // Adds the key as a root and links it with one root of each degree its carry meets.
-  // Returns key. O(log^2 n) with the per-degree table rebuilds.
+  // Returns key. O((links + 1) * (roots + maxDegree)): one table rebuild per link and one
+  // more at the end, each a single pass over the roots.
   Key insert(Key key) override;
   // Removes the first least root in position order, its children becoming roots;
-  // returns its key, 0 when empty. O(roots + degree).
+  // returns its key, 0 when empty. O(roots + maxDegree + degree of the minimum).
   Key extractMin() override;
   // Changes nothing and returns x.
   Key remove(std::uint32_t x) override;
@@ -32,28 +33,50 @@ class FibonacciHeap : public NodeHeap {
   static constexpr std::size_t kTableSize = 100;
   static constexpr std::int32_t kNone = -1;
 
+  // A root by position, with the node there and the node before it in the root list, so
+  // that a link needs no walk to find either.
+  struct RootRef {
+    std::int32_t position;
+    HeapNode* node;
+    HeapNode* predecessor;
+  };
+
+  // The first least root in position order and its predecessor.
+  struct LeastRoot {
+    HeapNode* node;
+    HeapNode* predecessor;
+  };
+
   HeapNode* anchor() const { return header->child; }
   std::uint32_t rootCount() const { return header->degree; }
-  HeapNode* rootAt(std::int32_t position) const;
   void raiseMaxDegree(std::uint32_t degree);
   // Puts a detached node into the root list at position 1 (or as the only root).
   void addRoot(HeapNode* node);
   // Points entry d, for d = 0 to maxDegree, at the first root of degree d other than the
-  // one at position skip (-1: none); entry maxDegree + 1 ends the table.
+  // one at position skip (-1: none); entry maxDegree + 1 ends the table. One pass over the
+  // roots, which also notes each entry's node and predecessor and those of skip.
   void rebuildDegreeTable(std::int32_t skip);
-  // Links the roots at positions a and b (b is the parent on equal keys); returns the
-  // position of the resulting tree.
-  std::int32_t linkAt(std::int32_t a, std::int32_t b);
-  // Moves one child of a root that is about to leave into the root list.
-  void moveToRoots(HeapNode* node);
-  // The first root in position order holding the least key.
-  HeapNode* firstLeastRoot() const;
+  // The root that entry d names, as the last rebuild saw it.
+  RootRef tableEntry(std::uint32_t d) const;
+  // Links roots a and b (b is the parent on equal keys); returns the position of the
+  // resulting tree.
+  std::int32_t linkAt(const RootRef& a, const RootRef& b);
+  // Moves one child of a root that is about to leave into the root list; predecessor is
+  // the node before it in its sibling list.
+  void moveToRoots(HeapNode* node, HeapNode* predecessor);
+  LeastRoot firstLeastRoot() const;
   // Takes root m out of the root list and releases it.
-  void dropRoot(HeapNode* m);
+  void dropRoot(HeapNode* m, HeapNode* predecessor);
   void clearDegreeTable();
 
   std::array<std::int32_t, kTableSize> degreeTable{};
   std::uint32_t maxDegree = 0;
+
+  // Noted by the last rebuild, valid until the root list next changes: the node at each
+  // table entry and its predecessor, and the same for the skipped position.
+  std::array<HeapNode*, kTableSize> entryNode{};
+  std::array<HeapNode*, kTableSize> entryPredecessor{};
+  RootRef skipped{kNone, nullptr, nullptr};
 };
 
 }  // namespace heapdemo
