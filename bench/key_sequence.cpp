@@ -1,0 +1,50 @@
+#include "key_sequence.h"
+
+#include <limits>
+#include <random>
+
+namespace heapdemo::bench {
+
+namespace {
+constexpr std::uint32_t kSeed = 20261222;
+constexpr std::uint32_t kEqualValues = 16;
+}  // namespace
+
+std::string_view keyOrderName(KeyOrder order) {
+  switch (order) {
+    case KeyOrder::Random:
+      return "random";
+    case KeyOrder::Ascending:
+      return "ascending";
+    case KeyOrder::Descending:
+      return "descending";
+    case KeyOrder::Equal:
+      return "equal";
+  }
+  return "?";
+}
+
+std::vector<Key> makeKeys(KeyOrder order, std::size_t count) {
+  std::vector<Key> keys(count);
+  std::mt19937 rng(kSeed);
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto index = static_cast<Key>(i);
+    switch (order) {
+      case KeyOrder::Random:
+        keys[i] = static_cast<Key>(rng());
+        break;
+      case KeyOrder::Ascending:
+        keys[i] = index + 1;
+        break;
+      case KeyOrder::Descending:
+        keys[i] = std::numeric_limits<Key>::max() - index;
+        break;
+      case KeyOrder::Equal:
+        keys[i] = 1 + static_cast<Key>(rng() % kEqualValues);
+        break;
+    }
+  }
+  return keys;
+}
+
+}  // namespace heapdemo::bench

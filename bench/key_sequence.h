@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "heaps/priority_heap.h"
+
+namespace heapdemo::bench {
+
+// The key orders every engine and its peer are measured on.
+enum class KeyOrder { Random, Ascending, Descending, Equal };
+
+inline constexpr KeyOrder kAllKeyOrders[] = {KeyOrder::Random, KeyOrder::Ascending,
+                                             KeyOrder::Descending, KeyOrder::Equal};
+
+std::string_view keyOrderName(KeyOrder order);
+
+// count keys in the given order; random keys come from a fixed seed, so every run and
+// every engine sees the same sequence. Equal draws from 16 values, so most keys repeat.
+std::vector<Key> makeKeys(KeyOrder order, std::size_t count);
+
+}  // namespace heapdemo::bench
