@@ -1,0 +1,228 @@
+#include "ui/help_window.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHelpContentModel>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpEngineCore>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace heapdemo {
+
+namespace {
+
+const char kTopic[] = "/index.html";
+const char kVirtualFolder[] = "/doc";  // as Vornel.qhp names it
+const char kCollectionName[] = "Vornel.qhc";
+
+// Shows the pages of the collection: every qthelp:// resource comes from the engine.
+class HelpBrowser : public QTextBrowser {
+ public:
+  HelpBrowser(QHelpEngine& engine, QWidget* parent) : QTextBrowser(parent), engine_(engine) {}
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (name.scheme() == QLatin1String("qthelp")) return engine_.fileData(name);
+    return QTextBrowser::loadResource(type, name);
+  }
+
+ private:
+  QHelpEngine& engine_;
+};
+
+// Qt Help keeps its search index in a folder beside the collection and may update the
+// collection itself, so an installed, read-only collection is used through a copy in the
+// user's cache, made again whenever the installed one is newer.
+QString writableCollection(const QString& file) {
+  const QFileInfo original(file);
+  if (QFileInfo(original.absolutePath()).isWritable()) return original.absoluteFilePath();
+  const QString cacheRoot = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  if (cacheRoot.isEmpty() || !QDir().mkpath(cacheRoot + "/help"))
+    return original.absoluteFilePath();
+  const QString copy = cacheRoot + "/help/" + original.fileName();
+  const QFileInfo existing(copy);
+  if (existing.exists() && existing.lastModified() >= original.lastModified()) return copy;
+  QFile::remove(copy);
+  QHelpEngineCore source(original.absoluteFilePath());
+  // The copy names the documentation files relative to its own place, so they need no copy.
+  if (source.setupData() && source.copyCollectionFile(copy)) return copy;
+  return original.absoluteFilePath();
+}
+
+// The full-text query syntax reads characters such as '-' as operators, so a word holding one
+// (the tab text "d-кучи") is searched as a phrase, as the pages write it.
+QString searchQuery(const QString& text) {
+  if (text.contains('"')) return text;
+  QStringList words = text.split(' ', Qt::SkipEmptyParts);
+  for (QString& word : words) {
+    const bool plain =
+        std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+    if (!plain) word = '"' + word + '"';
+  }
+  return words.join(' ');
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QString collectionFile, QWidget* parent)
+    : QWidget(parent, Qt::Window), collectionFile_(std::move(collectionFile)) {
+  setObjectName("helpWindow");
+  setWindowTitle(QString::fromUtf8("Помощь по кучам"));
+  resize(820, 580);
+}
+
+HelpWindow::~HelpWindow() = default;
+
+QString HelpWindow::defaultCollectionFile() {
+  const QString override = qEnvironmentVariable("HEAPDEMO_HELP");
+  if (!override.isEmpty()) return override;
+  const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                            "/../share/heapdemo/help/" + kCollectionName);
+  if (QFileInfo::exists(installed)) return installed;
+#ifdef HEAPDEMO_HELP_DIR
+  const QString buildTree = QStringLiteral(HEAPDEMO_HELP_DIR "/") + kCollectionName;
+  if (QFileInfo::exists(buildTree)) return buildTree;
+#endif
+  return installed;
+}
+
+bool HelpWindow::showContents() {
+  if (!setUp()) return false;
+  tabs_->setCurrentIndex(0);
+  openTopic(kTopic);
+  present();
+  return true;
+}
+
+bool HelpWindow::showSearch(const QString& text) {
+  if (!setUp()) return false;
+  searchText_ = text;
+  tabs_->setCurrentWidget(searchPage_);
+  query_ = searchQuery(text);
+  engine_->searchEngine()->queryWidget()->setSearchInput(query_);
+  if (browser_->source().isEmpty()) openTopic(kTopic);
+  present();
+  searchPending_ = true;
+  if (indexReady_) runPendingSearch();
+  return true;
+}
+
+QString HelpWindow::currentPageTitle() const {
+  return browser_ ? browser_->documentTitle() : QString();
+}
+
+QUrl HelpWindow::currentUrl() const {
+  return browser_ ? browser_->source() : QUrl();
+}
+
+bool HelpWindow::isSearchPageShown() const {
+  return tabs_ && isVisible() && tabs_->currentWidget() == searchPage_;
+}
+
+QList<QUrl> HelpWindow::searchHits() const {
+  QList<QUrl> hits;
+  if (!engine_) return hits;
+  QHelpSearchEngine* search = engine_->searchEngine();
+  for (const QHelpSearchResult& result : search->searchResults(0, search->searchResultCount()))
+    hits.append(result.url());
+  return hits;
+}
+
+bool HelpWindow::setUp() {
+  if (engine_) return true;
+  if (collectionFile_.isEmpty() || !QFileInfo(collectionFile_).isFile()) return false;
+  auto engine = std::make_unique<QHelpEngine>(writableCollection(collectionFile_));
+  // Creating the search engine before setupData lets the setup start the indexing.
+  QHelpSearchEngine* search = engine->searchEngine();
+  if (!engine->setupData() || engine->registeredDocumentations().isEmpty()) return false;
+  engine_ = engine.release();
+  engine_->setParent(this);
+  namespaceName_ = engine_->registeredDocumentations().constFirst();
+  connect(search, &QHelpSearchEngine::indexingStarted, this, [this] { indexReady_ = false; });
+  connect(search, &QHelpSearchEngine::indexingFinished, this, [this] {
+    indexReady_ = true;
+    runPendingSearch();
+  });
+  connect(search, &QHelpSearchEngine::searchingFinished, this, &HelpWindow::searchFinished);
+  buildWidgets();
+  return true;
+}
+
+void HelpWindow::buildWidgets() {
+  QHelpSearchEngine* search = engine_->searchEngine();
+  tabs_ = new QTabWidget;
+  QHelpContentWidget* contents = engine_->contentWidget();
+  tabs_->addTab(contents, QString::fromUtf8("Содержание"));
+
+  searchPage_ = new QWidget;
+  auto* searchLayout = new QVBoxLayout(searchPage_);
+  searchLayout->setContentsMargins(4, 4, 4, 4);
+  searchLayout->addWidget(search->queryWidget());
+  searchLayout->addWidget(search->resultWidget(), 1);
+  tabs_->addTab(searchPage_, QString::fromUtf8("Поиск"));
+
+  browser_ = new HelpBrowser(*engine_, this);
+  browser_->setObjectName("helpBrowser");
+
+  auto* splitter = new QSplitter(Qt::Horizontal);
+  splitter->addWidget(tabs_);
+  splitter->addWidget(browser_);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({240, 580});
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(splitter);
+
+  const auto showPage = [this](const QUrl& url) { browser_->setSource(url); };
+  connect(contents, &QHelpContentWidget::linkActivated, this, showPage);
+  connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, showPage);
+  connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this, [this, search] {
+    searchText_ = search->queryWidget()->searchInput();
+    query_ = searchText_;
+    searchPending_ = true;
+    if (indexReady_) runPendingSearch();
+  });
+  connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this,
+          &HelpWindow::selectCurrentInContents);
+  connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::selectCurrentInContents);
+}
+
+void HelpWindow::openTopic(const QString& topic) {
+  browser_->setSource(QUrl("qthelp://" + namespaceName_ + kVirtualFolder + topic));
+}
+
+void HelpWindow::selectCurrentInContents() {
+  QHelpContentWidget* contents = engine_->contentWidget();
+  contents->expandToDepth(0);
+  const QModelIndex current = contents->indexOf(browser_->source().adjusted(QUrl::RemoveFragment));
+  if (current.isValid()) contents->setCurrentIndex(current);
+}
+
+void HelpWindow::runPendingSearch() {
+  if (!searchPending_) return;
+  searchPending_ = false;
+  engine_->searchEngine()->search(query_);
+}
+
+void HelpWindow::present() {
+  show();
+  raise();
+  activateWindow();
+}
+
+}  // namespace heapdemo
