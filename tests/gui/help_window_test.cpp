@@ -1,0 +1,186 @@
+// The help window on a private copy of the built collection, so that parallel test runs never
+// share a search index.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHelpContentWidget>
+#include <QHelpSearchQueryWidget>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <algorithm>
+
+#include "ui/help_window.h"
+
+using heapdemo::HelpWindow;
+
+class HelpWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+
+  void contentsOpenOnIndexPage();
+  void enterOnContentsItemOpensItsPage();
+  void searchForTabTextFindsItsPage_data();
+  void searchForTabTextFindsItsPage();
+  void secondSearchRunsOnReadyIndex();
+  void searchBeforeContentsShowsIndexBesideResults();
+  void unusableCollectionShowsNothing_data();
+  void unusableCollectionShowsNothing();
+  void defaultCollectionFollowsOverrideElseBuildTree();
+
+ private:
+  QString copyCollection();
+
+  QTemporaryDir scratch_;
+  int copies_ = 0;
+};
+
+// Each test gets its own folder with the collection and its documentation file.
+QString HelpWindowTest::copyCollection() {
+  const QString folder = scratch_.filePath(QString::number(++copies_));
+  QDir().mkpath(folder);
+  for (const char* name : {"Vornel.qhc", "Vornel.qch"})
+    QFile::copy(QStringLiteral(HEAPDEMO_HELP_DIR "/") + name, folder + "/" + name);
+  return folder + "/Vornel.qhc";
+}
+
+void HelpWindowTest::initTestCase() {
+  QVERIFY(scratch_.isValid());
+  QVERIFY2(QFileInfo::exists(HEAPDEMO_HELP_DIR "/Vornel.qhc"), "build the help collection first");
+}
+
+void HelpWindowTest::contentsOpenOnIndexPage() {
+  HelpWindow window(copyCollection());
+  QVERIFY(window.showContents());
+  QVERIFY(window.isVisible());
+  QCOMPARE(window.objectName(), QString("helpWindow"));
+  QCOMPARE(window.currentUrl().scheme(), QString("qthelp"));
+  QVERIFY(window.currentUrl().path().endsWith("/index.html"));
+  QCOMPARE(window.currentPageTitle(), QString::fromUtf8("Кучи: приоритетные очереди"));
+  QVERIFY(!window.isSearchPageShown());
+
+  auto* contents = window.findChild<QHelpContentWidget*>();
+  QVERIFY(contents);
+  QVERIFY(contents->isVisible());
+  QTRY_VERIFY(contents->currentIndex().isValid());
+  QCOMPARE(contents->currentIndex().data().toString(),
+           QString::fromUtf8("Кучи: приоритетные очереди"));
+}
+
+void HelpWindowTest::enterOnContentsItemOpensItsPage() {
+  HelpWindow window(copyCollection());
+  QVERIFY(window.showContents());
+  auto* contents = window.findChild<QHelpContentWidget*>();
+  QTRY_VERIFY(contents->model()->rowCount() > 0);
+  const QModelIndex root = contents->model()->index(0, 0);
+  QModelIndex fibonacci;
+  for (int row = 0; row < contents->model()->rowCount(root); ++row) {
+    const QModelIndex child = contents->model()->index(row, 0, root);
+    if (child.data().toString() == QString::fromUtf8("Кучи Фибоначчи")) fibonacci = child;
+  }
+  QVERIFY(fibonacci.isValid());
+  contents->setFocus();
+  contents->setCurrentIndex(fibonacci);
+  QTest::keyClick(contents, Qt::Key_Return);
+  QTRY_VERIFY(window.currentUrl().path().endsWith("/fibonacci.html"));
+  QCOMPARE(window.currentPageTitle(), QString::fromUtf8("Кучи Фибоначчи"));
+}
+
+void HelpWindowTest::searchForTabTextFindsItsPage_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("page");
+  QTest::newRow("binary") << QString::fromUtf8("Бинарные") << "/binary.html";
+  QTest::newRow("d-ary") << QString::fromUtf8("d-кучи") << "/dary.html";
+  QTest::newRow("binomial") << QString::fromUtf8("Биномиальные") << "/binomial.html";
+  QTest::newRow("fibonacci") << QString::fromUtf8("Фибоначчи") << "/fibonacci.html";
+}
+
+void HelpWindowTest::searchForTabTextFindsItsPage() {
+  QFETCH(QString, text);
+  QFETCH(QString, page);
+  HelpWindow window(copyCollection());
+  QSignalSpy finished(&window, &HelpWindow::searchFinished);
+  QVERIFY(window.showSearch(text));
+  QVERIFY(window.isSearchPageShown());
+  QCOMPARE(window.searchText(), text);
+  QVERIFY(window.findChild<QHelpSearchQueryWidget*>()->searchInput().contains(text));
+
+  QVERIFY(finished.wait(20000));
+  QVERIFY(finished.constFirst().constFirst().toInt() >= 1);
+  QStringList paths;
+  for (const QUrl& hit : window.searchHits()) paths << hit.path();
+  QVERIFY2(
+      std::any_of(paths.cbegin(), paths.cend(), [&](const QString& p) { return p.endsWith(page); }),
+      qPrintable(paths.join(' ')));
+}
+
+// The first search waits for the index; a later one in the same window must not.
+void HelpWindowTest::secondSearchRunsOnReadyIndex() {
+  HelpWindow window(copyCollection());
+  QSignalSpy finished(&window, &HelpWindow::searchFinished);
+  QVERIFY(window.showSearch(QString::fromUtf8("Фибоначчи")));
+  QVERIFY(finished.wait(20000));
+  QVERIFY(window.showContents());
+  QVERIFY(!window.isSearchPageShown());
+
+  QVERIFY(window.showSearch(QString::fromUtf8("Биномиальные")));
+  QVERIFY(window.isSearchPageShown());
+  QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
+  QVERIFY(!window.searchHits().isEmpty());
+  QVERIFY(window.searchHits().constFirst().path().endsWith("/binomial.html"));
+}
+
+void HelpWindowTest::searchBeforeContentsShowsIndexBesideResults() {
+  HelpWindow window(copyCollection());
+  QVERIFY(window.showSearch(QString::fromUtf8("Фибоначчи")));
+  QVERIFY(window.currentUrl().path().endsWith("/index.html"));
+}
+
+void HelpWindowTest::unusableCollectionShowsNothing_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("missing file") << "missing";
+  QTest::newRow("empty name") << "empty name";
+  QTest::newRow("a folder") << "folder";
+  QTest::newRow("empty file") << "empty file";
+  QTest::newRow("not a collection") << "garbage";
+}
+
+void HelpWindowTest::unusableCollectionShowsNothing() {
+  QFETCH(QString, kind);
+  const QString folder = scratch_.filePath("unusable-" + kind);
+  QDir().mkpath(folder);
+  QString file = folder + "/Vornel.qhc";
+  if (kind == "empty name") file.clear();
+  if (kind == "folder") file = folder;
+  if (kind == "empty file" || kind == "garbage") {
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    if (kind == "garbage") out.write("this is no help collection\n");
+  }
+
+  HelpWindow window(file);
+  QVERIFY(!window.showContents());
+  QVERIFY(!window.showSearch(QString::fromUtf8("Фибоначчи")));
+  QVERIFY(!window.isVisible());
+  QVERIFY(!window.isSearchPageShown());
+  QVERIFY(window.currentUrl().isEmpty());
+  QVERIFY(window.searchHits().isEmpty());
+}
+
+void HelpWindowTest::defaultCollectionFollowsOverrideElseBuildTree() {
+  const QByteArray saved = qgetenv("HEAPDEMO_HELP");
+  qputenv("HEAPDEMO_HELP", "/somewhere/else/Other.qhc");
+  QCOMPARE(HelpWindow::defaultCollectionFile(), QString("/somewhere/else/Other.qhc"));
+  qunsetenv("HEAPDEMO_HELP");
+  const QString found = HelpWindow::defaultCollectionFile();
+  if (!saved.isEmpty()) qputenv("HEAPDEMO_HELP", saved);
+  QCOMPARE(QFileInfo(found).canonicalFilePath(),
+           QFileInfo(HEAPDEMO_HELP_DIR "/Vornel.qhc").canonicalFilePath());
+}
+
+QTEST_MAIN(HelpWindowTest)
+#include "help_window_test.moc"
