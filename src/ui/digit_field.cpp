@@ -1,0 +1,41 @@
+#include "ui/digit_field.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace heapdemo {
+
+namespace {
+
+// Text that typing would insert and that holds something other than digits. Control
+// characters (Ctrl+V and the like) are editing commands, not text, and pass.
+bool isRefusedText(const QString& text) {
+  const bool typesText = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+  const bool allDigits =
+      std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  return typesText && !allDigits;
+}
+
+}  // namespace
+
+DigitField::DigitField(QWidget* parent) : QLineEdit(parent) {}
+
+void DigitField::keyPressEvent(QKeyEvent* event) {
+  if (isRefusedText(event->text())) {
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void DigitField::inputMethodEvent(QInputMethodEvent* event) {
+  if (isRefusedText(event->commitString())) {
+    event->accept();
+    return;
+  }
+  QLineEdit::inputMethodEvent(event);
+}
+
+}  // namespace heapdemo
