@@ -146,7 +146,11 @@ QList<QUrl> HelpWindow::searchHits() const {
 bool HelpWindow::setUp() {
   if (engine_) return true;
   if (collectionFile_.isEmpty() || !QFileInfo(collectionFile_).isFile()) return false;
-  auto engine = std::make_unique<QHelpEngine>(writableCollection(collectionFile_));
+  const QString usable = writableCollection(collectionFile_);
+  auto engine = std::make_unique<QHelpEngine>(usable);
+  // A writable collection is allowed to bring its record of the documentation up to date; a
+  // fresh copy has none yet and could show no page without it.
+  engine->setReadOnly(!QFileInfo(usable).isWritable());
   // Creating the search engine before setupData lets the setup start the indexing.
   QHelpSearchEngine* search = engine->searchEngine();
   if (!engine->setupData() || engine->registeredDocumentations().isEmpty()) return false;

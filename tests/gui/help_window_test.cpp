@@ -1,5 +1,6 @@
 // The help window on a private copy of the built collection, so that parallel test runs never
 // share a search index.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,7 @@ class HelpWindowTest : public QObject {
   void searchForTabTextFindsItsPage();
   void secondSearchRunsOnReadyIndex();
   void searchBeforeContentsShowsIndexBesideResults();
+  void readOnlyCollectionIsUsedThroughCacheCopy();
   void unusableCollectionShowsNothing_data();
   void unusableCollectionShowsNothing();
   void defaultCollectionFollowsOverrideElseBuildTree();
@@ -140,6 +142,37 @@ void HelpWindowTest::searchBeforeContentsShowsIndexBesideResults() {
   QVERIFY(window.currentUrl().path().endsWith("/index.html"));
 }
 
+// An installed collection lies in a folder that the user cannot write to.
+void HelpWindowTest::readOnlyCollectionIsUsedThroughCacheCopy() {
+  const QString collection = copyCollection();
+  const QString folder = QFileInfo(collection).absolutePath();
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+  const bool writable = QFileInfo(folder).isWritable();
+  if (writable) {
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QSKIP("this user can write to any folder");
+  }
+  const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
+  qputenv("XDG_CACHE_HOME", scratch_.filePath("cache").toLocal8Bit());
+  {
+    HelpWindow window(collection);
+    QSignalSpy finished(&window, &HelpWindow::searchFinished);
+    QVERIFY(window.showContents());
+    QCOMPARE(window.currentPageTitle(), QString::fromUtf8("Кучи: приоритетные очереди"));
+    QVERIFY(window.showSearch(QString::fromUtf8("Фибоначчи")));
+    QVERIFY(finished.wait(20000));
+    QVERIFY(!window.searchHits().isEmpty());
+  }
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (savedCache.isEmpty())
+    qunsetenv("XDG_CACHE_HOME");
+  else
+    qputenv("XDG_CACHE_HOME", savedCache);
+  QVERIFY(!QFileInfo::exists(folder + "/.Vornel"));
+  QVERIFY(QFileInfo::exists(scratch_.filePath("cache") + "/" + QCoreApplication::applicationName() +
+                            "/help/Vornel.qhc"));
+}
+
 void HelpWindowTest::unusableCollectionShowsNothing_data() {
   QTest::addColumn<QString>("kind");
   QTest::newRow("missing file") << "missing";
@@ -178,8 +211,12 @@ void HelpWindowTest::defaultCollectionFollowsOverrideElseBuildTree() {
   qunsetenv("HEAPDEMO_HELP");
   const QString found = HelpWindow::defaultCollectionFile();
   if (!saved.isEmpty()) qputenv("HEAPDEMO_HELP", saved);
-  QCOMPARE(QFileInfo(found).canonicalFilePath(),
-           QFileInfo(HEAPDEMO_HELP_DIR "/Vornel.qhc").canonicalFilePath());
+  // An installed collection beside this executable wins over the build tree's.
+  const QString installed =
+      QCoreApplication::applicationDirPath() + "/../share/heapdemo/help/Vornel.qhc";
+  const QString expected =
+      QFileInfo::exists(installed) ? installed : QStringLiteral(HEAPDEMO_HELP_DIR "/Vornel.qhc");
+  QCOMPARE(QFileInfo(found).canonicalFilePath(), QFileInfo(expected).canonicalFilePath());
 }
 
 QTEST_MAIN(HelpWindowTest)
