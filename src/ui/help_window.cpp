@@ -155,7 +155,6 @@ bool HelpWindow::setUp() {
   QHelpSearchEngine* search = engine->searchEngine();
   if (!engine->setupData() || engine->registeredDocumentations().isEmpty()) return false;
   engine_ = engine.release();
-  engine_->setParent(this);
   namespaceName_ = engine_->registeredDocumentations().constFirst();
   connect(search, &QHelpSearchEngine::indexingStarted, this, [this] { indexReady_ = false; });
   connect(search, &QHelpSearchEngine::indexingFinished, this, [this] {
@@ -164,6 +163,8 @@ bool HelpWindow::setUp() {
   });
   connect(search, &QHelpSearchEngine::searchingFinished, this, &HelpWindow::searchFinished);
   buildWidgets();
+  // Made a child after the widgets, so that they go before the engine whose models they show.
+  engine_->setParent(this);
   return true;
 }
 
