@@ -23,7 +23,9 @@ bool isRefusedText(const QString& text) {
 DigitField::DigitField(QWidget* parent) : QLineEdit(parent) {}
 
 void DigitField::keyPressEvent(QKeyEvent* event) {
-  if (isRefusedText(event->text())) {
+  // With Ctrl or Meta held a key is an editing command (paste, select all), never text.
+  const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+  if (!command && isRefusedText(event->text())) {
     event->accept();
     return;
   }

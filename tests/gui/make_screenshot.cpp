@@ -1,0 +1,33 @@
+// Draws the window after a few operations into the PNG file named by the argument.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+
+#include "ui/main_dialog.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_screenshot FILE.png\n");
+    return 2;
+  }
+  heapdemo::MainDialog dialog;
+  dialog.show();
+  auto* keyField = dialog.findChild<QLineEdit*>("1009");
+  auto* addButton = dialog.findChild<QPushButton*>("1006");
+  for (const char* key : {"42", "17", "8", "23", "15", "4", "31"}) {
+    keyField->clear();
+    QTest::keyClicks(keyField, key);
+    QTest::mouseClick(addButton, Qt::LeftButton);
+  }
+  QTest::mouseClick(dialog.findChild<QPushButton*>("1008"), Qt::LeftButton);
+  app.processEvents();
+  if (!dialog.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    std::fprintf(stderr, "make_screenshot: cannot write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}
