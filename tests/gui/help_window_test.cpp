@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpContentWidget>
+#include <QHelpEngineCore>
 #include <QHelpSearchQueryWidget>
+#include <QImage>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +32,7 @@ class HelpWindowTest : public QObject {
   void searchForTabTextFindsItsPage();
   void secondSearchRunsOnReadyIndex();
   void searchBeforeContentsShowsIndexBesideResults();
+  void everyLinkAndPictureOfThePagesResolves();
   void readOnlyCollectionIsUsedThroughCacheCopy();
   void unusableCollectionShowsNothing_data();
   void unusableCollectionShowsNothing();
@@ -140,6 +144,38 @@ void HelpWindowTest::searchBeforeContentsShowsIndexBesideResults() {
   HelpWindow window(copyCollection());
   QVERIFY(window.showSearch(QString::fromUtf8("Фибоначчи")));
   QVERIFY(window.currentUrl().path().endsWith("/index.html"));
+}
+
+// A broken link or a picture missing from the project file shows only as an empty page or
+// a hole; follow every one, anchors included.
+void HelpWindowTest::everyLinkAndPictureOfThePagesResolves() {
+  QHelpEngineCore engine(copyCollection());
+  QVERIFY(engine.setupData());
+  const QString ns = engine.registeredDocumentations().value(0);
+  const QList<QUrl> pages = engine.files(ns, QString(), "html");
+  QVERIFY(pages.size() >= 6);
+  const QRegularExpression reference(R"re((?:href|src)="([^"]+)")re");
+  int pictures = 0;
+  for (const QUrl& page : pages) {
+    const QString html = QString::fromUtf8(engine.fileData(page));
+    QVERIFY2(html.contains("<title>"), qPrintable(page.toString()));
+    for (const QRegularExpressionMatch& match : reference.globalMatch(html)) {
+      const QUrl target = page.resolved(QUrl(match.captured(1)));
+      const QString where = page.fileName() + " -> " + match.captured(1);
+      QVERIFY2(!engine.fileData(target.adjusted(QUrl::RemoveFragment)).isEmpty(),
+               qPrintable(where));
+      if (target.hasFragment()) {
+        const QString text =
+            QString::fromUtf8(engine.fileData(target.adjusted(QUrl::RemoveFragment)));
+        QVERIFY2(text.contains("id=\"" + target.fragment() + "\""), qPrintable(where));
+      }
+      if (match.captured(0).startsWith("src")) {
+        QVERIFY2(!QImage::fromData(engine.fileData(target)).isNull(), qPrintable(where));
+        ++pictures;
+      }
+    }
+  }
+  QVERIFY(pictures >= 5);
 }
 
 // An installed collection lies in a folder that the user cannot write to.
