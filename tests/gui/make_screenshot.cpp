@@ -16,6 +16,11 @@ int main(int argc, char** argv) {
   }
   heapdemo::MainDialog dialog;
   dialog.show();
+  // Focus and default-button changes follow the window being active, as on a desktop.
+  if (!QTest::qWaitForWindowActive(&dialog)) {
+    std::fprintf(stderr, "make_screenshot: the window did not become active\n");
+    return 1;
+  }
   auto* keyField = dialog.findChild<QLineEdit*>("1009");
   auto* addButton = dialog.findChild<QPushButton*>("1006");
   for (const char* key : {"42", "17", "8", "23", "15", "4", "31"}) {
