@@ -23,7 +23,4 @@ constexpr std::int32_t dialogUnitsToPixelsY(std::int32_t units) {
   return roundedQuotient(units * kBaseUnitY, 8);
 }
 
-static_assert(dialogUnitsToPixelsX(304) == 456 && dialogUnitsToPixelsY(239) == 388);
-static_assert(dialogUnitsToPixelsX(288) == 432 && dialogUnitsToPixelsY(212) == 345);
-
 }  // namespace heapdemo

@@ -1,5 +1,6 @@
 #include "ui/digit_field.h"
 
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
@@ -38,6 +39,20 @@ void DigitField::inputMethodEvent(QInputMethodEvent* event) {
     return;
   }
   QLineEdit::inputMethodEvent(event);
+}
+
+void DigitField::focusOutEvent(QFocusEvent* event) {
+  const int start = selectionStart();
+  const int length = static_cast<int>(selectedText().size());
+  const bool caretAtStart = cursorPosition() == start;
+  QLineEdit::focusOutEvent(event);
+  if (start < 0 || length == 0) return;
+  // A negative length keeps the caret at the start, where a backward selection left it.
+  if (caretAtStart) {
+    setSelection(start + length, -length);
+  } else {
+    setSelection(start, length);
+  }
 }
 
 }  // namespace heapdemo

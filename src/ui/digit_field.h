@@ -5,7 +5,9 @@
 namespace heapdemo {
 
 // A one-line edit field that refuses typed characters other than digits. Pasted text gets
-// in as it is, so the reader of the field must cope with any text.
+// in as it is, so the reader of the field must cope with any text. The selection stays
+// (and stays shown) when the focus leaves, so the key the window selected after an
+// operation is still marked when the user comes back.
 class DigitField : public QLineEdit {
   Q_OBJECT
 
@@ -15,6 +17,7 @@ class DigitField : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 };
 
 }  // namespace heapdemo

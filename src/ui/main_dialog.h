@@ -48,7 +48,9 @@ class MainDialog : public QDialog {
   // selected, ready for the next key. O(n + picture pixels).
   void refreshView(std::string_view text);
   // Makes the off-screen picture anew at the current client size (white), sets both
-  // scroll ranges from it and refreshes with the ready text. The offsets stay.
+  // scroll ranges from it and refreshes with the ready text. The offsets stay. first is
+  // the build during the window's initialisation; the painter sets the picture's font and
+  // text mode on every pass, so nothing else differs.
   void rebuildSurface(bool first);
   // Repaints the interior of rect (window coordinates): 4 pixels in at the sides and the
   // bottom, 16 at the top.

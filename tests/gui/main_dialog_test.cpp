@@ -134,6 +134,8 @@ void MainDialogTest::init() {
   dialog = std::make_unique<MainDialog>();
   dialog->show();
   QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+  // Focus and default-button changes follow the window being active.
+  QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
 }
 
 void MainDialogTest::cleanup() {
@@ -380,6 +382,11 @@ void MainDialogTest::keyFieldRefusesTypedNonDigitsButTakesPastedText() {
   QTest::mouseClick(button("1006"), Qt::LeftButton);
   QCOMPARE(key->selectedText(), QString("1234567890"));
   QCOMPARE(dialog->demo().lastResult(), 0u);
+
+  // The selection stays when the focus moves on.
+  button("1")->setFocus(Qt::TabFocusReason);
+  QVERIFY(button("1")->hasFocus());
+  QCOMPARE(key->selectedText(), QString("1234567890"));
 }
 
 void MainDialogTest::tabChangesShowTheKindsControlsAndKeepTheHeaps_data() {
@@ -578,6 +585,7 @@ void MainDialogTest::enterInAFieldAsksForTheHelpContents() {
   QTest::keyClick(field("1009"), Qt::Key_Return);
   QCOMPARE(contents.count(), 1);
   QVERIFY(dialog->isVisible());
+  QVERIFY(button("9")->isDefault());
   QCOMPARE(dialog->demo().selectedHeap()->findMin(), 5u);
 
   QTest::keyClick(field("1012"), Qt::Key_Enter);
