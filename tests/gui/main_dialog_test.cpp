@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +85,7 @@ class MainDialogTest : public QObject {
   void scrollCodesMoveThePreview_data();
   void scrollCodesMoveThePreview();
   void draggingTheThumbMovesThePreviewUntilReleased();
+  void clicksOnTheBarScrollByTheTable();
   void acceptedResizeMovesTheEdgeControlsAndRebuilds();
   void refusedResizeMovesNothingAndIsMeasuredFromTheLastAccepted();
   void endsBy_data();
@@ -191,6 +194,11 @@ void MainDialogTest::startsReadyOnTheBinaryTabWithAPlainPreview() {
   }
   QCOMPARE(statusText(), u8("Готов к работе"));
   QVERIFY(!control<QLabel>("statusIcon")->pixmap().isNull());
+  const QRect statusBar = control<QWidget>("59393")->geometry();
+  QCOMPARE(statusBar.left(), 0);
+  QCOMPARE(statusBar.width(), 456);
+  QCOMPARE(statusBar.bottom() + 1, 388);
+  QVERIFY(statusBar.top() >= control<QWidget>("1005")->geometry().bottom());
   QCOMPARE(dialog->focusWidget(), button("1"));
 
   const QImage block = shownBlock();
@@ -493,6 +501,37 @@ void MainDialogTest::draggingTheThumbMovesThePreviewUntilReleased() {
   QCOMPARE(dialog->surface().vOffset, 250);
   QCOMPARE(bar->value(), 250);
   QCOMPARE(dialog->surface().hOffset, 0);
+}
+
+void MainDialogTest::clicksOnTheBarScrollByTheTable() {
+  QScrollBar* bar = control<QScrollBar>("1004");
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  const auto centreOf = [&](QStyle::SubControl part) {
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+  };
+  // Each click, and the release that follows it, leave the thumb on the new offset.
+  const struct {
+    QStyle::SubControl part;
+    int expected;
+  } clicks[] = {{QStyle::SC_ScrollBarAddLine, 1},
+                {QStyle::SC_ScrollBarAddPage, 163},
+                {QStyle::SC_ScrollBarSubLine, 162},
+                {QStyle::SC_ScrollBarSubPage, 0}};
+  for (const auto& click : clicks) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, centreOf(click.part));
+    QCOMPARE(dialog->surface().vOffset, click.expected);
+    QCOMPARE(bar->value(), click.expected);
+  }
 }
 
 void MainDialogTest::acceptedResizeMovesTheEdgeControlsAndRebuilds() {
