@@ -18,16 +18,12 @@
 #include "picture/resize_rule.h"
 #include "picture/tree_drawing.h"
 #include "render/painter_canvas.h"
+#include "ui/about_dialog.h"
 #include "ui/dialog_units.h"
 #include "ui/digit_field.h"
+#include "ui/help_window.h"
 #include "ui/preview_view.h"
 #include "ui/tab_control.h"
-#if HEAPDEMO_HAVE_ABOUT_DIALOG
-#include "ui/about_dialog.h"
-#endif
-#if HEAPDEMO_HAVE_HELP_WINDOW
-#include "ui/help_window.h"
-#endif
 
 namespace heapdemo {
 
@@ -429,22 +425,17 @@ void MainDialog::onHelpKey() {
 
 void MainDialog::helpContents() {
   emit helpContentsRequested();
-#if HEAPDEMO_HAVE_HELP_WINDOW
-  if (HelpWindow* window = helpWindow()) window->showContents();
-#endif
+  helpWindow()->showContents();
 }
 
 void MainDialog::helpSearch() {
   const QTabBar* tabs = tabControl->tabBar();
   const QString text = tabs->tabText(tabs->currentIndex());
   emit helpSearchRequested(text);
-#if HEAPDEMO_HAVE_HELP_WINDOW
-  if (HelpWindow* window = helpWindow()) window->showSearch(text);
-#endif
+  helpWindow()->showSearch(text);
 }
 
 HelpWindow* MainDialog::helpWindow() {
-#if HEAPDEMO_HAVE_HELP_WINDOW
   if (help.isNull()) {
     // A window of its own, but a child of this one, so that it takes input while this
     // dialog runs modally.
@@ -452,16 +443,11 @@ HelpWindow* MainDialog::helpWindow() {
     help->setWindowFlag(Qt::Window, true);
   }
   return help.data();
-#else
-  return nullptr;
-#endif
 }
 
 void MainDialog::about() {
-#if HEAPDEMO_HAVE_ABOUT_DIALOG
   AboutDialog box(this);
   box.exec();
-#endif
 }
 
 }  // namespace heapdemo

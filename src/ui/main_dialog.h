@@ -104,6 +104,7 @@ class MainDialog : public QDialog {
   void helpSearch();
   void onHelpKey();
   void about();
+  // The help window, made on first use.
   HelpWindow* helpWindow();
 
   QPushButton* exitButton = nullptr;

@@ -23,10 +23,8 @@
 
 #include "demo/heap_demo.h"
 #include "picture/preview_surface.h"
-#include "ui/main_dialog.h"
-#if HEAPDEMO_HAVE_HELP_WINDOW
 #include "ui/help_window.h"
-#endif
+#include "ui/main_dialog.h"
 
 using heapdemo::MainDialog;
 using heapdemo::PixelRect;
@@ -629,14 +627,12 @@ void MainDialogTest::enterInAFieldAsksForTheHelpContents() {
 
   QTest::keyClick(field("1012"), Qt::Key_Enter);
   QCOMPARE(contents.count(), 2);
-#if HEAPDEMO_HAVE_HELP_WINDOW
   auto* help = dialog->findChild<heapdemo::HelpWindow*>("helpWindow");
   QVERIFY(help);
   QTRY_VERIFY(help->isVisible());
   QVERIFY(help->isWindow());
   QVERIFY(!help->isSearchPageShown());
   QVERIFY(help->currentUrl().path().endsWith("/index.html"));
-#endif
 }
 
 void MainDialogTest::enterOnAFocusedButtonPressesIt() {
@@ -678,17 +674,14 @@ void MainDialogTest::helpKeyAsksForContentsOrSearch() {
     QCOMPARE(searches.count(), 1);
     QCOMPARE(searches.at(0).at(0).toString(), search);
   }
-#if HEAPDEMO_HAVE_HELP_WINDOW
   auto* help = dialog->findChild<heapdemo::HelpWindow*>("helpWindow");
   QVERIFY(help);
   QTRY_VERIFY(help->isVisible());
   QCOMPARE(help->isSearchPageShown(), !search.isEmpty());
   if (!search.isEmpty()) QCOMPARE(help->searchText(), search);
-#endif
 }
 
 void MainDialogTest::aboutBoxRunsModallyAndLeavesTheWindowAsItWas() {
-#if HEAPDEMO_HAVE_ABOUT_DIALOG
   addKeys({"4", "8"});
   // A click that reaches the window through the platform, as the user's would.
   const auto clickThroughWindow = [this](const char* id) {
@@ -718,9 +711,6 @@ void MainDialogTest::aboutBoxRunsModallyAndLeavesTheWindowAsItWas() {
   QCOMPARE(statusText(), u8("Ключ найден"));
   QCOMPARE(dialog->demo().lastResult(), 4u);
   QCOMPARE(shownBlock(), before);
-#else
-  QSKIP("the About box is not built");
-#endif
 }
 
 QTEST_MAIN(MainDialogTest)
