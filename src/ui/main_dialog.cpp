@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeySequence>
@@ -195,6 +196,8 @@ void MainDialog::fitFont() {
     });
   };
   QFont dialogFont = font();
+  // A font given in pixels is stepped in points like any other.
+  if (dialogFont.pointSizeF() <= 0) dialogFont.setPointSizeF(QFontInfo(dialogFont).pointSizeF());
   while (!captionsFit() && dialogFont.pointSizeF() > kSmallestPointSize) {
     dialogFont.setPointSizeF(dialogFont.pointSizeF() - 0.5);
     setFont(dialogFont);

@@ -136,6 +136,7 @@ void MainDialogTest::init() {
   dialog->show();
   QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
   // Focus and default-button changes follow the window being active.
+  dialog->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
 }
 
