@@ -360,7 +360,11 @@ void MainDialogTest::operationsReportAndHighlight() {
   addKeys(keys);
   type("1009", qPrintable(key));
   type("1012", qPrintable(delta));
+  QCoreApplication::processEvents();
+  PaintCounter paints(control<QWidget>("preview"));
   QTest::mouseClick(button(qPrintable(operation)), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  QVERIFY(paints.count > 0);
 
   QCOMPARE(statusText(), status);
   QCOMPARE(dialog->focusWidget(), field("1009"));
