@@ -38,10 +38,43 @@ HeapNode* BinomialHeap::newHeader() {
   return newNode(0);
 }
 
-HeapNode* BinomialHeap::nextCandidate(const HeapNode* a, const HeapNode* b) {
-  if (a->child == nullptr) return b->child;
-  if (b->child == nullptr) return a->child;
-  return b->child->degree < a->child->degree ? b->child : a->child;
+// The roots of a header that unite is about to use up, in the order in which cutting the
+// anchor again and again would take them: the anchor (smallest degree) first, then its
+// predecessor. Read once in walk order, so that no cut has to walk round to find the
+// anchor's predecessor. The header is released afterwards, so it is left as it is. The
+// degrees differ pairwise, so a forest that memory can hold has fewer than 64 roots.
+class BinomialHeap::RootQueue {
+ public:
+  explicit RootQueue(const HeapNode* header) {
+    const HeapNode* const anchor = header->child;
+    if (anchor == nullptr) return;
+    HeapNode* root = anchor->next;
+    while (true) {
+      roots[count++] = root;
+      if (root == anchor) break;
+      root = root->next;
+    }
+  }
+
+  bool empty() const { return count == 0; }
+  const HeapNode* front() const { return roots[count - 1]; }
+  // The front root, detached as cut leaves it.
+  HeapNode* take() {
+    HeapNode* const x = roots[--count];
+    x->next = x;
+    x->parent = nullptr;
+    return x;
+  }
+
+ private:
+  std::array<HeapNode*, 64> roots;
+  std::size_t count = 0;
+};
+
+HeapNode* BinomialHeap::nextCandidate(RootQueue& a, RootQueue& b) {
+  if (a.empty()) return b.empty() ? nullptr : b.take();
+  if (b.empty()) return a.take();
+  return b.front()->degree < a.front()->degree ? b.take() : a.take();
 }
 
 HeapNode* BinomialHeap::unite(HeapNode* a, HeapNode* b) {
@@ -50,10 +83,11 @@ HeapNode* BinomialHeap::unite(HeapNode* a, HeapNode* b) {
     releaseNode(b);
     return nullptr;
   }
+  RootQueue fromA(a);
+  RootQueue fromB(b);
   HeapNode* const result = newHeader();
   HeapNode* pending = nullptr;
-  while (HeapNode* const candidate = nextCandidate(a, b)) {
-    HeapNode* const x = cut(candidate);
+  while (HeapNode* const x = nextCandidate(fromA, fromB)) {
     if (pending == nullptr) {
       pending = x;
     } else if (pending->degree == x->degree) {

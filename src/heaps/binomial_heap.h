@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "node_heap.h"
 
 namespace heapdemo {
@@ -29,11 +32,12 @@ class BinomialHeap : public NodeHeap {
   // Links two detached trees; the one with the strictly smaller key is the parent, a on
   // equal keys. Returns the parent.
   static HeapNode* link(HeapNode* a, HeapNode* b);
-  // The root list's anchor with the smaller degree, a's on equal degrees; null when both
-  // are empty.
-  static HeapNode* nextCandidate(const HeapNode* a, const HeapNode* b);
+  class RootQueue;
+  // Takes the anchor with the smaller degree out of its queue, a's on equal degrees; null
+  // when both are empty.
+  static HeapNode* nextCandidate(RootQueue& a, RootQueue& b);
   // Merges the forests under headers a and b into a new header (null when both are
-  // empty) and releases a and b.
+  // empty) and releases a and b. O(roots of a + roots of b).
   HeapNode* unite(HeapNode* a, HeapNode* b);
   HeapNode* newHeader();
   // The first root in walk order holding the least key.
