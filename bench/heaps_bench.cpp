@@ -1,5 +1,6 @@
 // Time per operation of each engine next to its standard peer, on the same keys.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +29,12 @@ const std::vector<Key>& keysFor(KeyOrder order, std::size_t count) {
   return it->second;
 }
 
+// Hands back what the previous benchmark freed. Otherwise glibc merges a peer's million
+// freed nodes on the next large allocation, and that pause lands on whoever runs next.
+void settleAllocator() {
+  malloc_trim(0);
+}
+
 void reportTime(benchmark::State& state, Clock::time_point start, std::size_t operations) {
   state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
   state.counters["ops"] = static_cast<double>(operations);
@@ -37,6 +44,7 @@ void reportTime(benchmark::State& state, Clock::time_point start, std::size_t op
 template <class Heap>
 void insertThenExtractAll(benchmark::State& state, KeyOrder order, std::size_t n) {
   const std::vector<Key>& keys = keysFor(order, n);
+  settleAllocator();
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     auto heap = std::make_unique<Heap>();
@@ -53,6 +61,7 @@ void insertThenExtractAll(benchmark::State& state, KeyOrder order, std::size_t n
 template <class Heap>
 void insertOnly(benchmark::State& state, KeyOrder order, std::size_t n) {
   const std::vector<Key>& keys = keysFor(order, n);
+  settleAllocator();
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     auto heap = std::make_unique<Heap>();
@@ -67,6 +76,7 @@ void insertOnly(benchmark::State& state, KeyOrder order, std::size_t n) {
 template <class Heap>
 void steadyMix(benchmark::State& state, KeyOrder order, std::size_t n) {
   const std::vector<Key>& keys = keysFor(order, 2 * n);
+  settleAllocator();
   Heap heap;
   for (std::size_t i = 0; i < n; ++i) heap.push(keys[i]);
   std::size_t next = n;
