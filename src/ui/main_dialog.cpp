@@ -1,6 +1,7 @@
 #include "ui/main_dialog.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFont>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -374,29 +375,43 @@ void MainDialog::scroll(Axis axis, std::int32_t code, std::int32_t position) {
 void MainDialog::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   if (!initialised) return;
+  onSize(event->size().width(), event->size().height());
+}
+
+void MainDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // A window coming back from its icon counts as sized anew at its own size, which
+  // rebuilds the picture without moving anything.
+  if (initialised && event->type() == QEvent::WindowStateChange) {
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (change->oldState().testFlag(Qt::WindowMinimized) && !isMinimized()) {
+      onSize(width(), height());
+    }
+  }
+}
+
+QWidget* MainDialog::resizedControl(ResizedControl control) const {
+  switch (control) {
+    case ResizedControl::HorizontalBar:
+      return horizontalBar;
+    case ResizedControl::VerticalBar:
+      return verticalBar;
+    case ResizedControl::StatusBar:
+      return statusBar;
+    case ResizedControl::PreviewFrame:
+      return previewFrame;
+    case ResizedControl::TabControl:
+      return tabControl;
+  }
+  return nullptr;
+}
+
+void MainDialog::onSize(std::int32_t cx, std::int32_t cy) {
   const std::optional<ResizeDelta> delta =
-      ResizeRule::accept(previewSurface.clientRect, event->size().width(), event->size().height(),
-                         toPixelRect(horizontalBar->geometry()));
+      ResizeRule::accept(previewSurface.clientRect, cx, cy, toPixelRect(horizontalBar->geometry()));
   if (!delta) return;
   for (const ResizedControl control : kResizeOrder) {
-    QWidget* widget = nullptr;
-    switch (control) {
-      case ResizedControl::HorizontalBar:
-        widget = horizontalBar;
-        break;
-      case ResizedControl::VerticalBar:
-        widget = verticalBar;
-        break;
-      case ResizedControl::StatusBar:
-        widget = statusBar;
-        break;
-      case ResizedControl::PreviewFrame:
-        widget = previewFrame;
-        break;
-      case ResizedControl::TabControl:
-        widget = tabControl;
-        break;
-    }
+    QWidget* widget = resizedControl(control);
     widget->setGeometry(
         toQRect(ResizeRule::moved(control, toPixelRect(widget->geometry()), *delta)));
   }

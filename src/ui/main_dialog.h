@@ -12,6 +12,7 @@
 #include "demo/heap_demo.h"
 #include "picture/pixel_rect.h"
 #include "picture/preview_surface.h"
+#include "picture/resize_rule.h"
 #include "ui/image_strip.h"
 
 class QGroupBox;
@@ -67,6 +68,7 @@ class MainDialog : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -90,6 +92,11 @@ class MainDialog : public QDialog {
   void increaseKeyAt();
   void decreaseKeyAt();
   std::uint32_t fieldValue(const QLineEdit* field) const;
+
+  // A new client size: refused sizes move nothing; an accepted one moves the edge-bound
+  // controls by the change against the last accepted size and rebuilds the picture.
+  void onSize(std::int32_t cx, std::int32_t cy);
+  QWidget* resizedControl(ResizedControl control) const;
 
   // Translates a scroll bar action into a scroll code and handles it.
   void onScrollAction(Axis axis, int action);

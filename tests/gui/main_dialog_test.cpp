@@ -86,6 +86,7 @@ class MainDialogTest : public QObject {
   void clicksOnTheBarScrollByTheTable();
   void acceptedResizeMovesTheEdgeControlsAndRebuilds();
   void refusedResizeMovesNothingAndIsMeasuredFromTheLastAccepted();
+  void restoringFromTheIconRebuildsInPlace();
   void endsBy_data();
   void endsBy();
   void execEndsWithTheExitButton();
@@ -582,6 +583,19 @@ void MainDialogTest::refusedResizeMovesNothingAndIsMeasuredFromTheLastAccepted()
   QTRY_COMPARE(dialog->size(), QSize(500, 400));
   QCOMPARE(control<QWidget>("1005")->geometry(), bar.adjusted(0, 12, 44, 12));
   QCOMPARE(statusText(), u8("Готов к работе"));
+}
+
+void MainDialogTest::restoringFromTheIconRebuildsInPlace() {
+  addKeys({"4"});
+  const QRect bar = control<QWidget>("1005")->geometry();
+  dialog->setWindowState(Qt::WindowMinimized);
+  QCOMPARE(statusText(), u8("Ключ добавлен"));
+
+  dialog->setWindowState(Qt::WindowNoState);
+  QCOMPARE(statusText(), u8("Готов к работе"));
+  QCOMPARE(control<QWidget>("1005")->geometry(), bar);
+  QCOMPARE(dialog->surface().clientRect, (PixelRect{0, 0, 456, 388}));
+  QCOMPARE(shownPixel(shot(), insideElement(60, 25)), kWhite);
 }
 
 void MainDialogTest::endsBy_data() {
