@@ -26,10 +26,42 @@ std::string_view kindName(HeapKind kind) {
   return names[static_cast<std::size_t>(kind)];
 }
 
+// Takes every call and draws nothing, so that the tree pass itself (walk, layout and the
+// canvas calls it makes) can be timed apart from the painting.
+class NullCanvas : public Canvas {
+ public:
+  Object createPen(Colour) override { return ++objects; }
+  Object createBrush(Colour) override { return ++objects; }
+  Object select(Object object) override { return object; }
+  void deleteObject(Object) override {}
+  void moveTo(std::int32_t, std::int32_t) override {}
+  void lineTo(std::int32_t, std::int32_t) override {}
+  void ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  TextExtent measure(std::string_view text) override {
+    return {static_cast<std::int32_t>(text.size()) * 8, 16};
+  }
+  void write(std::int32_t, std::int32_t, std::string_view) override {}
+
+ private:
+  Object objects = 0;
+};
+
+std::unique_ptr<PriorityHeap> heapOf(HeapKind kind, const std::vector<Key>& keys) {
+  std::unique_ptr<PriorityHeap> heap = makeHeap(kind);
+  heap->insertAll(keys);
+  return heap;
+}
+
+void treePass(benchmark::State& state, HeapKind kind, std::size_t n) {
+  const std::vector<Key> keys = makeKeys(KeyOrder::Random, n);
+  const std::unique_ptr<PriorityHeap> heap = heapOf(kind, keys);
+  NullCanvas canvas;
+  for (auto _ : state) drawHeap(*heap, kind, keys.back(), canvas);
+}
+
 void refresh(benchmark::State& state, HeapKind kind, std::size_t n) {
   const std::vector<Key> keys = makeKeys(KeyOrder::Random, n);
-  const std::unique_ptr<PriorityHeap> heap = makeHeap(kind);
-  heap->insertAll(keys);
+  const std::unique_ptr<PriorityHeap> heap = heapOf(kind, keys);
   // The key the last operation returned: the last one added, as after an add.
   const Key lastResult = keys.back();
   QImage picture(kSurfaceWidth, kSurfaceHeight, QImage::Format_RGB32);
@@ -40,7 +72,6 @@ void refresh(benchmark::State& state, HeapKind kind, std::size_t n) {
     drawHeap(*heap, kind, lastResult, canvas);
   }
   benchmark::DoNotOptimize(picture.constBits());
-  state.counters["ops"] = 1;
 }
 
 }  // namespace
@@ -53,12 +84,16 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   for (const HeapKind kind : kAllHeapKinds) {
     for (const std::size_t n : kSizes) {
-      const std::string name =
-          std::string(kindName(kind)) + "/redraw/random/ours/" + std::to_string(n);
-      benchmark::RegisterBenchmark(name.c_str(),
+      const std::string suffix = "/random/ours/" + std::to_string(n);
+      const std::string kindText(kindName(kind));
+      benchmark::RegisterBenchmark((kindText + "/redraw" + suffix).c_str(),
                                    [kind, n](benchmark::State& state) { refresh(state, kind, n); })
           ->Unit(benchmark::kMillisecond)
           ->MinTime(0.2);
+      benchmark::RegisterBenchmark((kindText + "/tree pass" + suffix).c_str(),
+                                   [kind, n](benchmark::State& state) { treePass(state, kind, n); })
+          ->Unit(benchmark::kMillisecond)
+          ->MinTime(0.1);
     }
   }
   benchmark::Initialize(&argc, argv);
