@@ -109,9 +109,9 @@ std::size_t elementCount(const PriorityHeap& heap, HeapKind kind) {
   return walkCount(heap, root) - (isNodeKind(kind) ? 1 : 0);
 }
 
-class Session {
+class DemoRun {
  public:
-  Session() { demo.selectKind(0); }
+  DemoRun() { demo.selectKind(0); }
 
   void step(ByteReader& in);
   // Empties every heap through its own extractMin and compares the keys with the
@@ -142,7 +142,7 @@ class Session {
   std::multiset<Key> references[4];
 };
 
-void Session::expectAnswer(std::string_view what, std::string_view text, std::string_view wantText,
+void DemoRun::expectAnswer(std::string_view what, std::string_view text, std::string_view wantText,
                            Key wantResult) {
   if (text != wantText || demo.lastResult() != wantResult) {
     fail(std::string(what) + " on tab " + std::to_string(demo.selectedKind()) + " answered \"" +
@@ -151,7 +151,7 @@ void Session::expectAnswer(std::string_view what, std::string_view text, std::st
   }
 }
 
-void Session::add(Key key) {
+void DemoRun::add(Key key) {
   const std::string_view text = demo.addKey(key);
   std::multiset<Key>* ref = reference();
   if (ref == nullptr) return expectAnswer("add", text, kKeyNotFoundText, 0);
@@ -159,14 +159,14 @@ void Session::add(Key key) {
   expectAnswer("add", text, kKeyAddedText, key);
 }
 
-void Session::findMin() {
+void DemoRun::findMin() {
   const std::string_view text = demo.findMinKey();
   std::multiset<Key>* ref = reference();
   if (ref == nullptr || ref->empty()) return expectAnswer("find", text, kHeapEmptyText, 0);
   expectAnswer("find", text, kKeyFoundText, *ref->begin());
 }
 
-void Session::deleteMin() {
+void DemoRun::deleteMin() {
   const std::string_view text = demo.deleteMinKey();
   std::multiset<Key>* ref = reference();
   if (ref == nullptr || ref->empty()) return expectAnswer("delete", text, kHeapEmptyText, 0);
@@ -175,7 +175,7 @@ void Session::deleteMin() {
   expectAnswer("delete", text, kKeyDeletedText, least);
 }
 
-void Session::change(bool increase, std::uint32_t position, std::uint32_t delta) {
+void DemoRun::change(bool increase, std::uint32_t position, std::uint32_t delta) {
   const char* what = increase ? "increase" : "decrease";
   auto* heap = dynamic_cast<ArrayHeap*>(demo.selectedHeap());
   const bool inRange = heap != nullptr && position >= 1 && position <= heap->size();
@@ -194,7 +194,7 @@ void Session::change(bool increase, std::uint32_t position, std::uint32_t delta)
   expectAnswer(what, text, kKeyChangedText, changed);
 }
 
-void Session::extra(ByteReader& in) {
+void DemoRun::extra(ByteReader& in) {
   switch (in.byte() % 4) {
     case 0: {
       const std::string field = in.text(in.byte() % 16);
@@ -245,7 +245,7 @@ void Session::extra(ByteReader& in) {
   }
 }
 
-void Session::checkSelected() {
+void DemoRun::checkSelected() {
   const PriorityHeap* heap = demo.selectedHeap();
   if (heap == nullptr) return;
   if (const std::string fault = HeapChecker::check(*heap); !fault.empty()) fail(fault);
@@ -253,7 +253,7 @@ void Session::checkSelected() {
   if (heap->findMin() != expectedMin()) fail("findMin differs");
 }
 
-void Session::step(ByteReader& in) {
+void DemoRun::step(ByteReader& in) {
   const std::uint8_t op = in.byte() % 10;
   switch (op) {
     case 0:
@@ -284,7 +284,7 @@ void Session::step(ByteReader& in) {
   checkSelected();
 }
 
-void Session::drainAll() {
+void DemoRun::drainAll() {
   for (const HeapKind k : kAllHeapKinds) {
     demo.selectKind(static_cast<std::int32_t>(k));
     std::multiset<Key>& ref = references[static_cast<std::size_t>(k)];
@@ -299,8 +299,8 @@ void Session::drainAll() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   heapdemo::fuzz::ByteReader in(data, size);
-  heapdemo::fuzz::Session session;
-  while (!in.atEnd()) session.step(in);
-  session.drainAll();
+  heapdemo::fuzz::DemoRun run;
+  while (!in.atEnd()) run.step(in);
+  run.drainAll();
   return 0;
 }
