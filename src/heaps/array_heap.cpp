@@ -66,9 +66,10 @@ Key ArrayHeap::decreaseKey(std::uint32_t position, std::uint32_t delta) {
   return result;
 }
 
-void ArrayHeap::growIfFull() {
-  if (count != capacity) return;
-  auto grown = std::make_unique<Key[]>(std::size_t{capacity} * 2 + 1);
+void ArrayHeap::grow() {
+  // Every word is overwritten by the copy or stays above count, so the new array is not
+  // zero-filled first.
+  auto grown = std::make_unique_for_overwrite<Key[]>(std::size_t{capacity} * 2 + 1);
   std::copy(keys.get(), keys.get() + capacity + 1, grown.get());
   keys = std::move(grown);
   capacity *= 2;
@@ -83,32 +84,76 @@ void ArrayHeap::swapKeys(std::uint32_t a, std::uint32_t b) {
 }
 
 void ArrayHeap::siftUp(std::uint32_t position) {
-  while (position != 1) {
-    const std::uint32_t parent = parentOf(position);
-    if (!(keys[position] < keys[parent])) return;
-    swapKeys(position, parent);
-    position = parent;
+  switch (arity) {
+    case 2:
+      return siftUpBy<2>(position);
+    case 3:
+      return siftUpBy<3>(position);
+    default:
+      return siftUpBy<0>(position);
   }
-}
-
-std::uint32_t ArrayHeap::leastChildBelow(std::uint32_t i) const {
-  const NodeRef first = firstChild(i);
-  std::uint32_t least = i;
-  NodeRef child = first;
-  do {
-    if (keys[child] < keys[least]) least = static_cast<std::uint32_t>(child);
-    child = nextSibling(child);
-  } while (child != first);
-  return least;
 }
 
 void ArrayHeap::siftDown(std::uint32_t position) {
-  while (firstChild(position) != 0) {
-    const std::uint32_t least = leastChildBelow(position);
-    if (least == position) return;
-    swapKeys(position, least);
+  switch (arity) {
+    case 2:
+      return siftDownBy<2>(position);
+    case 3:
+      return siftDownBy<3>(position);
+    default:
+      return siftDownBy<0>(position);
+  }
+}
+
+// The key is held aside and each greater parent moves down into its place, which leaves
+// the same array as swapping step by step.
+template <std::uint32_t D>
+void ArrayHeap::siftUpBy(std::uint32_t position) {
+  const std::uint32_t d = D != 0 ? D : arity;
+  Key* const a = keys.get();
+  const Key key = a[position];
+  while (position != 1) {
+    const std::uint32_t parent = (position - 2) / d + 1;
+    if (!(key < a[parent])) break;
+    a[position] = a[parent];
+    position = parent;
+  }
+  a[position] = key;
+}
+
+// As with siftUp, the key is held aside and each chosen child moves up into its place.
+template <std::uint32_t D>
+void ArrayHeap::siftDownBy(std::uint32_t position) {
+  const std::uint32_t d = D != 0 ? D : arity;
+  const std::uint32_t n = count;  // a local, since a store to a key may alias count
+  // Positions up to lastParent have a child: d(p - 1) + 2 <= n.
+  const std::uint32_t lastParent = n >= 2 ? (n - 2) / d + 1 : 0;
+  Key* const a = keys.get();
+  const Key key = a[position];
+  while (position <= lastParent) {
+    const std::uint32_t least = leastChild<D>(position, n);
+    if (!(a[least] < key)) break;
+    a[position] = a[least];
     position = least;
   }
+  a[position] = key;
+}
+
+// The ring order visits the first child, then the highest down to first + 1, and the
+// documented scan changes its choice only on a strictly smaller key; scanning the
+// children alone in that order and comparing the winner with the parent's key afterwards
+// picks the same child.
+template <std::uint32_t D>
+std::uint32_t ArrayHeap::leastChild(std::uint32_t parent, std::uint32_t n) const {
+  const std::uint32_t d = D != 0 ? D : arity;
+  const Key* const a = keys.get();
+  const std::uint32_t first = d * (parent - 1) + 2;
+  const std::uint32_t last = first + std::min(d - 1, n - first);
+  std::uint32_t least = first;
+  for (std::uint32_t child = last; child > first; --child) {
+    if (a[child] < a[least]) least = child;
+  }
+  return least;
 }
 
 }  // namespace heapdemo

@@ -44,14 +44,16 @@ class ArrayHeap : public PriorityHeap {
   explicit ArrayHeap(std::uint8_t arity);
 
   // Doubles the array when it is full; word 0 is carried along. Capacities 20, 40, 80, ...
-  void growIfFull();
+  void growIfFull() {
+    if (count == capacity) grow();
+  }
   std::uint32_t parentOf(std::uint32_t position) const;
   void swapKeys(std::uint32_t a, std::uint32_t b);
+  // Moves the key at position up past every strictly greater parent. O(log_d n).
   void siftUp(std::uint32_t position);
+  // Moves the key at position down past every child holding a strictly smaller key, the
+  // least of them in ring order each time. O(d log_d n).
   void siftDown(std::uint32_t position);
-  // The child of i, visited in ring order, holding the strictly least key below key(i);
-  // i itself when there is none.
-  std::uint32_t leastChildBelow(std::uint32_t i) const;
 
   std::unique_ptr<Key[]> keys;
   std::uint32_t capacity;
@@ -60,6 +62,18 @@ class ArrayHeap : public PriorityHeap {
 
  private:
   friend class HeapChecker;
+
+  void grow();
+  // The sifts for the arity D when it is fixed at compile time (2, 3), or read from arity
+  // when D is 0: the same steps, the fixed ones only spare the division by the arity.
+  template <std::uint32_t D>
+  void siftUpBy(std::uint32_t position);
+  template <std::uint32_t D>
+  void siftDownBy(std::uint32_t position);
+  // The child of parent that siftDown would take: the first child in ring order holding
+  // the least key of the children. parent has at least one child.
+  template <std::uint32_t D>
+  std::uint32_t leastChild(std::uint32_t parent, std::uint32_t n) const;
 };
 
 }  // namespace heapdemo

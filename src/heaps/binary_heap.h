@@ -19,8 +19,14 @@ class BinaryHeap : public ArrayHeap {
 
  private:
   // The child of the hole's level that the last key would move past: the left one
-  // unless the right one is strictly smaller.
-  std::uint32_t smallerChild(std::uint32_t left) const;
+  // unless the right one (present when left < n) is strictly smaller.
+  std::uint32_t smallerChild(std::uint32_t left, std::uint32_t n) const;
+  // Moves the hole from position hole down the smaller-child path to a leaf, each child
+  // moving up into it; returns the leaf.
+  std::uint32_t pullUpToLeaf(std::uint32_t hole);
+  // Lets key climb from the hole towards top while the key above is strictly greater,
+  // moving those keys back down, and stores it where it stops.
+  void climbTo(std::uint32_t top, std::uint32_t hole, Key key);
 };
 
 }  // namespace heapdemo
