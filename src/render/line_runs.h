@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "picture/pixel_rect.h"
+
 namespace heapdemo {
 
 // A block of pixels one pixel high or one pixel wide.
@@ -18,5 +20,11 @@ struct PixelRun {
 // Bresenham walk joins them, gathered into rows (flat lines) or columns (steep lines) in
 // walk order. A line to its own start paints nothing. O(length).
 std::vector<PixelRun> lineRuns(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+
+// The same runs cut to clip: the parts of them inside it, in the same order. Each step's
+// pixel is computed directly rather than walked to, so a long line that crosses a small
+// clip costs only what lies inside. O(pixels inside clip + 1).
+std::vector<PixelRun> lineRuns(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                               const PixelRect& clip);
 
 }  // namespace heapdemo

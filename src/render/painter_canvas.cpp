@@ -3,9 +3,13 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPen>
+#include <QRectF>
 #include <QString>
+#include <QTransform>
+#include <algorithm>
 
 #include "render/line_runs.h"
 
@@ -13,25 +17,57 @@ namespace heapdemo {
 
 namespace {
 
+constexpr Colour kBlack = 0x000000;
+
 QString toQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-}  // namespace
-
-PainterCanvas::PainterCanvas(QPainter& painter)
-    : painter(painter),
-      objects{{kStockPen, {true, 0x000000}}, {kStockBrush, {false, kWhite}}},
-      pixelDevice(painter.paintEngine() != nullptr &&
-                  painter.paintEngine()->type() == QPaintEngine::Raster) {
+QFont pictureFont() {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setStyleStrategy(QFont::NoAntialias);
-  painter.setFont(font);
+  return font;
+}
+
+// Sets the picture's font on the painter and hands back its metrics on the device.
+QFontMetrics setPictureFont(QPainter& painter) {
+  painter.setFont(pictureFont());
+  return painter.fontMetrics();
+}
+
+bool isPixelDevice(const QPainter& painter) {
+  return painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Raster;
+}
+
+// The device's pixels (within the clip, if any) in the painter's coordinates, whole pixels
+// included; none when the painter scales or turns, where the canvas does not cull.
+std::optional<PixelRect> visibleArea(const QPainter& painter) {
+  const QPaintDevice* device = painter.device();
+  const QTransform transform = painter.deviceTransform();
+  if (device == nullptr || transform.type() > QTransform::TxTranslate) return std::nullopt;
+  QRectF area(-transform.dx(), -transform.dy(), device->width(), device->height());
+  if (painter.hasClipping()) area &= painter.clipBoundingRect();
+  if (area.isEmpty()) return PixelRect{};
+  const QRect pixels = area.toAlignedRect();
+  return PixelRect{pixels.left(), pixels.top(), pixels.left() + pixels.width(),
+                   pixels.top() + pixels.height()};
+}
+
+}  // namespace
+
+PainterCanvas::PainterCanvas(QPainter& painter, Culling culling)
+    : painter(painter),
+      objects{{kStockPen, {true, kBlack}}, {kStockBrush, {false, kWhite}}},
+      pixelDevice(isPixelDevice(painter)),
+      extents(setPictureFont(painter)),
+      ascent(painter.fontMetrics().ascent()),
+      textMargin(std::max(painter.fontMetrics().height(), painter.fontMetrics().maxWidth())) {
+  if (pixelDevice && culling == Culling::ToDevice) visible = visibleArea(painter);
   painter.setBackgroundMode(Qt::TransparentMode);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
-  applyPen();
-  applyBrush();
+  usePen(kBlack);
+  useBrush(kWhite);
 }
 
 QColor PainterCanvas::toQColor(Colour colour) {
@@ -53,11 +89,6 @@ Canvas::Object PainterCanvas::select(Object object) {
   Object& current = it->second.isPen ? currentPen : currentBrush;
   const Object previous = current;
   current = object;
-  if (it->second.isPen) {
-    applyPen();
-  } else {
-    applyBrush();
-  }
   return previous;
 }
 
@@ -75,10 +106,11 @@ void PainterCanvas::moveTo(std::int32_t x, std::int32_t y) {
 void PainterCanvas::lineTo(std::int32_t x, std::int32_t y) {
   if (pixelDevice) {
     const QColor colour = toQColor(objects.at(currentPen).colour);
-    for (const PixelRun& run : lineRuns(currentX, currentY, x, y)) {
-      painter.fillRect(run.x, run.y, run.width, run.height, colour);
-    }
+    const auto runs =
+        visible ? lineRuns(currentX, currentY, x, y, *visible) : lineRuns(currentX, currentY, x, y);
+    for (const PixelRun& run : runs) painter.fillRect(run.x, run.y, run.width, run.height, colour);
   } else if (x != currentX || y != currentY) {
+    usePen(objects.at(currentPen).colour);
     painter.drawLine(currentX, currentY, x, y);
   }
   moveTo(x, y);
@@ -88,20 +120,25 @@ void PainterCanvas::ellipse(std::int32_t left, std::int32_t top, std::int32_t ri
                             std::int32_t bottom) {
   // Qt's aliased outline of a w x h rectangle covers w + 1 columns and h + 1 rows.
   if (right <= left || bottom <= top) return;
+  // A pixel of margin, against rounding in the rasteriser.
+  if (!mayShow(left, top, right, bottom, 1)) return;
+  usePen(objects.at(currentPen).colour);
+  useBrush(objects.at(currentBrush).colour);
   painter.drawEllipse(left, top, right - left - 1, bottom - top - 1);
 }
 
 TextExtent PainterCanvas::measure(std::string_view text) {
-  const QFontMetrics metrics = painter.fontMetrics();
-  return {metrics.horizontalAdvance(toQString(text)), metrics.height()};
+  return extents.extent(text);
 }
 
 void PainterCanvas::write(std::int32_t x, std::int32_t y, std::string_view text) {
+  if (visible) {
+    const TextExtent extent = extents.extent(text);
+    if (!mayShow(x, y, x + extent.cx, y + extent.cy, textMargin)) return;
+  }
   // Qt writes text in the pen's colour, and text is always black here.
-  const QPen objectPen = painter.pen();
-  painter.setPen(Qt::black);
-  painter.drawText(x, y + painter.fontMetrics().ascent(), toQString(text));
-  painter.setPen(objectPen);
+  usePen(kBlack);
+  painter.drawText(x, y + ascent, toQString(text));
 }
 
 Canvas::Object PainterCanvas::add(bool isPen, Colour colour) {
@@ -112,14 +149,26 @@ Canvas::Object PainterCanvas::add(bool isPen, Colour colour) {
   return object;
 }
 
-void PainterCanvas::applyPen() {
-  QPen pen(toQColor(objects.at(currentPen).colour), 1);
-  pen.setCapStyle(Qt::FlatCap);
-  painter.setPen(pen);
+bool PainterCanvas::mayShow(std::int32_t left, std::int32_t top, std::int32_t right,
+                            std::int32_t bottom, std::int32_t margin) const {
+  if (!visible) return true;
+  const std::int64_t m = margin;
+  return left - m < visible->right && right + m > visible->left && top - m < visible->bottom &&
+         bottom + m > visible->top;
 }
 
-void PainterCanvas::applyBrush() {
-  painter.setBrush(toQColor(objects.at(currentBrush).colour));
+void PainterCanvas::usePen(Colour colour) {
+  if (painterPen == colour) return;
+  QPen pen(toQColor(colour), 1);
+  pen.setCapStyle(Qt::FlatCap);
+  painter.setPen(pen);
+  painterPen = colour;
+}
+
+void PainterCanvas::useBrush(Colour colour) {
+  if (painterBrush == colour) return;
+  painter.setBrush(toQColor(colour));
+  painterBrush = colour;
 }
 
 }  // namespace heapdemo

@@ -4,9 +4,12 @@
 #include <QPainter>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "picture/canvas.h"
+#include "picture/pixel_rect.h"
+#include "render/text_extent_cache.h"
 
 namespace heapdemo {
 
@@ -15,9 +18,21 @@ namespace heapdemo {
 // background, no antialiasing, and a black pen and white brush current, like a fresh
 // device context. Lines leave out their end pixel and ellipses their right column and
 // bottom row, so pixels land where the layout puts them.
+//
+// A large tree reaches far beyond an image, so on a pixel device the canvas paints only
+// what can reach the device: lines are cut to it, and ellipses and texts that lie wholly
+// outside it are left out, which gives the same pixels. The area is the device (less the
+// painter's clip, moved by its translation) as it is when the canvas is made; the painter's
+// font, transform and clip must not change while the canvas lives. A vector device gets
+// everything, since its picture may be viewed beyond its own size.
 class PainterCanvas : public Canvas {
  public:
-  explicit PainterCanvas(QPainter& painter);
+  enum class Culling {
+    ToDevice,  // leave out what cannot reach a pixel device
+    Off,       // paint everything, as far as the device may reach
+  };
+
+  explicit PainterCanvas(QPainter& painter, Culling culling = Culling::ToDevice);
 
   Object createPen(Colour colour) override;
   Object createBrush(Colour colour) override;
@@ -29,6 +44,7 @@ class PainterCanvas : public Canvas {
   void lineTo(std::int32_t x, std::int32_t y) override;
   void ellipse(std::int32_t left, std::int32_t top, std::int32_t right,
                std::int32_t bottom) override;
+  // Each text is shaped once in a canvas's life (see TextExtentCache).
   TextExtent measure(std::string_view text) override;
   void write(std::int32_t x, std::int32_t y, std::string_view text) override;
 
@@ -45,8 +61,13 @@ class PainterCanvas : public Canvas {
   static constexpr Object kStockBrush = 2;
 
   Object add(bool isPen, Colour colour);
-  void applyPen();
-  void applyBrush();
+  // Whether pixels within (left, top) to (right, bottom), exclusive, grown by margin on
+  // every side, may reach the device.
+  bool mayShow(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+               std::int32_t margin) const;
+  // The painter's pen and brush are set only when something is painted with them.
+  void usePen(Colour colour);
+  void useBrush(Colour colour);
 
   QPainter& painter;
   std::map<Object, Entry> objects;
@@ -57,6 +78,15 @@ class PainterCanvas : public Canvas {
   std::int32_t currentY = 0;
   // Image devices get the pixel-exact line; vector devices a true line.
   bool pixelDevice;
+  // What can reach the device, in the painter's coordinates; none when everything is
+  // painted.
+  std::optional<PixelRect> visible;
+  std::optional<Colour> painterPen;
+  std::optional<Colour> painterBrush;
+  TextExtentCache extents;
+  std::int32_t ascent;
+  // How far a text's letters may stray outside its measured box.
+  std::int32_t textMargin;
 };
 
 }  // namespace heapdemo

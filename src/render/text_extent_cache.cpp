@@ -1,0 +1,65 @@
+#include "render/text_extent_cache.h"
+
+#include <QFontMetricsF>
+#include <QString>
+#include <algorithm>
+
+namespace heapdemo {
+
+namespace {
+
+constexpr std::string_view kKeyCharacters = "0123456789-";
+
+bool isKeyText(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return kKeyCharacters.find(c) != std::string_view::npos;
+  });
+}
+
+QString toQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+TextExtentCache::TextExtentCache(const QFontMetrics& metrics) : metrics(metrics) {}
+
+TextExtent TextExtentCache::extent(std::string_view text) {
+  if (isKeyText(text) && keysGoByLength()) return {keyWidth(text), metrics.height()};
+  const auto [it, fresh] = widths.try_emplace(std::string(text), 0);
+  if (fresh) it->second = shapedWidth(text);
+  return {it->second, metrics.height()};
+}
+
+std::int32_t TextExtentCache::shapedWidth(std::string_view text) const {
+  return metrics.horizontalAdvance(toQString(text));
+}
+
+std::int32_t TextExtentCache::keyWidth(std::string_view text) {
+  if (keyWidths.size() <= text.size()) keyWidths.resize(text.size() + 1, 0);
+  std::int32_t& width = keyWidths[text.size()];
+  if (width == 0) width = shapedWidth(text);
+  return width;
+}
+
+bool TextExtentCache::keysGoByLength() {
+  if (keyTexts == KeyTexts::Unchecked) {
+    const QFontMetricsF advances(metrics);
+    const qreal advance = advances.horizontalAdvance(QLatin1Char(kKeyCharacters[0]));
+    bool byLength = advance > 0;
+    for (const char c : kKeyCharacters) {
+      byLength = byLength && advances.horizontalAdvance(QLatin1Char(c)) == advance;
+    }
+    const std::int32_t pairWidth = shapedWidth("00");
+    for (const char first : kKeyCharacters) {
+      for (const char second : kKeyCharacters) {
+        const char pair[] = {first, second};
+        byLength = byLength && shapedWidth({pair, 2}) == pairWidth;
+      }
+    }
+    keyTexts = byLength ? KeyTexts::ByLength : KeyTexts::Shaped;
+  }
+  return keyTexts == KeyTexts::ByLength;
+}
+
+}  // namespace heapdemo
