@@ -57,7 +57,7 @@ std::optional<PixelRect> visibleArea(const QPainter& painter) {
 
 PainterCanvas::PainterCanvas(QPainter& painter, Culling culling)
     : painter(painter),
-      objects{{kStockPen, {true, kBlack}}, {kStockBrush, {false, kWhite}}},
+      objects{{kStockPen, true, kBlack}, {kStockBrush, false, kWhite}},
       pixelDevice(isPixelDevice(painter)),
       extents(setPictureFont(painter)),
       ascent(painter.fontMetrics().ascent()),
@@ -84,9 +84,9 @@ Canvas::Object PainterCanvas::createBrush(Colour colour) {
 }
 
 Canvas::Object PainterCanvas::select(Object object) {
-  const auto it = objects.find(object);
-  if (it == objects.end()) return 0;
-  Object& current = it->second.isPen ? currentPen : currentBrush;
+  const Entry* entry = find(object);
+  if (entry == nullptr) return 0;
+  Object& current = entry->isPen ? currentPen : currentBrush;
   const Object previous = current;
   current = object;
   return previous;
@@ -95,7 +95,7 @@ Canvas::Object PainterCanvas::select(Object object) {
 void PainterCanvas::deleteObject(Object object) {
   if (object == kStockPen || object == kStockBrush) return;
   if (object == currentPen || object == currentBrush) return;
-  objects.erase(object);
+  std::erase_if(objects, [object](const Entry& entry) { return entry.object == object; });
 }
 
 void PainterCanvas::moveTo(std::int32_t x, std::int32_t y) {
@@ -105,12 +105,12 @@ void PainterCanvas::moveTo(std::int32_t x, std::int32_t y) {
 
 void PainterCanvas::lineTo(std::int32_t x, std::int32_t y) {
   if (pixelDevice) {
-    const QColor colour = toQColor(objects.at(currentPen).colour);
+    const QColor colour = toQColor(colourOf(currentPen));
     const auto runs =
         visible ? lineRuns(currentX, currentY, x, y, *visible) : lineRuns(currentX, currentY, x, y);
     for (const PixelRun& run : runs) painter.fillRect(run.x, run.y, run.width, run.height, colour);
   } else if (x != currentX || y != currentY) {
-    usePen(objects.at(currentPen).colour);
+    usePen(colourOf(currentPen));
     painter.drawLine(currentX, currentY, x, y);
   }
   moveTo(x, y);
@@ -122,8 +122,8 @@ void PainterCanvas::ellipse(std::int32_t left, std::int32_t top, std::int32_t ri
   if (right <= left || bottom <= top) return;
   // A pixel of margin, against rounding in the rasteriser.
   if (!mayShow(left, top, right, bottom, 1)) return;
-  usePen(objects.at(currentPen).colour);
-  useBrush(objects.at(currentBrush).colour);
+  usePen(colourOf(currentPen));
+  useBrush(colourOf(currentBrush));
   painter.drawEllipse(left, top, right - left - 1, bottom - top - 1);
 }
 
@@ -143,10 +143,23 @@ void PainterCanvas::write(std::int32_t x, std::int32_t y, std::string_view text)
 
 Canvas::Object PainterCanvas::add(bool isPen, Colour colour) {
   // Names are reused only after they wrap round, and never while alive or as 0.
-  while (nextObject == 0 || objects.contains(nextObject)) ++nextObject;
+  while (nextObject == 0 || find(nextObject) != nullptr) ++nextObject;
   const Object object = nextObject++;
-  objects[object] = {isPen, colour};
+  objects.push_back({object, isPen, colour});
   return object;
+}
+
+const PainterCanvas::Entry* PainterCanvas::find(Object object) const {
+  // The newest objects are the ones asked for most.
+  for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+    if (it->object == object) return &*it;
+  }
+  return nullptr;
+}
+
+Colour PainterCanvas::colourOf(Object object) const {
+  // Only current objects are asked for, and they cannot be deleted.
+  return find(object)->colour;
 }
 
 bool PainterCanvas::mayShow(std::int32_t left, std::int32_t top, std::int32_t right,

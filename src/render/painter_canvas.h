@@ -3,9 +3,9 @@
 #include <QColor>
 #include <QPainter>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "picture/canvas.h"
 #include "picture/pixel_rect.h"
@@ -53,6 +53,7 @@ class PainterCanvas : public Canvas {
 
  private:
   struct Entry {
+    Object object;
     bool isPen;
     Colour colour;
   };
@@ -61,6 +62,9 @@ class PainterCanvas : public Canvas {
   static constexpr Object kStockBrush = 2;
 
   Object add(bool isPen, Colour colour);
+  // The live object's entry, or null.
+  const Entry* find(Object object) const;
+  Colour colourOf(Object object) const;
   // Whether pixels within (left, top) to (right, bottom), exclusive, grown by margin on
   // every side, may reach the device.
   bool mayShow(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
@@ -70,7 +74,8 @@ class PainterCanvas : public Canvas {
   void useBrush(Colour colour);
 
   QPainter& painter;
-  std::map<Object, Entry> objects;
+  // The live objects, stock ones first; a pass holds only a few at a time.
+  std::vector<Entry> objects;
   Object nextObject = 3;
   Object currentPen = kStockPen;
   Object currentBrush = kStockBrush;

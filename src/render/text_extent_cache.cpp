@@ -11,9 +11,8 @@ namespace {
 constexpr std::string_view kKeyCharacters = "0123456789-";
 
 bool isKeyText(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return kKeyCharacters.find(c) != std::string_view::npos;
-  });
+  return !text.empty() && std::all_of(text.begin(), text.end(),
+                                      [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
 }
 
 QString toQString(std::string_view text) {
