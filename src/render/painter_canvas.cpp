@@ -105,10 +105,14 @@ void PainterCanvas::moveTo(std::int32_t x, std::int32_t y) {
 
 void PainterCanvas::lineTo(std::int32_t x, std::int32_t y) {
   if (pixelDevice) {
-    const QColor colour = toQColor(colourOf(currentPen));
     const auto runs =
         visible ? lineRuns(currentX, currentY, x, y, *visible) : lineRuns(currentX, currentY, x, y);
-    for (const PixelRun& run : runs) painter.fillRect(run.x, run.y, run.width, run.height, colour);
+    if (!runs.empty()) {
+      const QColor colour = toQColor(colourOf(currentPen));
+      for (const PixelRun& run : runs) {
+        painter.fillRect(run.x, run.y, run.width, run.height, colour);
+      }
+    }
   } else if (x != currentX || y != currentY) {
     usePen(colourOf(currentPen));
     painter.drawLine(currentX, currentY, x, y);

@@ -21,13 +21,14 @@ QString toQString(std::string_view text) {
 
 }  // namespace
 
-TextExtentCache::TextExtentCache(const QFontMetrics& metrics) : metrics(metrics) {}
+TextExtentCache::TextExtentCache(const QFontMetrics& metrics)
+    : metrics(metrics), height(metrics.height()) {}
 
 TextExtent TextExtentCache::extent(std::string_view text) {
-  if (isKeyText(text) && keysGoByLength()) return {keyWidth(text), metrics.height()};
+  if (isKeyText(text) && keysGoByLength()) return {keyWidth(text), height};
   const auto [it, fresh] = widths.try_emplace(std::string(text), 0);
   if (fresh) it->second = shapedWidth(text);
-  return {it->second, metrics.height()};
+  return {it->second, height};
 }
 
 std::int32_t TextExtentCache::shapedWidth(std::string_view text) const {

@@ -33,6 +33,8 @@ class TextExtentCache {
   bool keysGoByLength();
 
   QFontMetrics metrics;
+  // Asking the metrics goes through Qt's font cache every time.
+  std::int32_t height;
   std::unordered_map<std::string, std::int32_t> widths;
   // Indexed by length; 0 where no key text of that length was measured yet.
   std::vector<std::int32_t> keyWidths;
