@@ -106,6 +106,11 @@ std::vector<PixelRun> lineRuns(std::int32_t x0, std::int32_t y0, std::int32_t x1
                                const PixelRect& clip) {
   std::vector<PixelRun> runs;
   if (clip.right <= clip.left || clip.bottom <= clip.top) return runs;
+  // Most lines of a large tree miss the clip altogether.
+  if (std::max(x0, x1) < clip.left || std::min(x0, x1) >= clip.right ||
+      std::max(y0, y1) < clip.top || std::min(y0, y1) >= clip.bottom) {
+    return runs;
+  }
   const Walk walk = walkOf(x0, y0, x1, y1);
   if (walk.length == 0) return runs;
   const bool flat = walk.flat;
