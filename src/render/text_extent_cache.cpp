@@ -19,6 +19,31 @@ QString toQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+std::int32_t shapedWidth(const QFontMetrics& metrics, std::string_view text) {
+  return metrics.horizontalAdvance(toQString(text));
+}
+
+// Each key character advances as far as any other, unshaped.
+bool shareOneAdvance(const QFontMetrics& metrics) {
+  const QFontMetricsF advances(metrics);
+  const qreal advance = advances.horizontalAdvance(QLatin1Char(kKeyCharacters[0]));
+  return advance > 0 && std::all_of(kKeyCharacters.begin(), kKeyCharacters.end(), [&](char c) {
+           return advances.horizontalAdvance(QLatin1Char(c)) == advance;
+         });
+}
+
+// Shaped, every pair of key characters is as wide as any other: none kerns, none joins.
+bool measureAlikeInPairs(const QFontMetrics& metrics) {
+  const std::int32_t width = shapedWidth(metrics, "00");
+  for (const char first : kKeyCharacters) {
+    for (const char second : kKeyCharacters) {
+      const char pair[] = {first, second};
+      if (shapedWidth(metrics, {pair, 2}) != width) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 TextExtentCache::TextExtentCache(const QFontMetrics& metrics)
@@ -27,37 +52,21 @@ TextExtentCache::TextExtentCache(const QFontMetrics& metrics)
 TextExtent TextExtentCache::extent(std::string_view text) {
   if (isKeyText(text) && keysGoByLength()) return {keyWidth(text), height};
   const auto [it, fresh] = widths.try_emplace(std::string(text), 0);
-  if (fresh) it->second = shapedWidth(text);
+  if (fresh) it->second = shapedWidth(metrics, text);
   return {it->second, height};
-}
-
-std::int32_t TextExtentCache::shapedWidth(std::string_view text) const {
-  return metrics.horizontalAdvance(toQString(text));
 }
 
 std::int32_t TextExtentCache::keyWidth(std::string_view text) {
   if (keyWidths.size() <= text.size()) keyWidths.resize(text.size() + 1, 0);
   std::int32_t& width = keyWidths[text.size()];
-  if (width == 0) width = shapedWidth(text);
+  if (width == 0) width = shapedWidth(metrics, text);
   return width;
 }
 
 bool TextExtentCache::keysGoByLength() {
   if (keyTexts == KeyTexts::Unchecked) {
-    const QFontMetricsF advances(metrics);
-    const qreal advance = advances.horizontalAdvance(QLatin1Char(kKeyCharacters[0]));
-    bool byLength = advance > 0;
-    for (const char c : kKeyCharacters) {
-      byLength = byLength && advances.horizontalAdvance(QLatin1Char(c)) == advance;
-    }
-    const std::int32_t pairWidth = shapedWidth("00");
-    for (const char first : kKeyCharacters) {
-      for (const char second : kKeyCharacters) {
-        const char pair[] = {first, second};
-        byLength = byLength && shapedWidth({pair, 2}) == pairWidth;
-      }
-    }
-    keyTexts = byLength ? KeyTexts::ByLength : KeyTexts::Shaped;
+    keyTexts = shareOneAdvance(metrics) && measureAlikeInPairs(metrics) ? KeyTexts::ByLength
+                                                                        : KeyTexts::Shaped;
   }
   return keyTexts == KeyTexts::ByLength;
 }

@@ -28,7 +28,6 @@ class TextExtentCache {
  private:
   enum class KeyTexts { Unchecked, ByLength, Shaped };
 
-  std::int32_t shapedWidth(std::string_view text) const;
   std::int32_t keyWidth(std::string_view text);
   bool keysGoByLength();
 
