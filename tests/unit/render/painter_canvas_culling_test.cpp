@@ -27,8 +27,8 @@ namespace {
 
 using namespace heapdemo::testing;
 
-// Paints every primitive in full, as the canvas did before it culled, and shapes every
-// text it measures.
+// The picture without culling: every primitive painted in full, every line walked from
+// end to end, every text shaped when it is measured.
 class PaintEverything : public PainterCanvas {
  public:
   explicit PaintEverything(QPainter& painter)
