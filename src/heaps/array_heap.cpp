@@ -79,10 +79,6 @@ std::uint32_t ArrayHeap::parentOf(std::uint32_t position) const {
   return (position - 2) / arity + 1;
 }
 
-void ArrayHeap::swapKeys(std::uint32_t a, std::uint32_t b) {
-  std::swap(keys[a], keys[b]);
-}
-
 void ArrayHeap::siftUp(std::uint32_t position) {
   switch (arity) {
     case 2:
@@ -131,10 +127,10 @@ void ArrayHeap::siftDownBy(std::uint32_t position) {
   Key* const a = keys.get();
   const Key key = a[position];
   while (position <= lastParent) {
-    const std::uint32_t least = leastChild<D>(position, n);
-    if (!(a[least] < key)) break;
-    a[position] = a[least];
-    position = least;
+    const Child least = leastChild<D>(position, n);
+    if (!(least.key < key)) break;
+    a[position] = least.key;
+    position = least.position;
   }
   a[position] = key;
 }
@@ -144,14 +140,24 @@ void ArrayHeap::siftDownBy(std::uint32_t position) {
 // children alone in that order and comparing the winner with the parent's key afterwards
 // picks the same child.
 template <std::uint32_t D>
-std::uint32_t ArrayHeap::leastChild(std::uint32_t parent, std::uint32_t n) const {
+ArrayHeap::Child ArrayHeap::leastChild(std::uint32_t parent, std::uint32_t n) const {
   const std::uint32_t d = D != 0 ? D : arity;
   const Key* const a = keys.get();
   const std::uint32_t first = d * (parent - 1) + 2;
-  const std::uint32_t last = first + std::min(d - 1, n - first);
-  std::uint32_t least = first;
-  for (std::uint32_t child = last; child > first; --child) {
-    if (a[child] < a[least]) least = child;
+  Child least{first, a[first]};
+  // Selections rather than branches: on random keys the winner is unpredictable.
+  const auto visit = [&](std::uint32_t child) {
+    const Key key = a[child];
+    const bool smaller = key < least.key;
+    least.position = smaller ? child : least.position;
+    least.key = smaller ? key : least.key;
+  };
+  if (D != 0 && n - first >= d - 1) {
+    // A full family of a fixed arity: a loop of known length, which the compiler unrolls.
+    for (std::uint32_t offset = d - 1; offset > 0; --offset) visit(first + offset);
+  } else {
+    const std::uint32_t last = first + std::min(d - 1, n - first);
+    for (std::uint32_t child = last; child > first; --child) visit(child);
   }
   return least;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "priority_heap.h"
 
@@ -48,7 +49,7 @@ class ArrayHeap : public PriorityHeap {
     if (count == capacity) grow();
   }
   std::uint32_t parentOf(std::uint32_t position) const;
-  void swapKeys(std::uint32_t a, std::uint32_t b);
+  void swapKeys(std::uint32_t a, std::uint32_t b) { std::swap(keys[a], keys[b]); }
   // Moves the key at position up past every strictly greater parent. O(log_d n).
   void siftUp(std::uint32_t position);
   // Moves the key at position down past every child holding a strictly smaller key, the
@@ -70,10 +71,14 @@ class ArrayHeap : public PriorityHeap {
   void siftUpBy(std::uint32_t position);
   template <std::uint32_t D>
   void siftDownBy(std::uint32_t position);
-  // The child of parent that siftDown would take: the first child in ring order holding
-  // the least key of the children. parent has at least one child.
+  struct Child {
+    std::uint32_t position;
+    Key key;
+  };
+  // The child of parent that siftDown would take, with its key: the first child in ring
+  // order holding the least key of the children; n is count. parent has a child.
   template <std::uint32_t D>
-  std::uint32_t leastChild(std::uint32_t parent, std::uint32_t n) const;
+  Child leastChild(std::uint32_t parent, std::uint32_t n) const;
 };
 
 }  // namespace heapdemo
