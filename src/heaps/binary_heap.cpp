@@ -35,25 +35,19 @@ Key BinaryHeap::remove(std::uint32_t x) {
   return result;
 }
 
-// Selections rather than branches: on random keys the smaller child is unpredictable.
-std::uint32_t BinaryHeap::smallerChild(std::uint32_t left) const {
-  return left + static_cast<std::uint32_t>(keys[left + 1] < keys[left]);
+std::uint32_t BinaryHeap::smallerChild(std::uint32_t left, std::uint32_t n) const {
+  if (left < n && keys[left + 1] < keys[left]) return left + 1;
+  return left;
 }
 
 std::uint32_t BinaryHeap::pullUpToLeaf(std::uint32_t hole) {
   const std::uint32_t n = count;  // a local, since a store to a key may alias count
   Key* const a = keys.get();
-  // Up to lastOfTwo a position has both children (2 * hole + 1 <= n, without overflow).
-  const std::uint32_t lastOfTwo = n >= 1 ? (n - 1) / 2 : 0;
-  while (hole <= lastOfTwo) {
-    const std::uint32_t child = smallerChild(2 * hole);
+  // hole <= n / 2 is 2 * hole <= n without the overflow near the top of a huge heap.
+  while (hole <= n / 2) {
+    const std::uint32_t child = smallerChild(2 * hole, n);
     a[hole] = a[child];
     hole = child;
-  }
-  // A lone left child at the very end of the array.
-  if (hole <= n / 2) {
-    a[hole] = a[n];
-    hole = n;
   }
   return hole;
 }

@@ -18,9 +18,9 @@ class BinaryHeap : public ArrayHeap {
   Key remove(std::uint32_t x) override;
 
  private:
-  // Of the two children left and left + 1, the one that the last key would move past:
-  // the left one unless the right one is strictly smaller.
-  std::uint32_t smallerChild(std::uint32_t left) const;
+  // The child of the hole's level that the last key would move past: the left one
+  // unless the right one (present when left < n) is strictly smaller.
+  std::uint32_t smallerChild(std::uint32_t left, std::uint32_t n) const;
   // Moves the hole from position hole down the smaller-child path to a leaf, each child
   // moving up into it; returns the leaf.
   std::uint32_t pullUpToLeaf(std::uint32_t hole);
