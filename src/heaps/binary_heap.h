@@ -21,12 +21,9 @@ class BinaryHeap : public ArrayHeap {
   // The child of the hole's level that the last key would move past: the left one
   // unless the right one (present when left < n) is strictly smaller.
   std::uint32_t smallerChild(std::uint32_t left, std::uint32_t n) const;
-  // Moves the hole from position hole down the smaller-child path to a leaf, each child
-  // moving up into it; returns the leaf.
-  std::uint32_t pullUpToLeaf(std::uint32_t hole);
-  // Lets key climb from the hole towards top while the key above is strictly greater,
-  // moving those keys back down, and stores it where it stops.
-  void climbTo(std::uint32_t top, std::uint32_t hole, Key key);
+  // Carries key down from the hole past every smaller child that holds a strictly smaller
+  // key, moving those children up, and stores it where it stops.
+  void carryDown(std::uint32_t hole, Key key);
 };
 
 }  // namespace heapdemo
