@@ -22,7 +22,9 @@ class OpenBinaryHeap : public BinaryHeap {
   using ArrayHeap::keys;
 };
 
-HeapNode* node(NodeRef ref) { return reinterpret_cast<HeapNode*>(ref); }
+HeapNode* node(NodeRef ref) {
+  return reinterpret_cast<HeapNode*>(ref);
+}
 
 struct ArrayDamage {
   std::string name;
@@ -73,41 +75,44 @@ TEST_P(NodeCheckerDamage, IsReported) {
   GetParam().damage(header);  // each damage undoes itself, so the heap releases cleanly
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Checker, NodeCheckerDamage,
-    ::testing::Values(
-        NodeDamage{"RootDegreeWrong", HeapKind::Binomial,
-                   [](HeapNode* h) { h->degree ^= 4; }, "children"},
-        NodeDamage{"KeyBelowParent", HeapKind::Binomial,
-                   [](HeapNode* h) { std::swap(h->child->next->key, h->child->next->child->key); },
-                   "heap order broken"},
-        NodeDamage{"ParentNotPointingBack", HeapKind::Fibonacci,
-                   [](HeapNode* h) {
-                     HeapNode* c = h->child->child;
-                     c->parent = c->parent == h ? h->child : h;
-                   },
-                   "does not point back"},
-        NodeDamage{"RootsOutOfOrder", HeapKind::Binomial,
-                   [](HeapNode* h) {
-                     static HeapNode* saved = nullptr;
-                     std::swap(saved, h->child);
-                     if (h->child == nullptr) h->child = saved->next;
-                   },
-                   "degree"},
-        NodeDamage{"RingNotClosed", HeapKind::Fibonacci,
-                   [](HeapNode* h) {
-                     static HeapNode* saved = nullptr;
-                     HeapNode* a = h->child;
-                     if (saved == nullptr) {
-                       saved = a->next;
-                       a->next = a->child;
-                     } else {
-                       a->next = saved;
-                       saved = nullptr;
-                     }
-                   },
-                   "reached twice"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Checker, NodeCheckerDamage,
+                         ::testing::Values(NodeDamage{"RootDegreeWrong", HeapKind::Binomial,
+                                                      [](HeapNode* h) { h->degree ^= 4; },
+                                                      "children"},
+                                           NodeDamage{"KeyBelowParent", HeapKind::Binomial,
+                                                      [](HeapNode* h) {
+                                                        std::swap(h->child->next->key,
+                                                                  h->child->next->child->key);
+                                                      },
+                                                      "heap order broken"},
+                                           NodeDamage{"ParentNotPointingBack", HeapKind::Fibonacci,
+                                                      [](HeapNode* h) {
+                                                        HeapNode* c = h->child->child;
+                                                        c->parent = c->parent == h ? h->child : h;
+                                                      },
+                                                      "does not point back"},
+                                           NodeDamage{"RootsOutOfOrder", HeapKind::Binomial,
+                                                      [](HeapNode* h) {
+                                                        static HeapNode* saved = nullptr;
+                                                        std::swap(saved, h->child);
+                                                        if (h->child == nullptr)
+                                                          h->child = saved->next;
+                                                      },
+                                                      "degree"},
+                                           NodeDamage{"RingNotClosed", HeapKind::Fibonacci,
+                                                      [](HeapNode* h) {
+                                                        static HeapNode* saved = nullptr;
+                                                        HeapNode* a = h->child;
+                                                        if (saved == nullptr) {
+                                                          saved = a->next;
+                                                          a->next = a->child;
+                                                        } else {
+                                                          a->next = saved;
+                                                          saved = nullptr;
+                                                        }
+                                                      },
+                                                      "reached twice"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(Checker, NonEmptyBinomialHeaderWithoutRootsIsReported) {
   auto heap = heapWith(HeapKind::Binomial, {5});

@@ -18,7 +18,9 @@ struct KeyRange {
   Key (*draw)(std::mt19937&);
 };
 
-Key smallKey(std::mt19937& rng) { return rng() % 8; }
+Key smallKey(std::mt19937& rng) {
+  return rng() % 8;
+}
 
 Key wideKey(std::mt19937& rng) {
   switch (rng() % 6) {
@@ -38,7 +40,9 @@ struct RandomCase {
   KeyRange range;
 };
 
-void PrintTo(const RandomCase& c, std::ostream* os) { *os << kindName(c.kind) << c.range.name; }
+void PrintTo(const RandomCase& c, std::ostream* os) {
+  *os << kindName(c.kind) << c.range.name;
+}
 
 class RandomSequences : public ::testing::TestWithParam<RandomCase> {
  protected:
@@ -82,10 +86,9 @@ void RandomSequences::runSequence(std::uint32_t seed, int steps) {
       auto& arrayHeap = asArray(*heap);
       const bool increase = choice < 9;
       const std::uint32_t position = rng() % (arrayHeap.size() + 2);
-      const std::uint32_t delta =
-          rng() % 4 == 0 ? static_cast<std::uint32_t>(rng()) : rng() % 5;
-      trail += (increase ? " inc " : " dec ") + std::to_string(position) + " " +
-               std::to_string(delta);
+      const std::uint32_t delta = rng() % 4 == 0 ? static_cast<std::uint32_t>(rng()) : rng() % 5;
+      trail +=
+          (increase ? " inc " : " dec ") + std::to_string(position) + " " + std::to_string(delta);
       const bool valid = position >= 1 && position <= arrayHeap.size();
       const Key old = valid ? arrayHeap.keyAt(position) : 0;
       const Key expected = valid ? expectedChange(increase, old, delta) : 0;
