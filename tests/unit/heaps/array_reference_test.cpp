@@ -158,26 +158,6 @@ class ReferenceHeap {
   bool binary;
 };
 
-Key tinyKey(std::mt19937& rng) {
-  return rng() % 3;
-}
-Key smallKey(std::mt19937& rng) {
-  return rng() % 8;
-}
-
-Key wideKey(std::mt19937& rng) {
-  switch (rng() % 6) {
-    case 0:
-      return 0;
-    case 1:
-      return 2147483648u + rng() % 4;
-    case 2:
-      return std::numeric_limits<Key>::max() - rng() % 4;
-    default:
-      return static_cast<Key>(rng());
-  }
-}
-
 struct ReferenceCase {
   std::string name;
   bool binary;  // BinaryHeap, else DaryHeap of the arity

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <limits>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "heaps/array_heap.h"
@@ -33,6 +35,27 @@ inline const ArrayHeap& asArray(const PriorityHeap& heap) {
 
 inline ArrayHeap& asArray(PriorityHeap& heap) {
   return dynamic_cast<ArrayHeap&>(heap);
+}
+
+// Key draws for random sequences: tiny and small ranges make many equal keys; the wide one
+// reaches 0, 2^31 and above, and the top of the range.
+inline Key tinyKey(std::mt19937& rng) {
+  return rng() % 3;
+}
+inline Key smallKey(std::mt19937& rng) {
+  return rng() % 8;
+}
+inline Key wideKey(std::mt19937& rng) {
+  switch (rng() % 6) {
+    case 0:
+      return 0;
+    case 1:
+      return 2147483648u + rng() % 4;
+    case 2:
+      return std::numeric_limits<Key>::max() - rng() % 4;
+    default:
+      return static_cast<Key>(rng());
+  }
 }
 
 inline std::string kindName(HeapKind kind) {
