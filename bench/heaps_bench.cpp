@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "key_sequence.h"
 #include "peer_heaps.h"
@@ -21,11 +22,37 @@ constexpr std::size_t kSizes[] = {1'000, 10'000, 100'000, 1'000'000};
 // Operations of the steady mix timed per iteration: enough to dwarf the clock reads.
 constexpr std::size_t kMixBatch = 1'000;
 
-// Keys are made once per order and size and shared by every benchmark that uses them.
-const std::vector<Key>& keysFor(KeyOrder order, std::size_t count) {
+// Replayed keys let the branch predictor learn one side's branches from the iterations
+// before and not the other's (at 10^3 keys it learns the peer's branches, not our
+// selections), so drawn keys are never replayed soon: every iteration takes the next of
+// many sequences, together at least kFreshKeys keys, far more branch outcomes than a
+// predictor holds. Ascending and descending keys are the same in every sequence: shifting
+// them would change no comparison, and their pattern is the workload itself.
+constexpr std::size_t kFreshKeys = std::size_t{1} << 18;
+constexpr std::size_t kFewestSequences = 4;
+
+using KeySequences = std::vector<std::vector<Key>>;
+
+// Made once per order and size, before any timing, and shared by ours and the peer, which
+// both start at the first sequence and take them in the same order.
+const KeySequences& sequencesFor(KeyOrder order, std::size_t n) {
+  static std::map<std::pair<KeyOrder, std::size_t>, KeySequences> cache;
+  auto [it, added] = cache.try_emplace({order, n});
+  if (added) {
+    const std::size_t count =
+        hasVariants(order) ? std::max(kFewestSequences, (kFreshKeys + n - 1) / n) : 1;
+    for (std::size_t variant = 0; variant < count; ++variant)
+      it->second.push_back(makeKeys(order, n, static_cast<std::uint32_t>(variant)));
+  }
+  return it->second;
+}
+
+// The steady mix: n keys to fill the heap, then a stream of at least kFreshKeys keys that
+// the inserts walk through in turn.
+const std::vector<Key>& mixKeysFor(KeyOrder order, std::size_t n) {
   static std::map<std::pair<KeyOrder, std::size_t>, std::vector<Key>> cache;
-  auto [it, added] = cache.try_emplace({order, count});
-  if (added) it->second = makeKeys(order, count);
+  auto [it, added] = cache.try_emplace({order, n});
+  if (added) it->second = makeKeys(order, n + std::max(n, kFreshKeys));
   return it->second;
 }
 
@@ -43,9 +70,12 @@ void reportTime(benchmark::State& state, Clock::time_point start, std::size_t op
 // Inserts every key, then extracts them all.
 template <class Heap>
 void insertThenExtractAll(benchmark::State& state, KeyOrder order, std::size_t n) {
-  const std::vector<Key>& keys = keysFor(order, n);
+  const KeySequences& sequences = sequencesFor(order, n);
+  std::size_t next = 0;
   settleAllocator();
   for (auto _ : state) {
+    const std::vector<Key>& keys = sequences[next];
+    next = (next + 1) % sequences.size();
     const Clock::time_point start = Clock::now();
     auto heap = std::make_unique<Heap>();
     for (const Key key : keys) heap->push(key);
@@ -60,9 +90,12 @@ void insertThenExtractAll(benchmark::State& state, KeyOrder order, std::size_t n
 // Inserts alone; the heap is torn down outside the timed part.
 template <class Heap>
 void insertOnly(benchmark::State& state, KeyOrder order, std::size_t n) {
-  const std::vector<Key>& keys = keysFor(order, n);
+  const KeySequences& sequences = sequencesFor(order, n);
+  std::size_t next = 0;
   settleAllocator();
   for (auto _ : state) {
+    const std::vector<Key>& keys = sequences[next];
+    next = (next + 1) % sequences.size();
     const Clock::time_point start = Clock::now();
     auto heap = std::make_unique<Heap>();
     for (const Key key : keys) heap->push(key);
@@ -75,7 +108,7 @@ void insertOnly(benchmark::State& state, KeyOrder order, std::size_t n) {
 // Alternates insert and extract-min on a heap kept at n keys; the filling is not timed.
 template <class Heap>
 void steadyMix(benchmark::State& state, KeyOrder order, std::size_t n) {
-  const std::vector<Key>& keys = keysFor(order, 2 * n);
+  const std::vector<Key>& keys = mixKeysFor(order, n);
   settleAllocator();
   Heap heap;
   for (std::size_t i = 0; i < n; ++i) heap.push(keys[i]);

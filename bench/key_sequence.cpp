@@ -24,9 +24,13 @@ std::string_view keyOrderName(KeyOrder order) {
   return "?";
 }
 
-std::vector<Key> makeKeys(KeyOrder order, std::size_t count) {
+bool hasVariants(KeyOrder order) {
+  return order == KeyOrder::Random || order == KeyOrder::Equal;
+}
+
+std::vector<Key> makeKeys(KeyOrder order, std::size_t count, std::uint32_t variant) {
   std::vector<Key> keys(count);
-  std::mt19937 rng(kSeed);
+  std::mt19937 rng(kSeed + variant);
   for (std::size_t i = 0; i < count; ++i) {
     const auto index = static_cast<Key>(i);
     switch (order) {
