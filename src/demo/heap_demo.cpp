@@ -10,16 +10,6 @@ namespace heapdemo {
 
 namespace {
 
-// Whether the heap has an element to walk. A stored key 0 looks like "nothing" in every
-// heap answer, so emptiness is read from the walk instead: the node kinds keep a header
-// (their root) whose child ring holds the forest.
-bool hasElements(const PriorityHeap& heap, std::int32_t kind) {
-  const NodeRef root = heap.root();
-  if (root == 0) return false;
-  const auto heapKind = heapKindFromIndex(kind);
-  return !(heapKind && isNodeKind(*heapKind)) || heap.firstChild(root) != 0;
-}
-
 bool isValidPosition(const ArrayHeap& heap, std::uint32_t position) {
   return position >= 1 && position <= heap.size();
 }
@@ -60,7 +50,8 @@ std::string_view HeapDemo::addKey(std::uint32_t key) {
 std::string_view HeapDemo::findMinKey() {
   PriorityHeap* heap = selectedHeap();
   if (heap == nullptr) return refuse(kHeapEmptyText);
-  const bool hadElements = hasElements(*heap, selectedKind_);
+  // A selected heap means selectedKind_ is a valid kind.
+  const bool hadElements = hasElements(*heap, static_cast<HeapKind>(selectedKind_));
   lastResult_ = heap->findMin();
   return hadElements ? kKeyFoundText : kHeapEmptyText;
 }
@@ -68,7 +59,8 @@ std::string_view HeapDemo::findMinKey() {
 std::string_view HeapDemo::deleteMinKey() {
   PriorityHeap* heap = selectedHeap();
   if (heap == nullptr) return refuse(kHeapEmptyText);
-  const bool hadElements = hasElements(*heap, selectedKind_);
+  // A selected heap means selectedKind_ is a valid kind.
+  const bool hadElements = hasElements(*heap, static_cast<HeapKind>(selectedKind_));
   lastResult_ = heap->extractMin();
   return hadElements ? kKeyDeletedText : kHeapEmptyText;
 }

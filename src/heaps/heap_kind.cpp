@@ -12,6 +12,11 @@ std::optional<HeapKind> heapKindFromIndex(std::int64_t index) {
   return static_cast<HeapKind>(index);
 }
 
+bool hasElements(const PriorityHeap& heap, HeapKind kind) {
+  const NodeRef root = heap.root();
+  return root != 0 && (!isNodeKind(kind) || heap.firstChild(root) != 0);
+}
+
 std::unique_ptr<PriorityHeap> makeHeap(HeapKind kind) {
   switch (kind) {
     case HeapKind::Binary:

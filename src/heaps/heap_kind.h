@@ -24,6 +24,11 @@ constexpr bool isNodeKind(HeapKind kind) {
 // The kind for an index 0 to 3, none otherwise.
 std::optional<HeapKind> heapKindFromIndex(std::int64_t index);
 
+// Whether the heap holds an element, read from the walk, since a stored key 0 looks like
+// "nothing" in every answer: a node kind's root is its header, whose children are the forest.
+// O(1).
+bool hasElements(const PriorityHeap& heap, HeapKind kind);
+
 // A new empty heap of the kind (the d-ary heap with arity 3).
 std::unique_ptr<PriorityHeap> makeHeap(HeapKind kind);
 

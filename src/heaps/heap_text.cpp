@@ -29,12 +29,11 @@ void appendElement(std::string& out, const PriorityHeap& heap, NodeRef x) {
 
 std::string heapText(const PriorityHeap& heap, HeapKind kind) {
   std::string out;
-  const NodeRef root = heap.root();
-  if (root == 0) return out;
-  if (!isNodeKind(kind)) {
-    appendElement(out, heap, root);
-  } else if (heap.firstChild(root) != 0) {
-    appendChildren(out, heap, root);
+  if (!hasElements(heap, kind)) return out;
+  if (isNodeKind(kind)) {
+    appendChildren(out, heap, heap.root());
+  } else {
+    appendElement(out, heap, heap.root());
   }
   return out;
 }
