@@ -27,8 +27,8 @@
 
 #include "demo/heap_demo.h"
 #include "heaps/array_heap.h"
-#include "heaps/heap_checker.h"
 #include "heaps/heap_kind.h"
+#include "test_support/heap_checker.h"
 
 namespace heapdemo::fuzz {
 namespace {

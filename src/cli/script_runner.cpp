@@ -1,4 +1,4 @@
-#include "script_runner.h"
+#include "cli/script_runner.h"
 
 #include <array>
 #include <cstdio>

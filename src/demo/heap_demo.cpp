@@ -1,4 +1,4 @@
-#include "heap_demo.h"
+#include "demo/heap_demo.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "array_heap.h"
+#include "heaps/array_heap.h"
 
 #include <algorithm>
 #include <limits>
@@ -136,7 +136,7 @@ void ArrayHeap::siftDownBy(std::uint32_t position) {
 }
 
 // The ring order visits the first child, then the highest down to first + 1, and the
-// documented scan changes its choice only on a strictly smaller key; scanning the
+// reference model's scan changes its choice only on a strictly smaller key; scanning the
 // children alone in that order and comparing the winner with the parent's key afterwards
 // picks the same child.
 template <std::uint32_t D>

@@ -1,4 +1,4 @@
-#include "binary_heap.h"
+#include "heaps/binary_heap.h"
 
 namespace heapdemo {
 

@@ -1,4 +1,4 @@
-#include "binomial_heap.h"
+#include "heaps/binomial_heap.h"
 
 namespace heapdemo {
 

@@ -1,4 +1,4 @@
-#include "dary_heap.h"
+#include "heaps/dary_heap.h"
 
 namespace heapdemo {
 

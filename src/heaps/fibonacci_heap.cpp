@@ -1,4 +1,4 @@
-#include "fibonacci_heap.h"
+#include "heaps/fibonacci_heap.h"
 
 namespace heapdemo {
 

@@ -1,9 +1,9 @@
-#include "heap_kind.h"
+#include "heaps/heap_kind.h"
 
-#include "binary_heap.h"
-#include "binomial_heap.h"
-#include "dary_heap.h"
-#include "fibonacci_heap.h"
+#include "heaps/binary_heap.h"
+#include "heaps/binomial_heap.h"
+#include "heaps/dary_heap.h"
+#include "heaps/fibonacci_heap.h"
 
 namespace heapdemo {
 

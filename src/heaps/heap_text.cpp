@@ -1,4 +1,4 @@
-#include "heap_text.h"
+#include "heaps/heap_text.h"
 
 namespace heapdemo {
 

@@ -1,4 +1,4 @@
-#include "node_heap.h"
+#include "heaps/node_heap.h"
 
 namespace heapdemo {
 

@@ -1,4 +1,4 @@
-#include "node_pool.h"
+#include "heaps/node_pool.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "priority_heap.h"
+#include "heaps/priority_heap.h"
 
 namespace heapdemo {
 

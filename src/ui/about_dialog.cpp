@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
+#include "picture/dialog_units.h"
 #include "picture_names.h"
-#include "ui/dialog_units.h"
 
 namespace heapdemo {
 

@@ -17,11 +17,11 @@
 #include <QTabBar>
 #include <algorithm>
 
+#include "picture/dialog_units.h"
 #include "picture/resize_rule.h"
 #include "picture/tree_drawing.h"
 #include "render/painter_canvas.h"
 #include "ui/about_dialog.h"
-#include "ui/dialog_units.h"
 #include "ui/digit_field.h"
 #include "ui/help_window.h"
 #include "ui/preview_view.h"

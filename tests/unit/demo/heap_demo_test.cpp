@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "demo/heap_demo.h"
-#include "heap_test_support.h"
 #include "heaps/binary_heap.h"
 #include "heaps/binomial_heap.h"
 #include "heaps/dary_heap.h"
 #include "heaps/fibonacci_heap.h"
+#include "test_support/heap_test_support.h"
 
 namespace heapdemo {
 // Names the kind in the messages of failed cases.

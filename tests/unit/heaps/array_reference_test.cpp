@@ -1,8 +1,8 @@
-// The array heaps against a literal model of their documented algorithms: sift-up and
+// The array heaps against the project's reference model, a literal step-by-step heap: sift-up and
 // sift-down by swaps through the sibling ring, the binary heap's sentinel insert and
 // top-down hole removal, growth by doubling. Random sequences compare every answer, the
 // whole key array, word 0, the capacity and the walk after every step, so any faster
-// route through the engines must leave exactly the documented arrangement.
+// route through the engines must leave exactly the reference model's arrangement.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "heap_test_support.h"
 #include "heaps/binary_heap.h"
 #include "heaps/dary_heap.h"
+#include "test_support/heap_test_support.h"
 
 namespace heapdemo::testing {
 namespace {
 
-// The documented algorithms, step by step, with no shortcut.
+// The reference model: the algorithms step by step, with no shortcut.
 class ReferenceHeap {
  public:
   // binary: the binary heap's own insert and remove; else the d-ary ones.
@@ -305,14 +305,14 @@ void ArrayReference::expectSameState() {
   }
 }
 
-TEST_P(ArrayReference, ShortSequencesMatchTheDocumentedAlgorithms) {
+TEST_P(ArrayReference, ShortSequencesMatchTheReferenceModel) {
   for (std::uint32_t seed = 1; seed <= 150; ++seed) {
     runSequence(seed, 80, true);
     if (HasFatalFailure()) return;
   }
 }
 
-TEST_P(ArrayReference, LongSequencesMatchTheDocumentedAlgorithms) {
+TEST_P(ArrayReference, LongSequencesMatchTheReferenceModel) {
   for (std::uint32_t seed = 7001; seed <= 7003; ++seed) {
     runSequence(seed, 1500, false);
     if (HasFatalFailure()) return;
@@ -320,7 +320,7 @@ TEST_P(ArrayReference, LongSequencesMatchTheDocumentedAlgorithms) {
 }
 
 // Sorted and reversed runs reach the longest sift paths and every growth step up to 640.
-TEST_P(ArrayReference, SortedRunsMatchTheDocumentedAlgorithms) {
+TEST_P(ArrayReference, SortedRunsMatchTheReferenceModel) {
   for (const bool ascending : {true, false}) {
     restart(1);
     for (Key k = 1; k <= 600 && !HasFatalFailure(); ++k) insertBoth(ascending ? k : 601 - k);

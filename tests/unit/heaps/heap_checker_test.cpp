@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "heap_test_support.h"
 #include "heaps/binary_heap.h"
 #include "heaps/binomial_heap.h"
 #include "heaps/fibonacci_heap.h"
 #include "heaps/heap_node.h"
+#include "test_support/heap_test_support.h"
 
 namespace heapdemo::testing {
 namespace {

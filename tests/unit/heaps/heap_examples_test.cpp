@@ -1,4 +1,4 @@
-// The documented example states of each kind, checked through the text form, the array
+// The help pages' example states of each kind, checked through the text form, the array
 // order and the walk, with the invariant checker after every step.
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "heap_test_support.h"
 #include "heaps/binary_heap.h"
 #include "heaps/binomial_heap.h"
 #include "heaps/dary_heap.h"
 #include "heaps/fibonacci_heap.h"
+#include "test_support/heap_test_support.h"
 
 namespace heapdemo::testing {
 namespace {

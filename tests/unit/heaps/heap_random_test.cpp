@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "heap_test_support.h"
+#include "test_support/heap_test_support.h"
 
 namespace heapdemo::testing {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "fake_heap.h"
 #include "heaps/heap_kind.h"
 #include "picture/tree_drawing.h"
+#include "test_support/fake_heap.h"
 
 namespace heapdemo::testing {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "fake_heap.h"
 #include "heaps/heap_kind.h"
-#include "recording_canvas.h"
+#include "test_support/fake_heap.h"
+#include "test_support/recording_canvas.h"
 
 namespace heapdemo::testing {
 namespace {

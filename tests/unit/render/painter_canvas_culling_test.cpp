@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "../picture/fake_heap.h"
 #include "heaps/heap_kind.h"
 #include "picture/bounds_canvas.h"
 #include "picture/tree_drawing.h"
 #include "pixel_checks.h"
 #include "render/painter_canvas.h"
+#include "test_support/fake_heap.h"
 
 namespace heapdemo {
 namespace {

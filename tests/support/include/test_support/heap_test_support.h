@@ -7,9 +7,9 @@
 #include <string>
 
 #include "heaps/array_heap.h"
-#include "heaps/heap_checker.h"
 #include "heaps/heap_kind.h"
 #include "heaps/heap_text.h"
+#include "test_support/heap_checker.h"
 
 namespace heapdemo::testing {
 

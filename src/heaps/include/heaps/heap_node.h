@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "priority_heap.h"
+#include "heaps/priority_heap.h"
 
 namespace heapdemo {
 

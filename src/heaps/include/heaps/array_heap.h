@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "priority_heap.h"
+#include "heaps/priority_heap.h"
 
 namespace heapdemo {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "heap_node.h"
+#include "heaps/heap_node.h"
 
 namespace heapdemo {
 

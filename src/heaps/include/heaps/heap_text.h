@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "heap_kind.h"
-#include "priority_heap.h"
+#include "heaps/heap_kind.h"
+#include "heaps/priority_heap.h"
 
 namespace heapdemo {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "node_heap.h"
+#include "heaps/node_heap.h"
 
 namespace heapdemo {
 

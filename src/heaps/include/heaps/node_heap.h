@@ -1,8 +1,8 @@
 #pragma once
 
-#include "heap_node.h"
-#include "node_pool.h"
-#include "priority_heap.h"
+#include "heaps/heap_node.h"
+#include "heaps/node_pool.h"
+#include "heaps/priority_heap.h"
 
 namespace heapdemo {
 

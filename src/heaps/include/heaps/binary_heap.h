@@ -1,6 +1,6 @@
 #pragma once
 
-#include "array_heap.h"
+#include "heaps/array_heap.h"
 
 namespace heapdemo {
 

@@ -1,4 +1,4 @@
-#include "heap_checker.h"
+#include "test_support/heap_checker.h"
 
 #include <bit>
 #include <unordered_set>

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "array_heap.h"
-#include "binomial_heap.h"
-#include "fibonacci_heap.h"
-#include "priority_heap.h"
+#include "heaps/array_heap.h"
+#include "heaps/binomial_heap.h"
+#include "heaps/fibonacci_heap.h"
+#include "heaps/priority_heap.h"
 
 namespace heapdemo {
 
