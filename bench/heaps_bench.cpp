@@ -162,9 +162,11 @@ void registerKind() {
   for (const std::string_view workload : kWorkloads) {
     for (const KeyOrder order : kAllKeyOrders) {
       for (const std::size_t n : kSizes) {
-        if (n > largestSize(Pair::kind, workload)) continue;
-        registerOne(Pair::kind, workload, order, n, "ours", bodyFor<typename Pair::Ours>(workload));
-        registerOne(Pair::kind, workload, order, n, "peer", bodyFor<typename Pair::Peer>(workload));
+        if (n > largestSize(heapKindInfo(Pair::kind).word, workload)) continue;
+        registerOne(heapKindInfo(Pair::kind).word, workload, order, n, "ours",
+                    bodyFor<typename Pair::Ours>(workload));
+        registerOne(heapKindInfo(Pair::kind).word, workload, order, n, "peer",
+                    bodyFor<typename Pair::Peer>(workload));
       }
     }
   }

@@ -31,8 +31,8 @@ void report() {
     const std::vector<Key> keys = makeKeys(KeyOrder::Random, n);
     const double ours = bytesPerKey<typename Pair::Ours>(keys);
     const double peer = bytesPerKey<typename Pair::Peer>(keys);
-    std::printf("%s\tbytes/key\t%zu\t%.2f\t%.2f\t%.2f\n", std::string(Pair::kind).c_str(), n, ours,
-                peer, ours / peer);
+    std::printf("%s\tbytes/key\t%zu\t%.2f\t%.2f\t%.2f\n",
+                std::string(heapKindInfo(Pair::kind).word).c_str(), n, ours, peer, ours / peer);
   }
 }
 

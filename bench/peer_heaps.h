@@ -12,6 +12,7 @@
 #include "heaps/binomial_heap.h"
 #include "heaps/dary_heap.h"
 #include "heaps/fibonacci_heap.h"
+#include "heaps/heap_kind.h"
 
 namespace heapdemo::bench {
 
@@ -51,24 +52,24 @@ using DaryPeer = PeerHeap<bh::d_ary_heap<Key, bh::arity<3>, bh::compare<MinOrder
 using BinomialPeer = PeerHeap<bh::binomial_heap<Key, bh::compare<MinOrder>>>;
 using FibonacciPeer = PeerHeap<bh::fibonacci_heap<Key, bh::compare<MinOrder>>>;
 
-// Each kind with its engine, its peer and the peer's name for the table.
+// Each kind with its engine and its peer; the table's rows are named by the kind's word.
 struct BinaryPair {
-  static constexpr std::string_view kind = "binary";
+  static constexpr HeapKind kind = HeapKind::Binary;
   using Ours = OurHeap<BinaryHeap>;
   using Peer = BinaryPeer;
 };
 struct DaryPair {
-  static constexpr std::string_view kind = "dary";
+  static constexpr HeapKind kind = HeapKind::Dary;
   using Ours = OurHeap<DaryHeap>;  // arity 3 by default, as the system uses it;
   using Peer = DaryPeer;
 };
 struct BinomialPair {
-  static constexpr std::string_view kind = "binomial";
+  static constexpr HeapKind kind = HeapKind::Binomial;
   using Ours = OurHeap<BinomialHeap>;
   using Peer = BinomialPeer;
 };
 struct FibonacciPair {
-  static constexpr std::string_view kind = "fibonacci";
+  static constexpr HeapKind kind = HeapKind::Fibonacci;
   using Ours = OurHeap<FibonacciHeap>;
   using Peer = FibonacciPeer;
 };

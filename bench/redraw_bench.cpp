@@ -21,11 +21,6 @@ constexpr int kSurfaceWidth = 912;
 constexpr int kSurfaceHeight = 1164;
 constexpr std::size_t kSizes[] = {100, 1'000, 10'000, 100'000};
 
-std::string_view kindName(HeapKind kind) {
-  constexpr std::string_view names[] = {"binary", "dary", "binomial", "fibonacci"};
-  return names[static_cast<std::size_t>(kind)];
-}
-
 // Takes every call and draws nothing, so that the tree pass itself (walk, layout and the
 // canvas calls it makes) can be timed apart from the painting.
 class NullCanvas : public Canvas {
@@ -82,10 +77,11 @@ int main(int argc, char** argv) {
   using namespace heapdemo::bench;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  for (const HeapKind kind : kAllHeapKinds) {
+  for (const HeapKindInfo& info : heapKinds()) {
+    const HeapKind kind = info.kind;
     for (const std::size_t n : kSizes) {
       const std::string suffix = "/random/ours/" + std::to_string(n);
-      const std::string kindText(kindName(kind));
+      const std::string kindText(info.word);
       benchmark::RegisterBenchmark((kindText + "/redraw" + suffix).c_str(),
                                    [kind, n](benchmark::State& state) { refresh(state, kind, n); })
           ->Unit(benchmark::kMillisecond)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <initializer_list>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -10,6 +11,8 @@
 
 #include "heaps/array_heap.h"
 #include "heaps/heap_text.h"
+#include "texts/translations.h"
+#include "texts/vocabulary.h"
 
 namespace heapdemo {
 
@@ -92,24 +95,32 @@ std::string quoted(std::string_view word) {
   return text + "\"";
 }
 
-// Indexed by HeapKind: the kind's word in scripts, and its name in messages.
-constexpr std::array<std::string_view, 4> kKindWords = {"binary", "dary", "binomial", "fibonacci"};
-constexpr std::array<std::string_view, 4> kHeapNames = {"the binary heap", "the d-ary heap",
-                                                        "the binomial heap", "the Fibonacci heap"};
-
-std::string heapName(HeapKind kind) {
-  return std::string(kHeapNames[static_cast<std::size_t>(kind)]);
-}
-
-// A kind by its index, its name (any case) or its tab text.
+// A kind by its index, its word (any case), its alias or its tab text in the current
+// language.
 std::optional<HeapKind> kindFromWord(std::string_view word) {
-  const std::string lower = lowerAscii(word);
-  for (const HeapKind kind : kAllHeapKinds) {
-    const auto index = static_cast<std::size_t>(kind);
-    if (word == std::to_string(index) || lower == kKindWords[index] || word == kTabTexts[index])
-      return kind;
+  if (const auto kind = heapKindFromWord(word)) return kind;
+  for (const HeapKindInfo& info : heapKinds()) {
+    if (word == kindDisplayName(info.kind).toStdString()) return info.kind;
   }
   return std::nullopt;
+}
+
+// "0 to 3, binary, dary, binomial, fibonacci", from the kind table.
+std::string kindWords() {
+  std::string words = "0 to " + std::to_string(heapKinds().size() - 1);
+  for (const HeapKindInfo& info : heapKinds()) words += ", " + std::string(info.word);
+  return words;
+}
+
+std::string heapName(HeapKind kind) {
+  return kindHeapName(kind).toStdString();
+}
+
+// The message in the current language with %1, %2, ... replaced by args.
+std::string message(const char* source, std::initializer_list<std::string> args = {}) {
+  QString text = Translations::text("ScriptRunner", source);
+  for (const std::string& arg : args) text = text.arg(QString::fromStdString(arg));
+  return text.toStdString();
 }
 
 std::string_view wordOr(const ScriptRunner::Words& args, std::size_t index) {
@@ -145,6 +156,8 @@ bool readLine(std::istream& in, std::string& line, std::size_t limit, bool& tooL
 
 ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err, PictureWriter writePicture)
     : out_(out), err_(err), writePicture_(std::move(writePicture)) {
+  for (const Outcome outcome : kAllOutcomes)
+    outcomeTexts_[static_cast<std::size_t>(outcome)] = outcomeText(outcome).toStdString();
   demo_.selectKind(static_cast<std::int32_t>(HeapKind::Binary));
 }
 
@@ -171,7 +184,7 @@ int ScriptRunner::run(std::istream& in, std::string_view prompt) {
     if (!readLine(in, line, kMaxLineLength, tooLong)) break;
     if (tooLong) {
       ++lineNumber_;
-      return fail("line is longer than " + std::to_string(kMaxLineLength) + " bytes");
+      return fail(message("line is longer than %1 bytes", {std::to_string(kMaxLineLength)}));
     }
     const int status = runLine(line);
     if (status != kSuccess) return status;
@@ -179,7 +192,7 @@ int ScriptRunner::run(std::istream& in, std::string_view prompt) {
   if (!prompt.empty()) out_ << '\n' << std::flush;
   if (in.bad()) {
     ++lineNumber_;
-    return fail("cannot read the script");
+    return fail(message("cannot read the script"));
   }
   return kSuccess;
 }
@@ -195,16 +208,17 @@ int ScriptRunner::runLine(std::string_view line) {
   for (const Command& command : commands()) {
     if (command.name != name) continue;
     const std::string usageText =
-        " (usage: " + std::string(command.name) +
-        (command.arguments.empty() ? "" : " " + std::string(command.arguments)) + ")";
+        std::string(command.name) +
+        (command.arguments.empty() ? "" : " " + std::string(command.arguments));
+    const std::string name(command.name);
     if (args.size() < command.minArgs)
-      return fail("missing argument for " + std::string(command.name) + usageText);
+      return fail(message("missing argument for %1 (usage: %2)", {name, usageText}));
     if (args.size() > command.maxArgs)
-      return fail("unexpected argument " + quoted(args[command.maxArgs]) + " for " +
-                  std::string(command.name) + usageText);
+      return fail(message("unexpected argument %1 for %2 (usage: %3)",
+                          {quoted(args[command.maxArgs]), name, usageText}));
     return (this->*command.handler)(args);
   }
-  return fail("unknown command " + quoted(words.front()));
+  return fail(message("unknown command %1", {quoted(words.front())}));
 }
 
 HeapKind ScriptRunner::selectedKind() const {
@@ -214,10 +228,9 @@ HeapKind ScriptRunner::selectedKind() const {
 int ScriptRunner::tab(const Words& args) {
   const auto kind = kindFromWord(args[0]);
   if (!kind)
-    return fail("unknown kind " + quoted(args[0]) +
-                " (0 to 3, binary, dary, binomial, fibonacci or a tab text)");
+    return fail(message("unknown kind %1 (%2 or a tab text)", {quoted(args[0]), kindWords()}));
   demo_.selectKind(static_cast<std::int32_t>(*kind));
-  return print(kReadyText);
+  return print(Outcome::Ready);
 }
 
 int ScriptRunner::add(const Words& args) {
@@ -234,8 +247,9 @@ int ScriptRunner::deleteMin(const Words&) {
 
 bool ScriptRunner::changeFields(std::string_view command, const Words& args,
                                 std::uint32_t& position, std::uint32_t& delta) {
-  if (isNodeKind(selectedKind())) {
-    fail(std::string(command) + " is not offered for " + heapName(selectedKind()));
+  const KindOffers offers = HeapDemo::offers(demo_.selectedKind());
+  if (!(command == "increase" ? offers.increase : offers.decrease)) {
+    fail(message("%1 is not offered for %2", {std::string(command), heapName(selectedKind())}));
     return false;
   }
   position = HeapDemo::fieldValue(wordOr(args, 0));
@@ -263,7 +277,7 @@ int ScriptRunner::show(const Words&) {
 
 int ScriptRunner::array(const Words&) {
   const auto* heap = dynamic_cast<const ArrayHeap*>(demo_.selectedHeap());
-  if (heap == nullptr) return fail(heapName(selectedKind()) + " has no key array");
+  if (heap == nullptr) return fail(message("%1 has no key array", {heapName(selectedKind())}));
   std::string text;
   for (std::uint32_t position = 1; position <= heap->size(); ++position) {
     if (position > 1) text += ' ';
@@ -279,20 +293,28 @@ int ScriptRunner::render(const Words& args) {
   return kSuccess;
 }
 
+int ScriptRunner::print(Outcome outcome) {
+  return print(outcomeTexts_[static_cast<std::size_t>(outcome)]);
+}
+
 int ScriptRunner::print(std::string_view text) {
   out_ << text << '\n' << std::flush;
-  if (!out_) return fail("cannot write the standard output", kWriteFailed);
+  if (!out_) return fail(message("cannot write the standard output"), kWriteFailed);
   return kSuccess;
 }
 
-int ScriptRunner::fail(const std::string& message, int status) {
+int ScriptRunner::fail(const std::string& text, int status) {
   out_ << std::flush;
-  err_ << kProgram << ": line " << lineNumber_ << ": " << message << '\n' << std::flush;
+  err_ << kProgram << ": " << heapdemo::message("line %1: %2", {std::to_string(lineNumber_), text})
+       << '\n'
+       << std::flush;
   return status;
 }
 
+// The text of --help in the current language; the kinds come from the kind table.
 std::string ScriptRunner::usage() {
-  return R"(Usage: heapdemo-cli [SCRIPT]
+  const QString text =
+      Translations::text("ScriptRunner", R"(Usage: heapdemo-cli [--lang LANGUAGE] [SCRIPT]
 
 Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
 standard input when SCRIPT is missing or "-" (with a "> " prompt at a terminal).
@@ -302,16 +324,16 @@ like the window's control of the same purpose and prints what its status bar wou
 show. The Binary tab is selected at start.
 
 Commands:
-  tab KIND               select a tab: 0 to 3, binary, dary, binomial, fibonacci, or
-                         the tab text; prints "Готов к работе"
+  tab KIND               select a tab: %1, or
+                         the tab text; prints "%2"
   add [TEXT]             type TEXT (nothing when missing) in the key field and press
-                         "Добавить ключ"
-  findmin                press "Найти мин. ключ"
-  deletemin              press "Удалить мин. ключ"
+                         "Add key"
+  findmin                press "Find min key"
+  deletemin              press "Delete min key"
   increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
-  decrease [POS [DELTA]] "Увеличить значение ключа" or "Уменьшить значение ключа";
-                         only for the binary and d-ary heaps, whose tabs show these
-                         controls: for the node kinds the command is an error
+  decrease [POS [DELTA]] "Increase key value" or "Decrease key value"; only for the
+                         binary and d-ary heaps, whose tabs show these controls: for
+                         the node kinds the command is an error
   show                   print the heap as its picture shows it, each key followed by
                          its children in parentheses
   array                  print the key array of the binary or d-ary heap, positions 1
@@ -335,7 +357,10 @@ a script that cannot be read, an unknown option).
 
 Options:
   -h, --help             print this text
-)";
+  --lang LANGUAGE        ru (the default) or en: the language of the status texts and
+                         messages; without it the variable HEAPDEMO_LANG, else ru
+)");
+  return text.arg(QString::fromStdString(kindWords()), outcomeText(Outcome::Ready)).toStdString();
 }
 
 }  // namespace heapdemo

@@ -17,7 +17,7 @@ bool isValidPosition(const ArrayHeap& heap, std::uint32_t position) {
 }  // namespace
 
 HeapDemo::HeapDemo() {
-  for (const HeapKind kind : kAllHeapKinds) heaps[static_cast<std::size_t>(kind)] = makeHeap(kind);
+  for (const HeapKindInfo& info : heapKinds()) heaps.push_back(info.make());
 }
 
 HeapDemo::~HeapDemo() {
@@ -33,56 +33,60 @@ PriorityHeap* HeapDemo::selectedHeap() const {
   return heaps[static_cast<std::size_t>(selectedKind_)].get();
 }
 
-ControlVisibility HeapDemo::visibleControls(std::int32_t kind) {
+KindOffers HeapDemo::offers(std::int32_t kind) {
   const auto heapKind = heapKindFromIndex(kind);
   if (!heapKind) return {};
-  if (isNodeKind(*heapKind)) return {true, false, true, true, true, false, false};
-  return {true, true, true, true, true, true, true};
+  const bool positions = heapKindInfo(*heapKind).changesByPosition;
+  return {.add = true,
+          .findMin = true,
+          .deleteMin = true,
+          .increase = positions,
+          .decrease = positions};
 }
 
-std::string_view HeapDemo::addKey(std::uint32_t key) {
+Outcome HeapDemo::addKey(std::uint32_t key) {
   PriorityHeap* heap = selectedHeap();
-  if (heap == nullptr) return refuse(kKeyNotFoundText);
+  if (heap == nullptr) return refuse(Outcome::KeyNotFound);
   lastResult_ = heap->insert(key);
-  return kKeyAddedText;
+  return Outcome::KeyAdded;
 }
 
-std::string_view HeapDemo::findMinKey() {
+Outcome HeapDemo::findMinKey() {
   PriorityHeap* heap = selectedHeap();
-  if (heap == nullptr) return refuse(kHeapEmptyText);
+  if (heap == nullptr) return refuse(Outcome::HeapEmpty);
   // A selected heap means selectedKind_ is a valid kind.
   const bool hadElements = hasElements(*heap, static_cast<HeapKind>(selectedKind_));
   lastResult_ = heap->findMin();
-  return hadElements ? kKeyFoundText : kHeapEmptyText;
+  return hadElements ? Outcome::KeyFound : Outcome::HeapEmpty;
 }
 
-std::string_view HeapDemo::deleteMinKey() {
+Outcome HeapDemo::deleteMinKey() {
   PriorityHeap* heap = selectedHeap();
-  if (heap == nullptr) return refuse(kHeapEmptyText);
+  if (heap == nullptr) return refuse(Outcome::HeapEmpty);
   // A selected heap means selectedKind_ is a valid kind.
   const bool hadElements = hasElements(*heap, static_cast<HeapKind>(selectedKind_));
   lastResult_ = heap->extractMin();
-  return hadElements ? kKeyDeletedText : kHeapEmptyText;
+  return hadElements ? Outcome::KeyDeleted : Outcome::HeapEmpty;
 }
 
-std::string_view HeapDemo::increaseKeyAt(std::uint32_t position, std::uint32_t delta) {
+Outcome HeapDemo::increaseKeyAt(std::uint32_t position, std::uint32_t delta) {
   auto* heap = dynamic_cast<ArrayHeap*>(selectedHeap());
-  if (heap == nullptr) return refuse(kKeyNotFoundText);
+  if (heap == nullptr) return refuse(Outcome::KeyNotFound);
   const bool inRange = isValidPosition(*heap, position);
   const Key before = inRange ? heap->keyAt(position) : 0;
   lastResult_ = heap->increaseKey(position, delta);
   // A refused change answers 0 as well; a raise of 0 by 0 is the only accepted change
   // whose new key is 0.
   const bool changed = lastResult_ != 0 || (inRange && before == 0 && delta == 0);
-  return changed ? kKeyChangedText : kKeyNotFoundText;
+  return changed ? Outcome::KeyChanged : Outcome::KeyNotFound;
 }
 
-std::string_view HeapDemo::decreaseKeyAt(std::uint32_t position, std::uint32_t delta) {
+Outcome HeapDemo::decreaseKeyAt(std::uint32_t position, std::uint32_t delta) {
   auto* heap = dynamic_cast<ArrayHeap*>(selectedHeap());
-  if (heap == nullptr) return refuse(kKeyNotFoundText);
+  if (heap == nullptr) return refuse(Outcome::KeyNotFound);
   // An accepted decrease leaves a key of at least 1, so 0 always means refused.
   lastResult_ = heap->decreaseKey(position, delta);
-  return lastResult_ != 0 ? kKeyChangedText : kKeyNotFoundText;
+  return lastResult_ != 0 ? Outcome::KeyChanged : Outcome::KeyNotFound;
 }
 
 void HeapDemo::releaseHeaps() {
@@ -112,9 +116,9 @@ std::uint32_t HeapDemo::fieldValue(std::string_view text) {
   return static_cast<std::uint32_t>(static_cast<std::int32_t>(value));
 }
 
-std::string_view HeapDemo::refuse(std::string_view text) {
+Outcome HeapDemo::refuse(Outcome outcome) {
   lastResult_ = 0;
-  return text;
+  return outcome;
 }
 
 }  // namespace heapdemo

@@ -1,5 +1,8 @@
 #include "heaps/heap_kind.h"
 
+#include <array>
+#include <string>
+
 #include "heaps/binary_heap.h"
 #include "heaps/binomial_heap.h"
 #include "heaps/dary_heap.h"
@@ -7,28 +10,66 @@
 
 namespace heapdemo {
 
+namespace {
+
+template <class Heap>
+std::unique_ptr<PriorityHeap> make() {
+  return std::make_unique<Heap>();
+}
+
+// The d-ary tab shows arity 3.
+std::unique_ptr<PriorityHeap> makeTernary() {
+  return std::make_unique<DaryHeap>(3);
+}
+
+// clang-format off
+const std::array<HeapKindInfo, 4> kTable = {{
+  // kind                word         alias            display name    long name            heap name             image  factory              header  positions
+  {HeapKind::Binary,    "binary",    "Бинарные",      "Binary",       "Binary heaps",      "the binary heap",    5,     make<BinaryHeap>,    false,  true},
+  {HeapKind::Dary,      "dary",      "d-кучи",        "d-heaps",      "d-heaps",           "the d-ary heap",     6,     makeTernary,         false,  true},
+  {HeapKind::Binomial,  "binomial",  "Биномиальные",  "Binomial",     "Binomial heaps",    "the binomial heap",  7,     make<BinomialHeap>,  true,   false},
+  {HeapKind::Fibonacci, "fibonacci", "Фибоначчи",     "Fibonacci",    "Fibonacci heaps",   "the Fibonacci heap", 8,     make<FibonacciHeap>, true,   false},
+}};
+// clang-format on
+
+std::string lowerAscii(std::string_view word) {
+  std::string lower(word);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+}  // namespace
+
+std::span<const HeapKindInfo> heapKinds() {
+  return kTable;
+}
+
+const HeapKindInfo& heapKindInfo(HeapKind kind) {
+  return kTable[static_cast<std::size_t>(kind)];
+}
+
 std::optional<HeapKind> heapKindFromIndex(std::int64_t index) {
-  if (index < 0 || index > 3) return std::nullopt;
+  if (index < 0 || index >= static_cast<std::int64_t>(kTable.size())) return std::nullopt;
   return static_cast<HeapKind>(index);
+}
+
+std::optional<HeapKind> heapKindFromWord(std::string_view word) {
+  const std::string lower = lowerAscii(word);
+  for (const HeapKindInfo& info : kTable) {
+    if (word == std::to_string(info.index()) || lower == info.word || word == info.alias)
+      return info.kind;
+  }
+  return std::nullopt;
 }
 
 bool hasElements(const PriorityHeap& heap, HeapKind kind) {
   const NodeRef root = heap.root();
-  return root != 0 && (!isNodeKind(kind) || heap.firstChild(root) != 0);
+  return root != 0 && (!heapKindInfo(kind).rootIsHeader || heap.firstChild(root) != 0);
 }
 
 std::unique_ptr<PriorityHeap> makeHeap(HeapKind kind) {
-  switch (kind) {
-    case HeapKind::Binary:
-      return std::make_unique<BinaryHeap>();
-    case HeapKind::Dary:
-      return std::make_unique<DaryHeap>(3);
-    case HeapKind::Binomial:
-      return std::make_unique<BinomialHeap>();
-    case HeapKind::Fibonacci:
-      return std::make_unique<FibonacciHeap>();
-  }
-  return nullptr;
+  return heapKindInfo(kind).make();
 }
 
 }  // namespace heapdemo

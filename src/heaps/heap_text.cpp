@@ -30,7 +30,7 @@ void appendElement(std::string& out, const PriorityHeap& heap, NodeRef x) {
 std::string heapText(const PriorityHeap& heap, HeapKind kind) {
   std::string out;
   if (!hasElements(heap, kind)) return out;
-  if (isNodeKind(kind)) {
+  if (heapKindInfo(kind).rootIsHeader) {
     appendChildren(out, heap, heap.root());
   } else {
     appendElement(out, heap, heap.root());

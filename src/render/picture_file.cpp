@@ -9,38 +9,16 @@
 #include <cctype>
 #include <exception>
 
-#include "picture/bounds_canvas.h"
-#include "picture/tree_drawing.h"
-#include "render/painter_canvas.h"
+#include "picture/tree_layout.h"
+#include "render/heap_picture.h"
 
 namespace heapdemo {
 
 namespace {
 
-constexpr int kMinimumWidth = 120;
-constexpr int kMinimumHeight = 75;
-
-bool hasTree(const PriorityHeap* heap) {
-  return heap != nullptr && heap->root() != 0;
-}
-
-// The size the picture needs, measuring text as an image of the default resolution does.
-QSize pictureSize(const PriorityHeap* heap, HeapKind kind, Key lastResult) {
-  if (!hasTree(heap)) return {kMinimumWidth, kMinimumHeight};
-  QImage probe(1, 1, QImage::Format_RGB32);
-  QPainter painter(&probe);
-  PainterCanvas measuring(painter);
-  BoundsCanvas bounds([&measuring](std::string_view text) { return measuring.measure(text); });
-  drawHeap(*heap, kind, lastResult, bounds);
-  return {std::max(kMinimumWidth, bounds.right()), std::max(kMinimumHeight, bounds.bottom())};
-}
-
-void paintPicture(QPainter& painter, QSize size, const PriorityHeap* heap, HeapKind kind,
-                  Key lastResult) {
-  painter.fillRect(0, 0, size.width(), size.height(), PainterCanvas::toQColor(kSilver));
-  if (!hasTree(heap)) return;
-  PainterCanvas canvas(painter);
-  drawHeap(*heap, kind, lastResult, canvas);
+TreeLayout layoutOf(const PriorityHeap* heap, HeapKind kind) {
+  if (heap == nullptr) return {};
+  return layoutHeap(*heap, kind);
 }
 
 bool isSvgName(const std::filesystem::path& path) {
@@ -62,8 +40,8 @@ std::string failure(const std::filesystem::path& path, const std::string& reason
 }
 
 // Draws the picture through an SVG generator into file; "" or what went wrong.
-std::string writeSvg(QSaveFile& file, const PriorityHeap* heap, HeapKind kind, Key lastResult) {
-  const QSize size = pictureSize(heap, kind, lastResult);
+std::string writeSvg(QSaveFile& file, const TreeLayout& layout, Key lastResult) {
+  const QSize size = heapPictureSize(layout);
   QSvgGenerator generator;
   generator.setOutputDevice(&file);
   generator.setSize(size);
@@ -72,13 +50,22 @@ std::string writeSvg(QSaveFile& file, const PriorityHeap* heap, HeapKind kind, K
   generator.setResolution(QImage(1, 1, QImage::Format_RGB32).logicalDpiX());
   QPainter painter;
   if (!painter.begin(&generator)) return "cannot start the SVG drawing";
-  paintPicture(painter, size, heap, kind, lastResult);
+  paintHeapPicture(painter, size, layout, lastResult);
   painter.end();
   return "";
 }
 
-std::string writePng(QSaveFile& file, const PriorityHeap* heap, HeapKind kind, Key lastResult) {
-  const QImage image = renderHeapImage(heap, kind, lastResult);
+QImage renderLayout(const TreeLayout& layout, Key lastResult) {
+  const QSize size = heapPictureSize(layout);
+  QImage image(size, QImage::Format_RGB32);
+  if (image.isNull()) return image;
+  QPainter painter(&image);
+  paintHeapPicture(painter, size, layout, lastResult);
+  return image;
+}
+
+std::string writePng(QSaveFile& file, const TreeLayout& layout, Key lastResult) {
+  const QImage image = renderLayout(layout, lastResult);
   if (image.isNull()) return "the picture is too large";
   if (!image.save(&file, "PNG")) return "PNG encoding failed: " + file.errorString().toStdString();
   return "";
@@ -89,8 +76,9 @@ std::string writeFile(const std::filesystem::path& path, const PriorityHeap* hea
   // Written beside the target and renamed over it on success only.
   QSaveFile file(QString::fromStdString(path.string()));
   if (!file.open(QIODevice::WriteOnly)) return failure(path, file.errorString().toStdString());
-  const std::string problem = isSvgName(path) ? writeSvg(file, heap, kind, lastResult)
-                                              : writePng(file, heap, kind, lastResult);
+  const TreeLayout layout = layoutOf(heap, kind);
+  const std::string problem =
+      isSvgName(path) ? writeSvg(file, layout, lastResult) : writePng(file, layout, lastResult);
   if (!problem.empty()) return failure(path, problem);
   if (file.error() != QFileDevice::NoError || !file.commit()) {
     return failure(path, file.errorString().toStdString());
@@ -101,12 +89,7 @@ std::string writeFile(const std::filesystem::path& path, const PriorityHeap* hea
 }  // namespace
 
 QImage renderHeapImage(const PriorityHeap* heap, HeapKind kind, Key lastResult) {
-  const QSize size = pictureSize(heap, kind, lastResult);
-  QImage image(size, QImage::Format_RGB32);
-  if (image.isNull()) return image;
-  QPainter painter(&image);
-  paintPicture(painter, size, heap, kind, lastResult);
-  return image;
+  return renderLayout(layoutOf(heap, kind), lastResult);
 }
 
 std::string writeHeapPicture(const std::filesystem::path& path, const PriorityHeap* heap,

@@ -43,7 +43,7 @@ QFont fittingFont(QFont font, const QString& text, QSize box) {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("aboutDialog");
-  setWindowTitle(QString::fromUtf8("О программе..."));
+  setWindowTitle(tr("About..."));
   setModal(true);
   setFixedSize(dialogUnitsToPixelsX(184), dialogUnitsToPixelsY(125));
   const QRect textBox = unitsRect(8, 8, 148, 92);
@@ -61,7 +61,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   picture->setScaledContents(true);
   picture->setGeometry(unitsRect(124, 44, 60, 47));
 
-  auto* close = new QPushButton(QString::fromUtf8("&Закрыть"), this);
+  auto* close = new QPushButton(tr("&Close"), this);
   close->setObjectName("1");
   close->setDefault(true);
   close->setGeometry(unitsRect(68, 104, 56, 16));
@@ -71,16 +71,16 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 
 QString AboutDialog::aboutText() {
   return QStringList{
-      QString::fromUtf8("Курсовая работа по \"Теории алгоритмов\""),
-      QString::fromUtf8("Тема: \"Кучи\", 2001г."),
-      QString::fromUtf8("Лектор: лектор курса"),
+      tr("Course work in \"Theory of Algorithms\""),
+      tr("Topic: \"Heaps\", 2001"),
+      tr("Lecturer: the course lecturer"),
       QString(),
-      QString::fromUtf8("Выполнили:"),
-      QString::fromUtf8("первый автор"),
-      QString::fromUtf8("второй автор"),
-      QString::fromUtf8("третий автор"),
-      QString::fromUtf8("четвёртый автор"),
-      QString::fromUtf8("пятый автор"),
+      tr("Authors:"),
+      tr("first author"),
+      tr("second author"),
+      tr("third author"),
+      tr("fourth author"),
+      tr("fifth author"),
   }
       .join('\n');
 }

@@ -1,22 +1,64 @@
 #include "ui/demo_app.h"
 
-#include <QLibraryInfo>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <cstdio>
 
 #include "ui/main_dialog.h"
 
 namespace heapdemo {
 
-DemoApp::DemoApp(int& argc, char** argv) : QApplication(argc, argv) {
-  loadQtTranslations();
+namespace {
+
+void printError(const QString& text) {
+  std::fprintf(stderr, "heapdemo: %s\n", text.toLocal8Bit().constData());
 }
 
-void DemoApp::loadQtTranslations() {
-  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  if (qtBase.load(QStringLiteral("qtbase_ru"), folder)) installTranslator(&qtBase);
-  if (qtHelp.load(QStringLiteral("qt_help_ru"), folder)) installTranslator(&qtHelp);
+}  // namespace
+
+DemoApp::DemoApp(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("heapdemo"));
+  const std::optional<Language> language = readOptions();
+  badOptions = !language;
+  translations = std::make_unique<Translations>(language.value_or(Language::Russian));
+  translations->install(*this);
+}
+
+std::optional<Language> DemoApp::readOptions() {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Interactive demonstration of priority heaps"));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption lang(QStringLiteral("lang"),
+                                QStringLiteral("The language of the interface: ru (the default) "
+                                               "or en; without it HEAPDEMO_LANG, else ru."),
+                                QStringLiteral("language"));
+  parser.addOption(lang);
+  if (!parser.parse(arguments())) {
+    printError(parser.errorText());
+    return std::nullopt;
+  }
+  if (parser.isSet(help)) parser.showHelp(0);
+  std::optional<std::string> option;
+  if (parser.isSet(lang)) option = parser.value(lang).toStdString();
+  const QByteArray variable = qgetenv("HEAPDEMO_LANG");
+  const LanguageChoice choice =
+      chooseLanguage(option, qEnvironmentVariableIsSet("HEAPDEMO_LANG")
+                                 ? std::optional<std::string_view>(variable.constData())
+                                 : std::nullopt);
+  if (!choice.language) {
+    printError(
+        QStringLiteral("unknown language '%1' for --lang (ru or en)").arg(parser.value(lang)));
+    return std::nullopt;
+  }
+  if (choice.badVariable) {
+    printError(QStringLiteral("HEAPDEMO_LANG names no language: '%1' (ru or en); Russian is used")
+                   .arg(QString::fromLocal8Bit(variable)));
+  }
+  return choice.language;
 }
 
 int DemoApp::run() {
+  if (badOptions) return 2;
   MainDialog dialog;
   dialog.exec();
   return 0;

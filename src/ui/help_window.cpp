@@ -23,13 +23,19 @@
 #include <memory>
 #include <utility>
 
+#include "texts/translations.h"
+
 namespace heapdemo {
 
 namespace {
 
 const char kTopic[] = "/index.html";
 const char kVirtualFolder[] = "/doc";  // as Vornel.qhp names it
-const char kCollectionName[] = "Vornel.qhc";
+// The collection of the interface's language.
+QString collectionName() {
+  return Translations::currentLanguage() == Language::English ? QStringLiteral("Vornel_en.qhc")
+                                                              : QStringLiteral("Vornel.qhc");
+}
 
 // Shows the pages of the collection: every qthelp:// resource comes from the engine.
 class HelpBrowser : public QTextBrowser {
@@ -82,7 +88,7 @@ QString searchQuery(const QString& text) {
 HelpWindow::HelpWindow(QString collectionFile, QWidget* parent)
     : QWidget(parent, Qt::Window), collectionFile_(std::move(collectionFile)) {
   setObjectName("helpWindow");
-  setWindowTitle(QString::fromUtf8("Помощь по кучам"));
+  setWindowTitle(tr("Help on heaps"));
   resize(820, 580);
 }
 
@@ -92,10 +98,10 @@ QString HelpWindow::defaultCollectionFile() {
   const QString override = qEnvironmentVariable("HEAPDEMO_HELP");
   if (!override.isEmpty()) return override;
   const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                            "/../share/heapdemo/help/" + kCollectionName);
+                                            "/../share/heapdemo/help/" + collectionName());
   if (QFileInfo::exists(installed)) return installed;
 #ifdef HEAPDEMO_HELP_DIR
-  const QString buildTree = QStringLiteral(HEAPDEMO_HELP_DIR "/") + kCollectionName;
+  const QString buildTree = QStringLiteral(HEAPDEMO_HELP_DIR "/") + collectionName();
   if (QFileInfo::exists(buildTree)) return buildTree;
 #endif
   return installed;
@@ -172,14 +178,14 @@ void HelpWindow::buildWidgets() {
   QHelpSearchEngine* search = engine_->searchEngine();
   tabs_ = new QTabWidget;
   QHelpContentWidget* contents = engine_->contentWidget();
-  tabs_->addTab(contents, QString::fromUtf8("Содержание"));
+  tabs_->addTab(contents, tr("Contents"));
 
   searchPage_ = new QWidget;
   auto* searchLayout = new QVBoxLayout(searchPage_);
   searchLayout->setContentsMargins(4, 4, 4, 4);
   searchLayout->addWidget(search->queryWidget());
   searchLayout->addWidget(search->resultWidget(), 1);
-  tabs_->addTab(searchPage_, QString::fromUtf8("Поиск"));
+  tabs_->addTab(searchPage_, tr("Search"));
 
   browser_ = new HelpBrowser(*engine_, this);
   browser_->setObjectName("helpBrowser");

@@ -4,27 +4,24 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontInfo>
-#include <QGroupBox>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
 #include <algorithm>
 
 #include "picture/dialog_units.h"
+#include "picture/preview_surface.h"
 #include "picture/resize_rule.h"
-#include "picture/tree_drawing.h"
-#include "render/painter_canvas.h"
+#include "texts/vocabulary.h"
 #include "ui/about_dialog.h"
 #include "ui/digit_field.h"
 #include "ui/help_window.h"
-#include "ui/preview_view.h"
+#include "ui/preview_pane.h"
 #include "ui/tab_control.h"
 
 namespace heapdemo {
@@ -42,37 +39,13 @@ struct ControlPlace {
   std::int32_t height;
 };
 
-constexpr ControlPlace kExitPlace{10, 5, 54, 19};
-constexpr ControlPlace kTabPlace{4, 28, 296, 64};
-constexpr ControlPlace kHelpPlace{70, 5, 54, 19};
-constexpr ControlPlace kFramePlace{4, 96, 284, 112};
-constexpr ControlPlace kVerticalBarPlace{292, 100, 10, 112};
-constexpr ControlPlace kHorizontalBarPlace{4, 212, 288, 11};
-constexpr ControlPlace kAddPlace{60, 48, 76, 16};
-constexpr ControlPlace kDeleteMinPlace{96, 68, 76, 16};
-constexpr ControlPlace kFindMinPlace{12, 68, 76, 16};
-constexpr ControlPlace kKeyPlace{12, 48, 40, 14};
-constexpr ControlPlace kIncreasePlace{192, 48, 104, 16};
-constexpr ControlPlace kDecreasePlace{192, 68, 104, 16};
-constexpr ControlPlace kDeltaPlace{148, 48, 40, 14};
-constexpr ControlPlace kAboutPlace{132, 4, 56, 20};
-
-// The strip images the window uses.
+// The strip image of the status bar.
 constexpr int kStatusImage = 2;
-constexpr int kFirstTabImage = 5;
 constexpr int kStatusIconPartWidth = 26;
 // The dialog font shrinks no further than this to fit the captions into the buttons.
 constexpr qreal kSmallestPointSize = 6;
 
-const QString kCaption = QStringLiteral("Пример работы с кучами");
 const QString kStripPath = QStringLiteral(":/images/strip129.png");
-const std::array<QString, 4> kTabToolTips = {
-    QStringLiteral("Бинарные кучи"), QStringLiteral("d-кучи"), QStringLiteral("Биномиальные кучи"),
-    QStringLiteral("Кучи Фибоначчи")};
-
-QString toQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QRect toQRect(const PixelRect& rect) {
   return {rect.left, rect.top, rect.width(), rect.height()};
@@ -82,55 +55,131 @@ PixelRect toPixelRect(const QRect& rect) {
   return {rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height()};
 }
 
-template <typename Control>
-Control* place(Control* control, int id, const ControlPlace& where) {
-  control->setObjectName(QString::number(id));
-  control->setGeometry(dialogUnitsToPixelsX(where.x), dialogUnitsToPixelsY(where.y),
-                       dialogUnitsToPixelsX(where.width), dialogUnitsToPixelsY(where.height));
-  return control;
+PixelRect pixelsOf(const ControlPlace& where) {
+  const std::int32_t left = dialogUnitsToPixelsX(where.x);
+  const std::int32_t top = dialogUnitsToPixelsY(where.y);
+  return {left, top, left + dialogUnitsToPixelsX(where.width),
+          top + dialogUnitsToPixelsY(where.height)};
 }
 
-QPushButton* makeButton(QWidget* parent, int id, const QString& text, const ControlPlace& where) {
-  auto* button = place(new QPushButton(text, parent), id, where);
-  button->setAutoDefault(true);
-  return button;
+// Which offers of a kind show a control.
+bool anyOffer(const KindOffers& o) {
+  return o.add || o.findMin || o.deleteMin || o.increase || o.decrease;
 }
-
-QScrollBar* makeScrollBar(QWidget* parent, Qt::Orientation orientation, int id,
-                          const ControlPlace& where) {
-  auto* bar = place(new QScrollBar(orientation, parent), id, where);
-  bar->setFocusPolicy(Qt::NoFocus);
-  bar->setRange(0, 0);
-  return bar;
+bool offersAdd(const KindOffers& o) {
+  return o.add;
 }
-
-// The scroll code of a scroll bar action, as a scroll bar control would report it.
-std::optional<ScrollCode> scrollCodeOf(int action) {
-  switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-      return ScrollCode::LineUp;
-    case QAbstractSlider::SliderSingleStepAdd:
-      return ScrollCode::LineDown;
-    case QAbstractSlider::SliderPageStepSub:
-      return ScrollCode::PageUp;
-    case QAbstractSlider::SliderPageStepAdd:
-      return ScrollCode::PageDown;
-    case QAbstractSlider::SliderMove:
-      return ScrollCode::ThumbTrack;
-    case QAbstractSlider::SliderToMinimum:
-      return ScrollCode::Top;
-    case QAbstractSlider::SliderToMaximum:
-      return ScrollCode::Bottom;
-    default:
-      return std::nullopt;
-  }
+bool offersFindMin(const KindOffers& o) {
+  return o.findMin;
+}
+bool offersDeleteMin(const KindOffers& o) {
+  return o.deleteMin;
+}
+bool offersIncrease(const KindOffers& o) {
+  return o.increase;
+}
+bool offersDecrease(const KindOffers& o) {
+  return o.decrease;
+}
+bool offersChange(const KindOffers& o) {
+  return o.increase || o.decrease;
 }
 
 }  // namespace
 
+// One control of dialog template 102: its identifier, what it is, its caption and tooltip
+// (source texts, translated when shown), its place in dialog units, the button's handler
+// and which offers of the selected kind show it (always shown when null).
+struct MainDialog::Control {
+  enum class Type { Button, Field, Tabs, Frame, VerticalBar, HorizontalBar };
+  int id;
+  Type type;
+  const char* caption;
+  const char* toolTip;
+  ControlPlace place;
+  void (MainDialog::*pressed)();
+  bool (*shownFor)(const KindOffers&);
+};
+
+// In tab order, which is the template's order.
+const std::vector<MainDialog::Control>& MainDialog::controls() {
+  using T = Control::Type;
+  static const std::vector<Control> table = {
+      {1,
+       T::Button,
+       QT_TR_NOOP("&Exit"),
+       QT_TR_NOOP("Quit the program"),
+       {10, 5, 54, 19},
+       &MainDialog::closeHandler,
+       nullptr},
+      {1000, T::Tabs, nullptr, nullptr, {4, 28, 296, 64}, nullptr, nullptr},
+      {9,
+       T::Button,
+       QT_TR_NOOP("&Help"),
+       QT_TR_NOOP("Help on heaps"),
+       {70, 5, 54, 19},
+       &MainDialog::helpContents,
+       nullptr},
+      {1003, T::Frame, nullptr, nullptr, {4, 96, 284, 112}, nullptr, nullptr},
+      {1004, T::VerticalBar, nullptr, nullptr, {292, 100, 10, 112}, nullptr, nullptr},
+      {1005, T::HorizontalBar, nullptr, nullptr, {4, 212, 288, 11}, nullptr, nullptr},
+      {1006,
+       T::Button,
+       QT_TR_NOOP("Add key"),
+       nullptr,
+       {60, 48, 76, 16},
+       &MainDialog::addKey,
+       offersAdd},
+      {1007,
+       T::Button,
+       QT_TR_NOOP("Delete min key"),
+       nullptr,
+       {96, 68, 76, 16},
+       &MainDialog::deleteMinKey,
+       offersDeleteMin},
+      {1008,
+       T::Button,
+       QT_TR_NOOP("Find min key"),
+       nullptr,
+       {12, 68, 76, 16},
+       &MainDialog::findMinKey,
+       offersFindMin},
+      {1009, T::Field, nullptr, QT_TR_NOOP("Key value"), {12, 48, 40, 14}, nullptr, anyOffer},
+      {1010,
+       T::Button,
+       QT_TR_NOOP("Increase key value"),
+       nullptr,
+       {192, 48, 104, 16},
+       &MainDialog::increaseKeyAt,
+       offersIncrease},
+      {1011,
+       T::Button,
+       QT_TR_NOOP("Decrease key value"),
+       nullptr,
+       {192, 68, 104, 16},
+       &MainDialog::decreaseKeyAt,
+       offersDecrease},
+      {1012,
+       T::Field,
+       nullptr,
+       QT_TR_NOOP("Amount to change by"),
+       {148, 48, 40, 14},
+       nullptr,
+       offersChange},
+      {1013,
+       T::Button,
+       QT_TR_NOOP("&About"),
+       QT_TR_NOOP("Learn more"),
+       {132, 4, 56, 20},
+       &MainDialog::about,
+       nullptr},
+  };
+  return table;
+}
+
 MainDialog::MainDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("102");
-  setWindowTitle(kCaption);
+  setWindowTitle(tr("Heap demonstration"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   QIcon icon(QStringLiteral(":/icons/app32.png"));
@@ -144,49 +193,51 @@ MainDialog::MainDialog(QWidget* parent) : QDialog(parent) {
 MainDialog::~MainDialog() = default;
 
 void MainDialog::createControls() {
-  exitButton = makeButton(this, 1, QStringLiteral("&Выход"), kExitPlace);
-  tabControl = place(new TabControl(this), 1000, kTabPlace);
-  helpButton = makeButton(this, 9, QStringLiteral("&Помощь"), kHelpPlace);
-  helpButton->setDefault(true);
-  previewFrame = place(new QGroupBox(QStringLiteral("Heap preview"), this), 1003, kFramePlace);
-  verticalBar = makeScrollBar(this, Qt::Vertical, 1004, kVerticalBarPlace);
-  horizontalBar = makeScrollBar(this, Qt::Horizontal, 1005, kHorizontalBarPlace);
-  addButton = makeButton(this, 1006, QStringLiteral("Добавить ключ"), kAddPlace);
-  deleteMinButton = makeButton(this, 1007, QStringLiteral("Удалить мин. ключ"), kDeleteMinPlace);
-  findMinButton = makeButton(this, 1008, QStringLiteral("Найти мин. ключ"), kFindMinPlace);
-  keyField = place(new DigitField(this), 1009, kKeyPlace);
-  increaseButton =
-      makeButton(this, 1010, QStringLiteral("Увеличить значение ключа"), kIncreasePlace);
-  decreaseButton =
-      makeButton(this, 1011, QStringLiteral("Уменьшить значение ключа"), kDecreasePlace);
-  deltaField = place(new DigitField(this), 1012, kDeltaPlace);
-  aboutButton = makeButton(this, 1013, QStringLiteral("&О программе"), kAboutPlace);
-
-  previewView = new PreviewView(picture, previewSurface, this);
-  previewView->setObjectName("preview");
-  previewView->setGeometry(toQRect(PreviewSurface::frameInterior(frameRect())));
-
-  inputControls = {keyField,        deltaField,     addButton,     findMinButton,
-                   deleteMinButton, increaseButton, decreaseButton};
-
-  connect(exitButton, &QPushButton::clicked, this, &MainDialog::closeHandler);
-  connect(helpButton, &QPushButton::clicked, this, &MainDialog::helpContents);
-  connect(aboutButton, &QPushButton::clicked, this, &MainDialog::about);
-  connect(addButton, &QPushButton::clicked, this, &MainDialog::addKey);
-  connect(findMinButton, &QPushButton::clicked, this, &MainDialog::findMinKey);
-  connect(deleteMinButton, &QPushButton::clicked, this, &MainDialog::deleteMinKey);
-  connect(increaseButton, &QPushButton::clicked, this, &MainDialog::increaseKeyAt);
-  connect(decreaseButton, &QPushButton::clicked, this, &MainDialog::decreaseKeyAt);
-  connect(horizontalBar, &QScrollBar::actionTriggered, this,
-          [this](int action) { onScrollAction(Axis::Horizontal, action); });
-  connect(verticalBar, &QScrollBar::actionTriggered, this,
-          [this](int action) { onScrollAction(Axis::Vertical, action); });
-  connect(horizontalBar, &QScrollBar::sliderReleased, this,
-          [this] { onScrollReleased(Axis::Horizontal); });
-  connect(verticalBar, &QScrollBar::sliderReleased, this,
-          [this] { onScrollReleased(Axis::Vertical); });
+  PixelRect frame;
+  PixelRect verticalBar;
+  for (const Control& control : controls()) {
+    switch (control.type) {
+      case Control::Type::Frame:
+        frame = pixelsOf(control.place);
+        break;
+      case Control::Type::VerticalBar:
+        verticalBar = pixelsOf(control.place);
+        break;
+      case Control::Type::HorizontalBar:
+        previewPane = new PreviewPane(this);
+        previewPane->place(frame, verticalBar, pixelsOf(control.place));
+        break;
+      default:
+        createControl(control);
+        break;
+    }
+  }
   auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(helpKey, &QShortcut::activated, this, &MainDialog::onHelpKey);
+}
+
+QWidget* MainDialog::createControl(const Control& control) {
+  QWidget* widget = nullptr;
+  if (control.type == Control::Type::Button) {
+    auto* button = new QPushButton(tr(control.caption), this);
+    button->setAutoDefault(true);
+    connect(button, &QPushButton::clicked, this, control.pressed);
+    if (control.id == 1) exitButton = button;
+    if (control.id == 9) helpButton = button;
+    widget = button;
+  } else if (control.type == Control::Type::Field) {
+    auto* field = new DigitField(this);
+    (control.id == 1009 ? keyField : deltaField) = field;
+    widget = field;
+  } else {
+    tabControl = new TabControl(this);
+    widget = tabControl;
+  }
+  widget->setObjectName(QString::number(control.id));
+  widget->setGeometry(toQRect(pixelsOf(control.place)));
+  if (control.shownFor != nullptr) kindControls.emplace_back(widget, &control);
+  if (widget == helpButton) helpButton->setDefault(true);
+  return widget;
 }
 
 void MainDialog::fitFont() {
@@ -216,7 +267,7 @@ void MainDialog::initDialog() {
   insertTabs();
   heapDemo.selectKind(tabControl->tabBar()->currentIndex());
   createStatusBar();
-  rebuildSurface(true);
+  rebuildSurface();
   addToolTips();
   // The first control in tab order starts with the focus, as a fresh dialog gives it.
   exitButton->setFocus();
@@ -225,9 +276,10 @@ void MainDialog::initDialog() {
 void MainDialog::insertTabs() {
   QTabBar* tabs = tabControl->tabBar();
   tabs->setIconSize(QSize(ImageStrip::kImageWidth, ImageStrip::kImageWidth));
-  for (int i = 0; i < static_cast<int>(kTabTexts.size()); ++i) {
-    tabs->insertTab(i, QIcon(imageStrip->image(kFirstTabImage + i)), toQString(kTabTexts[i]));
-    tabs->setTabToolTip(i, kTabToolTips[i]);
+  for (const HeapKindInfo& info : heapKinds()) {
+    tabs->insertTab(info.index(), QIcon(imageStrip->image(info.tabImage)),
+                    kindDisplayName(info.kind));
+    tabs->setTabToolTip(info.index(), kindLongName(info.kind));
   }
   tabs->setCurrentIndex(0);
   connect(tabs, &QTabBar::currentChanged, this, &MainDialog::onTabChanged);
@@ -252,50 +304,24 @@ void MainDialog::createStatusBar() {
 }
 
 void MainDialog::addToolTips() {
-  exitButton->setToolTip(QStringLiteral("Выход из программы"));
-  helpButton->setToolTip(QStringLiteral("Помощь по кучам"));
-  aboutButton->setToolTip(QStringLiteral("Узнать побольше"));
-  keyField->setToolTip(QStringLiteral("Значение ключа"));
-  deltaField->setToolTip(QStringLiteral("На какое значение изменить"));
-  statusBar->setToolTip(QStringLiteral("Результат выполнения последней операции"));
+  for (const Control& control : controls()) {
+    if (control.toolTip == nullptr) continue;
+    findChild<QWidget*>(QString::number(control.id))->setToolTip(tr(control.toolTip));
+  }
+  statusBar->setToolTip(tr("Result of the last operation"));
 }
 
-PixelRect MainDialog::frameRect() const {
-  return toPixelRect(previewFrame->geometry());
+void MainDialog::rebuildSurface() {
+  previewPane->rebuild(size());
+  refreshView(Outcome::Ready);
 }
 
-void MainDialog::rebuildSurface(bool /*first*/) {
-  previewSurface.clientRect = {0, 0, width(), height()};
-  // A picture that cannot be had stays null and is neither drawn into nor shown.
-  picture =
-      QImage(previewSurface.surfaceWidth(), previewSurface.surfaceHeight(), QImage::Format_RGB32);
-  if (!picture.isNull()) picture.fill(PainterCanvas::toQColor(kWhite));
-  const PixelRect frame = frameRect();
-  const QSignalBlocker blockHorizontal(horizontalBar);
-  const QSignalBlocker blockVertical(verticalBar);
-  horizontalBar->setRange(0, previewSurface.horizontalRange(frame));
-  horizontalBar->setPageStep(PreviewSurface::visibleWidth(frame));
-  verticalBar->setRange(0, previewSurface.verticalRange(frame));
-  verticalBar->setPageStep(PreviewSurface::visibleHeight(frame));
-  refreshView(kReadyText);
-}
-
-void MainDialog::refreshView(std::string_view text) {
+void MainDialog::refreshView(Outcome outcome) {
   keyField->setSelection(0, 10);
   keyField->setFocus();
-  statusText->setText(toQString(text));
-  if (!picture.isNull()) {
-    QPainter painter(&picture);
-    painter.fillRect(0, 0, previewSurface.surfaceWidth(), previewSurface.surfaceHeight(),
-                     PainterCanvas::toQColor(kSilver));
-    const PriorityHeap* heap = heapDemo.selectedHeap();
-    const std::optional<HeapKind> kind = heapKindFromIndex(heapDemo.selectedKind());
-    if (heap != nullptr && kind && heap->root() != 0) {
-      PainterCanvas canvas(painter);
-      drawHeap(*heap, *kind, heapDemo.lastResult(), canvas);
-    }
-  }
-  invalidatePreview(frameRect());
+  statusText->setText(outcomeText(outcome));
+  previewPane->refresh(heapDemo.selectedHeap(), heapKindFromIndex(heapDemo.selectedKind()),
+                       heapDemo.lastResult());
 }
 
 void MainDialog::invalidatePreview(const PixelRect& rect) {
@@ -304,11 +330,9 @@ void MainDialog::invalidatePreview(const PixelRect& rect) {
 
 void MainDialog::onTabChanged() {
   heapDemo.selectKind(tabControl->tabBar()->currentIndex());
-  const ControlVisibility visible = HeapDemo::visibleControls(heapDemo.selectedKind());
-  for (std::size_t i = 0; i < inputControls.size(); ++i) {
-    inputControls[i]->setVisible(visible[i]);
-  }
-  refreshView(kReadyText);
+  const KindOffers offers = HeapDemo::offers(heapDemo.selectedKind());
+  for (const auto& [widget, control] : kindControls) widget->setVisible(control->shownFor(offers));
+  refreshView(Outcome::Ready);
 }
 
 std::uint32_t MainDialog::fieldValue(const QLineEdit* field) const {
@@ -335,43 +359,6 @@ void MainDialog::decreaseKeyAt() {
   refreshView(heapDemo.decreaseKeyAt(fieldValue(keyField), fieldValue(deltaField)));
 }
 
-void MainDialog::onScrollAction(Axis axis, int action) {
-  if (scrolling) return;
-  QScrollBar* bar = axis == Axis::Horizontal ? horizontalBar : verticalBar;
-  // The bar has already moved its thumb for the action; the scroll handler decides where
-  // the thumb really goes, so put it back first.
-  const int position = bar->sliderPosition();
-  bar->setSliderPosition(bar->value());
-  if (const std::optional<ScrollCode> code = scrollCodeOf(action)) {
-    scroll(axis, static_cast<std::int32_t>(*code), position);
-  }
-}
-
-void MainDialog::onScrollReleased(Axis axis) {
-  const int position = (axis == Axis::Horizontal ? horizontalBar : verticalBar)->value();
-  scroll(axis, static_cast<std::int32_t>(ScrollCode::ThumbPosition), position);
-  scroll(axis, static_cast<std::int32_t>(ScrollCode::EndScroll), position);
-}
-
-void MainDialog::scroll(Axis axis, std::int32_t code, std::int32_t position) {
-  const PixelRect frame = frameRect();
-  const bool horizontal = axis == Axis::Horizontal;
-  std::int32_t& offset = horizontal ? previewSurface.hOffset : previewSurface.vOffset;
-  const std::int32_t visible =
-      horizontal ? PreviewSurface::visibleWidth(frame) : PreviewSurface::visibleHeight(frame);
-  const std::int32_t extent =
-      horizontal ? previewSurface.surfaceWidth() : previewSurface.surfaceHeight();
-  const std::optional<std::int32_t> moved =
-      PreviewSurface::scrolledOffset(code, offset, position, visible, extent);
-  if (!moved) return;
-  offset = *moved;
-  invalidatePreview(frame);
-  QScrollBar* bar = horizontal ? horizontalBar : verticalBar;
-  scrolling = true;
-  bar->setSliderPosition(offset);
-  scrolling = false;
-}
-
 void MainDialog::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   if (!initialised) return;
@@ -390,33 +377,19 @@ void MainDialog::changeEvent(QEvent* event) {
   }
 }
 
-QWidget* MainDialog::resizedControl(ResizedControl control) const {
-  switch (control) {
-    case ResizedControl::HorizontalBar:
-      return horizontalBar;
-    case ResizedControl::VerticalBar:
-      return verticalBar;
-    case ResizedControl::StatusBar:
-      return statusBar;
-    case ResizedControl::PreviewFrame:
-      return previewFrame;
-    case ResizedControl::TabControl:
-      return tabControl;
-  }
-  return nullptr;
-}
-
 void MainDialog::onSize(std::int32_t cx, std::int32_t cy) {
-  const std::optional<ResizeDelta> delta =
-      ResizeRule::accept(previewSurface.clientRect, cx, cy, toPixelRect(horizontalBar->geometry()));
+  const std::optional<ResizeDelta> delta = ResizeRule::accept(previewPane->surface().clientRect, cx,
+                                                              cy, previewPane->horizontalBarRect());
   if (!delta) return;
-  for (const ResizedControl control : kResizeOrder) {
-    QWidget* widget = resizedControl(control);
+  // The pane moves the bars and the frame, the window the status bar and the tab strip.
+  previewPane->follow(*delta);
+  for (QWidget* widget : {static_cast<QWidget*>(statusBar), static_cast<QWidget*>(tabControl)}) {
+    const ResizedControl control =
+        widget == statusBar ? ResizedControl::StatusBar : ResizedControl::TabControl;
     widget->setGeometry(
         toQRect(ResizeRule::moved(control, toPixelRect(widget->geometry()), *delta)));
   }
-  previewView->setGeometry(toQRect(PreviewSurface::frameInterior(frameRect())));
-  rebuildSurface(false);
+  rebuildSurface();
   invalidatePreview(toPixelRect(tabControl->geometry()));
 }
 
@@ -447,8 +420,8 @@ void MainDialog::helpContents() {
 }
 
 void MainDialog::helpSearch() {
-  const QTabBar* tabs = tabControl->tabBar();
-  const QString text = tabs->tabText(tabs->currentIndex());
+  const std::optional<HeapKind> kind = heapKindFromIndex(heapDemo.selectedKind());
+  const QString text = kind ? kindDisplayName(*kind) : QString();
   emit helpSearchRequested(text);
   helpWindow()->showSearch(text);
 }

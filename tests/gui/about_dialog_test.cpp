@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "gui_test_main.h"
 #include "ui/about_dialog.h"
 
 using heapdemo::AboutDialog;
@@ -122,5 +123,5 @@ void AboutDialogTest::isModalOverItsParent() {
   QCOMPARE(dialog.parentWidget(), &main);
 }
 
-QTEST_MAIN(AboutDialogTest)
+HEAPDEMO_GUI_TEST_MAIN(AboutDialogTest)
 #include "about_dialog_test.moc"

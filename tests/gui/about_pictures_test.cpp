@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "gui_test_main.h"
 #include "picture_names.h"
 
 namespace pictures = heapdemo::pictures;
@@ -90,5 +91,5 @@ void AboutPicturesTest::iconsHaveTransparentCorners() {
   }
 }
 
-QTEST_MAIN(AboutPicturesTest)
+HEAPDEMO_GUI_TEST_MAIN(AboutPicturesTest)
 #include "about_pictures_test.moc"

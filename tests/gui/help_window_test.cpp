@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include "gui_test_main.h"
 #include "ui/help_window.h"
 
 using heapdemo::HelpWindow;
@@ -255,5 +256,5 @@ void HelpWindowTest::defaultCollectionFollowsOverrideElseBuildTree() {
   QCOMPARE(QFileInfo(found).canonicalFilePath(), QFileInfo(expected).canonicalFilePath());
 }
 
-QTEST_MAIN(HelpWindowTest)
+HEAPDEMO_GUI_TEST_MAIN(HelpWindowTest)
 #include "help_window_test.moc"

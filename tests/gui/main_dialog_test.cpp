@@ -22,9 +22,12 @@
 #include <memory>
 
 #include "demo/heap_demo.h"
+#include "gui_test_main.h"
 #include "picture/preview_surface.h"
+#include "texts/translations.h"
 #include "ui/help_window.h"
 #include "ui/main_dialog.h"
+#include "ui/preview_pane.h"
 
 using heapdemo::MainDialog;
 using heapdemo::PixelRect;
@@ -36,6 +39,9 @@ constexpr QRgb kSilver = 0xFFC0C0C0;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 // No point to check.
 const QPoint kNone(-1, -1);
+// The controls whose visibility depends on the kind: key, delta, add, find-min, delete-min,
+// increase, decrease.
+constexpr std::int32_t kInputControlIds[] = {1009, 1012, 1006, 1008, 1007, 1010, 1011};
 
 QString u8(const char* text) {
   return QString::fromUtf8(text);
@@ -106,6 +112,11 @@ class MainDialogTest : public QObject {
   QPushButton* button(const char* id) const { return control<QPushButton>(id); }
   QLineEdit* field(const char* id) const { return control<QLineEdit>(id); }
   QTabBar* tabBar() const { return control<QTabBar>("tabBar"); }
+  // A control's rectangle in the window, wherever its parent lies.
+  QRect placeOf(const char* id) const {
+    const QWidget* widget = control<QWidget>(id);
+    return QRect(widget->mapTo(dialog.get(), QPoint(0, 0)), widget->size());
+  }
   QString statusText() const { return control<QLabel>("statusText")->text(); }
 
   void type(const char* id, const char* text);
@@ -164,14 +175,14 @@ void MainDialogTest::clickTab(int index) {
 }
 
 QRgb MainDialogTest::shownPixel(const QImage& image, QPoint surfacePoint) const {
-  const PixelRect interior = PreviewSurface::frameInterior(dialog->frameRect());
-  const PreviewSurface& surface = dialog->surface();
+  const PixelRect interior = PreviewSurface::frameInterior(dialog->preview().frameRect());
+  const PreviewSurface& surface = dialog->preview().surface();
   return image.pixel(interior.left + surfacePoint.x() - surface.hOffset,
                      interior.top + surfacePoint.y() - surface.vOffset);
 }
 
 QImage MainDialogTest::shownBlock() const {
-  const PixelRect interior = PreviewSurface::frameInterior(dialog->frameRect());
+  const PixelRect interior = PreviewSurface::frameInterior(dialog->preview().frameRect());
   return shot()
       .copy(interior.left, interior.top, interior.width(), interior.height())
       .convertToFormat(QImage::Format_RGB32);
@@ -188,7 +199,7 @@ void MainDialogTest::startsReadyOnTheBinaryTabWithAPlainPreview() {
     QVERIFY(!tabBar()->tabIcon(i).isNull());
   }
   QCOMPARE(dialog->demo().selectedKind(), 0);
-  for (const std::int32_t id : heapdemo::kInputControlIds) {
+  for (const std::int32_t id : kInputControlIds) {
     QVERIFY2(dialog->findChild<QWidget*>(QString::number(id))->isVisible(),
              qPrintable(QString::number(id)));
   }
@@ -198,7 +209,7 @@ void MainDialogTest::startsReadyOnTheBinaryTabWithAPlainPreview() {
   QCOMPARE(statusBar.left(), 0);
   QCOMPARE(statusBar.width(), 456);
   QCOMPARE(statusBar.bottom() + 1, 388);
-  QVERIFY(statusBar.top() >= control<QWidget>("1005")->geometry().bottom());
+  QVERIFY(statusBar.top() >= placeOf("1005").bottom());
   QCOMPARE(dialog->focusWidget(), button("1"));
 
   const QImage block = shownBlock();
@@ -209,7 +220,7 @@ void MainDialogTest::startsReadyOnTheBinaryTabWithAPlainPreview() {
         QFAIL(qPrintable(QString("not silver at %1,%2").arg(x).arg(y)));
     }
   }
-  QCOMPARE(dialog->surfacePicture().size(), QSize(912, 1164));
+  QCOMPARE(dialog->preview().picture().size(), QSize(912, 1164));
   QCOMPARE(control<QScrollBar>("1005")->maximum(), 494);
   QCOMPARE(control<QScrollBar>("1004")->maximum(), 1002);
 }
@@ -239,7 +250,7 @@ void MainDialogTest::placesTheControlsAtTheTemplatesPixels() {
   QFETCH(QString, id);
   QFETCH(QRect, geometry);
   QCOMPARE(dialog->size(), QSize(456, 388));
-  QCOMPARE(control<QWidget>(qPrintable(id))->geometry(), geometry);
+  QCOMPARE(placeOf(qPrintable(id)), geometry);
   // The input controls lie on the tab pane, below the row of tabs.
   if (id.toInt() >= 1006 && id.toInt() <= 1012) {
     const QRect pane = control<QWidget>("1000")->geometry();
@@ -425,7 +436,7 @@ void MainDialogTest::tabChangesShowTheKindsControlsAndKeepTheHeaps() {
   QCOMPARE(statusText(), u8("Готов к работе"));
   QCOMPARE(dialog->demo().lastResult(), 4u);
   for (int i = 0; i < 7; ++i) {
-    const std::int32_t id = heapdemo::kInputControlIds[static_cast<std::size_t>(i)];
+    const std::int32_t id = kInputControlIds[static_cast<std::size_t>(i)];
     QCOMPARE(dialog->findChild<QWidget*>(QString::number(id))->isVisible(), shown[i] == '1');
   }
 
@@ -472,7 +483,7 @@ void MainDialogTest::scrollCodesMoveThePreview() {
   addKeys({"4", "8", "6", "1", "9", "3", "7"});
   QScrollBar* bar = control<QScrollBar>(horizontal ? "1005" : "1004");
   const auto offset = [&] {
-    return horizontal ? dialog->surface().hOffset : dialog->surface().vOffset;
+    return horizontal ? dialog->preview().surface().hOffset : dialog->preview().surface().vOffset;
   };
   // Setting the thumb is a thumb track to the position.
   bar->setSliderPosition(start);
@@ -488,9 +499,9 @@ void MainDialogTest::scrollCodesMoveThePreview() {
   QCOMPARE(paints.count > 0, moves);
 
   // The frame shows the block of the surface at the offsets.
-  const PreviewSurface& surface = dialog->surface();
+  const PreviewSurface& surface = dialog->preview().surface();
   const QImage expectedBlock =
-      dialog->surfacePicture().copy(surface.hOffset, surface.vOffset, 418, 162);
+      dialog->preview().picture().copy(surface.hOffset, surface.vOffset, 418, 162);
   QCOMPARE(shownBlock(), expectedBlock);
 }
 
@@ -499,12 +510,12 @@ void MainDialogTest::draggingTheThumbMovesThePreviewUntilReleased() {
   bar->setSliderDown(true);
   for (const int position : {30, 300, 250}) {
     bar->setSliderPosition(position);
-    QCOMPARE(dialog->surface().vOffset, position);
+    QCOMPARE(dialog->preview().surface().vOffset, position);
   }
   bar->setSliderDown(false);
-  QCOMPARE(dialog->surface().vOffset, 250);
+  QCOMPARE(dialog->preview().surface().vOffset, 250);
   QCOMPARE(bar->value(), 250);
-  QCOMPARE(dialog->surface().hOffset, 0);
+  QCOMPARE(dialog->preview().surface().hOffset, 0);
 }
 
 void MainDialogTest::clicksOnTheBarScrollByTheTable() {
@@ -533,7 +544,7 @@ void MainDialogTest::clicksOnTheBarScrollByTheTable() {
                 {QStyle::SC_ScrollBarSubPage, 0}};
   for (const auto& click : clicks) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, centreOf(click.part));
-    QCOMPARE(dialog->surface().vOffset, click.expected);
+    QCOMPARE(dialog->preview().surface().vOffset, click.expected);
     QCOMPARE(bar->value(), click.expected);
   }
 }
@@ -546,20 +557,20 @@ void MainDialogTest::acceptedResizeMovesTheEdgeControlsAndRebuilds() {
   dialog->resize(556, 438);
   QTRY_COMPARE(dialog->size(), QSize(556, 438));
 
-  QCOMPARE(control<QWidget>("1005")->geometry(), QRect(6, 395, 532, 18));
-  QCOMPARE(control<QWidget>("1004")->geometry(), QRect(538, 163, 15, 232));
+  QCOMPARE(placeOf("1005"), QRect(6, 395, 532, 18));
+  QCOMPARE(placeOf("1004"), QRect(538, 163, 15, 232));
   QCOMPARE(control<QWidget>("59393")->geometry(), statusBar.adjusted(0, 50, 100, 50));
-  QCOMPARE(control<QWidget>("1003")->geometry(), QRect(6, 156, 526, 232));
-  QCOMPARE(control<QWidget>("1000")->geometry(), QRect(6, 46, 544, 104));
-  QCOMPARE(control<QWidget>("preview")->geometry(), QRect(10, 172, 518, 212));
+  QCOMPARE(placeOf("1003"), QRect(6, 156, 526, 232));
+  QCOMPARE(placeOf("1000"), QRect(6, 46, 544, 104));
+  QCOMPARE(placeOf("preview"), QRect(10, 172, 518, 212));
   // Buttons and fields keep their places.
-  QCOMPARE(control<QWidget>("1006")->geometry(), QRect(90, 78, 114, 26));
+  QCOMPARE(placeOf("1006"), QRect(90, 78, 114, 26));
 
-  QCOMPARE(dialog->surface().clientRect, (PixelRect{0, 0, 556, 438}));
-  QCOMPARE(dialog->surfacePicture().size(), QSize(1112, 1314));
+  QCOMPARE(dialog->preview().surface().clientRect, (PixelRect{0, 0, 556, 438}));
+  QCOMPARE(dialog->preview().picture().size(), QSize(1112, 1314));
   QCOMPARE(control<QScrollBar>("1005")->maximum(), 1112 - 518);
   QCOMPARE(control<QScrollBar>("1004")->maximum(), 1314 - 212);
-  QCOMPARE(dialog->surface().vOffset, 40);
+  QCOMPARE(dialog->preview().surface().vOffset, 40);
   QCOMPARE(statusText(), u8("Готов к работе"));
   // The tree is drawn again from the unchanged heap, the last key still highlighted.
   const QImage image = shot();
@@ -574,8 +585,8 @@ void MainDialogTest::refusedResizeMovesNothingAndIsMeasuredFromTheLastAccepted()
     dialog->resize(refused);
     QTRY_COMPARE(dialog->size(), refused);
     QCOMPARE(control<QWidget>("1005")->geometry(), bar);
-    QCOMPARE(dialog->surface().clientRect, (PixelRect{0, 0, 456, 388}));
-    QCOMPARE(dialog->surfacePicture().size(), QSize(912, 1164));
+    QCOMPARE(dialog->preview().surface().clientRect, (PixelRect{0, 0, 456, 388}));
+    QCOMPARE(dialog->preview().picture().size(), QSize(912, 1164));
     QCOMPARE(statusText(), u8("Ключ добавлен"));
   }
 
@@ -594,7 +605,7 @@ void MainDialogTest::restoringFromTheIconRebuildsInPlace() {
   dialog->setWindowState(Qt::WindowNoState);
   QCOMPARE(statusText(), u8("Готов к работе"));
   QCOMPARE(control<QWidget>("1005")->geometry(), bar);
-  QCOMPARE(dialog->surface().clientRect, (PixelRect{0, 0, 456, 388}));
+  QCOMPARE(dialog->preview().surface().clientRect, (PixelRect{0, 0, 456, 388}));
   QCOMPARE(shownPixel(shot(), insideElement(60, 25)), kWhite);
 }
 
@@ -732,5 +743,5 @@ void MainDialogTest::aboutBoxRunsModallyAndLeavesTheWindowAsItWas() {
   QCOMPARE(shownBlock(), before);
 }
 
-QTEST_MAIN(MainDialogTest)
+HEAPDEMO_GUI_TEST_MAIN(MainDialogTest)
 #include "main_dialog_test.moc"

@@ -1,4 +1,4 @@
-// The controller's operations, status texts, selection and visibility rows.
+// The controller's operations, outcomes, selection and what each kind offers.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "heaps/dary_heap.h"
 #include "heaps/fibonacci_heap.h"
 #include "test_support/heap_test_support.h"
+#include "test_support/modelled_demo.h"
 
 namespace heapdemo {
 // Names the kind in the messages of failed cases.
@@ -37,7 +38,7 @@ class DemoFixture {
   std::string text() const { return heapText(*demo_.selectedHeap(), kind_); }
   std::string check() const { return HeapChecker::check(*demo_.selectedHeap()); }
   void addAll(std::initializer_list<Key> keys) {
-    for (const Key key : keys) ASSERT_EQ(demo_.addKey(key), kKeyAddedText);
+    for (const Key key : keys) ASSERT_EQ(demo_.addKey(key), Outcome::KeyAdded);
   }
 
   HeapKind kind_;
@@ -76,23 +77,23 @@ TEST_P(EveryKindTest, SelectedHeapIsTheKindsOwn) {
 
 TEST_P(EveryKindTest, EmptyKeyFieldAddsTheKeyZero) {
   addAll({9});
-  EXPECT_EQ(demo_.addKey(HeapDemo::fieldValue("")), kKeyAddedText);
+  EXPECT_EQ(demo_.addKey(HeapDemo::fieldValue("")), Outcome::KeyAdded);
   EXPECT_EQ(demo_.lastResult(), 0u);
-  EXPECT_EQ(demo_.findMinKey(), kKeyFoundText);
+  EXPECT_EQ(demo_.findMinKey(), Outcome::KeyFound);
   EXPECT_EQ(demo_.lastResult(), 0u);
   EXPECT_EQ(check(), "");
 }
 
 TEST_P(EveryKindTest, FindAndDeleteOnAnEmptyHeapReportEmpty) {
   addAll({7});
-  ASSERT_EQ(demo_.deleteMinKey(), kKeyDeletedText);
+  ASSERT_EQ(demo_.deleteMinKey(), Outcome::KeyDeleted);
   EXPECT_EQ(demo_.lastResult(), 7u);
-  EXPECT_EQ(demo_.findMinKey(), kHeapEmptyText);
+  EXPECT_EQ(demo_.findMinKey(), Outcome::HeapEmpty);
   EXPECT_EQ(demo_.lastResult(), 0u);
-  ASSERT_EQ(demo_.addKey(3), kKeyAddedText);
-  ASSERT_EQ(demo_.deleteMinKey(), kKeyDeletedText);
+  ASSERT_EQ(demo_.addKey(3), Outcome::KeyAdded);
+  ASSERT_EQ(demo_.deleteMinKey(), Outcome::KeyDeleted);
   EXPECT_EQ(demo_.lastResult(), 3u);
-  EXPECT_EQ(demo_.deleteMinKey(), kHeapEmptyText);
+  EXPECT_EQ(demo_.deleteMinKey(), Outcome::HeapEmpty);
   EXPECT_EQ(demo_.lastResult(), 0u);
   EXPECT_EQ(text(), "");
   EXPECT_EQ(check(), "");
@@ -101,43 +102,43 @@ TEST_P(EveryKindTest, FindAndDeleteOnAnEmptyHeapReportEmpty) {
 // A stored 0 answers like nothing from the heap; the texts must still tell the truth.
 TEST_P(EveryKindTest, StoredZeroIsFoundAndDeletedLikeAnyKey) {
   addAll({5, 0, 0});
-  EXPECT_EQ(demo_.findMinKey(), kKeyFoundText);
+  EXPECT_EQ(demo_.findMinKey(), Outcome::KeyFound);
   EXPECT_EQ(demo_.lastResult(), 0u);
-  EXPECT_EQ(demo_.deleteMinKey(), kKeyDeletedText);
+  EXPECT_EQ(demo_.deleteMinKey(), Outcome::KeyDeleted);
   EXPECT_EQ(demo_.lastResult(), 0u);
-  EXPECT_EQ(demo_.deleteMinKey(), kKeyDeletedText);
+  EXPECT_EQ(demo_.deleteMinKey(), Outcome::KeyDeleted);
   EXPECT_EQ(demo_.lastResult(), 0u);
   EXPECT_EQ(text(), "5");
-  EXPECT_EQ(demo_.findMinKey(), kKeyFoundText);
+  EXPECT_EQ(demo_.findMinKey(), Outcome::KeyFound);
   EXPECT_EQ(demo_.lastResult(), 5u);
-  EXPECT_EQ(demo_.deleteMinKey(), kKeyDeletedText);
-  EXPECT_EQ(demo_.deleteMinKey(), kHeapEmptyText);
-  EXPECT_EQ(demo_.findMinKey(), kHeapEmptyText);
+  EXPECT_EQ(demo_.deleteMinKey(), Outcome::KeyDeleted);
+  EXPECT_EQ(demo_.deleteMinKey(), Outcome::HeapEmpty);
+  EXPECT_EQ(demo_.findMinKey(), Outcome::HeapEmpty);
   EXPECT_EQ(check(), "");
 }
 
 TEST_P(EveryKindTest, LargestKeyIsAnOrdinaryKey) {
   addAll({kMaxKey, 1});
-  EXPECT_EQ(demo_.deleteMinKey(), kKeyDeletedText);
-  EXPECT_EQ(demo_.findMinKey(), kKeyFoundText);
+  EXPECT_EQ(demo_.deleteMinKey(), Outcome::KeyDeleted);
+  EXPECT_EQ(demo_.findMinKey(), Outcome::KeyFound);
   EXPECT_EQ(demo_.lastResult(), kMaxKey);
 }
 
 TEST_P(EveryKindTest, TabChangesKeepEveryHeapAndTheLastResult) {
   addAll({4, 7, 2});
   const std::string before = text();
-  for (const HeapKind other : kAllHeapKinds) {
+  for (const HeapKind other : allKinds()) {
     if (other == kind_) continue;
     demo_.selectKind(static_cast<std::int32_t>(other));
-    ASSERT_EQ(demo_.addKey(100 + static_cast<Key>(other)), kKeyAddedText);
+    ASSERT_EQ(demo_.addKey(100 + static_cast<Key>(other)), Outcome::KeyAdded);
   }
   const Key last = demo_.lastResult();
   demo_.selectKind(index());
   EXPECT_EQ(demo_.lastResult(), last);
   EXPECT_EQ(text(), before);
-  EXPECT_EQ(demo_.findMinKey(), kKeyFoundText);
+  EXPECT_EQ(demo_.findMinKey(), Outcome::KeyFound);
   EXPECT_EQ(demo_.lastResult(), 2u);
-  for (const HeapKind other : kAllHeapKinds) {
+  for (const HeapKind other : allKinds()) {
     if (other == kind_) continue;
     demo_.selectKind(static_cast<std::int32_t>(other));
     EXPECT_EQ(heapText(*demo_.selectedHeap(), other),
@@ -145,50 +146,22 @@ TEST_P(EveryKindTest, TabChangesKeepEveryHeapAndTheLastResult) {
   }
 }
 
-// Random operations against a sorted multiset: texts, results and structure after every
+// Random operations against a sorted multiset: outcomes, results and structure after every
 // step, with key 0 frequent so that its cases come up often.
-TEST_P(EveryKindTest, RandomOperationsMatchAMultiset) {
-  std::mt19937 random(20261222u + static_cast<unsigned>(index()));
-  std::multiset<Key> model;
-  const bool arrayKind = !isNodeKind(kind_);
-  for (int step = 0; step < 3000; ++step) {
-    const unsigned op = random() % (arrayKind ? 5 : 3);
-    const Key key = random() % 4 == 0 ? 0 : random() % 50;
-    SCOPED_TRACE("step " + std::to_string(step) + " op " + std::to_string(op));
-    if (op == 0) {
-      ASSERT_EQ(demo_.addKey(key), kKeyAddedText);
-      ASSERT_EQ(demo_.lastResult(), key);
-      model.insert(key);
-    } else if (op == 1 || op == 2) {
-      const std::string_view expected =
-          model.empty() ? kHeapEmptyText : (op == 1 ? kKeyFoundText : kKeyDeletedText);
-      const Key least = model.empty() ? 0 : *model.begin();
-      ASSERT_EQ(op == 1 ? demo_.findMinKey() : demo_.deleteMinKey(), expected);
-      ASSERT_EQ(demo_.lastResult(), least);
-      if (op == 2 && !model.empty()) model.erase(model.begin());
-    } else {
-      const auto& heap = asArray(*demo_.selectedHeap());
-      const std::uint32_t position = random() % (heap.size() + 2);
-      const std::uint32_t delta = random() % 3 == 0 ? 0 : random() % 30;
-      const bool inRange = position >= 1 && position <= heap.size();
-      const Key old = inRange ? heap.keyAt(position) : 0;
-      const bool increase = op == 3;
-      const bool accepted = inRange && (increase ? old <= kMaxKey - delta : old > delta);
-      const Key updated = increase ? old + delta : old - delta;
-      const std::string_view answer =
-          increase ? demo_.increaseKeyAt(position, delta) : demo_.decreaseKeyAt(position, delta);
-      ASSERT_EQ(answer, accepted ? kKeyChangedText : kKeyNotFoundText);
-      ASSERT_EQ(demo_.lastResult(), accepted ? updated : 0u);
-      if (accepted) {
-        model.erase(model.find(old));
-        model.insert(updated);
-      }
-    }
-    ASSERT_EQ(check(), "");
-  }
+Key zeroOrSmall(std::mt19937& rng) {
+  return rng() % 4 == 0 ? 0 : rng() % 50;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EveryKindTest, ::testing::ValuesIn(kAllHeapKinds),
+TEST_P(EveryKindTest, RandomOperationsMatchAMultiset) {
+  ModelledDemo run;
+  run.select(index());
+  std::mt19937 random(20261222u + static_cast<unsigned>(index()));
+  for (int step = 0; step < 3000; ++step) ASSERT_EQ(run.randomStep(random, zeroOrSmall), "");
+  // Other tabs keep their heaps while this one is emptied.
+  ASSERT_EQ(run.drainAll(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryKindTest, ::testing::ValuesIn(allKinds()),
                          [](const auto& info) { return kindName(info.param); });
 
 // ---- array kinds ----
@@ -200,10 +173,10 @@ class ArrayKindTest : public ::testing::TestWithParam<HeapKind>, protected DemoF
 };
 
 TEST_P(ArrayKindTest, TwentyFirstKeyIsAddedLikeAnyOther) {
-  for (Key key = 40; key > 19; --key) ASSERT_EQ(demo_.addKey(key), kKeyAddedText);
+  for (Key key = 40; key > 19; --key) ASSERT_EQ(demo_.addKey(key), Outcome::KeyAdded);
   EXPECT_EQ(heap().size(), 21u);
   EXPECT_EQ(demo_.lastResult(), 20u);
-  EXPECT_EQ(demo_.findMinKey(), kKeyFoundText);
+  EXPECT_EQ(demo_.findMinKey(), Outcome::KeyFound);
   EXPECT_EQ(demo_.lastResult(), 20u);
   EXPECT_EQ(check(), "");
 }
@@ -227,9 +200,9 @@ TEST_P(RefusedChangeTest, LeavesTheHeapAndReportsNotFound) {
   const std::string before = arrayText(asArray(*demo_.selectedHeap()));
   const std::uint32_t position = HeapDemo::fieldValue(change.position);
   const std::uint32_t delta = HeapDemo::fieldValue(change.delta);
-  const std::string_view answer =
+  const Outcome answer =
       change.increase ? demo_.increaseKeyAt(position, delta) : demo_.decreaseKeyAt(position, delta);
-  EXPECT_EQ(answer, kKeyNotFoundText);
+  EXPECT_EQ(answer, Outcome::KeyNotFound);
   EXPECT_EQ(demo_.lastResult(), 0u);
   EXPECT_EQ(arrayText(asArray(*demo_.selectedHeap())), before);
 }
@@ -254,31 +227,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(ArrayKindTest, AcceptedChangesMoveTheKey) {
   addAll({10, 20, 30});
-  EXPECT_EQ(demo_.increaseKeyAt(1, 25), kKeyChangedText);
+  EXPECT_EQ(demo_.increaseKeyAt(1, 25), Outcome::KeyChanged);
   EXPECT_EQ(demo_.lastResult(), 35u);
-  EXPECT_EQ(demo_.findMinKey(), kKeyFoundText);
+  EXPECT_EQ(demo_.findMinKey(), Outcome::KeyFound);
   EXPECT_EQ(demo_.lastResult(), 20u);
   const std::uint32_t last = heap().size();
-  EXPECT_EQ(demo_.decreaseKeyAt(last, heap().keyAt(last) - 1), kKeyChangedText);
+  EXPECT_EQ(demo_.decreaseKeyAt(last, heap().keyAt(last) - 1), Outcome::KeyChanged);
   EXPECT_EQ(demo_.lastResult(), 1u);
   EXPECT_EQ(heap().keyAt(1), 1u);
-  EXPECT_EQ(demo_.increaseKeyAt(2, 0), kKeyChangedText);
+  EXPECT_EQ(demo_.increaseKeyAt(2, 0), Outcome::KeyChanged);
   EXPECT_EQ(check(), "");
 }
 
 TEST_P(ArrayKindTest, StoredZeroIsChangedLikeAnyKey) {
   addAll({0, 8});
   // Raising 0 by 0 is accepted and leaves 0: the answer is 0 but the change happened.
-  EXPECT_EQ(demo_.increaseKeyAt(1, 0), kKeyChangedText);
+  EXPECT_EQ(demo_.increaseKeyAt(1, 0), Outcome::KeyChanged);
   EXPECT_EQ(demo_.lastResult(), 0u);
   EXPECT_EQ(arrayText(heap()), "0 8");
-  EXPECT_EQ(demo_.decreaseKeyAt(1, 0), kKeyNotFoundText);
+  EXPECT_EQ(demo_.decreaseKeyAt(1, 0), Outcome::KeyNotFound);
   EXPECT_EQ(demo_.lastResult(), 0u);
-  EXPECT_EQ(demo_.increaseKeyAt(1, 9), kKeyChangedText);
+  EXPECT_EQ(demo_.increaseKeyAt(1, 9), Outcome::KeyChanged);
   EXPECT_EQ(demo_.lastResult(), 9u);
   EXPECT_EQ(arrayText(heap()), "8 9");
-  EXPECT_EQ(demo_.decreaseKeyAt(1, 8), kKeyNotFoundText);
-  EXPECT_EQ(demo_.increaseKeyAt(3, 0), kKeyNotFoundText);
+  EXPECT_EQ(demo_.decreaseKeyAt(1, 8), Outcome::KeyNotFound);
+  EXPECT_EQ(demo_.increaseKeyAt(3, 0), Outcome::KeyNotFound);
   EXPECT_EQ(check(), "");
 }
 
@@ -297,17 +270,17 @@ TEST_P(NodeKindTest, ChangesAreRefusedWithoutTouchingTheHeap) {
   addAll({4, 7, 2, 9, 1});
   const std::string before = text();
   for (const std::uint32_t position : {0u, 1u, 2u, 5u, 6u}) {
-    EXPECT_EQ(demo_.increaseKeyAt(position, 1), kKeyNotFoundText);
+    EXPECT_EQ(demo_.increaseKeyAt(position, 1), Outcome::KeyNotFound);
     EXPECT_EQ(demo_.lastResult(), 0u);
-    ASSERT_EQ(demo_.addKey(3), kKeyAddedText);
-    EXPECT_EQ(demo_.decreaseKeyAt(position, 1), kKeyNotFoundText);
+    ASSERT_EQ(demo_.addKey(3), Outcome::KeyAdded);
+    EXPECT_EQ(demo_.decreaseKeyAt(position, 1), Outcome::KeyNotFound);
     EXPECT_EQ(demo_.lastResult(), 0u);
-    ASSERT_EQ(demo_.deleteMinKey(), kKeyDeletedText);
+    ASSERT_EQ(demo_.deleteMinKey(), Outcome::KeyDeleted);
     ASSERT_EQ(demo_.lastResult(), 1u);
-    ASSERT_EQ(demo_.addKey(1), kKeyAddedText);
+    ASSERT_EQ(demo_.addKey(1), Outcome::KeyAdded);
   }
   EXPECT_EQ(check(), "");
-  EXPECT_EQ(demo_.findMinKey(), kKeyFoundText);
+  EXPECT_EQ(demo_.findMinKey(), Outcome::KeyFound);
   EXPECT_EQ(demo_.lastResult(), 1u);
   EXPECT_NE(before, "");
 }
@@ -320,15 +293,15 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NodeKindTest,
 
 void expectEveryOperationRefused(HeapDemo& demo) {
   EXPECT_EQ(demo.selectedHeap(), nullptr);
-  EXPECT_EQ(demo.addKey(5), kKeyNotFoundText);
+  EXPECT_EQ(demo.addKey(5), Outcome::KeyNotFound);
   EXPECT_EQ(demo.lastResult(), 0u);
-  EXPECT_EQ(demo.findMinKey(), kHeapEmptyText);
+  EXPECT_EQ(demo.findMinKey(), Outcome::HeapEmpty);
   EXPECT_EQ(demo.lastResult(), 0u);
-  EXPECT_EQ(demo.deleteMinKey(), kHeapEmptyText);
+  EXPECT_EQ(demo.deleteMinKey(), Outcome::HeapEmpty);
   EXPECT_EQ(demo.lastResult(), 0u);
-  EXPECT_EQ(demo.increaseKeyAt(1, 1), kKeyNotFoundText);
+  EXPECT_EQ(demo.increaseKeyAt(1, 1), Outcome::KeyNotFound);
   EXPECT_EQ(demo.lastResult(), 0u);
-  EXPECT_EQ(demo.decreaseKeyAt(1, 1), kKeyNotFoundText);
+  EXPECT_EQ(demo.decreaseKeyAt(1, 1), Outcome::KeyNotFound);
   EXPECT_EQ(demo.lastResult(), 0u);
 }
 
@@ -342,7 +315,7 @@ TEST(HeapDemoTest, StartsWithNothingSelected) {
 TEST(HeapDemoTest, SelectionOutsideTheKindsOperatesOnNothing) {
   HeapDemo demo;
   demo.selectKind(0);
-  ASSERT_EQ(demo.addKey(6), kKeyAddedText);
+  ASSERT_EQ(demo.addKey(6), Outcome::KeyAdded);
   for (const std::int32_t index : {-1, 4, std::numeric_limits<std::int32_t>::min(),
                                    std::numeric_limits<std::int32_t>::max()}) {
     SCOPED_TRACE(index);
@@ -356,49 +329,41 @@ TEST(HeapDemoTest, SelectionOutsideTheKindsOperatesOnNothing) {
 
 TEST(HeapDemoTest, ReleasedSlotsOperateOnNothing) {
   HeapDemo demo;
-  for (const HeapKind kind : kAllHeapKinds) {
+  for (const HeapKind kind : allKinds()) {
     demo.selectKind(static_cast<std::int32_t>(kind));
-    ASSERT_EQ(demo.addKey(1), kKeyAddedText);
+    ASSERT_EQ(demo.addKey(1), Outcome::KeyAdded);
   }
   demo.releaseHeaps();
-  for (const HeapKind kind : kAllHeapKinds) {
+  for (const HeapKind kind : allKinds()) {
     demo.selectKind(static_cast<std::int32_t>(kind));
     expectEveryOperationRefused(demo);
   }
   demo.releaseHeaps();  // a second release finds nothing to destroy
 }
 
-// ---- visibility rows ----
+// ---- what each kind offers ----
 
-struct VisibilityCase {
+struct OffersCase {
   std::int32_t kind;
-  ControlVisibility row;
+  KindOffers offers;
 };
 
-class VisibilityTest : public ::testing::TestWithParam<VisibilityCase> {};
+class OffersTest : public ::testing::TestWithParam<OffersCase> {};
 
-TEST_P(VisibilityTest, RowOfTheKind) {
-  EXPECT_EQ(HeapDemo::visibleControls(GetParam().kind), GetParam().row);
+TEST_P(OffersTest, FollowTheKindTable) {
+  EXPECT_EQ(HeapDemo::offers(GetParam().kind), GetParam().offers);
 }
 
-constexpr ControlVisibility kAllShown = {true, true, true, true, true, true, true};
-// Hidden: the delta field and the increase and decrease buttons.
-constexpr ControlVisibility kNodeRow = {true, false, true, true, true, false, false};
+constexpr KindOffers kEverything = {true, true, true, true, true};
+// No change by position: no increase, no decrease.
+constexpr KindOffers kNoChanges = {true, true, true, false, false};
 
-INSTANTIATE_TEST_SUITE_P(Kinds, VisibilityTest,
-                         ::testing::Values(VisibilityCase{0, kAllShown},
-                                           VisibilityCase{1, kAllShown},
-                                           VisibilityCase{2, kNodeRow}, VisibilityCase{3, kNodeRow},
-                                           VisibilityCase{-1, ControlVisibility{}},
-                                           VisibilityCase{4, ControlVisibility{}}),
+INSTANTIATE_TEST_SUITE_P(Kinds, OffersTest,
+                         ::testing::Values(OffersCase{0, kEverything}, OffersCase{1, kEverything},
+                                           OffersCase{2, kNoChanges}, OffersCase{3, kNoChanges},
+                                           OffersCase{-1, KindOffers{}},
+                                           OffersCase{4, KindOffers{}}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
-
-TEST(VisibilityTest, ControlIdsFollowTheInputControlOrder) {
-  EXPECT_EQ(kInputControlIds[static_cast<std::size_t>(InputControl::KeyField)], 1009);
-  EXPECT_EQ(kInputControlIds[static_cast<std::size_t>(InputControl::DeltaField)], 1012);
-  EXPECT_EQ(kInputControlIds[static_cast<std::size_t>(InputControl::IncreaseButton)], 1010);
-  EXPECT_EQ(kInputControlIds[static_cast<std::size_t>(InputControl::DecreaseButton)], 1011);
-}
 
 }  // namespace
 }  // namespace heapdemo::testing

@@ -282,7 +282,7 @@ TEST_P(EveryKind, ManyKeysComeOutAscending) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Heaps, EveryKind, ::testing::ValuesIn(kAllHeapKinds),
+INSTANTIATE_TEST_SUITE_P(Heaps, EveryKind, ::testing::ValuesIn(allKinds()),
                          [](const auto& info) { return kindName(info.param); });
 
 // ---- Array heaps: walk, growth, sentinel ----

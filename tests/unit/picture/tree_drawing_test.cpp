@@ -10,18 +10,13 @@
 
 #include "heaps/heap_kind.h"
 #include "test_support/fake_heap.h"
+#include "test_support/heap_test_support.h"
 #include "test_support/recording_canvas.h"
 
 namespace heapdemo::testing {
 namespace {
 
 using Line = RecordingCanvas::Line;
-
-std::unique_ptr<PriorityHeap> heapWith(HeapKind kind, std::initializer_list<Key> keys) {
-  auto heap = makeHeap(kind);
-  for (const Key key : keys) heap->insert(key);
-  return heap;
-}
 
 struct Point {
   std::int32_t x, y;
@@ -170,7 +165,7 @@ TEST_P(EveryKind, TopRowAndLinesDependOnTheKind) {
   drawHeap(*heap, GetParam().kind, 0, canvas);
 
   ASSERT_EQ(canvas.ellipses.size(), remaining());
-  const bool node = isNodeKind(GetParam().kind);
+  const bool node = heapKindInfo(GetParam().kind).rootIsHeader;
   std::int32_t top = canvas.ellipses[0].centreY();
   for (const auto& e : canvas.ellipses) top = std::min(top, e.centreY());
   EXPECT_EQ(top, node ? 75 : 25);
@@ -194,9 +189,9 @@ TEST_P(EveryKind, OneLinePerParentChildPairShown) {
 
   std::size_t roots = 0;
   for (const auto& e : canvas.ellipses)
-    roots += e.centreY() == (isNodeKind(GetParam().kind) ? 75 : 25);
+    roots += e.centreY() == (heapKindInfo(GetParam().kind).rootIsHeader ? 75 : 25);
   EXPECT_EQ(canvas.lines.size(), remaining() - roots);
-  if (!isNodeKind(GetParam().kind)) {
+  if (!heapKindInfo(GetParam().kind).rootIsHeader) {
     EXPECT_EQ(roots, 1u);
   }
 }
@@ -232,9 +227,7 @@ const KindCase kKindCases[] = {
 };
 
 std::string kindCaseName(const ::testing::TestParamInfo<KindCase>& info) {
-  static const char* const names[] = {"Binary", "Dary", "Binomial", "Fibonacci"};
-  return std::string(names[static_cast<int>(info.param.kind)]) +
-         (info.param.extracts ? "AfterExtract" : "");
+  return kindName(info.param.kind) + (info.param.extracts ? "AfterExtract" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryKind, ::testing::ValuesIn(kKindCases), kindCaseName);
@@ -254,7 +247,7 @@ TEST(TreeDrawing, EmptyFibonacciHeapDrawsNothing) {
 }
 
 TEST(TreeDrawing, AfterDeleteMinTheRemainingEqualKeysAreWhite) {
-  for (const HeapKind kind : kAllHeapKinds) {
+  for (const HeapKind kind : allKinds()) {
     auto heap = heapWith(kind, {2, 7, 2, 9, 2});
     const Key lastResult = heap->extractMin();
     ASSERT_EQ(lastResult, 2u);

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "heaps/heap_kind.h"
-#include "picture/bounds_canvas.h"
 #include "picture/tree_drawing.h"
+#include "picture/tree_layout.h"
 #include "pixel_checks.h"
 #include "render/painter_canvas.h"
 #include "test_support/fake_heap.h"
@@ -120,13 +120,12 @@ QPoint viewOrigin(const PriorityHeap& heap, HeapKind kind, const View& view) {
   if (view.across == 0 && view.down == 0) return {};
   const QImage device(1, 1, QImage::Format_RGB32);
   const QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::FixedFont), &device);
-  BoundsCanvas bounds([&metrics](std::string_view text) {
+  const TextExtent extent = layoutHeap(heap, kind).paintedExtent([&metrics](std::string_view text) {
     return TextExtent{static_cast<std::int32_t>(text.size()) * metrics.maxWidth(),
                       metrics.height()};
   });
-  drawHeap(heap, kind, 0, bounds);
-  return {static_cast<int>(view.across * (bounds.right() - view.width)),
-          static_cast<int>(view.down * (bounds.bottom() - view.height))};
+  return {static_cast<int>(view.across * (extent.cx - view.width)),
+          static_cast<int>(view.down * (extent.cy - view.height))};
 }
 
 template <typename MakeCanvas>

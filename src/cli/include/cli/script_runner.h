@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -49,7 +50,7 @@ class ScriptRunner {
   // The number of the line run last, 1-based; 0 before the first.
   std::size_t lineNumber() const { return lineNumber_; }
 
-  // The text of --help.
+  // The text of --help in the current language.
   static std::string usage();
 
  private:
@@ -78,15 +79,19 @@ class ScriptRunner {
   // offer no such control.
   bool changeFields(std::string_view command, const Words& args, std::uint32_t& position,
                     std::uint32_t& delta);
+  // Prints the status bar's text for outcome.
+  int print(Outcome outcome);
   // Prints one line of the status bar or of a listing.
   int print(std::string_view text);
   // Reports what was wrong with the current line; returns status.
-  int fail(const std::string& message, int status = kBadInput);
+  int fail(const std::string& text, int status = kBadInput);
 
   std::ostream& out_;
   std::ostream& err_;
   PictureWriter writePicture_;
   HeapDemo demo_;
+  // The outcomes' texts in the current language, made once.
+  std::array<std::string, std::size(kAllOutcomes)> outcomeTexts_;
   std::size_t lineNumber_ = 0;
 };
 

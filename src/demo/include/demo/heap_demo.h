@@ -1,51 +1,45 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "heaps/heap_kind.h"
 #include "heaps/priority_heap.h"
 
 namespace heapdemo {
 
-// The seven input controls whose visibility depends on the kind, in column order of the
-// visibility table.
-enum class InputControl : std::int32_t {
-  KeyField = 0,
-  DeltaField = 1,
-  AddButton = 2,
-  FindMinButton = 3,
-  DeleteMinButton = 4,
-  IncreaseButton = 5,
-  DecreaseButton = 6,
+// What an operation did, as the status bar reports it; the front ends give the words.
+enum class Outcome : std::int32_t {
+  Ready = 0,        // nothing done yet: a new window, a tab change, a rebuild
+  KeyAdded = 1,     // after every add
+  KeyFound = 2,     // find-min found an element
+  KeyDeleted = 3,   // delete-min removed an element
+  HeapEmpty = 4,    // find-min or delete-min on a heap without elements
+  KeyChanged = 5,   // an increase or decrease was applied
+  KeyNotFound = 6,  // an increase or decrease was refused
 };
 
-// Resource identifiers of the input controls, indexed by InputControl.
-inline constexpr std::array<std::int32_t, 7> kInputControlIds = {1009, 1012, 1006, 1008,
-                                                                 1007, 1010, 1011};
+inline constexpr Outcome kAllOutcomes[] = {
+    Outcome::Ready,     Outcome::KeyAdded,   Outcome::KeyFound,   Outcome::KeyDeleted,
+    Outcome::HeapEmpty, Outcome::KeyChanged, Outcome::KeyNotFound};
 
-// The whole vocabulary of the status bar (UTF-8).
-inline constexpr std::string_view kReadyText = "Готов к работе";
-inline constexpr std::string_view kKeyAddedText = "Ключ добавлен";
-inline constexpr std::string_view kKeyFoundText = "Ключ найден";
-inline constexpr std::string_view kKeyDeletedText = "Ключ удалён";
-inline constexpr std::string_view kHeapEmptyText = "Куча пуста!";
-inline constexpr std::string_view kKeyChangedText = "Ключ изменён";
-inline constexpr std::string_view kKeyNotFoundText = "Ключ не найден!";
-
-// Tab texts, indexed by HeapKind.
-inline constexpr std::array<std::string_view, 4> kTabTexts = {"Бинарные", "d-кучи", "Биномиальные",
-                                                              "Фибоначчи"};
-
-using ControlVisibility = std::array<bool, 7>;
+// The operations a kind offers; the window shows the controls that serve them.
+struct KindOffers {
+  bool add = false;
+  bool findMin = false;
+  bool deleteMin = false;
+  bool increase = false;
+  bool decrease = false;
+  friend constexpr bool operator==(const KindOffers&, const KindOffers&) = default;
+};
 
 // Owns one heap of each kind, knows the selected kind, runs the five user operations on
-// it, remembers the key to highlight and chooses the status texts.
+// it, remembers the key to highlight and says what each operation did.
 class HeapDemo {
  public:
-  // Creates the four heaps in HeapKind order; no kind selected, lastResult 0.
+  // Creates one heap per row of the kind table, in tab order; no kind selected, lastResult 0.
   HeapDemo();
   HeapDemo(const HeapDemo&) = delete;
   HeapDemo& operator=(const HeapDemo&) = delete;
@@ -59,24 +53,22 @@ class HeapDemo {
   // The key the latest operation returned; 0 means nothing.
   Key lastResult() const { return lastResult_; }
 
-  // The kind's row of the visibility table, in InputControl order; all hidden for an
-  // index outside 0 to 3.
-  static ControlVisibility visibleControls(std::int32_t kind);
+  // The operations the kind offers; none for an index outside the table.
+  static KindOffers offers(std::int32_t kind);
 
   // The five operations: exactly one heap operation each on the selected heap; the answer
-  // becomes lastResult; the result is the status text. The text reports what happened,
-  // also for a stored key 0: "Куча пуста!" only when the heap had no element, "Ключ не
-  // найден!" only when the change was refused. With no heap selected, and for increase
-  // or decrease on a node kind (which has no such operation), nothing is called and
-  // lastResult becomes 0; find and delete answer "Куча пуста!", the others "Ключ не
-  // найден!". Costs are those of the heap operation.
-  std::string_view addKey(std::uint32_t key);
-  std::string_view findMinKey();
-  std::string_view deleteMinKey();
-  std::string_view increaseKeyAt(std::uint32_t position, std::uint32_t delta);
-  std::string_view decreaseKeyAt(std::uint32_t position, std::uint32_t delta);
+  // becomes lastResult. The outcome reports what happened, also for a stored key 0:
+  // HeapEmpty only when the heap had no element, KeyNotFound only when the change was
+  // refused. With no heap selected, and for increase or decrease on a kind that does not
+  // offer them, nothing is called and lastResult becomes 0; find and delete answer
+  // HeapEmpty, the others KeyNotFound. Costs are those of the heap operation.
+  Outcome addKey(std::uint32_t key);
+  Outcome findMinKey();
+  Outcome deleteMinKey();
+  Outcome increaseKeyAt(std::uint32_t position, std::uint32_t delta);
+  Outcome decreaseKeyAt(std::uint32_t position, std::uint32_t delta);
 
-  // Destroys every present heap, slots 0 to 3, and leaves the slots empty.
+  // Destroys every present heap in tab order and leaves the slots empty.
   void releaseHeaps();
 
   // The number a field's text yields: leading blanks skipped, an optional minus, digits
@@ -86,9 +78,9 @@ class HeapDemo {
 
  private:
   // Answers an operation that calls no heap operation.
-  std::string_view refuse(std::string_view text);
+  Outcome refuse(Outcome outcome);
 
-  std::array<std::unique_ptr<PriorityHeap>, 4> heaps;
+  std::vector<std::unique_ptr<PriorityHeap>> heaps;
   std::int32_t selectedKind_ = -1;
   Key lastResult_ = 0;
 };

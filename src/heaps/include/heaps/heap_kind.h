@@ -1,32 +1,56 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace heapdemo {
 
 class PriorityHeap;
 
-// The four kinds in tab order; the index of the selected tab is the kind.
+// The kinds in tab order; the index of the selected tab is the kind.
 enum class HeapKind : std::int32_t { Binary = 0, Dary = 1, Binomial = 2, Fibonacci = 3 };
 
-inline constexpr std::array<HeapKind, 4> kAllHeapKinds = {HeapKind::Binary, HeapKind::Dary,
-                                                          HeapKind::Binomial, HeapKind::Fibonacci};
+// Everything the rest of the program needs to know of a kind, one row per kind in tab order.
+// The names are source texts: the front ends translate them.
+struct HeapKindInfo {
+  HeapKind kind;
+  // The word that names the kind in scripts, benchmarks and test names.
+  std::string_view word;
+  // A further word scripts accept for the kind, exactly as written: its Russian tab text.
+  std::string_view alias;
+  // The tab text, the tab's tooltip and the heap as messages name it.
+  std::string_view displayName;
+  std::string_view longName;
+  std::string_view heapName;
+  // The kind's image in the window's image strip.
+  int tabImage;
+  // A new empty heap of the kind.
+  std::unique_ptr<PriorityHeap> (*make)();
+  // Whether root() is a header that is walked but never shown: its children are the forest.
+  bool rootIsHeader;
+  // Whether the kind offers increase and decrease of the key at an array position.
+  bool changesByPosition;
 
-// The node kinds return a header as root(), which is walked but never shown.
-constexpr bool isNodeKind(HeapKind kind) {
-  return kind >= HeapKind::Binomial;
-}
+  std::int32_t index() const { return static_cast<std::int32_t>(kind); }
+};
 
-// The kind for an index 0 to 3, none otherwise.
+// The table, in tab order: row i describes the kind with index i.
+std::span<const HeapKindInfo> heapKinds();
+
+// The row of a kind. O(1).
+const HeapKindInfo& heapKindInfo(HeapKind kind);
+
+// The kind for an index into the table, none otherwise.
 std::optional<HeapKind> heapKindFromIndex(std::int64_t index);
 
+// The kind a script names: its index in decimal, its word in any case, or its alias.
+std::optional<HeapKind> heapKindFromWord(std::string_view word);
+
 // Whether the heap holds an element, read from the walk, since a stored key 0 looks like
-// "nothing" in every answer: a node kind's root is its header, whose children are the forest.
-// O(1).
+// "nothing" in every answer: a header root's children are the forest. O(1).
 bool hasElements(const PriorityHeap& heap, HeapKind kind);
 
 // A new empty heap of the kind (the d-ary heap with arity 3).

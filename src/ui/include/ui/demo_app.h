@@ -1,27 +1,30 @@
 #pragma once
 
 #include <QApplication>
-#include <QTranslator>
+#include <memory>
+#include <optional>
+
+#include "texts/translations.h"
 
 namespace heapdemo {
 
-// The application: runs the main dialog modally, and the program ends when it ends.
+// The application: reads its options, speaks the chosen language, runs the main dialog
+// modally, and the program ends when it ends.
 class DemoApp : public QApplication {
  public:
   DemoApp(int& argc, char** argv);
 
-  // Shows the main dialog and waits until it ends; the exit status of the program (0,
-  // whichever way the dialog ended).
+  // Shows the main dialog and waits until it ends; the exit status of the program: 0
+  // whichever way the dialog ended, 2 when the options were wrong (nothing is shown then).
   int run();
 
  private:
-  // The window speaks Russian whatever the desktop's language, so Qt's own texts (the
-  // help window's search page, the fields' context menus) are loaded in Russian when the
-  // translations are installed; without them Qt keeps its English texts.
-  void loadQtTranslations();
+  // The language from --lang, HEAPDEMO_LANG or Russian; none, with the message printed, when
+  // the options are wrong.
+  std::optional<Language> readOptions();
 
-  QTranslator qtBase;
-  QTranslator qtHelp;
+  std::unique_ptr<Translations> translations;
+  bool badOptions = false;
 };
 
 }  // namespace heapdemo

@@ -31,8 +31,9 @@ class HelpWindow : public QWidget {
   bool showSearch(const QString& text);
 
   // The collection to use: the file named by the environment variable HEAPDEMO_HELP, else the
-  // installed one (<executable dir>/../share/heapdemo/help/Vornel.qhc), else the one of the
-  // build tree. When none exists, the installed location.
+  // installed one of the interface's language (<executable dir>/../share/heapdemo/help/
+  // Vornel.qhc, or Vornel_en.qhc in English), else the one of the build tree. When none
+  // exists, the installed location.
   static QString defaultCollectionFile();
 
   QString collectionFile() const { return collectionFile_; }

@@ -1,37 +1,32 @@
 #pragma once
 
 #include <QDialog>
-#include <QImage>
 #include <QPointer>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <optional>
-#include <string_view>
+#include <vector>
 
 #include "demo/heap_demo.h"
 #include "picture/pixel_rect.h"
-#include "picture/preview_surface.h"
 #include "picture/resize_rule.h"
 #include "ui/image_strip.h"
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollBar;
 class QStatusBar;
 
 namespace heapdemo {
 
 class HelpWindow;
-class PreviewView;
+class PreviewPane;
 class TabControl;
 
-// The main window: the four heap kinds on a tab strip, the input fields and operation
-// buttons, the scrollable preview of the selected heap's tree and a status bar. It wires
-// the controls to the controller and to the preview; drawing is the picture's business.
-// Every control carries its resource identifier as its object name.
+// The main window: the heap kinds on a tab strip, the input fields and operation buttons,
+// the preview pane with the selected heap's tree and a status bar. It only wires: the
+// controller runs the operations, the pane draws and scrolls. Every control carries its
+// resource identifier as its object name.
 class MainDialog : public QDialog {
   Q_OBJECT
 
@@ -40,29 +35,23 @@ class MainDialog : public QDialog {
   ~MainDialog() override;
 
   const HeapDemo& demo() const { return heapDemo; }
-  const PreviewSurface& surface() const { return previewSurface; }
-  // The off-screen picture the preview shows a block of.
-  const QImage& surfacePicture() const { return picture; }
+  const PreviewPane& preview() const { return *previewPane; }
 
-  // Shows text in the status bar and redraws the selected heap into the off-screen
-  // picture, then repaints the preview; leaves the key field focused with its text
-  // selected, ready for the next key. O(n + picture pixels).
-  void refreshView(std::string_view text);
-  // Makes the off-screen picture anew at the current client size (white), sets both
-  // scroll ranges from it and refreshes with the ready text. The offsets stay. first is
-  // the build during the window's initialisation; the painter sets the picture's font and
-  // text mode on every pass, so nothing else differs.
-  void rebuildSurface(bool first);
+  // Shows the outcome's text in the status bar and redraws the selected heap, then
+  // repaints the preview; leaves the key field focused with its text selected, ready for
+  // the next key. O(n + picture pixels).
+  void refreshView(Outcome outcome);
+  // Makes the off-screen picture anew at the current client size, sets both scroll ranges
+  // from it and refreshes with the ready text. The offsets stay.
+  void rebuildSurface();
   // Repaints the interior of rect (window coordinates): 4 pixels in at the sides and the
   // bottom, 16 at the top.
   void invalidatePreview(const PixelRect& rect);
-  // The preview frame's rectangle in window coordinates, read afresh.
-  PixelRect frameRect() const;
 
  signals:
   // The help button, Enter in a field and F1 on the help button ask for the contents.
   void helpContentsRequested();
-  // F1 anywhere else asks for a search on the selected tab's text.
+  // F1 anywhere else asks for a search on the selected kind's name.
   void helpSearchRequested(const QString& text);
 
  protected:
@@ -72,10 +61,12 @@ class MainDialog : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  enum class Axis { Horizontal, Vertical };
+  struct Control;
+  static const std::vector<Control>& controls();
 
-  // The controls of the dialog template, placed at its pixel rectangles, in tab order.
+  // The controls of the control table, placed at its pixel rectangles, in tab order.
   void createControls();
+  QWidget* createControl(const Control& control);
   // The platform's dialog font, made smaller step by step while a caption does not fit
   // its button: the template's sizes are for a smaller font than most desktops use.
   void fitFont();
@@ -96,13 +87,6 @@ class MainDialog : public QDialog {
   // A new client size: refused sizes move nothing; an accepted one moves the edge-bound
   // controls by the change against the last accepted size and rebuilds the picture.
   void onSize(std::int32_t cx, std::int32_t cy);
-  QWidget* resizedControl(ResizedControl control) const;
-
-  // Translates a scroll bar action into a scroll code and handles it.
-  void onScrollAction(Axis axis, int action);
-  void onScrollReleased(Axis axis);
-  // The move a scroll code asks for, if any: store the offset, repaint, set the thumb.
-  void scroll(Axis axis, std::int32_t code, std::int32_t position);
 
   // The exit button and the window's close request: release the heaps and the images and
   // end with Accepted.
@@ -117,32 +101,19 @@ class MainDialog : public QDialog {
   QPushButton* exitButton = nullptr;
   TabControl* tabControl = nullptr;
   QPushButton* helpButton = nullptr;
-  QGroupBox* previewFrame = nullptr;
-  QScrollBar* verticalBar = nullptr;
-  QScrollBar* horizontalBar = nullptr;
-  QPushButton* addButton = nullptr;
-  QPushButton* deleteMinButton = nullptr;
-  QPushButton* findMinButton = nullptr;
+  PreviewPane* previewPane = nullptr;
   QLineEdit* keyField = nullptr;
-  QPushButton* increaseButton = nullptr;
-  QPushButton* decreaseButton = nullptr;
   QLineEdit* deltaField = nullptr;
-  QPushButton* aboutButton = nullptr;
-  PreviewView* previewView = nullptr;
   QStatusBar* statusBar = nullptr;
   QLabel* statusIcon = nullptr;
   QLabel* statusText = nullptr;
-  // The input controls in InputControl order.
-  std::array<QWidget*, 7> inputControls{};
+  // The controls of the table that the kinds show or hide, each with its row.
+  std::vector<std::pair<QWidget*, const Control*>> kindControls;
 
   std::optional<ImageStrip> imageStrip;
   HeapDemo heapDemo;
-  PreviewSurface previewSurface;
-  QImage picture;
   // Set once the controls are bound; size changes before that are the window's creation.
   bool initialised = false;
-  // A thumb set from a scroll handler must not come back as a new action.
-  bool scrolling = false;
   QPointer<HelpWindow> help;
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "heaps/array_heap.h"
 #include "heaps/heap_kind.h"
@@ -58,18 +59,19 @@ inline Key wideKey(std::mt19937& rng) {
   }
 }
 
+// The kind's word with a capital first letter, for test names.
 inline std::string kindName(HeapKind kind) {
-  switch (kind) {
-    case HeapKind::Binary:
-      return "Binary";
-    case HeapKind::Dary:
-      return "Dary";
-    case HeapKind::Binomial:
-      return "Binomial";
-    case HeapKind::Fibonacci:
-      return "Fibonacci";
-  }
-  return "Unknown";
+  std::string name(heapKindInfo(kind).word);
+  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  return name;
+}
+
+// Every kind of the table, in tab order.
+inline std::vector<HeapKind> allKinds() {
+  std::vector<HeapKind> kinds;
+  for (const HeapKindInfo& info : heapKinds()) kinds.push_back(info.kind);
+  return kinds;
 }
 
 }  // namespace heapdemo::testing

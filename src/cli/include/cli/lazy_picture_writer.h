@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "heaps/heap_kind.h"
+#include "heaps/priority_heap.h"
+
+namespace heapdemo {
+
+// Writes picture files for the script runner. Pictures need fonts and so a
+// QGuiApplication; it is made on the first picture only, so that scripts without pictures
+// start at once and need no display.
+class LazyPictureWriter {
+ public:
+  explicit LazyPictureWriter(char* program);
+
+  // As writeHeapPicture.
+  std::string operator()(const std::filesystem::path& path, const PriorityHeap* heap, HeapKind kind,
+                         Key lastResult);
+
+ private:
+  // QGuiApplication keeps references to both for its whole life.
+  int argc_ = 1;
+  char* argv_[2];
+  std::unique_ptr<QGuiApplication> app_;
+};
+
+}  // namespace heapdemo

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "heaps/heap_kind.h"
+#include "heaps/priority_heap.h"
+#include "picture/canvas.h"
+#include "picture/pixel_rect.h"
+
+namespace heapdemo {
+
+// One element of the heap as the picture places it.
+struct PlacedElement {
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
+  NodeRef node;
+  Key key;
+  // Depth in the walk: the root of an array kind is at 0, the roots of a kind whose root
+  // is a header at 1. The centre is (60 column, 50 depth + 25).
+  std::uint32_t depth;
+  std::uint32_t column;
+  std::int32_t x;
+  std::int32_t y;
+  // The parent's index in TreeLayout::elements, kNone for a top element.
+  std::uint32_t parent;
+  // The children's indices are TreeLayout::children[firstChild, firstChild + childCount),
+  // left to right.
+  std::uint32_t firstChild;
+  std::uint32_t childCount;
+};
+
+// The placed elements of a heap's tree, apart from any painting: the parent of each
+// element stands over the integer midpoint of its first and last child, every subtree
+// right of what its levels already hold. Elements are kept in drawing order, each after
+// its children; the top elements (the root, or the roots of a forest) are listed left to
+// right.
+struct TreeLayout {
+  using Measure = std::function<TextExtent(std::string_view)>;
+
+  // The half-sizes of an element's ellipse and the distances of the grid.
+  static constexpr std::int32_t kColumnWidth = 60;
+  static constexpr std::int32_t kLevelHeight = 50;
+  static constexpr std::int32_t kHalfWidth = 24;
+  static constexpr std::int32_t kHalfHeight = 16;
+
+  std::vector<PlacedElement> elements;
+  std::vector<std::uint32_t> children;
+  std::vector<std::uint32_t> tops;
+  // The elements of each depth left to right; depths without elements are empty.
+  std::vector<std::vector<std::uint32_t>> rows;
+  // The box of every ellipse and line; empty when there are no elements.
+  PixelRect bounds;
+
+  bool empty() const { return elements.empty(); }
+  std::span<const std::uint32_t> childrenOf(const PlacedElement& element) const {
+    return {children.data() + element.firstChild, element.childCount};
+  }
+
+  // The element whose ellipse holds the point (inscribed in its rectangle, right and
+  // bottom exclusive), none when no ellipse does. O(log n).
+  std::optional<std::uint32_t> hitTest(std::int32_t x, std::int32_t y) const;
+
+  // One past the rightmost and the lowest pixel that painting the layout reaches, with text
+  // measured by measure (the font of the surface); 0, 0 when there is nothing to paint. A
+  // line counts both of its ends. O(n).
+  TextExtent paintedExtent(const Measure& measure) const;
+};
+
+// Lays the heap's tree out: a walk through root, firstChild, nextSibling and keyAt, the
+// root of a kind whose root is a header left out. O(n), recursion as deep as the tree.
+TreeLayout layoutHeap(const PriorityHeap& heap, HeapKind kind);
+
+}  // namespace heapdemo

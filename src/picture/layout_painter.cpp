@@ -1,0 +1,55 @@
+#include "picture/layout_painter.h"
+
+#include <string>
+
+#include "picture/selected_object.h"
+
+namespace heapdemo {
+
+namespace {
+
+// From a centre down to the top of the rectangle one level below.
+constexpr std::int32_t kLineDrop = TreeLayout::kLevelHeight - TreeLayout::kHalfHeight;
+
+}  // namespace
+
+LayoutPainter::LayoutPainter(const TreeLayout& layout, Key lastResult, Canvas& surface)
+    : layout(layout), lastResult(lastResult), surface(surface) {}
+
+void LayoutPainter::run() {
+  for (const PlacedElement& element : layout.elements) paintElement(element);
+}
+
+void LayoutPainter::paintElement(const PlacedElement& element) {
+  SelectedObject pen(surface, surface.createPen(kBlue));
+  paintLines(element);
+  SelectedObject brush(surface, surface.createBrush(element.key == lastResult ? kWhite : kSilver));
+  paintEllipse(element);
+  writeKey(element);
+  // The pen goes back before the brush.
+  pen.restore();
+  brush.restore();
+}
+
+// Last child's line first, so that the lines are drawn right to left.
+void LayoutPainter::paintLines(const PlacedElement& element) {
+  const auto children = layout.childrenOf(element);
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    surface.moveTo(element.x, element.y + TreeLayout::kHalfHeight);
+    surface.lineTo(layout.elements[*it].x, element.y + kLineDrop);
+  }
+}
+
+void LayoutPainter::paintEllipse(const PlacedElement& element) {
+  surface.ellipse(element.x - TreeLayout::kHalfWidth, element.y - TreeLayout::kHalfHeight,
+                  element.x + TreeLayout::kHalfWidth, element.y + TreeLayout::kHalfHeight);
+}
+
+void LayoutPainter::writeKey(const PlacedElement& element) {
+  // Keys are unsigned, so they are written unsigned: 4294967295, never -1.
+  const std::string text = std::to_string(element.key);
+  const TextExtent extent = surface.measure(text);
+  surface.write(element.x - extent.cx / 2, element.y - extent.cy / 2, text);
+}
+
+}  // namespace heapdemo

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "demo/heap_demo.h"
+#include "heaps/heap_kind.h"
+
+namespace heapdemo::testing {
+
+// The operation-sequence driver of the random tests and the fuzz target: a HeapDemo with a
+// sorted multiset beside each kind's heap. Every operation's outcome and answer (lastResult)
+// are checked against the model, and each check of the selected heap runs the invariant
+// checker, counts its elements and asks its findMin. Each call answers "" when all agree,
+// else a sentence naming what disagreed, with the operations so far.
+class ModelledDemo {
+ public:
+  // The first kind is selected.
+  ModelledDemo();
+
+  std::string select(std::int32_t index);
+  std::string add(Key key);
+  std::string findMin();
+  std::string deleteMin();
+  std::string change(bool increase, std::uint32_t position, std::uint32_t delta);
+  // Keys put into the selected heap directly (insertAll): the model follows.
+  void noteInserted(std::span<const Key> keys);
+  // The model of the selected kind loses one key (after a removal made directly).
+  bool noteRemoved(Key key);
+
+  // The invariant checker, the element count and findMin of the selected heap.
+  std::string checkSelected();
+  // Empties every heap by delete-min, comparing each key with the model in order; the
+  // selection is as before.
+  std::string drainAll();
+
+  // One random operation on the selected heap: add (keys from draw), find-min, delete-min,
+  // and on a kind that offers them increase and decrease at a position up to one past the
+  // last, by a small or a 32-bit delta; then checkSelected.
+  std::string randomStep(std::mt19937& rng, Key (*draw)(std::mt19937&));
+
+  HeapDemo& demo() { return demo_; }
+  std::optional<HeapKind> kind() const { return heapKindFromIndex(demo_.selectedKind()); }
+  // The selected kind's model, null when no kind is selected.
+  const std::multiset<Key>* model() const;
+  // The number of elements the walk reaches in the selected heap, a header root left out.
+  std::size_t elementCount() const;
+  const std::string& trail() const { return trail_; }
+
+ private:
+  std::multiset<Key>* selectedModel();
+  std::string expect(const char* what, Outcome outcome, Outcome wanted, Key result);
+
+  HeapDemo demo_;
+  std::vector<std::multiset<Key>> models;
+  std::string trail_;
+};
+
+}  // namespace heapdemo::testing

@@ -1,0 +1,219 @@
+// The layout as data: placed elements, links, rows, hit-testing and the painted extent, and
+// the layout with its painter against the kept one-pass drawing, call for call.
+#include "picture/tree_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "heaps/heap_kind.h"
+#include "picture/tree_drawing.h"
+#include "test_support/fake_heap.h"
+#include "test_support/heap_test_support.h"
+#include "test_support/recording_canvas.h"
+#include "test_support/reference_tree_drawing.h"
+
+namespace heapdemo::testing {
+namespace {
+
+TextExtent sevenByThirteen(std::string_view text) {
+  return {static_cast<std::int32_t>(text.size()) * 7, 13};
+}
+
+struct Extent {
+  std::int32_t right, bottom;
+  bool operator==(const Extent&) const = default;
+};
+
+Extent extentOf(const PriorityHeap& heap, HeapKind kind,
+                const TreeLayout::Measure& measure = sevenByThirteen) {
+  const TextExtent e = layoutHeap(heap, kind).paintedExtent(measure);
+  return {e.cx, e.cy};
+}
+
+// A binary heap of 1..7 inserted in order: 1 (3 (7, 6), 2 (5, 4)).
+TEST(TreeLayout, PlacesEveryElementWithItsLinks) {
+  const auto heap = heapWith(HeapKind::Binary, {1, 2, 3, 4, 5, 6, 7});
+  const TreeLayout layout = layoutHeap(*heap, HeapKind::Binary);
+  ASSERT_EQ(layout.elements.size(), 7u);
+  // Drawing order: each element after its children, left subtree first.
+  std::vector<Key> order;
+  for (const PlacedElement& e : layout.elements) order.push_back(e.key);
+  EXPECT_EQ(order, (std::vector<Key>{7, 6, 3, 5, 4, 2, 1}));
+  const PlacedElement& root = layout.elements.back();
+  EXPECT_EQ(root.node, 1u);
+  EXPECT_EQ(root.depth, 0u);
+  EXPECT_EQ(root.parent, PlacedElement::kNone);
+  EXPECT_EQ(
+      (std::vector<std::uint32_t>(layout.childrenOf(root).begin(), layout.childrenOf(root).end())),
+      (std::vector<std::uint32_t>{2, 5}));
+  for (std::uint32_t i = 0; i + 1 < 7; ++i) {
+    const PlacedElement& e = layout.elements[i];
+    ASSERT_NE(e.parent, PlacedElement::kNone);
+    EXPECT_EQ(e.depth, layout.elements[e.parent].depth + 1);
+    EXPECT_EQ(e.x, 60 * static_cast<std::int32_t>(e.column));
+    EXPECT_EQ(e.y, 50 * static_cast<std::int32_t>(e.depth) + 25);
+  }
+  // Columns 1, 2 under 3 at column 1; 3, 4 under 2 at column 3; the root over 1 and 3.
+  EXPECT_EQ(root.column, 2u);
+  EXPECT_EQ(layout.tops, (std::vector<std::uint32_t>{6}));
+  ASSERT_EQ(layout.rows.size(), 3u);
+  EXPECT_EQ(layout.rows[2], (std::vector<std::uint32_t>{0, 1, 3, 4}));
+  EXPECT_EQ(layout.bounds, (PixelRect{36, 9, 264, 141}));
+}
+
+// A header root is left out: the roots are the top elements, at depth 1, with no parent.
+TEST(TreeLayout, HeaderRootIsNotAnElement) {
+  const auto heap = heapWith(HeapKind::Binomial, {4, 7, 2});
+  const TreeLayout layout = layoutHeap(*heap, HeapKind::Binomial);
+  ASSERT_EQ(layout.elements.size(), 3u);
+  ASSERT_EQ(layout.tops.size(), 2u);
+  for (const std::uint32_t top : layout.tops) {
+    EXPECT_EQ(layout.elements[top].depth, 1u);
+    EXPECT_EQ(layout.elements[top].parent, PlacedElement::kNone);
+  }
+  EXPECT_LT(layout.elements[layout.tops[0]].x, layout.elements[layout.tops[1]].x);
+  EXPECT_TRUE(layout.rows[0].empty());
+
+  const auto empty = makeHeap(HeapKind::Fibonacci);
+  EXPECT_TRUE(layoutHeap(*empty, HeapKind::Fibonacci).empty());
+  EXPECT_EQ(extentOf(*empty, HeapKind::Fibonacci), (Extent{0, 0}));
+}
+
+// Every pixel of every ellipse hits its element, and nothing else does: checked over a
+// grid that covers the whole picture and its margins.
+TEST(TreeLayout, HitTestFindsTheEllipseUnderAPoint) {
+  for (const HeapKindInfo& info : heapKinds()) {
+    SCOPED_TRACE(std::string(info.word));
+    const auto heap = makeHeap(info.kind);
+    for (Key k = 0; k < 23; ++k) heap->insert((k * 7) % 11);
+    heap->extractMin();
+    const TreeLayout layout = layoutHeap(*heap, info.kind);
+    for (std::int32_t y = -5; y < layout.bounds.bottom + 5; ++y) {
+      for (std::int32_t x = -5; x < layout.bounds.right + 5; ++x) {
+        std::optional<std::uint32_t> expected;
+        for (std::uint32_t i = 0; i < layout.elements.size(); ++i) {
+          const PlacedElement& e = layout.elements[i];
+          const double dx = (x + 0.5 - e.x) / 24.0;
+          const double dy = (y + 0.5 - e.y) / 16.0;
+          if (dx * dx + dy * dy <= 1.0) expected = i;
+        }
+        ASSERT_EQ(layout.hitTest(x, y), expected) << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(TreeLayout, HitTestOfTheCentreAndJustOutside) {
+  FakeHeap heap(9);
+  const TreeLayout layout = layoutHeap(heap, HeapKind::Binary);
+  EXPECT_EQ(layout.hitTest(60, 25), std::optional<std::uint32_t>(0));
+  EXPECT_EQ(layout.hitTest(36, 25), std::optional<std::uint32_t>(0));
+  EXPECT_EQ(layout.hitTest(84, 25), std::nullopt);
+  EXPECT_EQ(layout.hitTest(60, 41), std::nullopt);
+  EXPECT_EQ(layout.hitTest(60, 9), std::optional<std::uint32_t>(0));
+  EXPECT_EQ(layout.hitTest(-2147483647 - 1, -2147483647 - 1), std::nullopt);
+  EXPECT_EQ(layout.hitTest(2147483647, 2147483647), std::nullopt);
+}
+
+TEST(TreeLayout, PaintedExtentCoversEveryElement) {
+  const auto one = heapWith(HeapKind::Binary, {7});
+  EXPECT_EQ(extentOf(*one, HeapKind::Binary), (Extent{84, 41}));
+  const auto three = heapWith(HeapKind::Binary, {1, 2, 3});
+  EXPECT_EQ(extentOf(*three, HeapKind::Binary), (Extent{144, 91}));
+  // Node kinds start a level lower.
+  const auto forest = heapWith(HeapKind::Binomial, {4, 7, 2});
+  EXPECT_EQ(extentOf(*forest, HeapKind::Binomial), (Extent{144, 141}));
+}
+
+TEST(TreeLayout, TextWiderThanItsEllipseCounts) {
+  FakeHeap heap(4294967295u);
+  // 10 characters of 30 pixels: 300 wide, from 60 - 150 to 60 + 150.
+  const Extent e = extentOf(heap, HeapKind::Binary, [](std::string_view text) {
+    return TextExtent{static_cast<std::int32_t>(text.size()) * 30, 60};
+  });
+  EXPECT_EQ(e, (Extent{210, 55}));
+}
+
+// ---- against the kept one-pass drawing ----
+
+// The canvas calls of both, and the extent the reference's calls reach.
+struct Drawn {
+  std::vector<std::string> calls;
+  Extent reach{0, 0};
+};
+
+Drawn drawnBy(const PriorityHeap& heap, HeapKind kind, Key lastResult, bool reference) {
+  RecordingCanvas canvas;
+  if (reference) {
+    referenceDrawHeap(heap, kind, lastResult, canvas);
+  } else {
+    drawHeap(heap, kind, lastResult, canvas);
+  }
+  Drawn drawn{canvas.log, {}};
+  // As the reference measured it: both ends of a line, the ellipses, the texts.
+  for (const auto& l : canvas.lines) {
+    if (l.x0 != l.x1 || l.y0 != l.y1) {
+      drawn.reach.right = std::max(drawn.reach.right, std::max(l.x0, l.x1) + 1);
+      drawn.reach.bottom = std::max(drawn.reach.bottom, std::max(l.y0, l.y1) + 1);
+    }
+  }
+  for (const auto& e : canvas.ellipses) {
+    drawn.reach.right = std::max(drawn.reach.right, e.right);
+    drawn.reach.bottom = std::max(drawn.reach.bottom, e.bottom);
+  }
+  for (const auto& t : canvas.texts) {
+    drawn.reach.right = std::max(drawn.reach.right, t.x + sevenByThirteen(t.text).cx);
+    drawn.reach.bottom = std::max(drawn.reach.bottom, t.y + sevenByThirteen(t.text).cy);
+  }
+  return drawn;
+}
+
+class AgainstReference : public ::testing::TestWithParam<HeapKind> {};
+
+// Random heaps of every size up to a few hundred keys, after inserts, extractions and (on
+// the array kinds) changes, highlighted at a key that is present.
+TEST_P(AgainstReference, SameCallsInTheSameOrderAndTheSameExtent) {
+  const HeapKind kind = GetParam();
+  std::mt19937 rng(20261224u + static_cast<unsigned>(kind));
+  for (int round = 0; round < 60; ++round) {
+    const auto heap = makeHeap(kind);
+    const int size = static_cast<int>(rng() % 300);
+    for (int i = 0; i < size; ++i) {
+      heap->insert(round % 3 == 0 ? smallKey(rng) : wideKey(rng));
+      if (rng() % 4 == 0) heap->extractMin();
+      if (heapKindInfo(kind).changesByPosition && rng() % 5 == 0) {
+        auto& array = asArray(*heap);
+        if (array.size() > 0) array.decreaseKey(1 + rng() % array.size(), rng() % 100);
+      }
+    }
+    const Key highlight = hasElements(*heap, kind) ? heap->findMin() : 0;
+    const Drawn expected = drawnBy(*heap, kind, highlight, true);
+    const Drawn actual = drawnBy(*heap, kind, highlight, false);
+    ASSERT_EQ(actual.calls, expected.calls) << "round " << round;
+    ASSERT_EQ(extentOf(*heap, kind), expected.reach) << "round " << round;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AgainstReference,
+                         ::testing::Values(HeapKind::Binary, HeapKind::Dary, HeapKind::Binomial,
+                                           HeapKind::Fibonacci),
+                         [](const auto& info) { return kindName(info.param); });
+
+// Deep and uneven trees that no heap makes: the level table at work far down.
+TEST(AgainstReferenceDeep, UnevenTreesDrawAlike) {
+  FakeHeap twin(0);
+  const NodeRef fork = twin.chainBelow(1, 51, 1);
+  twin.add(fork, 1);
+  twin.add(fork, 1);
+  twin.chainBelow(twin.add(1, 2), 52, 2);
+  twin.add(twin.add(1, 3), 4);
+  EXPECT_EQ(drawnBy(twin, HeapKind::Binary, 1, false).calls,
+            drawnBy(twin, HeapKind::Binary, 1, true).calls);
+}
+
+}  // namespace
+}  // namespace heapdemo::testing
