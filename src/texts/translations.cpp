@@ -22,14 +22,36 @@ Translations::Translations(Language language) : language_(language), previous(cu
 
 Translations::~Translations() {
   if (current == this) current = previous;
+  // The translators leave the application as they are destroyed; the replaced texts return.
+  if (installedIn != nullptr && previous != nullptr && previous->installedIn == installedIn) {
+    removeFrom(*installedIn);
+    previous->addTo(*installedIn);
+  }
 }
 
 void Translations::install(QCoreApplication& application) {
+  // Texts of another language installed before would answer what this one leaves out.
+  if (previous != nullptr && previous->installedIn == &application)
+    previous->removeFrom(application);
+  if (language_ == Language::Russian) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    (void)qtBase.load(QStringLiteral("qtbase_ru"), folder);
+    (void)qtHelp.load(QStringLiteral("qt_help_ru"), folder);
+  }
+  addTo(application);
+  installedIn = &application;
+}
+
+void Translations::addTo(QCoreApplication& application) {
   application.installTranslator(&own);
-  if (language_ != Language::Russian) return;
-  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  if (qtBase.load(QStringLiteral("qtbase_ru"), folder)) application.installTranslator(&qtBase);
-  if (qtHelp.load(QStringLiteral("qt_help_ru"), folder)) application.installTranslator(&qtHelp);
+  if (!qtBase.isEmpty()) application.installTranslator(&qtBase);
+  if (!qtHelp.isEmpty()) application.installTranslator(&qtHelp);
+}
+
+void Translations::removeFrom(QCoreApplication& application) {
+  application.removeTranslator(&own);
+  application.removeTranslator(&qtBase);
+  application.removeTranslator(&qtHelp);
 }
 
 QString Translations::text(const char* context, const char* source, int n) {

@@ -37,7 +37,6 @@ std::optional<Language> DemoApp::readOptions() {
     printError(parser.errorText());
     return std::nullopt;
   }
-  if (parser.isSet(help)) parser.showHelp(0);
   std::optional<std::string> option;
   if (parser.isSet(lang)) option = parser.value(lang).toStdString();
   const QByteArray variable = qgetenv("HEAPDEMO_LANG");
@@ -54,6 +53,7 @@ std::optional<Language> DemoApp::readOptions() {
     printError(QStringLiteral("HEAPDEMO_LANG names no language: '%1' (ru or en); Russian is used")
                    .arg(QString::fromLocal8Bit(variable)));
   }
+  if (parser.isSet(help)) parser.showHelp(0);
   return choice.language;
 }
 

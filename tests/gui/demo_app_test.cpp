@@ -1,5 +1,8 @@
-// The application object: its run shows the main dialog modally and returns when it ends.
+// The application object: its run shows the main dialog modally and returns when it ends;
+// its options, read by the program itself.
 #include <QApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +16,8 @@ class DemoAppTest : public QObject {
  private slots:
   void runEndsWhenTheDialogEnds_data();
   void runEndsWhenTheDialogEnds();
+  void optionsAreReadBeforeAnyWindow_data();
+  void optionsAreReadBeforeAnyWindow();
 };
 
 void DemoAppTest::runEndsWhenTheDialogEnds_data() {
@@ -54,8 +59,50 @@ void DemoAppTest::runEndsWhenTheDialogEnds() {
   }
 }
 
+void DemoAppTest::optionsAreReadBeforeAnyWindow_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<QString>("variable");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QString>("out");
+  QTest::addColumn<QString>("err");
+  QTest::newRow("help") << QStringList{"--help"} << "" << 0 << "--lang <language>"
+                        << "";
+  QTest::newRow("unknown language") << QStringList{"--lang", "de"} << "" << 2 << ""
+                                    << "unknown language 'de' for --lang (ru or en)";
+  QTest::newRow("missing language") << QStringList{"--lang"} << "" << 2 << ""
+                                    << "Missing value after '--lang'";
+  QTest::newRow("unknown option") << QStringList{"--frob"} << "" << 2 << ""
+                                  << "Unknown option 'frob'";
+  QTest::newRow("bad variable with help") << QStringList{"--help"} << "xx" << 0 << "Usage:"
+                                          << "HEAPDEMO_LANG names no language: 'xx'";
+}
+
+void DemoAppTest::optionsAreReadBeforeAnyWindow() {
+  QFETCH(QStringList, args);
+  QFETCH(QString, variable);
+  QFETCH(int, status);
+  QFETCH(QString, out);
+  QFETCH(QString, err);
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.remove("HEAPDEMO_LANG");
+  if (!variable.isEmpty()) env.insert("HEAPDEMO_LANG", variable);
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(HEAPDEMO_PATH), args);
+  QVERIFY(program.waitForFinished(20000));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program.exitCode(), status);
+  const QString shown = QString::fromLocal8Bit(program.readAllStandardOutput());
+  const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+  QVERIFY2(shown.contains(out), qPrintable(shown));
+  QVERIFY2(said.contains(err), qPrintable(said));
+}
+
 int main(int argc, char** argv) {
-  heapdemo::DemoApp app(argc, argv);
+  // The test's own options are not the program's.
+  int programArgc = 1;
+  heapdemo::DemoApp app(programArgc, argv);
   DemoAppTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -33,31 +33,37 @@ class HelpWindowTest : public QObject {
   void searchForTabTextFindsItsPage();
   void secondSearchRunsOnReadyIndex();
   void searchBeforeContentsShowsIndexBesideResults();
+  void everyLinkAndPictureOfThePagesResolves_data();
   void everyLinkAndPictureOfThePagesResolves();
+  void englishCollectionHasThePagesOfTheRussianOne();
   void readOnlyCollectionIsUsedThroughCacheCopy();
   void unusableCollectionShowsNothing_data();
   void unusableCollectionShowsNothing();
   void defaultCollectionFollowsOverrideElseBuildTree();
+  void englishInterfaceUsesTheEnglishCollection();
 
  private:
-  QString copyCollection();
+  // A private copy of the collection of that name (Vornel, or Vornel_en for English).
+  QString copyCollection(const QString& name = QStringLiteral("Vornel"));
 
   QTemporaryDir scratch_;
   int copies_ = 0;
 };
 
 // Each test gets its own folder with the collection and its documentation file.
-QString HelpWindowTest::copyCollection() {
+QString HelpWindowTest::copyCollection(const QString& name) {
   const QString folder = scratch_.filePath(QString::number(++copies_));
   QDir().mkpath(folder);
-  for (const char* name : {"Vornel.qhc", "Vornel.qch"})
-    QFile::copy(QStringLiteral(HEAPDEMO_HELP_DIR "/") + name, folder + "/" + name);
-  return folder + "/Vornel.qhc";
+  for (const QString& file : {name + ".qhc", name + ".qch"})
+    QFile::copy(QStringLiteral(HEAPDEMO_HELP_DIR "/") + file, folder + "/" + file);
+  return folder + "/" + name + ".qhc";
 }
 
 void HelpWindowTest::initTestCase() {
   QVERIFY(scratch_.isValid());
   QVERIFY2(QFileInfo::exists(HEAPDEMO_HELP_DIR "/Vornel.qhc"), "build the help collection first");
+  QVERIFY2(QFileInfo::exists(HEAPDEMO_HELP_DIR "/Vornel_en.qhc"),
+           "build the help collection first");
 }
 
 void HelpWindowTest::contentsOpenOnIndexPage() {
@@ -98,18 +104,33 @@ void HelpWindowTest::enterOnContentsItemOpensItsPage() {
 }
 
 void HelpWindowTest::searchForTabTextFindsItsPage_data() {
+  QTest::addColumn<QString>("collection");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("page");
-  QTest::newRow("binary") << QString::fromUtf8("Бинарные") << "/binary.html";
-  QTest::newRow("d-ary") << QString::fromUtf8("d-кучи") << "/dary.html";
-  QTest::newRow("binomial") << QString::fromUtf8("Биномиальные") << "/binomial.html";
-  QTest::newRow("fibonacci") << QString::fromUtf8("Фибоначчи") << "/fibonacci.html";
+  QTest::newRow("binary") << "Vornel" << QString::fromUtf8("Бинарные") << "/binary.html";
+  QTest::newRow("d-ary") << "Vornel" << QString::fromUtf8("d-кучи") << "/dary.html";
+  QTest::newRow("binomial") << "Vornel" << QString::fromUtf8("Биномиальные") << "/binomial.html";
+  QTest::newRow("fibonacci") << "Vornel" << QString::fromUtf8("Фибоначчи") << "/fibonacci.html";
+  QTest::newRow("en binary") << "Vornel_en"
+                             << "Binary"
+                             << "/binary.html";
+  QTest::newRow("en d-ary") << "Vornel_en"
+                            << "d-heaps"
+                            << "/dary.html";
+  QTest::newRow("en binomial") << "Vornel_en"
+                               << "Binomial"
+                               << "/binomial.html";
+  QTest::newRow("en fibonacci") << "Vornel_en"
+                                << "Fibonacci"
+                                << "/fibonacci.html";
 }
 
+// The best hit is the kind's own page, as F1 on its tab needs.
 void HelpWindowTest::searchForTabTextFindsItsPage() {
+  QFETCH(QString, collection);
   QFETCH(QString, text);
   QFETCH(QString, page);
-  HelpWindow window(copyCollection());
+  HelpWindow window(copyCollection(collection));
   QSignalSpy finished(&window, &HelpWindow::searchFinished);
   QVERIFY(window.showSearch(text));
   QVERIFY(window.isSearchPageShown());
@@ -120,9 +141,7 @@ void HelpWindowTest::searchForTabTextFindsItsPage() {
   QVERIFY(finished.constFirst().constFirst().toInt() >= 1);
   QStringList paths;
   for (const QUrl& hit : window.searchHits()) paths << hit.path();
-  QVERIFY2(
-      std::any_of(paths.cbegin(), paths.cend(), [&](const QString& p) { return p.endsWith(page); }),
-      qPrintable(paths.join(' ')));
+  QVERIFY2(!paths.isEmpty() && paths.constFirst().endsWith(page), qPrintable(paths.join(' ')));
 }
 
 // The first search waits for the index; a later one in the same window must not.
@@ -149,8 +168,15 @@ void HelpWindowTest::searchBeforeContentsShowsIndexBesideResults() {
 
 // A broken link or a picture missing from the project file shows only as an empty page or
 // a hole; follow every one, anchors included.
+void HelpWindowTest::everyLinkAndPictureOfThePagesResolves_data() {
+  QTest::addColumn<QString>("collection");
+  QTest::newRow("Russian") << "Vornel";
+  QTest::newRow("English") << "Vornel_en";
+}
+
 void HelpWindowTest::everyLinkAndPictureOfThePagesResolves() {
-  QHelpEngineCore engine(copyCollection());
+  QFETCH(QString, collection);
+  QHelpEngineCore engine(copyCollection(collection));
   QVERIFY(engine.setupData());
   const QString ns = engine.registeredDocumentations().value(0);
   const QList<QUrl> pages = engine.files(ns, QString(), "html");
@@ -177,6 +203,34 @@ void HelpWindowTest::everyLinkAndPictureOfThePagesResolves() {
     }
   }
   QVERIFY(pictures >= 5);
+}
+
+// The same pages, titles translated, anchors kept: a link into either language works in both.
+void HelpWindowTest::englishCollectionHasThePagesOfTheRussianOne() {
+  QHelpEngineCore russian(copyCollection());
+  QHelpEngineCore english(copyCollection("Vornel_en"));
+  QVERIFY(russian.setupData());
+  QVERIFY(english.setupData());
+  const QString ruNs = russian.registeredDocumentations().value(0);
+  const QString enNs = english.registeredDocumentations().value(0);
+  QVERIFY(ruNs != enNs);
+  const QList<QUrl> ruPages = russian.files(ruNs, QString(), "html");
+  QCOMPARE(english.files(enNs, QString(), "html").size(), ruPages.size());
+  const QRegularExpression id(R"re(id="([^"]+)")re");
+  const QRegularExpression cyrillic(QStringLiteral(u"[\u0400-\u04FF]"));
+  for (const QUrl& ruPage : ruPages) {
+    QUrl enPage = ruPage;
+    enPage.setHost(enNs);
+    const QString ruText = QString::fromUtf8(russian.fileData(ruPage));
+    const QString enText = QString::fromUtf8(english.fileData(enPage));
+    QVERIFY2(!enText.isEmpty(), qPrintable(enPage.toString()));
+    QStringList ruIds, enIds;
+    for (const QRegularExpressionMatch& m : id.globalMatch(ruText)) ruIds << m.captured(1);
+    for (const QRegularExpressionMatch& m : id.globalMatch(enText)) enIds << m.captured(1);
+    QCOMPARE(enIds, ruIds);
+    QVERIFY2(!cyrillic.match(enText).hasMatch(),
+             qPrintable(enPage.fileName() + ": " + cyrillic.match(enText).captured(0)));
+  }
 }
 
 // An installed collection lies in a folder that the user cannot write to.
@@ -254,6 +308,25 @@ void HelpWindowTest::defaultCollectionFollowsOverrideElseBuildTree() {
   const QString expected =
       QFileInfo::exists(installed) ? installed : QStringLiteral(HEAPDEMO_HELP_DIR "/Vornel.qhc");
   QCOMPARE(QFileInfo(found).canonicalFilePath(), QFileInfo(expected).canonicalFilePath());
+}
+
+void HelpWindowTest::englishInterfaceUsesTheEnglishCollection() {
+  const QByteArray saved = qgetenv("HEAPDEMO_HELP");
+  qunsetenv("HEAPDEMO_HELP");
+  QString found;
+  QString title;
+  {
+    heapdemo::Translations english(heapdemo::Language::English);
+    english.install(*qApp);
+    found = HelpWindow::defaultCollectionFile();
+    HelpWindow window(found);
+    QVERIFY(window.showContents());
+    title = window.windowTitle();
+    QCOMPARE(window.currentPageTitle(), QString("Heaps: priority queues"));
+  }
+  if (!saved.isEmpty()) qputenv("HEAPDEMO_HELP", saved);
+  QCOMPARE(QFileInfo(found).fileName(), QString("Vornel_en.qhc"));
+  QCOMPARE(title, QString("Help on heaps"));
 }
 
 HEAPDEMO_GUI_TEST_MAIN(HelpWindowTest)

@@ -1,19 +1,27 @@
-// Draws the window after a few operations into the PNG file named by the argument.
+// Draws the window after a few operations into the PNG file named by the first argument, in
+// the language the second names (ru when missing).
 #include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
+#include <optional>
 
+#include "texts/language.h"
+#include "texts/translations.h"
 #include "ui/main_dialog.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_screenshot FILE.png\n");
+  const std::optional<heapdemo::Language> language =
+      heapdemo::languageFromCode(argc == 3 ? argv[2] : "ru");
+  if (argc < 2 || argc > 3 || !language) {
+    std::fprintf(stderr, "usage: make_screenshot FILE.png [ru|en]\n");
     return 2;
   }
+  heapdemo::Translations texts(*language);
+  texts.install(app);
   heapdemo::MainDialog dialog;
   dialog.show();
   // Focus and default-button changes follow the window being active, as on a desktop.

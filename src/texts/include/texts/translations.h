@@ -23,7 +23,8 @@ class Translations {
   Language language() const { return language_; }
 
   // Makes the application's tr() use these texts and, in Russian, loads Qt's own Russian
-  // texts (dialog buttons, context menus, the help search) when they are installed.
+  // texts (dialog buttons, context menus, the help search) when they are installed. The
+  // texts of an instance made before this one leave the application until this one goes.
   void install(QCoreApplication& application);
 
   // The text for source in context in the current instance's language; source itself when
@@ -33,7 +34,11 @@ class Translations {
   static Language currentLanguage();
 
  private:
+  void addTo(QCoreApplication& application);
+  void removeFrom(QCoreApplication& application);
+
   Language language_;
+  QCoreApplication* installedIn = nullptr;
   QTranslator own;
   QTranslator qtBase;
   QTranslator qtHelp;

@@ -1,0 +1,118 @@
+// The language of heapdemo-cli: --lang, HEAPDEMO_LANG, Russian by default, and every text of
+// a run in the chosen language.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "cli_process.h"
+
+namespace heapdemo::testing {
+namespace {
+
+// Every outcome once, and a tab change by the English tab text.
+const std::string kScript =
+    "tab d-heaps\nadd 5\nfindmin\nincrease 9 1\ndecrease 1 1\ndeletemin\ndeletemin\n";
+const std::string kEnglish =
+    "Ready\nKey added\nKey found\nKey not found!\nKey changed\nKey deleted\nHeap is empty!\n";
+const std::string kRussianAfterTab =
+    "Ключ добавлен\nКлюч найден\nКлюч не найден!\nКлюч изменён\nКлюч удалён\nКуча пуста!\n";
+
+bool hasCyrillic(const std::string& text) {
+  // Cyrillic letters are U+0400 to U+04FF: lead bytes 0xD0 to 0xD3 in UTF-8.
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0xD0 && byte <= 0xD3) return true;
+  }
+  return false;
+}
+
+using Env = std::map<std::string, std::optional<std::string>>;
+
+struct LanguageCase {
+  std::string name;
+  std::vector<std::string> args;
+  Env env;
+  bool english;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LanguageChoice : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(LanguageChoice, GivesTheStatusTextsOfTheLanguage) {
+  const LanguageCase& c = GetParam();
+  Env env = c.env;
+  if (!env.count("HEAPDEMO_LANG")) env["HEAPDEMO_LANG"] = std::nullopt;
+  // The Russian run names the tab by its word: "d-heaps" is the English tab text.
+  const std::string script = c.english ? kScript : "tab dary\n" + kScript.substr(12);
+  const CliResult result = runCli(c.args, script, env);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, c.english ? kEnglish : "Готов к работе\n" + kRussianAfterTab);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguageChoice,
+    ::testing::Values(
+        LanguageCase{"RussianByDefault", {}, {}, false},
+        LanguageCase{"OptionEnglish", {"--lang", "en"}, {}, true},
+        LanguageCase{"OptionWithEquals", {"--lang=EN"}, {}, true},
+        LanguageCase{"Variable", {}, {{"HEAPDEMO_LANG", "en"}}, true},
+        LanguageCase{"OptionBeatsVariable", {"--lang", "ru"}, {{"HEAPDEMO_LANG", "en"}}, false},
+        LanguageCase{"OptionAfterTheScript", {"-", "--lang", "en"}, {}, true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CliLanguage, EnglishMessagesAndHelpHaveNoRussianWord) {
+  const Env env{{"HEAPDEMO_LANG", std::nullopt}};
+  const CliResult help = runCli({"--lang", "en", "--help"}, "", env);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_FALSE(hasCyrillic(help.out)) << help.out;
+  for (const char* words : {"\"Add key\"", "\"Decrease key value\"", "prints \"Ready\"",
+                            "0 to 3, binary, dary, binomial, fibonacci", "--lang"})
+    EXPECT_NE(help.out.find(words), std::string::npos) << words;
+
+  const CliResult bad = runCli({"--lang", "en"}, "tab 1\nadd 1\nincrease\nfrob\n", env);
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_FALSE(hasCyrillic(bad.out + bad.err)) << bad.out << bad.err;
+  EXPECT_NE(bad.err.find("line 4: unknown command \"frob\""), std::string::npos) << bad.err;
+}
+
+// The Russian help keeps the window's Russian captions and the commands' table.
+TEST(CliLanguage, RussianHelpNamesTheRussianControls) {
+  const CliResult help = runCli({"--help"}, "", {{"HEAPDEMO_LANG", std::nullopt}});
+  EXPECT_EQ(help.status, 0);
+  for (const char* words :
+       {"select a tab: 0 to 3, binary, dary, binomial, fibonacci, or\n",
+        "the tab text; prints \"Готов к работе\"\n", "\"Добавить ключ\"", "\"Найти мин. ключ\"",
+        "\"Удалить мин. ключ\"", "\"Увеличить значение ключа\" or \"Уменьшить значение ключа\";",
+        "--lang LANGUAGE"})
+    EXPECT_NE(help.out.find(words), std::string::npos) << words;
+}
+
+TEST(CliLanguage, BadLanguagesAreNamed) {
+  const CliResult option = runCli({"--lang", "de"}, "add 1\n", {{"HEAPDEMO_LANG", std::nullopt}});
+  EXPECT_EQ(option.status, 2);
+  EXPECT_EQ(option.out, "");
+  EXPECT_NE(option.err.find("unknown language 'de' for --lang (ru or en)"), std::string::npos)
+      << option.err;
+
+  const CliResult missing = runCli({"--lang"}, "add 1\n");
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("--lang needs a language"), std::string::npos) << missing.err;
+
+  // A variable that names no language is said once, and the run goes on in Russian.
+  const CliResult variable = runCli({}, "add 1\n", {{"HEAPDEMO_LANG", "klingon"}});
+  EXPECT_EQ(variable.status, 0);
+  EXPECT_EQ(variable.out, "Ключ добавлен\n");
+  EXPECT_NE(variable.err.find("HEAPDEMO_LANG names no language: 'klingon'"), std::string::npos)
+      << variable.err;
+}
+
+}  // namespace
+}  // namespace heapdemo::testing

@@ -1,0 +1,79 @@
+// The shared words in both languages, read through the translation files built into the
+// program, with no application object, as heapdemo-cli reads them.
+#include "texts/vocabulary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "texts/translations.h"
+
+namespace heapdemo::testing {
+namespace {
+
+struct OutcomeWords {
+  Outcome outcome;
+  std::string russian;
+  std::string english;
+};
+
+class OutcomeTextTest : public ::testing::TestWithParam<OutcomeWords> {};
+
+TEST_P(OutcomeTextTest, IsTheStatusBarsTextInEachLanguage) {
+  {
+    Translations texts(Language::Russian);
+    EXPECT_EQ(outcomeText(GetParam().outcome).toStdString(), GetParam().russian);
+  }
+  Translations texts(Language::English);
+  EXPECT_EQ(outcomeText(GetParam().outcome).toStdString(), GetParam().english);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, OutcomeTextTest,
+    ::testing::Values(OutcomeWords{Outcome::Ready, "Готов к работе", "Ready"},
+                      OutcomeWords{Outcome::KeyAdded, "Ключ добавлен", "Key added"},
+                      OutcomeWords{Outcome::KeyFound, "Ключ найден", "Key found"},
+                      OutcomeWords{Outcome::KeyDeleted, "Ключ удалён", "Key deleted"},
+                      OutcomeWords{Outcome::HeapEmpty, "Куча пуста!", "Heap is empty!"},
+                      OutcomeWords{Outcome::KeyChanged, "Ключ изменён", "Key changed"},
+                      OutcomeWords{Outcome::KeyNotFound, "Ключ не найден!", "Key not found!"}),
+    [](const auto& info) { return "outcome" + std::to_string(info.index); });
+
+TEST(KindNames, TabTextsAndTooltipsInEachLanguage) {
+  const std::string russianTabs[] = {"Бинарные", "d-кучи", "Биномиальные", "Фибоначчи"};
+  const std::string russianTips[] = {"Бинарные кучи", "d-кучи", "Биномиальные кучи",
+                                     "Кучи Фибоначчи"};
+  {
+    Translations texts(Language::Russian);
+    for (const HeapKindInfo& info : heapKinds()) {
+      EXPECT_EQ(kindDisplayName(info.kind).toStdString(), russianTabs[info.index()]);
+      EXPECT_EQ(kindLongName(info.kind).toStdString(), russianTips[info.index()]);
+      // The alias scripts accept is the Russian tab text.
+      EXPECT_EQ(info.alias, russianTabs[info.index()]);
+    }
+  }
+  Translations texts(Language::English);
+  for (const HeapKindInfo& info : heapKinds()) {
+    EXPECT_EQ(kindDisplayName(info.kind).toStdString(), std::string(info.displayName));
+    EXPECT_EQ(kindHeapName(info.kind).toStdString(), std::string(info.heapName));
+  }
+}
+
+TEST(Translations, InnermostInstanceSpeaksAndTheOuterOneReturns) {
+  EXPECT_EQ(Translations::currentLanguage(), Language::Russian);
+  // With no instance the source texts stand.
+  EXPECT_EQ(outcomeText(Outcome::KeyAdded).toStdString(), "Key added");
+  Translations russian(Language::Russian);
+  EXPECT_EQ(outcomeText(Outcome::KeyAdded).toStdString(), "Ключ добавлен");
+  {
+    Translations english(Language::English);
+    EXPECT_EQ(Translations::currentLanguage(), Language::English);
+    EXPECT_EQ(outcomeText(Outcome::KeyAdded).toStdString(), "Key added");
+  }
+  EXPECT_EQ(Translations::currentLanguage(), Language::Russian);
+  EXPECT_EQ(outcomeText(Outcome::KeyAdded).toStdString(), "Ключ добавлен");
+  EXPECT_EQ(Translations::text("Outcome", "no such text").toStdString(), "no such text");
+}
+
+}  // namespace
+}  // namespace heapdemo::testing
