@@ -33,7 +33,11 @@ class LayoutBuilder {
   void run() {
     levelLastColumn.assign(kInitialLevels, 0);
     const NodeRef root = heap.root();
+    // Counted first, so that the vectors are made once: growing them by copying took
+    // a fifth of the pass.
+    if (root != 0) reserve(countBelow(root));
     if (root != 0) placeSubtree(0, 1, root);
+    if (!layout.elements.empty()) finishRows();
     finishBounds();
   }
 
@@ -57,6 +61,31 @@ class LayoutBuilder {
     }
     const std::uint32_t index = addElement(node, depth, column, mark);
     return {column, index};
+  }
+
+  // The elements of the subtree at node, node included. Iterative, one pass over the walk.
+  std::size_t countBelow(NodeRef node) const {
+    std::size_t count = 0;
+    std::vector<NodeRef> stack{node};
+    while (!stack.empty()) {
+      const NodeRef x = stack.back();
+      stack.pop_back();
+      ++count;
+      const NodeRef first = heap.firstChild(x);
+      if (first == 0) continue;
+      NodeRef child = first;
+      do {
+        stack.push_back(child);
+        child = heap.nextSibling(child);
+      } while (child != first);
+    }
+    return count;
+  }
+
+  void reserve(std::size_t walked) {
+    layout.elements.reserve(walked);
+    layout.children.reserve(walked);
+    pending.reserve(walked);
   }
 
   // startColumn, or right of everything already placed at depth.
@@ -98,8 +127,7 @@ class LayoutBuilder {
     pending.resize(mark);
     layout.elements.push_back({node, heap.keyAt(node), depth, column, columnX(column),
                                levelY(depth), PlacedElement::kNone, firstChild, childCount});
-    if (depth >= layout.rows.size()) layout.rows.resize(std::size_t{depth} + 1);
-    layout.rows[depth].push_back(index);
+    if (depth >= depthCount) depthCount = depth + 1;
     if (!hiddenRoot && depth == 0) layout.tops.push_back(index);
     return index;
   }
@@ -113,6 +141,18 @@ class LayoutBuilder {
   Column& levelEntry(Depth depth) {
     if (depth >= levelLastColumn.size()) levelLastColumn.resize(std::size_t{depth} + 1, 0);
     return levelLastColumn[depth];
+  }
+
+  // The rows by a counting sort on depth, which keeps the drawing order, left to right.
+  void finishRows() {
+    layout.rowStart.assign(std::size_t{depthCount} + 1, 0);
+    for (const PlacedElement& e : layout.elements) ++layout.rowStart[e.depth + 1];
+    for (std::size_t d = 1; d < layout.rowStart.size(); ++d)
+      layout.rowStart[d] += layout.rowStart[d - 1];
+    layout.rowElements.resize(layout.elements.size());
+    std::vector<std::uint32_t> fill(layout.rowStart.begin(), layout.rowStart.end() - 1);
+    for (std::uint32_t i = 0; i < layout.elements.size(); ++i)
+      layout.rowElements[fill[layout.elements[i].depth]++] = i;
   }
 
   void finishBounds() {
@@ -134,6 +174,7 @@ class LayoutBuilder {
   TreeLayout& layout;
   std::vector<Column> levelLastColumn;
   std::vector<std::uint32_t> pending;
+  Depth depthCount = 0;
 };
 
 // Whether (x, y) lies in the ellipse inscribed in the element's rectangle, which is
@@ -159,13 +200,13 @@ std::optional<std::uint32_t> TreeLayout::hitTest(std::int32_t x, std::int32_t y)
   if (fromTop < 0) return std::nullopt;
   const std::int64_t depth = fromTop / kLevelHeight;
   if (fromTop % kLevelHeight >= 2 * kHalfHeight) return std::nullopt;
-  if (depth >= static_cast<std::int64_t>(rows.size())) return std::nullopt;
-  const std::vector<std::uint32_t>& row = rows[static_cast<std::size_t>(depth)];
+  if (depth >= static_cast<std::int64_t>(depthCount())) return std::nullopt;
+  const std::span<const std::uint32_t> elementsOfRow = row(static_cast<std::size_t>(depth));
   // The first element of the row whose rectangle ends right of x.
-  const auto it = std::partition_point(row.begin(), row.end(), [&](std::uint32_t index) {
-    return elements[index].x + kHalfWidth <= x;
-  });
-  if (it == row.end() || elements[*it].x - kHalfWidth > x) return std::nullopt;
+  const auto it = std::partition_point(
+      elementsOfRow.begin(), elementsOfRow.end(),
+      [&](std::uint32_t index) { return elements[index].x + kHalfWidth <= x; });
+  if (it == elementsOfRow.end() || elements[*it].x - kHalfWidth > x) return std::nullopt;
   if (!insideEllipse(elements[*it], x, y)) return std::nullopt;
   return *it;
 }

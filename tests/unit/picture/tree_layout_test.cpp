@@ -60,8 +60,10 @@ TEST(TreeLayout, PlacesEveryElementWithItsLinks) {
   // Columns 1, 2 under 3 at column 1; 3, 4 under 2 at column 3; the root over 1 and 3.
   EXPECT_EQ(root.column, 2u);
   EXPECT_EQ(layout.tops, (std::vector<std::uint32_t>{6}));
-  ASSERT_EQ(layout.rows.size(), 3u);
-  EXPECT_EQ(layout.rows[2], (std::vector<std::uint32_t>{0, 1, 3, 4}));
+  ASSERT_EQ(layout.depthCount(), 3u);
+  const auto bottom = layout.row(2);
+  EXPECT_EQ((std::vector<std::uint32_t>(bottom.begin(), bottom.end())),
+            (std::vector<std::uint32_t>{0, 1, 3, 4}));
   EXPECT_EQ(layout.bounds, (PixelRect{36, 9, 264, 141}));
 }
 
@@ -76,7 +78,7 @@ TEST(TreeLayout, HeaderRootIsNotAnElement) {
     EXPECT_EQ(layout.elements[top].parent, PlacedElement::kNone);
   }
   EXPECT_LT(layout.elements[layout.tops[0]].x, layout.elements[layout.tops[1]].x);
-  EXPECT_TRUE(layout.rows[0].empty());
+  EXPECT_TRUE(layout.row(0).empty());
 
   const auto empty = makeHeap(HeapKind::Fibonacci);
   EXPECT_TRUE(layoutHeap(*empty, HeapKind::Fibonacci).empty());

@@ -51,14 +51,21 @@ struct TreeLayout {
   std::vector<PlacedElement> elements;
   std::vector<std::uint32_t> children;
   std::vector<std::uint32_t> tops;
-  // The elements of each depth left to right; depths without elements are empty.
-  std::vector<std::vector<std::uint32_t>> rows;
+  // The elements of each depth left to right: those of depth d are
+  // rowElements[rowStart[d], rowStart[d + 1]).
+  std::vector<std::uint32_t> rowElements;
+  std::vector<std::uint32_t> rowStart;
   // The box of every ellipse and line; empty when there are no elements.
   PixelRect bounds;
 
   bool empty() const { return elements.empty(); }
   std::span<const std::uint32_t> childrenOf(const PlacedElement& element) const {
     return {children.data() + element.firstChild, element.childCount};
+  }
+  // The number of depths below which there is an element.
+  std::size_t depthCount() const { return rowStart.empty() ? 0 : rowStart.size() - 1; }
+  std::span<const std::uint32_t> row(std::size_t depth) const {
+    return {rowElements.data() + rowStart[depth], rowStart[depth + 1] - rowStart[depth]};
   }
 
   // The element whose ellipse holds the point (inscribed in its rectangle, right and
