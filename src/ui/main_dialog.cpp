@@ -21,6 +21,7 @@
 #include "ui/about_dialog.h"
 #include "ui/digit_field.h"
 #include "ui/help_window.h"
+#include "ui/pixel_rects.h"
 #include "ui/preview_pane.h"
 #include "ui/tab_control.h"
 
@@ -46,14 +47,6 @@ constexpr int kStatusIconPartWidth = 26;
 constexpr qreal kSmallestPointSize = 6;
 
 const QString kStripPath = QStringLiteral(":/images/strip129.png");
-
-QRect toQRect(const PixelRect& rect) {
-  return {rect.left, rect.top, rect.width(), rect.height()};
-}
-
-PixelRect toPixelRect(const QRect& rect) {
-  return {rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height()};
-}
 
 PixelRect pixelsOf(const ControlPlace& where) {
   const std::int32_t left = dialogUnitsToPixelsX(where.x);

@@ -6,19 +6,12 @@
 
 #include "render/heap_picture.h"
 #include "render/painter_canvas.h"
+#include "ui/pixel_rects.h"
 #include "ui/preview_view.h"
 
 namespace heapdemo {
 
 namespace {
-
-QRect toQRect(const PixelRect& rect) {
-  return {rect.left, rect.top, rect.width(), rect.height()};
-}
-
-PixelRect toPixelRect(const QRect& rect) {
-  return {rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height()};
-}
 
 PixelRect shifted(const PixelRect& rect, std::int32_t dx, std::int32_t dy) {
   return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
