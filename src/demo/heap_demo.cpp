@@ -18,6 +18,7 @@ bool isValidPosition(const ArrayHeap& heap, std::uint32_t position) {
 
 HeapDemo::HeapDemo() {
   for (const HeapKindInfo& info : heapKinds()) heaps.push_back(info.make());
+  records.resize(heaps.size());
 }
 
 HeapDemo::~HeapDemo() {
@@ -44,53 +45,89 @@ KindOffers HeapDemo::offers(std::int32_t kind) {
           .decrease = positions};
 }
 
-Outcome HeapDemo::addKey(std::uint32_t key) {
+PriorityHeap* HeapDemo::beginRecording(Operation operation, Key key, std::uint32_t delta) {
   PriorityHeap* heap = selectedHeap();
+  if (heap == nullptr) return nullptr;
+  recording.operation = operation;
+  recording.key = key;
+  recording.delta = delta;
+  recorder.steps.clear();
+  heap->setObserver(&recorder);
+  return heap;
+}
+
+Outcome HeapDemo::endRecording(PriorityHeap* heap, Outcome outcome) {
+  heap->setObserver(nullptr);
+  recording.outcome = outcome;
+  recording.lastResult = lastResult_;
+  std::optional<OperationRecord>& slot = records[static_cast<std::size_t>(selectedKind_)];
+  if (!slot) slot.emplace();
+  slot->operation = recording.operation;
+  slot->key = recording.key;
+  slot->delta = recording.delta;
+  slot->outcome = outcome;
+  slot->lastResult = lastResult_;
+  // The recorder keeps its buffer, so a long run of operations reuses its memory.
+  slot->steps.assign(recorder.steps.begin(), recorder.steps.end());
+  return outcome;
+}
+
+const OperationRecord* HeapDemo::lastOperation(std::int32_t kind) const {
+  if (!heapKindFromIndex(kind)) return nullptr;
+  const std::optional<OperationRecord>& slot = records[static_cast<std::size_t>(kind)];
+  return slot ? &*slot : nullptr;
+}
+
+Outcome HeapDemo::addKey(std::uint32_t key) {
+  PriorityHeap* heap = beginRecording(Operation::Add, key, 0);
   if (heap == nullptr) return refuse(Outcome::KeyNotFound);
   lastResult_ = heap->insert(key);
-  return Outcome::KeyAdded;
+  return endRecording(heap, Outcome::KeyAdded);
 }
 
 Outcome HeapDemo::findMinKey() {
-  PriorityHeap* heap = selectedHeap();
+  PriorityHeap* heap = beginRecording(Operation::FindMin, 0, 0);
   if (heap == nullptr) return refuse(Outcome::HeapEmpty);
   // A selected heap means selectedKind_ is a valid kind.
   const bool hadElements = hasElements(*heap, static_cast<HeapKind>(selectedKind_));
   lastResult_ = heap->findMin();
-  return hadElements ? Outcome::KeyFound : Outcome::HeapEmpty;
+  return endRecording(heap, hadElements ? Outcome::KeyFound : Outcome::HeapEmpty);
 }
 
 Outcome HeapDemo::deleteMinKey() {
-  PriorityHeap* heap = selectedHeap();
+  PriorityHeap* heap = beginRecording(Operation::DeleteMin, 0, 0);
   if (heap == nullptr) return refuse(Outcome::HeapEmpty);
   // A selected heap means selectedKind_ is a valid kind.
   const bool hadElements = hasElements(*heap, static_cast<HeapKind>(selectedKind_));
   lastResult_ = heap->extractMin();
-  return hadElements ? Outcome::KeyDeleted : Outcome::HeapEmpty;
+  return endRecording(heap, hadElements ? Outcome::KeyDeleted : Outcome::HeapEmpty);
 }
 
 Outcome HeapDemo::increaseKeyAt(std::uint32_t position, std::uint32_t delta) {
   auto* heap = dynamic_cast<ArrayHeap*>(selectedHeap());
   if (heap == nullptr) return refuse(Outcome::KeyNotFound);
+  beginRecording(Operation::Increase, position, delta);
   const bool inRange = isValidPosition(*heap, position);
   const Key before = inRange ? heap->keyAt(position) : 0;
   lastResult_ = heap->increaseKey(position, delta);
   // A refused change answers 0 as well; a raise of 0 by 0 is the only accepted change
   // whose new key is 0.
   const bool changed = lastResult_ != 0 || (inRange && before == 0 && delta == 0);
-  return changed ? Outcome::KeyChanged : Outcome::KeyNotFound;
+  return endRecording(heap, changed ? Outcome::KeyChanged : Outcome::KeyNotFound);
 }
 
 Outcome HeapDemo::decreaseKeyAt(std::uint32_t position, std::uint32_t delta) {
   auto* heap = dynamic_cast<ArrayHeap*>(selectedHeap());
   if (heap == nullptr) return refuse(Outcome::KeyNotFound);
+  beginRecording(Operation::Decrease, position, delta);
   // An accepted decrease leaves a key of at least 1, so 0 always means refused.
   lastResult_ = heap->decreaseKey(position, delta);
-  return lastResult_ != 0 ? Outcome::KeyChanged : Outcome::KeyNotFound;
+  return endRecording(heap, lastResult_ != 0 ? Outcome::KeyChanged : Outcome::KeyNotFound);
 }
 
 void HeapDemo::releaseHeaps() {
   for (auto& heap : heaps) heap.reset();
+  for (auto& record : records) record.reset();
 }
 
 std::uint32_t HeapDemo::fieldValue(std::string_view text) {

@@ -4,11 +4,20 @@
 #include <limits>
 #include <utility>
 
+#include "step_sink.h"
+
 namespace heapdemo {
 
 namespace {
+
 constexpr std::uint32_t kInitialCapacity = 20;
+
+HeapStep refusal(RefuseReason reason, std::uint32_t position, Key key, std::uint32_t delta,
+                 std::uint32_t count) {
+  return {StepKind::Refuse, position, 0, key, delta, static_cast<std::int64_t>(reason), count};
 }
+
+}  // namespace
 
 ArrayHeap::ArrayHeap(std::uint8_t arity)
     : keys(std::make_unique<Key[]>(kInitialCapacity + 1)),
@@ -23,6 +32,10 @@ Key ArrayHeap::extractMin() {
 }
 
 Key ArrayHeap::findMin() const {
+  if (observer_ != nullptr) [[unlikely]] {
+    observer_->step(count > 0 ? HeapStep{StepKind::ArrayMin, 1, 0, keys[1]}
+                              : HeapStep{StepKind::Empty});
+  }
   return count > 0 ? keys[1] : 0;
 }
 
@@ -49,20 +62,61 @@ Key ArrayHeap::keyAt(NodeRef x) const {
 }
 
 Key ArrayHeap::increaseKey(std::uint32_t position, std::uint32_t delta) {
-  if (position == 0 || position > count) return 0;
-  if (keys[position] > std::numeric_limits<Key>::max() - delta) return 0;
-  keys[position] += delta;
-  const Key result = keys[position];
-  siftDown(position);
-  return result;
+  if (observer_ != nullptr) [[unlikely]]
+    return increaseReported(position, delta);
+  return increaseWith(position, delta, Silent{});
 }
 
 Key ArrayHeap::decreaseKey(std::uint32_t position, std::uint32_t delta) {
-  if (position == 0 || position > count) return 0;
-  if (keys[position] <= delta) return 0;
+  if (observer_ != nullptr) [[unlikely]]
+    return decreaseReported(position, delta);
+  return decreaseWith(position, delta, Silent{});
+}
+
+Key ArrayHeap::increaseReported(std::uint32_t position, std::uint32_t delta) {
+  return increaseWith(position, delta, Reporting{observer_});
+}
+
+Key ArrayHeap::decreaseReported(std::uint32_t position, std::uint32_t delta) {
+  return decreaseWith(position, delta, Reporting{observer_});
+}
+
+template <class Sink>
+Key ArrayHeap::increaseWith(std::uint32_t position, std::uint32_t delta, Sink sink) {
+  if (position == 0 || position > count) {
+    sink.report([&] { return refusal(RefuseReason::OutOfRange, position, 0, delta, count); });
+    return 0;
+  }
+  if (keys[position] > std::numeric_limits<Key>::max() - delta) {
+    sink.report(
+        [&] { return refusal(RefuseReason::Overflow, position, keys[position], delta, count); });
+    return 0;
+  }
+  const Key old = keys[position];
+  keys[position] += delta;
+  const Key result = keys[position];
+  sink.report([&] { return HeapStep{StepKind::ChangeKey, position, 0, old, result}; });
+  siftDown(position, sink);
+  return result;
+}
+
+template <class Sink>
+Key ArrayHeap::decreaseWith(std::uint32_t position, std::uint32_t delta, Sink sink) {
+  if (position == 0 || position > count) {
+    sink.report([&] { return refusal(RefuseReason::OutOfRange, position, 0, delta, count); });
+    return 0;
+  }
+  if (keys[position] <= delta) {
+    sink.report([&] {
+      return refusal(RefuseReason::NotAboveDelta, position, keys[position], delta, count);
+    });
+    return 0;
+  }
+  const Key old = keys[position];
   keys[position] -= delta;
   const Key result = keys[position];
-  siftUp(position);
+  sink.report([&] { return HeapStep{StepKind::ChangeKey, position, 0, old, result}; });
+  siftUp(position, sink);
   return result;
 }
 
@@ -79,47 +133,55 @@ std::uint32_t ArrayHeap::parentOf(std::uint32_t position) const {
   return (position - 2) / arity + 1;
 }
 
-void ArrayHeap::siftUp(std::uint32_t position) {
+template <class Sink>
+void ArrayHeap::siftUp(std::uint32_t position, Sink sink) {
   switch (arity) {
     case 2:
-      return siftUpBy<2>(position);
+      return siftUpBy<2>(position, sink);
     case 3:
-      return siftUpBy<3>(position);
+      return siftUpBy<3>(position, sink);
     default:
-      return siftUpBy<0>(position);
+      return siftUpBy<0>(position, sink);
   }
 }
 
-void ArrayHeap::siftDown(std::uint32_t position) {
+template <class Sink>
+void ArrayHeap::siftDown(std::uint32_t position, Sink sink) {
   switch (arity) {
     case 2:
-      return siftDownBy<2>(position);
+      return siftDownBy<2>(position, sink);
     case 3:
-      return siftDownBy<3>(position);
+      return siftDownBy<3>(position, sink);
     default:
-      return siftDownBy<0>(position);
+      return siftDownBy<0>(position, sink);
   }
 }
 
 // The key is held aside and each greater parent moves down into its place, which leaves
 // the same array as swapping step by step.
-template <std::uint32_t D>
-void ArrayHeap::siftUpBy(std::uint32_t position) {
+template <std::uint32_t D, class Sink>
+void ArrayHeap::siftUpBy(std::uint32_t position, Sink sink) {
   const std::uint32_t d = D != 0 ? D : arity;
   Key* const a = keys.get();
   const Key key = a[position];
   while (position != 1) {
     const std::uint32_t parent = (position - 2) / d + 1;
-    if (!(key < a[parent])) break;
+    const bool climbs = key < a[parent];
+    sink.report([&] {
+      return HeapStep{StepKind::CompareParent, position, parent, key, a[parent], climbs};
+    });
+    if (!climbs) break;
     a[position] = a[parent];
+    sink.report([&] { return HeapStep{StepKind::Move, parent, position, a[position]}; });
     position = parent;
   }
   a[position] = key;
+  sink.report([&] { return HeapStep{StepKind::Place, position, 0, key}; });
 }
 
 // As with siftUp, the key is held aside and each chosen child moves up into its place.
-template <std::uint32_t D>
-void ArrayHeap::siftDownBy(std::uint32_t position) {
+template <std::uint32_t D, class Sink>
+void ArrayHeap::siftDownBy(std::uint32_t position, Sink sink) {
   const std::uint32_t d = D != 0 ? D : arity;
   const std::uint32_t n = count;  // a local, since a store to a key may alias count
   // Positions up to lastParent have a child: d(p - 1) + 2 <= n.
@@ -127,20 +189,26 @@ void ArrayHeap::siftDownBy(std::uint32_t position) {
   Key* const a = keys.get();
   const Key key = a[position];
   while (position <= lastParent) {
-    const Child least = leastChild<D>(position, n);
-    if (!(least.key < key)) break;
+    const Child least = leastChild<D>(position, n, sink);
+    const bool sinks = least.key < key;
+    sink.report([&] {
+      return HeapStep{StepKind::CompareHeld, position, least.position, key, least.key, sinks};
+    });
+    if (!sinks) break;
     a[position] = least.key;
+    sink.report([&] { return HeapStep{StepKind::Move, least.position, position, least.key}; });
     position = least.position;
   }
   a[position] = key;
+  sink.report([&] { return HeapStep{StepKind::Place, position, 0, key}; });
 }
 
 // The ring order visits the first child, then the highest down to first + 1, and the
 // reference model's scan changes its choice only on a strictly smaller key; scanning the
 // children alone in that order and comparing the winner with the parent's key afterwards
 // picks the same child.
-template <std::uint32_t D>
-ArrayHeap::Child ArrayHeap::leastChild(std::uint32_t parent, std::uint32_t n) const {
+template <std::uint32_t D, class Sink>
+ArrayHeap::Child ArrayHeap::leastChild(std::uint32_t parent, std::uint32_t n, Sink sink) const {
   const std::uint32_t d = D != 0 ? D : arity;
   const Key* const a = keys.get();
   const std::uint32_t first = d * (parent - 1) + 2;
@@ -149,6 +217,9 @@ ArrayHeap::Child ArrayHeap::leastChild(std::uint32_t parent, std::uint32_t n) co
   const auto visit = [&](std::uint32_t child) {
     const Key key = a[child];
     const bool smaller = key < least.key;
+    sink.report([&] {
+      return HeapStep{StepKind::CompareChildren, least.position, child, least.key, key, smaller};
+    });
     least.position = smaller ? child : least.position;
     least.key = smaller ? key : least.key;
   };
@@ -161,5 +232,10 @@ ArrayHeap::Child ArrayHeap::leastChild(std::uint32_t parent, std::uint32_t n) co
   }
   return least;
 }
+
+template void ArrayHeap::siftUp(std::uint32_t, Silent);
+template void ArrayHeap::siftUp(std::uint32_t, Reporting);
+template void ArrayHeap::siftDown(std::uint32_t, Silent);
+template void ArrayHeap::siftDown(std::uint32_t, Reporting);
 
 }  // namespace heapdemo

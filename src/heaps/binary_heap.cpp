@@ -1,50 +1,101 @@
 #include "heaps/binary_heap.h"
 
+#include "step_sink.h"
+
 namespace heapdemo {
 
 BinaryHeap::BinaryHeap() : ArrayHeap(2) {}
 
 Key BinaryHeap::insert(Key key) {
-  growIfFull();
-  std::uint32_t hole = ++count;
-  // With the key in word 0 the loop stops at the root without a separate test.
-  keys[0] = key;
-  while (key < keys[hole / 2]) {
-    keys[hole] = keys[hole / 2];
-    hole /= 2;
-  }
-  keys[hole] = key;
-  return key;
+  if (observer_ != nullptr) [[unlikely]]
+    return insertReported(key);
+  return insertWith(key, Silent{});
 }
 
 Key BinaryHeap::remove(std::uint32_t x) {
-  if (count == 0) return 0;
+  if (observer_ != nullptr) [[unlikely]]
+    return removeReported(x);
+  return removeWith(x, Silent{});
+}
+
+Key BinaryHeap::insertReported(Key key) {
+  return insertWith(key, Reporting{observer_});
+}
+
+Key BinaryHeap::removeReported(std::uint32_t x) {
+  return removeWith(x, Reporting{observer_});
+}
+
+template <class Sink>
+Key BinaryHeap::insertWith(Key key, Sink sink) {
+  growIfFull(sink);
+  std::uint32_t hole = ++count;
+  sink.report([&] { return HeapStep{StepKind::Enter, hole, 0, key}; });
+  // With the key in word 0 the loop stops at the root without a separate test.
+  const Key wordZeroBefore = keys[0];
+  keys[0] = key;
+  sink.report([&] { return HeapStep{StepKind::Sentinel, 0, 0, key, wordZeroBefore}; });
+  while (key < keys[hole / 2]) {
+    sink.report(
+        [&] { return HeapStep{StepKind::CompareParent, hole, hole / 2, key, keys[hole / 2], 1}; });
+    keys[hole] = keys[hole / 2];
+    sink.report([&] { return HeapStep{StepKind::Move, hole / 2, hole, keys[hole]}; });
+    hole /= 2;
+  }
+  // The comparison that ended the loop, with word 0 when the key reached the root.
+  sink.report(
+      [&] { return HeapStep{StepKind::CompareParent, hole, hole / 2, key, keys[hole / 2], 0}; });
+  keys[hole] = key;
+  sink.report([&] { return HeapStep{StepKind::Place, hole, 0, key}; });
+  return key;
+}
+
+template <class Sink>
+Key BinaryHeap::removeWith(std::uint32_t x, Sink sink) {
+  if (count == 0) {
+    sink.report([] { return HeapStep{StepKind::Empty}; });
+    return 0;
+  }
   const Key result = keys[x];
   const Key last = keys[count];
+  sink.report([&] { return HeapStep{StepKind::TakeLast, x, count, result, last}; });
   --count;
-  carryDown(x, last);
+  carryDown(x, last, sink);
   return result;
 }
 
-std::uint32_t BinaryHeap::smallerChild(std::uint32_t left, std::uint32_t n) const {
-  if (left < n && keys[left + 1] < keys[left]) return left + 1;
+template <class Sink>
+std::uint32_t BinaryHeap::smallerChild(std::uint32_t left, std::uint32_t n, Sink sink) const {
+  if (left < n) {
+    const bool right = keys[left + 1] < keys[left];
+    sink.report([&] {
+      return HeapStep{StepKind::CompareChildren, left, left + 1, keys[left], keys[left + 1], right};
+    });
+    if (right) return left + 1;
+  }
   return left;
 }
 
 // Top-down rather than libstdc++'s descent to a leaf and climb back, which leaves the same
 // array: both run even on insert+extract, and here a small last key, as in a steady mix
 // of inserts and extractions, stops early instead of going to a leaf and back.
-void BinaryHeap::carryDown(std::uint32_t hole, Key key) {
+template <class Sink>
+void BinaryHeap::carryDown(std::uint32_t hole, Key key, Sink sink) {
   const std::uint32_t n = count;  // a local, since a store to a key may alias count
   Key* const a = keys.get();
   // hole <= n / 2 is 2 * hole <= n without the overflow near the top of a huge heap.
   while (hole <= n / 2) {
-    const std::uint32_t child = smallerChild(2 * hole, n);
-    if (!(a[child] < key)) break;
+    const std::uint32_t child = smallerChild(2 * hole, n, sink);
+    const bool sinks = a[child] < key;
+    sink.report([&] { return HeapStep{StepKind::CompareHeld, hole, child, key, a[child], sinks}; });
+    if (!sinks) break;
     a[hole] = a[child];
+    sink.report([&] { return HeapStep{StepKind::Move, child, hole, a[hole]}; });
     hole = child;
   }
   a[hole] = key;
+  // An emptied heap keeps the key outside its elements, which is no step of the algorithm.
+  if (hole <= n) sink.report([&] { return HeapStep{StepKind::Place, hole, 0, key}; });
 }
 
 }  // namespace heapdemo

@@ -1,6 +1,23 @@
 #include "heaps/binomial_heap.h"
 
+#include "step_sink.h"
+
 namespace heapdemo {
+
+namespace {
+
+NodeRef ref(const HeapNode* node) {
+  return reinterpret_cast<NodeRef>(node);
+}
+
+// Where root sits in its parent's ring, counted from the anchor (0) along next.
+std::int64_t ringIndex(const HeapNode* root) {
+  std::int64_t index = 0;
+  for (const HeapNode* n = root->parent->child; n != root; n = n->next) ++index;
+  return index;
+}
+
+}  // namespace
 
 HeapNode* BinomialHeap::cut(HeapNode* x) {
   HeapNode* const parent = x->parent;
@@ -71,44 +88,96 @@ class BinomialHeap::RootQueue {
   std::size_t count = 0;
 };
 
-HeapNode* BinomialHeap::nextCandidate(RootQueue& a, RootQueue& b) {
-  if (a.empty()) return b.empty() ? nullptr : b.take();
-  if (b.empty()) return a.take();
-  return b.front()->degree < a.front()->degree ? b.take() : a.take();
+template <class Sink>
+HeapNode* BinomialHeap::nextCandidate(RootQueue& a, RootQueue& b, Sink sink) {
+  const auto taken = [&](HeapNode* x, int from, TakeReason why) {
+    sink.report([&] {
+      return HeapStep{StepKind::Take, ref(x), 0, x->key, 0, from, static_cast<std::int64_t>(why)};
+    });
+    return x;
+  };
+  if (a.empty()) return b.empty() ? nullptr : taken(b.take(), 1, TakeReason::OnlyQueue);
+  if (b.empty()) return taken(a.take(), 0, TakeReason::OnlyQueue);
+  if (b.front()->degree < a.front()->degree) return taken(b.take(), 1, TakeReason::SmallerDegree);
+  const bool equal = b.front()->degree == a.front()->degree;
+  return taken(a.take(), 0, equal ? TakeReason::EqualDegrees : TakeReason::SmallerDegree);
 }
 
-HeapNode* BinomialHeap::unite(HeapNode* a, HeapNode* b) {
+template <class Sink>
+HeapNode* BinomialHeap::unite(HeapNode* a, HeapNode* b, bool bIsRoot, Sink sink) {
   if (a->child == nullptr && b->child == nullptr) {
     releaseNode(a);
     releaseNode(b);
     return nullptr;
   }
+  // b is a one-tree heap's header, or a cut root that heads its own children.
+  sink.report([&] {
+    return HeapStep{StepKind::BeginUnite, bIsRoot ? ref(b) : 0, 0, bIsRoot ? b->key : 0};
+  });
   RootQueue fromA(a);
   RootQueue fromB(b);
   HeapNode* const result = newHeader();
   HeapNode* pending = nullptr;
-  while (HeapNode* const x = nextCandidate(fromA, fromB)) {
+  const auto append = [&](HeapNode* x, int wasTaken) {
+    link(result, x);
+    sink.report([&] { return HeapStep{StepKind::Append, ref(x), 0, x->key, 0, wasTaken}; });
+  };
+  while (HeapNode* const x = nextCandidate(fromA, fromB, sink)) {
     if (pending == nullptr) {
       pending = x;
+      sink.report([&] { return HeapStep{StepKind::Carry, ref(x), 0, x->key}; });
     } else if (pending->degree == x->degree) {
+      const HeapNode* const carry = pending;
       pending = link(pending, x);
+      sink.report([&] {
+        const HeapNode* child = pending == carry ? x : carry;
+        const auto why =
+            pending->key == child->key ? LinkReason::EqualKeys : LinkReason::SmallerKey;
+        return HeapStep{StepKind::Link,
+                        ref(pending),
+                        ref(child),
+                        pending->key,
+                        child->key,
+                        pending == carry ? 1 : 0,
+                        static_cast<std::int64_t>(why)};
+      });
     } else if (pending->degree < x->degree) {
-      link(result, pending);
+      append(pending, 0);
       pending = x;
+      sink.report([&] { return HeapStep{StepKind::Carry, ref(x), 0, x->key}; });
     } else {
-      link(result, x);
+      append(x, 1);
     }
   }
   releaseNode(a);
   releaseNode(b);
-  link(result, pending);
+  append(pending, 0);
+  sink.report([] { return HeapStep{StepKind::EndUnite}; });
   return result;
 }
 
 Key BinomialHeap::insert(Key key) {
+  if (observer_ != nullptr) [[unlikely]]
+    return insertReported(key);
+  return insertWith(key, Silent{});
+}
+
+Key BinomialHeap::insertReported(Key key) {
+  return insertWith(key, Reporting{observer_});
+}
+
+template <class Sink>
+Key BinomialHeap::insertWith(Key key, Sink sink) {
   HeapNode* const single = newHeader();
-  link(single, newNode(key));
-  header = header == nullptr ? single : unite(header, single);
+  HeapNode* const node = newNode(key);
+  link(single, node);
+  sink.report([&] { return HeapStep{StepKind::NewTree, ref(node), 0, key}; });
+  if (header == nullptr) {
+    header = single;
+    sink.report([] { return HeapStep{StepKind::Adopt}; });
+  } else {
+    header = unite(header, single, false, sink);
+  }
   return key;
 }
 
@@ -122,31 +191,67 @@ HeapNode* BinomialHeap::firstLeastRoot() const {
 }
 
 Key BinomialHeap::findMin() const {
-  if (header == nullptr) return 0;
-  return firstLeastRoot()->key;
+  if (header == nullptr) {
+    if (observer_ != nullptr) observer_->step({StepKind::Empty});
+    return 0;
+  }
+  HeapNode* const least = firstLeastRoot();
+  if (observer_ != nullptr) observer_->step({StepKind::LeastRoot, ref(least), 0, least->key});
+  return least->key;
 }
 
-void BinomialHeap::extractRoot(HeapNode* m) {
+template <class Sink>
+void BinomialHeap::extractRoot(HeapNode* m, Sink sink) {
+  sink.report([&] {
+    const bool anchorMoves = m->parent->child == m && m->next != m;
+    return HeapStep{StepKind::CutRoot, ref(m), 0, m->key, 0, ringIndex(m), anchorMoves ? 1 : 0};
+  });
   cut(m);
   // m heads its own children, already in root-list order, so it serves as their header.
-  header = unite(header, m);
+  header = unite(header, m, true, sink);
 }
 
 Key BinomialHeap::extractMin() {
-  if (header == nullptr) return 0;
+  if (observer_ != nullptr) [[unlikely]]
+    return extractReported();
+  return extractWith(Silent{});
+}
+
+Key BinomialHeap::extractReported() {
+  return extractWith(Reporting{observer_});
+}
+
+template <class Sink>
+Key BinomialHeap::extractWith(Sink sink) {
+  if (header == nullptr) {
+    sink.report([] { return HeapStep{StepKind::Empty}; });
+    return 0;
+  }
   HeapNode* const m = firstLeastRoot();
   const Key key = m->key;
-  extractRoot(m);
+  sink.report([&] { return HeapStep{StepKind::LeastRoot, ref(m), 0, key}; });
+  extractRoot(m, sink);
   return key;
 }
 
 Key BinomialHeap::remove(std::uint32_t key) {
+  if (observer_ != nullptr) [[unlikely]]
+    return removeReported(key);
+  return removeWith(key, Silent{});
+}
+
+Key BinomialHeap::removeReported(std::uint32_t key) {
+  return removeWith(key, Reporting{observer_});
+}
+
+template <class Sink>
+Key BinomialHeap::removeWith(std::uint32_t key, Sink sink) {
   if (header == nullptr) return 0;
   HeapNode* const anchor = header->child;
   HeapNode* root = anchor;
   do {
     if (root->key == key) {
-      extractRoot(root);
+      extractRoot(root, sink);
       return key;
     }
     root = root->next;

@@ -1,22 +1,53 @@
 #include "heaps/dary_heap.h"
 
+#include <utility>
+
+#include "step_sink.h"
+
 namespace heapdemo {
 
 DaryHeap::DaryHeap(std::uint8_t arity) : ArrayHeap(arity) {}
 
 Key DaryHeap::insert(Key key) {
-  growIfFull();
-  ++count;
-  keys[count] = key;
-  siftUp(count);
-  return key;
+  if (observer_ != nullptr) [[unlikely]]
+    return insertReported(key);
+  return insertWith(key, Silent{});
 }
 
 Key DaryHeap::remove(std::uint32_t x) {
-  if (count == 0) return 0;
-  swapKeys(x, count);
+  if (observer_ != nullptr) [[unlikely]]
+    return removeReported(x);
+  return removeWith(x, Silent{});
+}
+
+Key DaryHeap::insertReported(Key key) {
+  return insertWith(key, Reporting{observer_});
+}
+
+Key DaryHeap::removeReported(std::uint32_t x) {
+  return removeWith(x, Reporting{observer_});
+}
+
+template <class Sink>
+Key DaryHeap::insertWith(Key key, Sink sink) {
+  growIfFull(sink);
+  ++count;
+  keys[count] = key;
+  sink.report([&] { return HeapStep{StepKind::Enter, count, 0, key}; });
+  siftUp(count, sink);
+  return key;
+}
+
+template <class Sink>
+Key DaryHeap::removeWith(std::uint32_t x, Sink sink) {
+  if (count == 0) {
+    sink.report([] { return HeapStep{StepKind::Empty}; });
+    return 0;
+  }
+  sink.report([&] { return HeapStep{StepKind::TakeLast, x, count, keys[x], keys[count]}; });
+  std::swap(keys[x], keys[count]);
   --count;
-  if (count > 0) siftDown(x);
+  if (count > 0) siftDown(x, sink);
   return keys[count + 1];
 }
 

@@ -1,8 +1,14 @@
 #include "heaps/fibonacci_heap.h"
 
+#include "step_sink.h"
+
 namespace heapdemo {
 
 namespace {
+
+NodeRef ref(const HeapNode* node) {
+  return reinterpret_cast<NodeRef>(node);
+}
 
 HeapNode* predecessorOf(HeapNode* node) {
   HeapNode* p = node->next;
@@ -41,7 +47,8 @@ void FibonacciHeap::addRoot(HeapNode* node) {
   raiseMaxDegree(node->degree);
 }
 
-void FibonacciHeap::rebuildDegreeTable(std::int32_t skip) {
+template <class Sink>
+void FibonacciHeap::rebuildDegreeTable(std::int32_t skip, Sink sink) {
   clearDegreeTable();
   const std::int32_t roots = static_cast<std::int32_t>(rootCount());
   // The anchor's predecessor is the last root, known only at the end of the pass.
@@ -63,6 +70,7 @@ void FibonacciHeap::rebuildDegreeTable(std::int32_t skip) {
     const std::uint32_t anchorDegree = anchor()->degree;
     if (degreeTable[anchorDegree] == 0) entryPredecessor[anchorDegree] = previous;
   }
+  sink.report([&] { return HeapStep{StepKind::TableRebuilt, 0, 0, 0, 0, skip}; });
 }
 
 FibonacciHeap::RootRef FibonacciHeap::tableEntry(std::uint32_t d) const {
@@ -73,10 +81,15 @@ void FibonacciHeap::clearDegreeTable() {
   for (std::uint32_t d = 0; d <= maxDegree + 1; ++d) degreeTable[d] = kNone;
 }
 
-std::int32_t FibonacciHeap::linkAt(const RootRef& a, const RootRef& b) {
+template <class Sink>
+std::int32_t FibonacciHeap::linkAt(const RootRef& a, const RootRef& b, Sink sink) {
   const bool bIsParent = !(b.node->key > a.node->key);
   const RootRef& parent = bIsParent ? b : a;
   const RootRef& child = bIsParent ? a : b;
+  sink.report([&] {
+    return HeapStep{StepKind::LinkAt, ref(parent.node), ref(child.node), parent.node->key,
+                    child.node->key,  child.position,   parent.position, maxDegree};
+  });
 
   if (anchor() == child.node) header->child = child.node->next;
   child.predecessor->next = child.node->next;
@@ -90,48 +103,77 @@ std::int32_t FibonacciHeap::linkAt(const RootRef& a, const RootRef& b) {
 }
 
 Key FibonacciHeap::insert(Key key) {
-  // The table still describes the roots from before the new one comes in at position 1.
-  const bool hasDegreeZero = anchor() != nullptr && degreeTable[0] != kNone;
+  if (observer_ != nullptr) [[unlikely]]
+    return insertReported(key);
+  return insertWith(key, Silent{});
+}
+
+Key FibonacciHeap::insertReported(Key key) {
+  return insertWith(key, Reporting{observer_});
+}
+
+template <class Sink>
+Key FibonacciHeap::insertWith(Key key, Sink sink) {
+  // The table still describes the roots from before the new one comes in at position 1;
+  // an empty heap's table holds -1 at entry 0.
+  const std::int32_t entryZero = anchor() != nullptr ? degreeTable[0] : kNone;
+  const bool hasDegreeZero = entryZero != kNone;
   RootRef older = hasDegreeZero ? tableEntry(0) : RootRef{kNone, nullptr, nullptr};
   HeapNode* const added = newNode(key);
   addRoot(added);
+  sink.report([&] { return HeapStep{StepKind::NewRoot, ref(added), 0, key}; });
+  sink.report([&] { return HeapStep{StepKind::TableLookup, 0, 0, 0, 0, 0, entryZero}; });
   std::int32_t carry = 1;
   std::uint32_t degree = 0;
   if (hasDegreeZero) {
     // Only the anchor keeps its position; the root that followed it now follows the new one.
     if (older.position >= 1) ++older.position;
     if (older.predecessor == anchor()) older.predecessor = added;
-    carry = linkAt({1, added, anchor()}, older);
+    carry = linkAt({1, added, anchor()}, older, sink);
     degree = 1;
   }
-  if (rootCount() > 1) rebuildDegreeTable(carry);
-  while (degreeTable[degree] != kNone) {
-    carry = linkAt(skipped, tableEntry(degree));
-    rebuildDegreeTable(carry);
+  if (rootCount() > 1) rebuildDegreeTable(carry, sink);
+  for (;;) {
+    const std::int32_t entry = degreeTable[degree];
+    sink.report([&] { return HeapStep{StepKind::TableLookup, 0, 0, 0, 0, degree, entry}; });
+    if (entry == kNone) break;
+    carry = linkAt(skipped, tableEntry(degree), sink);
+    rebuildDegreeTable(carry, sink);
     ++degree;
   }
-  rebuildDegreeTable(kNone);
+  rebuildDegreeTable(kNone, sink);
   return key;
 }
 
+template <bool Counted>
 FibonacciHeap::LeastRoot FibonacciHeap::firstLeastRoot() const {
   HeapNode* least = anchor();
   HeapNode* leastPredecessor = nullptr;
+  std::int64_t position = 0;
   HeapNode* previous = least;
   HeapNode* node = least->next;
   for (std::uint32_t i = 1; i < rootCount(); ++i, previous = node, node = node->next) {
     if (node->key < least->key) {
       least = node;
       leastPredecessor = previous;
+      if constexpr (Counted) position = i;
     }
   }
   // The anchor's predecessor is the last root visited.
-  return {least, least == anchor() ? previous : leastPredecessor};
+  return {least, least == anchor() ? previous : leastPredecessor, position};
 }
 
 Key FibonacciHeap::findMin() const {
-  if (anchor() == nullptr) return 0;
-  return firstLeastRoot().node->key;
+  if (anchor() == nullptr) {
+    if (observer_ != nullptr) observer_->step({StepKind::Empty});
+    return 0;
+  }
+  if (observer_ != nullptr) {
+    const LeastRoot least = firstLeastRoot<true>();
+    observer_->step({StepKind::LeastRoot, ref(least.node), 0, least.node->key, 0, least.position});
+    return least.node->key;
+  }
+  return firstLeastRoot<false>().node->key;
 }
 
 void FibonacciHeap::moveToRoots(HeapNode* node, HeapNode* predecessor) {
@@ -153,9 +195,28 @@ void FibonacciHeap::dropRoot(HeapNode* m, HeapNode* predecessor) {
 }
 
 Key FibonacciHeap::extractMin() {
-  if (anchor() == nullptr) return 0;
-  auto [m, predecessor] = firstLeastRoot();
+  if (observer_ != nullptr) [[unlikely]]
+    return extractReported();
+  return extractWith(Silent{});
+}
+
+Key FibonacciHeap::extractReported() {
+  return extractWith(Reporting{observer_});
+}
+
+template <class Sink>
+Key FibonacciHeap::extractWith(Sink sink) {
+  if (anchor() == nullptr) {
+    sink.report([] { return HeapStep{StepKind::Empty}; });
+    return 0;
+  }
+  // Named members, not a structured binding: the step lambdas capture them.
+  const LeastRoot least = firstLeastRoot<Sink::kOn>();
+  HeapNode* const m = least.node;
+  HeapNode* predecessor = least.predecessor;
+  const std::int64_t position = least.position;
   const Key key = m->key;
+  sink.report([&] { return HeapStep{StepKind::LeastRoot, ref(m), 0, key, 0, position}; });
   HeapNode* const firstMoved = m->child;
   if (firstMoved != nullptr) {
     // The children leave from the anchor onward, so the one before each of them is always
@@ -165,17 +226,23 @@ Key FibonacciHeap::extractMin() {
     for (std::uint32_t i = 0; i < m->degree; ++i) {
       HeapNode* const following = child->next;
       moveToRoots(child, lastChild);
+      sink.report([&] { return HeapStep{StepKind::ChildToRoot, ref(child), ref(m), child->key}; });
       child = following;
     }
     // Moved roots went in behind the anchor, so a minimum that followed the anchor now
     // follows the first of them.
     if (predecessor == anchor()) predecessor = firstMoved;
   }
+  // Every child went in at position 1, behind the anchor, so a minimum that was not the
+  // anchor moved back by as many places.
+  const std::int64_t dropped = position == 0 ? 0 : position + m->degree;
+  sink.report([&] { return HeapStep{StepKind::DropRoot, ref(m), 0, key, 0, dropped}; });
   dropRoot(m, predecessor);
   if (anchor() != nullptr) {
-    rebuildDegreeTable(kNone);
+    rebuildDegreeTable(kNone, sink);
   } else {
     clearDegreeTable();
+    sink.report([] { return HeapStep{StepKind::TableCleared}; });
   }
   return key;
 }

@@ -63,7 +63,7 @@ std::optional<HeapKind> heapKindFromWord(std::string_view word) {
   return std::nullopt;
 }
 
-bool hasElements(const PriorityHeap& heap, HeapKind kind) {
+bool hasElements(const HeapWalk& heap, HeapKind kind) {
   const NodeRef root = heap.root();
   return root != 0 && (!heapKindInfo(kind).rootIsHeader || heap.firstChild(root) != 0);
 }

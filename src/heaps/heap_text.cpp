@@ -4,9 +4,9 @@ namespace heapdemo {
 
 namespace {
 
-void appendElement(std::string& out, const PriorityHeap& heap, NodeRef x);
+void appendElement(std::string& out, const HeapWalk& heap, NodeRef x);
 
-void appendChildren(std::string& out, const PriorityHeap& heap, NodeRef x) {
+void appendChildren(std::string& out, const HeapWalk& heap, NodeRef x) {
   const NodeRef start = heap.nextSibling(heap.firstChild(x));
   NodeRef child = start;
   do {
@@ -17,7 +17,7 @@ void appendChildren(std::string& out, const PriorityHeap& heap, NodeRef x) {
 }
 
 // Recursion is as deep as the tree, which is logarithmic in the key count for every kind.
-void appendElement(std::string& out, const PriorityHeap& heap, NodeRef x) {
+void appendElement(std::string& out, const HeapWalk& heap, NodeRef x) {
   out += std::to_string(heap.keyAt(x));
   if (heap.firstChild(x) == 0) return;
   out += " (";
@@ -27,7 +27,7 @@ void appendElement(std::string& out, const PriorityHeap& heap, NodeRef x) {
 
 }  // namespace
 
-std::string heapText(const PriorityHeap& heap, HeapKind kind) {
+std::string heapText(const HeapWalk& heap, HeapKind kind) {
   std::string out;
   if (!hasElements(heap, kind)) return out;
   if (heapKindInfo(kind).rootIsHeader) {

@@ -6,6 +6,6 @@ void PriorityHeap::insertAll(std::span<const Key> keys) {
   for (const Key key : keys) insert(key);
 }
 
-PriorityHeap::~PriorityHeap() = default;
+HeapWalk::~HeapWalk() = default;
 
 }  // namespace heapdemo

@@ -5,7 +5,7 @@
 
 namespace heapdemo {
 
-void drawHeap(const PriorityHeap& heap, HeapKind kind, Key lastResult, Canvas& surface) {
+void drawHeap(const HeapWalk& heap, HeapKind kind, Key lastResult, Canvas& surface) {
   const TreeLayout layout = layoutHeap(heap, kind);
   LayoutPainter(layout, lastResult, surface).run();
 }

@@ -27,7 +27,7 @@ std::int32_t levelY(Depth depth) {
 // the indices of the children placed so far whose parent is still being placed.
 class LayoutBuilder {
  public:
-  LayoutBuilder(const PriorityHeap& heap, HeapKind kind, TreeLayout& layout)
+  LayoutBuilder(const HeapWalk& heap, HeapKind kind, TreeLayout& layout)
       : heap(heap), hiddenRoot(heapKindInfo(kind).rootIsHeader), layout(layout) {}
 
   void run() {
@@ -169,7 +169,7 @@ class LayoutBuilder {
     layout.bounds = box;
   }
 
-  const PriorityHeap& heap;
+  const HeapWalk& heap;
   bool hiddenRoot;
   TreeLayout& layout;
   std::vector<Column> levelLastColumn;
@@ -188,7 +188,7 @@ bool insideEllipse(const PlacedElement& e, std::int32_t x, std::int32_t y) {
 
 }  // namespace
 
-TreeLayout layoutHeap(const PriorityHeap& heap, HeapKind kind) {
+TreeLayout layoutHeap(const HeapWalk& heap, HeapKind kind) {
   TreeLayout layout;
   LayoutBuilder(heap, kind, layout).run();
   return layout;

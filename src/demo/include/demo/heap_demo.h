@@ -2,28 +2,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "demo/operation_record.h"
+#include "demo/outcome.h"
 #include "heaps/heap_kind.h"
 #include "heaps/priority_heap.h"
 
 namespace heapdemo {
-
-// What an operation did, as the status bar reports it; the front ends give the words.
-enum class Outcome : std::int32_t {
-  Ready = 0,        // nothing done yet: a new window, a tab change, a rebuild
-  KeyAdded = 1,     // after every add
-  KeyFound = 2,     // find-min found an element
-  KeyDeleted = 3,   // delete-min removed an element
-  HeapEmpty = 4,    // find-min or delete-min on a heap without elements
-  KeyChanged = 5,   // an increase or decrease was applied
-  KeyNotFound = 6,  // an increase or decrease was refused
-};
-
-inline constexpr Outcome kAllOutcomes[] = {
-    Outcome::Ready,     Outcome::KeyAdded,   Outcome::KeyFound,   Outcome::KeyDeleted,
-    Outcome::HeapEmpty, Outcome::KeyChanged, Outcome::KeyNotFound};
 
 // The operations a kind offers; the window shows the controls that serve them.
 struct KindOffers {
@@ -68,6 +56,10 @@ class HeapDemo {
   Outcome increaseKeyAt(std::uint32_t position, std::uint32_t delta);
   Outcome decreaseKeyAt(std::uint32_t position, std::uint32_t delta);
 
+  // The latest operation on the kind's heap with the steps the heap reported, null before
+  // the first. Operations that call no heap operation leave it as it was.
+  const OperationRecord* lastOperation(std::int32_t kind) const;
+
   // Destroys every present heap in tab order and leaves the slots empty.
   void releaseHeaps();
 
@@ -79,8 +71,20 @@ class HeapDemo {
  private:
   // Answers an operation that calls no heap operation.
   Outcome refuse(Outcome outcome);
+  // The selected heap with the recorder attached for one operation.
+  PriorityHeap* beginRecording(Operation operation, Key key, std::uint32_t delta);
+  Outcome endRecording(PriorityHeap* heap, Outcome outcome);
+
+  class Recorder : public HeapObserver {
+   public:
+    void step(const HeapStep& step) override { steps.push_back(step); }
+    std::vector<HeapStep> steps;
+  };
 
   std::vector<std::unique_ptr<PriorityHeap>> heaps;
+  std::vector<std::optional<OperationRecord>> records;
+  Recorder recorder;
+  OperationRecord recording;
   std::int32_t selectedKind_ = -1;
   Key lastResult_ = 0;
 };

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 
+#include "heaps/heap_step.h"
 #include "heaps/priority_heap.h"
 
 namespace heapdemo {
@@ -40,21 +40,34 @@ class ArrayHeap : public PriorityHeap {
 
   // Number of elements. O(1).
   std::uint32_t size() const { return count; }
+  // The number of keys the array holds before it grows (20, 40, 80, ...). O(1).
+  std::uint32_t capacityNow() const { return capacity; }
+  // Word 0 of the array, never an element. O(1).
+  Key wordZero() const { return keys[0]; }
+  std::uint8_t arityOf() const { return arity; }
 
  protected:
   explicit ArrayHeap(std::uint8_t arity);
 
   // Doubles the array when it is full; word 0 is carried along. Capacities 20, 40, 80, ...
-  void growIfFull() {
-    if (count == capacity) grow();
+  // Every algorithm below is a template on where its steps go (see step_sink.h).
+  template <class Sink>
+  void growIfFull(Sink sink) {
+    if (count != capacity) [[likely]]
+      return;
+    const std::uint32_t old = capacity;
+    grow();
+    sink.report([&] { return HeapStep{StepKind::Grow, 0, 0, 0, 0, old, capacity}; });
   }
   std::uint32_t parentOf(std::uint32_t position) const;
-  void swapKeys(std::uint32_t a, std::uint32_t b) { std::swap(keys[a], keys[b]); }
-  // Moves the key at position up past every strictly greater parent. O(log_d n).
-  void siftUp(std::uint32_t position);
-  // Moves the key at position down past every child holding a strictly smaller key, the
-  // least of them in ring order each time. O(d log_d n).
-  void siftDown(std::uint32_t position);
+  // Holds the key at position aside and moves the hole up past every strictly greater
+  // parent. O(log_d n).
+  template <class Sink>
+  void siftUp(std::uint32_t position, Sink sink);
+  // Holds the key at position aside and moves the hole down past every child holding a
+  // strictly smaller key, the least of them in ring order each time. O(d log_d n).
+  template <class Sink>
+  void siftDown(std::uint32_t position, Sink sink);
 
   std::unique_ptr<Key[]> keys;
   std::uint32_t capacity;
@@ -65,20 +78,27 @@ class ArrayHeap : public PriorityHeap {
   friend class HeapChecker;
 
   void grow();
+  template <class Sink>
+  Key increaseWith(std::uint32_t position, std::uint32_t delta, Sink sink);
+  template <class Sink>
+  Key decreaseWith(std::uint32_t position, std::uint32_t delta, Sink sink);
+  // With their steps reported; out of line, so that the operations stay as small as before.
+  [[gnu::noinline]] Key increaseReported(std::uint32_t position, std::uint32_t delta);
+  [[gnu::noinline]] Key decreaseReported(std::uint32_t position, std::uint32_t delta);
   // The sifts for the arity D when it is fixed at compile time (2, 3), or read from arity
   // when D is 0: the same steps, the fixed ones only spare the division by the arity.
-  template <std::uint32_t D>
-  void siftUpBy(std::uint32_t position);
-  template <std::uint32_t D>
-  void siftDownBy(std::uint32_t position);
+  template <std::uint32_t D, class Sink>
+  void siftUpBy(std::uint32_t position, Sink sink);
+  template <std::uint32_t D, class Sink>
+  void siftDownBy(std::uint32_t position, Sink sink);
   struct Child {
     std::uint32_t position;
     Key key;
   };
   // The child of parent that siftDown would take, with its key: the first child in ring
   // order holding the least key of the children; n is count. parent has a child.
-  template <std::uint32_t D>
-  Child leastChild(std::uint32_t parent, std::uint32_t n) const;
+  template <std::uint32_t D, class Sink>
+  Child leastChild(std::uint32_t parent, std::uint32_t n, Sink sink) const;
 };
 
 }  // namespace heapdemo

@@ -18,12 +18,22 @@ class BinaryHeap : public ArrayHeap {
   Key remove(std::uint32_t x) override;
 
  private:
+  template <class Sink>
+  Key insertWith(Key key, Sink sink);
+  template <class Sink>
+  Key removeWith(std::uint32_t x, Sink sink);
+  // The operations with their steps reported, kept out of line so that the operations
+  // without an observer stay as small as they were.
+  [[gnu::noinline]] Key insertReported(Key key);
+  [[gnu::noinline]] Key removeReported(std::uint32_t x);
   // The child of the hole's level that the last key would move past: the left one
   // unless the right one (present when left < n) is strictly smaller.
-  std::uint32_t smallerChild(std::uint32_t left, std::uint32_t n) const;
+  template <class Sink>
+  std::uint32_t smallerChild(std::uint32_t left, std::uint32_t n, Sink sink) const;
   // Carries key down from the hole past every smaller child that holds a strictly smaller
   // key, moving those children up, and stores it where it stops.
-  void carryDown(std::uint32_t hole, Key key);
+  template <class Sink>
+  void carryDown(std::uint32_t hole, Key key, Sink sink);
 };
 
 }  // namespace heapdemo

@@ -27,6 +27,16 @@ class BinomialHeap : public NodeHeap {
   Key findMin() const override;
 
  private:
+  template <class Sink>
+  Key insertWith(Key key, Sink sink);
+  template <class Sink>
+  Key extractWith(Sink sink);
+  template <class Sink>
+  Key removeWith(std::uint32_t key, Sink sink);
+  // With their steps reported; out of line, so that the operations stay as small as before.
+  [[gnu::noinline]] Key insertReported(Key key);
+  [[gnu::noinline]] Key extractReported();
+  [[gnu::noinline]] Key removeReported(std::uint32_t key);
   // Takes x out of its parent's child list and returns it detached.
   static HeapNode* cut(HeapNode* x);
   // Links two detached trees; the one with the strictly smaller key is the parent, a on
@@ -35,15 +45,19 @@ class BinomialHeap : public NodeHeap {
   class RootQueue;
   // Takes the anchor with the smaller degree out of its queue, a's on equal degrees; null
   // when both are empty.
-  static HeapNode* nextCandidate(RootQueue& a, RootQueue& b);
+  template <class Sink>
+  static HeapNode* nextCandidate(RootQueue& a, RootQueue& b, Sink sink);
   // Merges the forests under headers a and b into a new header (null when both are
-  // empty) and releases a and b. O(roots of a + roots of b).
-  HeapNode* unite(HeapNode* a, HeapNode* b);
+  // empty) and releases a and b; bIsRoot tells a cut root heading its children from a
+  // header. O(roots of a + roots of b).
+  template <class Sink>
+  HeapNode* unite(HeapNode* a, HeapNode* b, bool bIsRoot, Sink sink);
   HeapNode* newHeader();
   // The first root in walk order holding the least key.
   HeapNode* firstLeastRoot() const;
   // Takes root m out and unites its children back into the heap.
-  void extractRoot(HeapNode* m);
+  template <class Sink>
+  void extractRoot(HeapNode* m, Sink sink);
 };
 
 }  // namespace heapdemo

@@ -16,6 +16,15 @@ class DaryHeap : public ArrayHeap {
   // Removes the element at position x (1 to count) and returns its key; 0 when empty.
   // O(d log_d n).
   Key remove(std::uint32_t x) override;
+
+ private:
+  template <class Sink>
+  Key insertWith(Key key, Sink sink);
+  template <class Sink>
+  Key removeWith(std::uint32_t x, Sink sink);
+  // With their steps reported; out of line, so that the operations stay as small as before.
+  [[gnu::noinline]] Key insertReported(Key key);
+  [[gnu::noinline]] Key removeReported(std::uint32_t x);
 };
 
 }  // namespace heapdemo

@@ -27,6 +27,11 @@ class FibonacciHeap : public NodeHeap {
   // The least root key, 0 when empty. O(roots).
   Key findMin() const override;
 
+  // Entry d of the degree table (a root position, or -1), for d up to maxDegree + 1. O(1).
+  std::int32_t degreeEntry(std::uint32_t d) const { return degreeTable[d]; }
+  // The largest degree any node has reached. O(1).
+  std::uint32_t largestDegree() const { return maxDegree; }
+
  private:
   friend class HeapChecker;
 
@@ -41,11 +46,20 @@ class FibonacciHeap : public NodeHeap {
     HeapNode* predecessor;
   };
 
-  // The first least root in position order and its predecessor.
+  // The first least root in position order, its predecessor and its position.
   struct LeastRoot {
     HeapNode* node;
     HeapNode* predecessor;
+    std::int64_t position;
   };
+
+  template <class Sink>
+  Key insertWith(Key key, Sink sink);
+  template <class Sink>
+  Key extractWith(Sink sink);
+  // With their steps reported; out of line, so that the operations stay as small as before.
+  [[gnu::noinline]] Key insertReported(Key key);
+  [[gnu::noinline]] Key extractReported();
 
   HeapNode* anchor() const { return header->child; }
   std::uint32_t rootCount() const { return header->degree; }
@@ -55,15 +69,19 @@ class FibonacciHeap : public NodeHeap {
   // Points entry d, for d = 0 to maxDegree, at the first root of degree d other than the
   // one at position skip (-1: none); entry maxDegree + 1 ends the table. One pass over the
   // roots, which also notes each entry's node and predecessor and those of skip.
-  void rebuildDegreeTable(std::int32_t skip);
+  template <class Sink>
+  void rebuildDegreeTable(std::int32_t skip, Sink sink);
   // The root that entry d names, as the last rebuild saw it.
   RootRef tableEntry(std::uint32_t d) const;
   // Links roots a and b (b is the parent on equal keys); returns the position of the
   // resulting tree.
-  std::int32_t linkAt(const RootRef& a, const RootRef& b);
+  template <class Sink>
+  std::int32_t linkAt(const RootRef& a, const RootRef& b, Sink sink);
   // Moves one child of a root that is about to leave into the root list; predecessor is
   // the node before it in its sibling list.
   void moveToRoots(HeapNode* node, HeapNode* predecessor);
+  // The position is counted only when Counted is set: the step-through names it.
+  template <bool Counted>
   LeastRoot firstLeastRoot() const;
   // Takes root m out of the root list and releases it.
   void dropRoot(HeapNode* m, HeapNode* predecessor);

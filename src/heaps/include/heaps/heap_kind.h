@@ -8,6 +8,7 @@
 
 namespace heapdemo {
 
+class HeapWalk;
 class PriorityHeap;
 
 // The kinds in tab order; the index of the selected tab is the kind.
@@ -51,7 +52,7 @@ std::optional<HeapKind> heapKindFromWord(std::string_view word);
 
 // Whether the heap holds an element, read from the walk, since a stored key 0 looks like
 // "nothing" in every answer: a header root's children are the forest. O(1).
-bool hasElements(const PriorityHeap& heap, HeapKind kind);
+bool hasElements(const HeapWalk& heap, HeapKind kind);
 
 // A new empty heap of the kind (the d-ary heap with arity 3).
 std::unique_ptr<PriorityHeap> makeHeap(HeapKind kind);

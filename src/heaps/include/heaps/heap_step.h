@@ -7,57 +7,61 @@
 namespace heapdemo {
 
 // The elementary steps of the engines' algorithms, as the help pages teach them. An array
-// heap names elements by position, a node heap by node; keys are those of the elements at
-// the time of the step. Every step that changes the structure carries what it takes to
-// undo it, so that an operation's frames can be rebuilt from the heap after it.
+// heap names elements by position, a node heap by node. Every step that changes the
+// structure carries what it takes to undo it, so that an operation's frames can be rebuilt
+// from the heap as it is after the operation.
 enum class StepKind : std::uint8_t {
   // ---- array heaps: positions; the hole is where the held key will go ----
   Grow,             // a: old capacity, b: new capacity
-  Enter,            // first: the new last position, firstKey: the key, now held there
+  Enter,            // first: the new last position; firstKey: the key, held there
   Sentinel,         // firstKey: the key written to word 0, secondKey: word 0 before
-  CompareParent,    // first: hole, second: its parent (0: word 0), firstKey: held,
-                    // secondKey: the parent's key; a: 1 when the parent is greater
-  CompareChildren,  // first: least child so far, second: the child looked at; keys;
-                    // a: 1 when the child is strictly smaller and becomes the least
-  CompareHeld,      // first: hole, second: its least child; firstKey: held,
-                    // secondKey: the child's key; a: 1 when the child is smaller
+  CompareParent,    // first: the hole, second: its parent (0: word 0); firstKey: held,
+                    // secondKey: the parent's key; a: 1 when held < parent's key
+  CompareChildren,  // first: the least child so far, second: the child looked at;
+                    // firstKey, secondKey: their keys; a: 1 when the second is smaller
+  CompareHeld,      // first: the hole, second: its least child; firstKey: held,
+                    // secondKey: the child's key; a: 1 when the child's key < held
   Move,             // first: from, second: to (the hole); firstKey: the key moved
-  Place,            // first: the hole, firstKey: the held key put there
-  TakeLast,         // first: the hole left by the removed element, second: the old last
-                    // position; firstKey: the removed key, secondKey: the last key, held
+  Place,            // first: the hole; firstKey: the held key, put there
+  TakeLast,         // first: the position emptied (1), second: the old last position;
+                    // firstKey: the key removed, secondKey: the last key, now held
   ChangeKey,        // first: position; firstKey: old key, secondKey: new key, held there
-  Refuse,           // first: position; a: why (a RefuseReason)
-  ArrayMin,         // first: 1, firstKey: the least key
+  Refuse,           // first: position; a: a RefuseReason; firstKey: the key there (if
+                    // any), secondKey: the delta; b: the count
+  ArrayMin,         // firstKey: the key at position 1
+
+  // ---- both families ----
+  Empty,  // find-min or delete-min on an empty heap
 
   // ---- node heaps: nodes ----
-  Empty,      // find-min or delete-min on an empty heap (either family)
-  LeastRoot,  // first: the first least root of the scan the kind's help describes,
-              // firstKey: its key; the comparisons are those of that scan
+  LeastRoot,  // first: the first least root of the kind's scan, firstKey: its key;
+              // the scan's comparisons are its own frames
   // binomial heap
-  NewTree,     // first: the new node, firstKey: its key: a heap of one tree
-  CutRoot,     // first: the least root, leaving the roots; its children are a heap
-               // of their own; a: its place in the root ring, b: 1 when the ring's
-               // anchor moved to the cut root's predecessor
-  BeginUnite,  // the roots of the heap and of the other heap become two queues
-  Take,        // first: the root taken; a: 0 from the heap's queue, 1 from the
-               // other; b: a TakeReason
-  Carry,       // first: the root taken, now the carry
+  NewTree,     // first: the new node; firstKey: its key: a heap of one tree
+  Adopt,       // the heap had no roots: the other heap becomes the heap
+  CutRoot,     // first: the root leaving; firstKey: its key; a: its index in the
+               // root ring (0 is the anchor); b: 1 when the anchor moved to its
+               // predecessor. Its children are now a heap of their own
+  BeginUnite,  // the two heaps' roots become two queues, smallest degree first;
+               // first: the cut root whose children are the other heap (0: the
+               // other heap is a one-tree heap), firstKey: its key
+  Take,        // first: the root taken; a: 0 the heap's queue, 1 the other's;
+               // b: a TakeReason
+  Carry,       // first: the root just taken, which becomes the carry
   Link,        // first: the parent, second: the child; a: 1 when the parent was the
-               // carry (binomial) or the root at the second position (Fibonacci);
-               // b: a LinkReason; binomial only: the two were the carry and the taken
-               // root. Fibonacci: firstKey/secondKey unused, see LinkAt below
-  Append,      // first: the root joining the result; a: 0 it was the carry, 1 taken
+               // carry; b: a LinkReason
+  Append,      // first: the root joining the result; a: 0 it was the carry, 1 it was
+               // just taken
   EndUnite,    // the result is the heap
-  // Fibonacci heap (positions are ranks along the root ring from the anchor, 0)
-  NewRoot,       // first: the new node at position 1, firstKey: its key
+  // Fibonacci heap: positions are ranks along the root ring from the anchor (0)
+  NewRoot,       // first: the new node, at position 1; firstKey: its key
   TableLookup,   // a: degree, b: the entry (a position, or -1)
-  LinkAt,        // first: parent, second: child; a: the child's position before,
-                 // b: the parent's position before; firstKey/secondKey: the keys;
-                 // third: maxDegree before the link
+  LinkAt,        // first: the parent, second: the child; a: the child's position,
+                 // b: the parent's position, both before; third: maxDegree before
   TableRebuilt,  // a: the position left out (-1: none)
   TableCleared,  // no roots remain: entries 0 to maxDegree + 1 are -1
   ChildToRoot,   // first: a child of the least root, now at position 1
-  DropRoot,      // first: the least root, leaving; a: its position
+  DropRoot,      // first: the least root, leaving; firstKey: its key; a: its position
 };
 
 // Why a change by position was refused.

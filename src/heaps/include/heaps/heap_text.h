@@ -11,6 +11,6 @@ namespace heapdemo {
 // unsigned decimal key followed by its children in parentheses, separated by ", ". For
 // the node kinds the header is left out and the roots are listed. An empty heap gives "".
 // Built on the walk operations only. O(n).
-std::string heapText(const PriorityHeap& heap, HeapKind kind);
+std::string heapText(const HeapWalk& heap, HeapKind kind);
 
 }  // namespace heapdemo

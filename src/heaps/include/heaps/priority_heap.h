@@ -12,17 +12,32 @@ using Key = std::uint32_t;
 // heaps, a node's address for the node heaps; 0 means none. Valid until the heap changes.
 using NodeRef = std::uintptr_t;
 
-// The abstract heap through which the controller and the picture handle every kind.
-//
-// Tree walk: r = root(); for an element x, f = firstChild(x) (0: no children); the
-// children are s = nextSibling(f), nextSibling(s), ... until s comes round again, so f
-// is visited last. That order is the left-to-right order of the picture.
-class PriorityHeap {
- public:
-  PriorityHeap() = default;
-  PriorityHeap(const PriorityHeap&) = delete;
-  PriorityHeap& operator=(const PriorityHeap&) = delete;
+class HeapObserver;
 
+// A tree as the picture and the text form read it. Tree walk: r = root(); for an element x,
+// f = firstChild(x) (0: no children); the children are s = nextSibling(f), nextSibling(s),
+// ... until s comes round again, so f is visited last. That order is the left-to-right
+// order of the picture.
+class HeapWalk {
+ public:
+  HeapWalk() = default;
+  HeapWalk(const HeapWalk&) = delete;
+  HeapWalk& operator=(const HeapWalk&) = delete;
+  virtual ~HeapWalk();
+
+  // The top element of the walk, 0 when there is none.
+  virtual NodeRef root() const = 0;
+  // The entry into x's ring of children (the child visited last), 0 when none.
+  virtual NodeRef firstChild(NodeRef x) const = 0;
+  // The element after x in the ring of children of x's parent.
+  virtual NodeRef nextSibling(NodeRef x) const = 0;
+  // The key stored at x.
+  virtual Key keyAt(NodeRef x) const = 0;
+};
+
+// The abstract heap through which the controller and the picture handle every kind.
+class PriorityHeap : public HeapWalk {
+ public:
   // Inserts keys in index order, each through insert(). O(k) inserts.
   virtual void insertAll(std::span<const Key> keys);
   // Adds one element and returns key. Never fails.
@@ -33,15 +48,15 @@ class PriorityHeap {
   virtual Key remove(std::uint32_t x) = 0;
   // The least key, 0 when empty; changes nothing.
   virtual Key findMin() const = 0;
-  // The top element of the walk, 0 when there is none.
-  virtual NodeRef root() const = 0;
-  // The entry into x's ring of children (the child visited last), 0 when none.
-  virtual NodeRef firstChild(NodeRef x) const = 0;
-  // The element after x in the ring of children of x's parent.
-  virtual NodeRef nextSibling(NodeRef x) const = 0;
-  // The key stored at x.
-  virtual Key keyAt(NodeRef x) const = 0;
-  virtual ~PriorityHeap();
+
+  // From now on every operation reports its elementary steps to observer, in order; null
+  // stops it. The heap does not own the observer. Without one an operation costs what it
+  // cost before steps existed.
+  void setObserver(HeapObserver* observer) { observer_ = observer; }
+  HeapObserver* observer() const { return observer_; }
+
+ protected:
+  HeapObserver* observer_ = nullptr;
 };
 
 }  // namespace heapdemo

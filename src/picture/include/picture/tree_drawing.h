@@ -10,6 +10,6 @@ namespace heapdemo {
 // centred at x = 60c, depth d at y = 50d + 25; a parent stands over the integer midpoint of
 // its first and last child; elements whose key equals lastResult are filled white, others
 // silver; a header root (depth 0) is not drawn. A heap without root draws nothing. O(n).
-void drawHeap(const PriorityHeap& heap, HeapKind kind, Key lastResult, Canvas& surface);
+void drawHeap(const HeapWalk& heap, HeapKind kind, Key lastResult, Canvas& surface);
 
 }  // namespace heapdemo

@@ -80,6 +80,6 @@ struct TreeLayout {
 
 // Lays the heap's tree out: a walk through root, firstChild, nextSibling and keyAt, the
 // root of a kind whose root is a header left out. O(n), recursion as deep as the tree.
-TreeLayout layoutHeap(const PriorityHeap& heap, HeapKind kind);
+TreeLayout layoutHeap(const HeapWalk& heap, HeapKind kind);
 
 }  // namespace heapdemo

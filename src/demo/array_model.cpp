@@ -1,0 +1,117 @@
+#include "demo/array_model.h"
+
+#include <algorithm>
+
+namespace heapdemo {
+
+ArrayModel::ArrayModel(const ArrayHeap& heap)
+    : keys(std::size_t{heap.size()} + 1),
+      count_(heap.size()),
+      wordZero_(heap.wordZero()),
+      capacity_(heap.capacityNow()),
+      arity(heap.arityOf()) {
+  for (std::uint32_t p = 1; p <= count_; ++p) keys[p] = heap.keyAt(p);
+}
+
+Key& ArrayModel::slot(std::uint64_t position) {
+  if (position >= keys.size()) keys.resize(position + 1, 0);
+  return keys[position];
+}
+
+NodeRef ArrayModel::root() const {
+  return count_ > 0 ? 1 : 0;
+}
+
+// The same positions and ring as the heap's own walk.
+NodeRef ArrayModel::firstChild(NodeRef x) const {
+  const std::uint64_t first = std::uint64_t{arity} * (x - 1) + 2;
+  return first <= count_ ? static_cast<NodeRef>(first) : 0;
+}
+
+NodeRef ArrayModel::nextSibling(NodeRef x) const {
+  if (x == 1) return 0;
+  const std::uint64_t parent = (x - 2) / arity + 1;
+  if (x != firstChild(parent)) return x - 1;
+  const std::uint64_t last = std::uint64_t{arity} * parent + 1;
+  return static_cast<NodeRef>(std::min<std::uint64_t>(last, count_));
+}
+
+Key ArrayModel::keyAt(NodeRef x) const {
+  if (x == hole_) return held_;
+  return x < keys.size() ? keys[x] : 0;
+}
+
+void ArrayModel::redo(const HeapStep& s) {
+  switch (s.kind) {
+    case StepKind::Grow:
+      capacity_ = static_cast<std::uint32_t>(s.b);
+      break;
+    case StepKind::Enter:
+      count_ = static_cast<std::uint32_t>(s.first);
+      hole_ = count_;
+      held_ = s.firstKey;
+      slot(count_);
+      break;
+    case StepKind::Sentinel:
+      wordZero_ = s.firstKey;
+      break;
+    case StepKind::Move:
+      slot(s.second) = s.firstKey;
+      hole_ = static_cast<std::uint32_t>(s.first);
+      break;
+    case StepKind::Place:
+      slot(s.first) = held_;
+      hole_ = 0;
+      break;
+    case StepKind::TakeLast:
+      count_ = static_cast<std::uint32_t>(s.second) - 1;
+      hole_ = static_cast<std::uint32_t>(s.first);
+      held_ = s.secondKey;
+      break;
+    case StepKind::ChangeKey:
+      hole_ = static_cast<std::uint32_t>(s.first);
+      held_ = s.secondKey;
+      break;
+    default:
+      break;
+  }
+}
+
+void ArrayModel::undo(const HeapStep& s) {
+  switch (s.kind) {
+    case StepKind::Grow:
+      capacity_ = static_cast<std::uint32_t>(s.a);
+      break;
+    case StepKind::Enter:
+      count_ = static_cast<std::uint32_t>(s.first) - 1;
+      hole_ = 0;
+      break;
+    case StepKind::Sentinel:
+      wordZero_ = s.secondKey;
+      break;
+    case StepKind::Move:
+      // The key goes back where it came from; the hole, which shows the held key, back to
+      // where the key went.
+      slot(s.first) = s.firstKey;
+      hole_ = static_cast<std::uint32_t>(s.second);
+      break;
+    case StepKind::Place:
+      hole_ = static_cast<std::uint32_t>(s.first);
+      held_ = s.firstKey;
+      break;
+    case StepKind::TakeLast:
+      count_ = static_cast<std::uint32_t>(s.second);
+      slot(s.second) = s.secondKey;
+      slot(s.first) = s.firstKey;
+      hole_ = 0;
+      break;
+    case StepKind::ChangeKey:
+      slot(s.first) = s.firstKey;
+      hole_ = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace heapdemo

@@ -1,0 +1,444 @@
+#include "demo/operation_trace.h"
+
+#include <algorithm>
+
+#include "demo/array_model.h"
+#include "demo/forest_model.h"
+#include "heaps/array_heap.h"
+#include "heaps/fibonacci_heap.h"
+
+namespace heapdemo {
+
+namespace {
+
+using Moment = TraceFrame::Moment;
+
+Algorithm algorithmOf(HeapKind kind, Operation operation) {
+  const bool binary = kind == HeapKind::Binary;
+  switch (kind) {
+    case HeapKind::Binary:
+    case HeapKind::Dary:
+      switch (operation) {
+        case Operation::Add:
+          return binary ? Algorithm::BinaryInsert : Algorithm::DaryInsert;
+        case Operation::DeleteMin:
+          return binary ? Algorithm::BinaryDeleteMin : Algorithm::DaryDeleteMin;
+        case Operation::Increase:
+          return Algorithm::ArrayIncrease;
+        case Operation::Decrease:
+          return Algorithm::ArrayDecrease;
+        case Operation::FindMin:
+          return Algorithm::ArrayFindMin;
+      }
+      break;
+    case HeapKind::Binomial:
+      if (operation == Operation::Add) return Algorithm::BinomialInsert;
+      if (operation == Operation::DeleteMin) return Algorithm::BinomialDeleteMin;
+      return Algorithm::BinomialFindMin;
+    case HeapKind::Fibonacci:
+      if (operation == Operation::Add) return Algorithm::FibonacciInsert;
+      if (operation == Operation::DeleteMin) return Algorithm::FibonacciDeleteMin;
+      return Algorithm::FibonacciFindMin;
+  }
+  return Algorithm::ArrayFindMin;
+}
+
+bool isComparison(const TraceFrame& f) {
+  if (f.moment == Moment::CompareRoots) return true;
+  if (f.moment != Moment::Step) return false;
+  const StepKind k = f.step.kind;
+  return k == StepKind::CompareParent || k == StepKind::CompareChildren ||
+         k == StepKind::CompareHeld;
+}
+
+}  // namespace
+
+OperationTrace::OperationTrace(const PriorityHeap& heap, HeapKind kind,
+                               const OperationRecord& record)
+    : kind_(kind), record_(record), algorithm_(algorithmOf(kind, record.operation)) {
+  build(heap);
+}
+
+OperationTrace::~OperationTrace() = default;
+
+const ArrayModel* OperationTrace::array() const {
+  return forest == nullptr ? static_cast<const ArrayModel*>(model.get()) : nullptr;
+}
+
+std::span<const std::int32_t> OperationTrace::degreeTable() const {
+  if (kind_ != HeapKind::Fibonacci || frameTable.empty()) return {};
+  return tables[frameTable[shown_]];
+}
+
+void OperationTrace::build(const PriorityHeap& heap) {
+  if (const auto* arrayHeap = dynamic_cast<const ArrayHeap*>(&heap)) {
+    model = std::make_unique<ArrayModel>(*arrayHeap);
+  } else {
+    auto node = std::make_unique<ForestModel>(heap, kind_);
+    forest = node.get();
+    model = std::move(node);
+  }
+  if (const auto* fibonacci = dynamic_cast<const FibonacciHeap*>(&heap))
+    maxDegree = fibonacci->largestDegree();
+  // Back to where the operation began.
+  for (auto it = record_.steps.rbegin(); it != record_.steps.rend(); ++it) {
+    if (it->kind == StepKind::LinkAt) maxDegree = static_cast<std::uint32_t>(it->third);
+    model->undo(*it);
+  }
+  if (kind_ == HeapKind::Fibonacci) tables.push_back(tableFromRoots(-1));
+
+  addFrame(TraceFrame{}, false);
+  for (std::size_t i = 0; i < record_.steps.size(); ++i) {
+    const HeapStep& step = record_.steps[i];
+    if (step.kind == StepKind::LeastRoot) expandScan(step);
+    TraceFrame frame;
+    frame.moment = Moment::Step;
+    frame.step = step;
+    frame.closing =
+        (step.kind == StepKind::Append && i + 1 < record_.steps.size() &&
+         record_.steps[i + 1].kind == StepKind::EndUnite) ||
+        (step.kind == StepKind::Carry && i > 0 && record_.steps[i - 1].kind == StepKind::Append);
+    resolve(frame);
+    addFrame(std::move(frame), true);
+  }
+  TraceFrame done;
+  done.moment = Moment::Done;
+  addFrame(std::move(done), false);
+  shown_ = frames.size() - 1;
+}
+
+void OperationTrace::addFrame(TraceFrame frame, bool structural) {
+  if (structural) {
+    model->redo(frame.step);
+    ++applied;
+    if (kind_ == HeapKind::Fibonacci) {
+      if (frame.step.kind == StepKind::LinkAt)
+        maxDegree = std::max(maxDegree, forest->degreeOf(forest->element(frame.step.first)));
+      if (frame.step.kind == StepKind::TableRebuilt) tables.push_back(tableFromRoots(frame.step.a));
+      if (frame.step.kind == StepKind::TableCleared)
+        tables.emplace_back(std::size_t{maxDegree} + 2, -1);
+    }
+  }
+  markFrame(frame);
+  count(frame);
+  frame.line = lineOf(frame);
+  frames.push_back(std::move(frame));
+  stepsDone.push_back(applied);
+  if (kind_ == HeapKind::Fibonacci) frameTable.push_back(tables.size() - 1);
+}
+
+// The comparisons of the scan that found least: the binomial heap's roots in walk order,
+// the Fibonacci heap's in position order from position 0.
+void OperationTrace::expandScan(const HeapStep& least) {
+  const std::vector<NodeRef> roots =
+      kind_ == HeapKind::Fibonacci ? forest->rootsInPositionOrder() : forest->rootsInWalkOrder();
+  if (roots.empty()) return;
+  NodeRef best = roots.front();
+  for (std::size_t i = 1; i < roots.size(); ++i) {
+    const bool smaller = model->keyAt(roots[i]) < model->keyAt(best);
+    TraceFrame frame;
+    frame.moment = Moment::CompareRoots;
+    frame.step = HeapStep{StepKind::LeastRoot, best, roots[i], 0, 0, smaller ? 1 : 0};
+    frame.firstKey = model->keyAt(best);
+    frame.secondKey = model->keyAt(roots[i]);
+    if (kind_ == HeapKind::Fibonacci) {
+      frame.firstPosition = forest->positionOf(best);
+      frame.secondPosition = static_cast<std::int64_t>(i);
+    }
+    addFrame(std::move(frame), false);
+    if (smaller) best = roots[i];
+  }
+  (void)least;
+}
+
+// Reads what the sentence names from the structure before the step changes it.
+void OperationTrace::resolve(TraceFrame& f) const {
+  const HeapStep& s = f.step;
+  f.firstKey = s.firstKey;
+  f.secondKey = s.secondKey;
+  if (forest == nullptr) return;
+  const NodeRef first = forest->element(s.first);
+  const NodeRef second = forest->element(s.second);
+  switch (s.kind) {
+    case StepKind::Take:
+    case StepKind::Append:
+    case StepKind::Carry:
+      if (first != 0) f.firstDegree = forest->degreeOf(first);
+      break;
+    case StepKind::Link:
+      f.firstDegree = forest->degreeOf(first);
+      break;
+    case StepKind::LinkAt:
+      f.firstPosition = s.b;
+      f.secondPosition = s.a;
+      f.firstDegree = forest->degreeOf(first);
+      break;
+    case StepKind::ChildToRoot:
+      f.secondKey = forest->keyAt(second);
+      f.firstPosition = 1;
+      break;
+    case StepKind::DropRoot:
+    case StepKind::LeastRoot:
+      f.firstPosition = kind_ == HeapKind::Fibonacci ? s.a : -1;
+      break;
+    case StepKind::TableLookup:
+      f.firstPosition = s.b;
+      break;
+    case StepKind::CutRoot:
+      f.firstDegree = forest->degreeOf(first);
+      break;
+    default:
+      break;
+  }
+}
+
+void OperationTrace::markFrame(TraceFrame& f) const {
+  auto& marks = f.marks;
+  const auto mark = [&](NodeRef x, Mark m) {
+    if (x == 0) return;
+    const auto it = std::find_if(marks.begin(), marks.end(),
+                                 [x](const auto& entry) { return entry.first == x; });
+    if (it == marks.end()) marks.emplace_back(x, m);
+  };
+  const HeapStep& s = f.step;
+  if (f.moment == Moment::CompareRoots) {
+    mark(s.a == 1 ? s.second : s.first, Mark::Chosen);
+    mark(s.first, Mark::Compared);
+    mark(s.second, Mark::Compared);
+  }
+  if (f.moment == Moment::Step) {
+    const NodeRef first = model->element(s.first);
+    const NodeRef second = model->element(s.second);
+    switch (s.kind) {
+      case StepKind::CompareParent:
+      case StepKind::CompareHeld:
+        mark(second, Mark::Compared);
+        break;
+      case StepKind::CompareChildren:
+        mark(s.a == 1 ? second : first, Mark::Chosen);
+        mark(first, Mark::Compared);
+        mark(second, Mark::Compared);
+        break;
+      case StepKind::Move:
+        mark(second, Mark::Moved);
+        break;
+      case StepKind::Place:
+      case StepKind::Append:
+      case StepKind::ChildToRoot:
+        mark(first, Mark::Moved);
+        break;
+      case StepKind::Enter:
+      case StepKind::NewTree:
+      case StepKind::NewRoot:
+        mark(first, Mark::New);
+        break;
+      case StepKind::ArrayMin:
+        mark(1, Mark::Chosen);
+        break;
+      case StepKind::LeastRoot:
+      case StepKind::Take:
+        mark(first, Mark::Chosen);
+        break;
+      case StepKind::Link:
+      case StepKind::LinkAt:
+        mark(first, Mark::Linked);
+        mark(second, Mark::Linked);
+        break;
+      case StepKind::TableLookup:
+        if (s.b >= 0 && forest != nullptr) {
+          const std::vector<NodeRef> roots = forest->rootsInPositionOrder();
+          if (s.b < static_cast<std::int64_t>(roots.size())) mark(roots[s.b], Mark::Compared);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  if (f.moment == Moment::Done) return;
+  if (const ArrayModel* a = array(); a != nullptr && a->hole() != 0 && a->hole() <= a->count())
+    mark(a->hole(), Mark::Hole);
+  if (forest != nullptr) mark(forest->carry(), Mark::Carry);
+}
+
+void OperationTrace::count(TraceFrame& f) {
+  if (isComparison(f)) ++running.comparisons;
+  if (f.moment == Moment::Step) {
+    switch (f.step.kind) {
+      case StepKind::Move:
+      case StepKind::Place:
+      case StepKind::ChildToRoot:
+        ++running.moves;
+        break;
+      case StepKind::Link:
+      case StepKind::LinkAt:
+        ++running.links;
+        break;
+      case StepKind::TableRebuilt:
+        ++running.rebuilds;
+        break;
+      default:
+        break;
+    }
+  }
+  f.counters = running;
+}
+
+int OperationTrace::lineOf(const TraceFrame& f) const {
+  if (f.moment == Moment::Start || f.moment == Moment::Done) return 0;
+  const StepKind k = f.moment == Moment::CompareRoots ? StepKind::LeastRoot : f.step.kind;
+  const bool scanning = f.moment == Moment::CompareRoots;
+  // A lookup, link or rebuild before the first lookup of the loop belongs to lines 2-4.
+  const auto inLoop = [&] {
+    int lookups = 0;
+    for (const TraceFrame& earlier : frames)
+      if (earlier.moment == Moment::Step && earlier.step.kind == StepKind::TableLookup) ++lookups;
+    return lookups >= (k == StepKind::TableLookup ? 1 : 2);
+  };
+  switch (algorithm_) {
+    case Algorithm::BinaryInsert:
+      switch (k) {
+        case StepKind::Grow:
+          return 1;
+        case StepKind::Enter:
+          return 2;
+        case StepKind::Sentinel:
+          return 3;
+        case StepKind::CompareParent:
+          return 4;
+        case StepKind::Move:
+          return 5;
+        case StepKind::Place:
+          return 6;
+        default:
+          return 0;
+      }
+    case Algorithm::DaryInsert:
+    case Algorithm::ArrayDecrease:
+      switch (k) {
+        case StepKind::Grow:
+        case StepKind::Refuse:
+          return 1;
+        case StepKind::Enter:
+        case StepKind::ChangeKey:
+          return 2;
+        case StepKind::CompareParent:
+          return 3;
+        case StepKind::Move:
+          return 4;
+        case StepKind::Place:
+          return 5;
+        default:
+          return 0;
+      }
+    case Algorithm::BinaryDeleteMin:
+    case Algorithm::DaryDeleteMin:
+    case Algorithm::ArrayIncrease:
+      switch (k) {
+        case StepKind::Empty:
+        case StepKind::Refuse:
+          return 1;
+        case StepKind::TakeLast:
+        case StepKind::ChangeKey:
+          return 2;
+        case StepKind::CompareChildren:
+          return 4;
+        case StepKind::CompareHeld:
+          return 5;
+        case StepKind::Move:
+          return 6;
+        case StepKind::Place:
+          return 7;
+        default:
+          return 0;
+      }
+    case Algorithm::ArrayFindMin:
+      return k == StepKind::Empty ? 1 : 2;
+    case Algorithm::BinomialFindMin:
+    case Algorithm::FibonacciFindMin:
+      if (k == StepKind::Empty) return 1;
+      return scanning ? 2 : 3;
+    case Algorithm::BinomialInsert:
+    case Algorithm::BinomialDeleteMin: {
+      // Delete-min runs two more lines before the unite: the scan and the cut.
+      const bool insert = algorithm_ == Algorithm::BinomialInsert;
+      const int unite = insert ? 3 : 4;
+      switch (k) {
+        case StepKind::NewTree:
+        case StepKind::Empty:
+          return 1;
+        case StepKind::Adopt:
+          return 2;
+        case StepKind::LeastRoot:
+          return 2;
+        case StepKind::CutRoot:
+          return 3;
+        case StepKind::BeginUnite:
+          return unite;
+        case StepKind::Take:
+          return unite + 1;
+        case StepKind::Carry:
+          return f.closing ? unite + 4 : unite + 2;
+        case StepKind::Link:
+          return unite + 3;
+        case StepKind::Append:
+          if (f.closing) return unite + 6;
+          return f.step.a == 0 ? unite + 4 : unite + 5;
+        case StepKind::EndUnite:
+          return unite + 6;
+        default:
+          return 0;
+      }
+    }
+    case Algorithm::FibonacciInsert:
+      switch (k) {
+        case StepKind::NewRoot:
+          return 1;
+        case StepKind::TableLookup:
+          return inLoop() ? 5 : 2;
+        case StepKind::LinkAt:
+          return inLoop() ? 6 : 3;
+        case StepKind::TableRebuilt:
+          return f.step.a < 0 ? 8 : (inLoop() ? 7 : 4);
+        default:
+          return 0;
+      }
+    case Algorithm::FibonacciDeleteMin:
+      switch (k) {
+        case StepKind::Empty:
+          return 1;
+        case StepKind::LeastRoot:
+          return 2;
+        case StepKind::ChildToRoot:
+          return 3;
+        case StepKind::DropRoot:
+          return 4;
+        case StepKind::TableRebuilt:
+        case StepKind::TableCleared:
+          return 5;
+        default:
+          return 0;
+      }
+  }
+  return 0;
+}
+
+std::vector<std::int32_t> OperationTrace::tableFromRoots(std::int64_t skip) const {
+  std::vector<std::int32_t> table(std::size_t{maxDegree} + 2, -1);
+  const std::vector<NodeRef> roots = forest->rootsInPositionOrder();
+  for (std::size_t p = 0; p < roots.size(); ++p) {
+    if (static_cast<std::int64_t>(p) == skip) continue;
+    const std::uint32_t d = forest->degreeOf(roots[p]);
+    if (d <= maxDegree && table[d] == -1) table[d] = static_cast<std::int32_t>(p);
+  }
+  return table;
+}
+
+void OperationTrace::show(std::size_t i) {
+  if (i >= frames.size()) i = frames.size() - 1;
+  const std::size_t target = stepsDone[i];
+  while (applied < target) model->redo(record_.steps[applied++]);
+  while (applied > target) model->undo(record_.steps[--applied]);
+  shown_ = i;
+}
+
+}  // namespace heapdemo
