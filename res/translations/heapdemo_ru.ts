@@ -1,214 +1,218 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
-<context>
-    <name>Outcome</name>
-    <message>
-        <source>Ready</source>
-        <translation>Готов к работе</translation>
-    </message>
-    <message>
-        <source>Key added</source>
-        <translation>Ключ добавлен</translation>
-    </message>
-    <message>
-        <source>Key found</source>
-        <translation>Ключ найден</translation>
-    </message>
-    <message>
-        <source>Key deleted</source>
-        <translation>Ключ удалён</translation>
-    </message>
-    <message>
-        <source>Heap is empty!</source>
-        <translation>Куча пуста!</translation>
-    </message>
-    <message>
-        <source>Key changed</source>
-        <translation>Ключ изменён</translation>
-    </message>
-    <message>
-        <source>Key not found!</source>
-        <translation>Ключ не найден!</translation>
-    </message>
-</context>
-<context>
-    <name>HeapKind</name>
-    <message>
-        <source>Binary</source>
-        <translation>Бинарные</translation>
-    </message>
-    <message>
-        <source>d-heaps</source>
-        <translation>d-кучи</translation>
-    </message>
-    <message>
-        <source>Binomial</source>
-        <translation>Биномиальные</translation>
-    </message>
-    <message>
-        <source>Fibonacci</source>
-        <translation>Фибоначчи</translation>
-    </message>
-    <message>
-        <source>Binary heaps</source>
-        <translation>Бинарные кучи</translation>
-    </message>
-    <message>
-        <source>Binomial heaps</source>
-        <translation>Биномиальные кучи</translation>
-    </message>
-    <message>
-        <source>Fibonacci heaps</source>
-        <translation>Кучи Фибоначчи</translation>
-    </message>
-</context>
-<context>
-    <name>heapdemo::MainDialog</name>
-    <message>
-        <source>Heap demonstration</source>
-        <translation>Пример работы с кучами</translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Выход</translation>
-    </message>
-    <message>
-        <source>Quit the program</source>
-        <translation>Выход из программы</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Помощь</translation>
-    </message>
-    <message>
-        <source>Help on heaps</source>
-        <translation>Помощь по кучам</translation>
-    </message>
-    <message>
-        <source>Add key</source>
-        <translation>Добавить ключ</translation>
-    </message>
-    <message>
-        <source>Delete min key</source>
-        <translation>Удалить мин. ключ</translation>
-    </message>
-    <message>
-        <source>Find min key</source>
-        <translation>Найти мин. ключ</translation>
-    </message>
-    <message>
-        <source>Key value</source>
-        <translation>Значение ключа</translation>
-    </message>
-    <message>
-        <source>Increase key value</source>
-        <translation>Увеличить значение ключа</translation>
-    </message>
-    <message>
-        <source>Decrease key value</source>
-        <translation>Уменьшить значение ключа</translation>
-    </message>
-    <message>
-        <source>Amount to change by</source>
-        <translation>На какое значение изменить</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;О программе</translation>
-    </message>
-    <message>
-        <source>Learn more</source>
-        <translation>Узнать побольше</translation>
-    </message>
-    <message>
-        <source>Result of the last operation</source>
-        <translation>Результат выполнения последней операции</translation>
-    </message>
-</context>
-<context>
-    <name>heapdemo::HelpWindow</name>
-    <message>
-        <source>Help on heaps</source>
-        <translation>Помощь по кучам</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Содержание</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Поиск</translation>
-    </message>
-</context>
-<context>
-    <name>heapdemo::AboutDialog</name>
-    <message>
-        <source>About...</source>
-        <translation>О программе...</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Закрыть</translation>
-    </message>
-    <message>
-        <source>Course work in &quot;Theory of Algorithms&quot;</source>
-        <translation>Курсовая работа по &quot;Теории алгоритмов&quot;</translation>
-    </message>
-    <message>
-        <source>Topic: &quot;Heaps&quot;, 2001</source>
-        <translation>Тема: &quot;Кучи&quot;, 2001г.</translation>
-    </message>
-    <message>
-        <source>Lecturer: the course lecturer</source>
-        <translation>Лектор: лектор курса</translation>
-    </message>
-    <message>
-        <source>Authors:</source>
-        <translation>Выполнили:</translation>
-    </message>
-    <message>
-        <source>first author</source>
-        <translation>первый автор</translation>
-    </message>
-    <message>
-        <source>second author</source>
-        <translation>второй автор</translation>
-    </message>
-    <message>
-        <source>third author</source>
-        <translation>третий автор</translation>
-    </message>
-    <message>
-        <source>fourth author</source>
-        <translation>четвёртый автор</translation>
-    </message>
-    <message>
-        <source>fifth author</source>
-        <translation>пятый автор</translation>
-    </message>
-</context>
-<context>
-    <name>ScriptRunner</name>
-    <message>
-        <source>Usage: heapdemo-cli [--lang LANGUAGE] [SCRIPT]
+    <context>
+        <name>Outcome</name>
+        <message>
+            <source>Ready</source>
+            <translation>Готов к работе</translation>
+        </message>
+        <message>
+            <source>Key added</source>
+            <translation>Ключ добавлен</translation>
+        </message>
+        <message>
+            <source>Key found</source>
+            <translation>Ключ найден</translation>
+        </message>
+        <message>
+            <source>Key deleted</source>
+            <translation>Ключ удалён</translation>
+        </message>
+        <message>
+            <source>Heap is empty!</source>
+            <translation>Куча пуста!</translation>
+        </message>
+        <message>
+            <source>Key changed</source>
+            <translation>Ключ изменён</translation>
+        </message>
+        <message>
+            <source>Key not found!</source>
+            <translation>Ключ не найден!</translation>
+        </message>
+    </context>
+    <context>
+        <name>HeapKind</name>
+        <message>
+            <source>Binary</source>
+            <translation>Бинарные</translation>
+        </message>
+        <message>
+            <source>d-heaps</source>
+            <translation>d-кучи</translation>
+        </message>
+        <message>
+            <source>Binomial</source>
+            <translation>Биномиальные</translation>
+        </message>
+        <message>
+            <source>Fibonacci</source>
+            <translation>Фибоначчи</translation>
+        </message>
+        <message>
+            <source>Binary heaps</source>
+            <translation>Бинарные кучи</translation>
+        </message>
+        <message>
+            <source>Binomial heaps</source>
+            <translation>Биномиальные кучи</translation>
+        </message>
+        <message>
+            <source>Fibonacci heaps</source>
+            <translation>Кучи Фибоначчи</translation>
+        </message>
+    </context>
+    <context>
+        <name>heapdemo::MainDialog</name>
+        <message>
+            <source>Heap demonstration</source>
+            <translation>Пример работы с кучами</translation>
+        </message>
+        <message>
+            <source>&amp;Exit</source>
+            <translation>&amp;Выход</translation>
+        </message>
+        <message>
+            <source>Quit the program</source>
+            <translation>Выход из программы</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Помощь</translation>
+        </message>
+        <message>
+            <source>Help on heaps</source>
+            <translation>Помощь по кучам</translation>
+        </message>
+        <message>
+            <source>Add key</source>
+            <translation>Добавить ключ</translation>
+        </message>
+        <message>
+            <source>Delete min key</source>
+            <translation>Удалить мин. ключ</translation>
+        </message>
+        <message>
+            <source>Find min key</source>
+            <translation>Найти мин. ключ</translation>
+        </message>
+        <message>
+            <source>Key value</source>
+            <translation>Значение ключа</translation>
+        </message>
+        <message>
+            <source>Increase key value</source>
+            <translation>Увеличить значение ключа</translation>
+        </message>
+        <message>
+            <source>Decrease key value</source>
+            <translation>Уменьшить значение ключа</translation>
+        </message>
+        <message>
+            <source>Amount to change by</source>
+            <translation>На какое значение изменить</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;О программе</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Узнать побольше</translation>
+        </message>
+        <message>
+            <source>Result of the last operation</source>
+            <translation>Результат выполнения последней операции</translation>
+        </message>
+        <message>
+            <source>Step through the last operation…</source>
+            <translation>Пошаговый просмотр последней операции…</translation>
+        </message>
+    </context>
+    <context>
+        <name>heapdemo::HelpWindow</name>
+        <message>
+            <source>Help on heaps</source>
+            <translation>Помощь по кучам</translation>
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation>Содержание</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Поиск</translation>
+        </message>
+    </context>
+    <context>
+        <name>heapdemo::AboutDialog</name>
+        <message>
+            <source>About...</source>
+            <translation>О программе...</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Закрыть</translation>
+        </message>
+        <message>
+            <source>Course work in "Theory of Algorithms"</source>
+            <translation>Курсовая работа по "Теории алгоритмов"</translation>
+        </message>
+        <message>
+            <source>Topic: "Heaps", 2001</source>
+            <translation>Тема: "Кучи", 2001г.</translation>
+        </message>
+        <message>
+            <source>Lecturer: the course lecturer</source>
+            <translation>Лектор: лектор курса</translation>
+        </message>
+        <message>
+            <source>Authors:</source>
+            <translation>Выполнили:</translation>
+        </message>
+        <message>
+            <source>first author</source>
+            <translation>первый автор</translation>
+        </message>
+        <message>
+            <source>second author</source>
+            <translation>второй автор</translation>
+        </message>
+        <message>
+            <source>third author</source>
+            <translation>третий автор</translation>
+        </message>
+        <message>
+            <source>fourth author</source>
+            <translation>четвёртый автор</translation>
+        </message>
+        <message>
+            <source>fifth author</source>
+            <translation>пятый автор</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScriptRunner</name>
+        <message>
+            <source>Usage: heapdemo-cli [--lang LANGUAGE] [SCRIPT]
 
 Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
-standard input when SCRIPT is missing or &quot;-&quot; (with a &quot;&gt; &quot; prompt at a terminal).
+standard input when SCRIPT is missing or "-" (with a "&gt; " prompt at a terminal).
 One command a line; blank lines and lines starting with # are skipped. Words are
 separated by blanks; the command word may be written in any case. Each command acts
-like the window&apos;s control of the same purpose and prints what its status bar would
+like the window's control of the same purpose and prints what its status bar would
 show. The Binary tab is selected at start.
 
 Commands:
   tab KIND               select a tab: %1, or
-                         the tab text; prints &quot;%2&quot;
+                         the tab text; prints "%2"
   add [TEXT]             type TEXT (nothing when missing) in the key field and press
-                         &quot;Add key&quot;
-  findmin                press &quot;Find min key&quot;
-  deletemin              press &quot;Delete min key&quot;
+                         "Add key"
+  findmin                press "Find min key"
+  deletemin              press "Delete min key"
   increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
-  decrease [POS [DELTA]] &quot;Increase key value&quot; or &quot;Decrease key value&quot;; only for the
+  decrease [POS [DELTA]] "Increase key value" or "Decrease key value"; only for the
                          binary and d-ary heaps, whose tabs show these controls: for
                          the node kinds the command is an error
   show                   print the heap as its picture shows it, each key followed by
@@ -217,12 +221,16 @@ Commands:
                          to the count; an error for the node kinds
   render FILE            write the picture of the heap, elements holding the last
                          result highlighted, to FILE: SVG when its name ends in .svg,
-                         else PNG; prints nothing
+                         PDF when it ends in .pdf, else PNG; prints nothing
+  steps [FILE]           print the frames of the tab's latest operation, one line each:
+                         "i/n", the heap at frame i as show writes it, and what happens,
+                         separated by tabs (nothing before the tab's first operation);
+                         with FILE, write them as a PDF handout instead, one page a frame
 
-A field&apos;s text is read as the window reads it: leading blanks skipped, an optional
+A field's text is read as the window reads it: leading blanks skipped, an optional
 minus, digits up to the first other character; no digit, or a number outside the
-signed 32-bit range, gives 0; a negative number wraps (-1 is 4294967295). So &quot;add&quot;
-alone adds 0 and &quot;add 12ab&quot; adds 12. TEXT, POS, DELTA and FILE are single words.
+signed 32-bit range, gives 0; a negative number wraps (-1 is 4294967295). So "add"
+alone adds 0 and "add 12ab" adds 12. TEXT, POS, DELTA and FILE are single words.
 
 The first bad line (unknown command, missing or extra argument, unknown kind,
 increase, decrease or array on a node kind, a line over 65536 bytes) ends the script
@@ -237,24 +245,24 @@ Options:
   --lang LANGUAGE        ru (the default) or en: the language of the status texts and
                          messages; without it the variable HEAPDEMO_LANG, else ru
 </source>
-        <translation>Usage: heapdemo-cli [--lang LANGUAGE] [SCRIPT]
+            <translation>Usage: heapdemo-cli [--lang LANGUAGE] [SCRIPT]
 
 Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
-standard input when SCRIPT is missing or &quot;-&quot; (with a &quot;&gt; &quot; prompt at a terminal).
+standard input when SCRIPT is missing or "-" (with a "&gt; " prompt at a terminal).
 One command a line; blank lines and lines starting with # are skipped. Words are
 separated by blanks; the command word may be written in any case. Each command acts
-like the window&apos;s control of the same purpose and prints what its status bar would
+like the window's control of the same purpose and prints what its status bar would
 show. The Binary tab is selected at start.
 
 Commands:
   tab KIND               select a tab: %1, or
-                         the tab text; prints &quot;%2&quot;
+                         the tab text; prints "%2"
   add [TEXT]             type TEXT (nothing when missing) in the key field and press
-                         &quot;Добавить ключ&quot;
-  findmin                press &quot;Найти мин. ключ&quot;
-  deletemin              press &quot;Удалить мин. ключ&quot;
+                         "Добавить ключ"
+  findmin                press "Найти мин. ключ"
+  deletemin              press "Удалить мин. ключ"
   increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
-  decrease [POS [DELTA]] &quot;Увеличить значение ключа&quot; or &quot;Уменьшить значение ключа&quot;;
+  decrease [POS [DELTA]] "Увеличить значение ключа" or "Уменьшить значение ключа";
                          only for the binary and d-ary heaps, whose tabs show these
                          controls: for the node kinds the command is an error
   show                   print the heap as its picture shows it, each key followed by
@@ -263,12 +271,16 @@ Commands:
                          to the count; an error for the node kinds
   render FILE            write the picture of the heap, elements holding the last
                          result highlighted, to FILE: SVG when its name ends in .svg,
-                         else PNG; prints nothing
+                         PDF when it ends in .pdf, else PNG; prints nothing
+  steps [FILE]           print the frames of the tab's latest operation, one line each:
+                         "i/n", the heap at frame i as show writes it, and what happens,
+                         separated by tabs (nothing before the tab's first operation);
+                         with FILE, write them as a PDF handout instead, one page a frame
 
-A field&apos;s text is read as the window reads it: leading blanks skipped, an optional
+A field's text is read as the window reads it: leading blanks skipped, an optional
 minus, digits up to the first other character; no digit, or a number outside the
-signed 32-bit range, gives 0; a negative number wraps (-1 is 4294967295). So &quot;add&quot;
-alone adds 0 and &quot;add 12ab&quot; adds 12. TEXT, POS, DELTA and FILE are single words.
+signed 32-bit range, gives 0; a negative number wraps (-1 is 4294967295). So "add"
+alone adds 0 and "add 12ab" adds 12. TEXT, POS, DELTA and FILE are single words.
 
 The first bad line (unknown command, missing or extra argument, unknown kind,
 increase, decrease or array on a node kind, a line over 65536 bytes) ends the script
@@ -283,6 +295,547 @@ Options:
   --lang LANGUAGE        ru (the default) or en: the language of the status texts and
                          messages; without it the variable HEAPDEMO_LANG, else ru
 </translation>
-    </message>
-</context>
+        </message>
+    </context>
+    <context>
+        <name>Steps</name>
+        <message>
+            <source>The array is full: its capacity doubles from %1 to %2.</source>
+            <translation>Массив заполнен: его ёмкость удваивается с %1 до %2.</translation>
+        </message>
+        <message>
+            <source>%1 comes in at position %2, the new last position: the hole is there.</source>
+            <translation>%1 входит на позицию %2, новую последнюю: там дыра.</translation>
+        </message>
+        <message>
+            <source>Word 0 holds %1 as a sentinel, so that the climb stops at the root.</source>
+            <translation>Слово 0 хранит %1 как ограничитель, чтобы подъём остановился у корня.</translation>
+        </message>
+        <message>
+            <source>%1 at position 1 is compared with word 0, which holds it: the climb stops at the root.</source>
+            <translation>%1 на позиции 1 сравнивается со словом 0, где лежит он сам: подъём останавливается у корня.</translation>
+        </message>
+        <message>
+            <source>%1 at position %2 is compared with its parent %3 at position %4: the parent is greater and moves down.</source>
+            <translation>%1 на позиции %2 сравнивается с родителем %3 на позиции %4: родитель больше и опускается.</translation>
+        </message>
+        <message>
+            <source>%1 at position %2 is compared with its parent %3 at position %4: the order holds, the key stays.</source>
+            <translation>%1 на позиции %2 сравнивается с родителем %3 на позиции %4: порядок соблюдён, ключ остаётся.</translation>
+        </message>
+        <message>
+            <source>Child %1 at position %2 is compared with child %3 at position %4: %3 is smaller and is the least so far.</source>
+            <translation>Потомок %1 на позиции %2 сравнивается с потомком %3 на позиции %4: %3 меньше и пока наименьший.</translation>
+        </message>
+        <message>
+            <source>Child %1 at position %2 is compared with child %3 at position %4: %1 stays the least so far.</source>
+            <translation>Потомок %1 на позиции %2 сравнивается с потомком %3 на позиции %4: наименьшим пока остаётся %1.</translation>
+        </message>
+        <message>
+            <source>The least child %1 at position %2 is smaller than %3: it moves up.</source>
+            <translation>Наименьший потомок %1 на позиции %2 меньше, чем %3: он поднимается.</translation>
+        </message>
+        <message>
+            <source>The least child %1 at position %2 is not smaller than %3: the key stops here.</source>
+            <translation>Наименьший потомок %1 на позиции %2 не меньше, чем %3: ключ останавливается здесь.</translation>
+        </message>
+        <message>
+            <source>%1 moves from position %2 to position %3; the hole moves to position %2.</source>
+            <translation>%1 переходит с позиции %2 на позицию %3; дыра переходит на позицию %2.</translation>
+        </message>
+        <message>
+            <source>%1 is put into the hole at position %2.</source>
+            <translation>%1 кладётся в дыру на позиции %2.</translation>
+        </message>
+        <message>
+            <source>%1 leaves the root; the heap is empty now.</source>
+            <translation>%1 покидает корень; теперь куча пуста.</translation>
+        </message>
+        <message>
+            <source>%1 leaves the root; the last key, %2 from position %3, is held for the hole at position %4.</source>
+            <translation>%1 покидает корень; последний ключ, %2 с позиции %3, удерживается для дыры на позиции %4.</translation>
+        </message>
+        <message>
+            <source>The key at position %1 changes from %2 to %3 and is held there.</source>
+            <translation>Ключ на позиции %1 меняется с %2 на %3 и удерживается там.</translation>
+        </message>
+        <message>
+            <source>Position %1 is not between 1 and %2: the change is refused.</source>
+            <translation>Позиция %1 не лежит между 1 и %2: изменение отклонено.</translation>
+        </message>
+        <message>
+            <source>%1 + %2 does not fit in 32 bits: the change is refused.</source>
+            <translation>%1 + %2 не помещается в 32 бита: изменение отклонено.</translation>
+        </message>
+        <message>
+            <source>%1 is not greater than %2: the change is refused.</source>
+            <translation>%1 не больше, чем %2: изменение отклонено.</translation>
+        </message>
+        <message>
+            <source>The least key is at the root: %1.</source>
+            <translation>Наименьший ключ лежит в корне: %1.</translation>
+        </message>
+        <message>
+            <source>The heap is empty.</source>
+            <translation>Куча пуста.</translation>
+        </message>
+        <message>
+            <source>%1 (degree %2) is taken from the heap's roots, the only ones left.</source>
+            <translation>%1 (степень %2) берётся из корней кучи — других не осталось.</translation>
+        </message>
+        <message>
+            <source>%1 (degree %2) is taken from the other heap's roots, the only ones left.</source>
+            <translation>%1 (степень %2) берётся из корней другой кучи — других не осталось.</translation>
+        </message>
+        <message>
+            <source>%1 (degree %2) is taken from the heap's roots: its degree is the smaller.</source>
+            <translation>%1 (степень %2) берётся из корней кучи: его степень меньше.</translation>
+        </message>
+        <message>
+            <source>%1 (degree %2) is taken from the other heap's roots: its degree is the smaller.</source>
+            <translation>%1 (степень %2) берётся из корней другой кучи: его степень меньше.</translation>
+        </message>
+        <message>
+            <source>%1 (degree %2) is taken from the heap's roots: the degrees are equal, and the heap's roots go first.</source>
+            <translation>%1 (степень %2) берётся из корней кучи: степени равны, и корни кучи идут первыми.</translation>
+        </message>
+        <message>
+            <source>Root %1 at position %2 is compared with the least so far, %3 at position %4: %1 is smaller and is the least so far.</source>
+            <translation>Корень %1 на позиции %2 сравнивается с наименьшим пока, %3 на позиции %4: %1 меньше и пока наименьший.</translation>
+        </message>
+        <message>
+            <source>Root %1 at position %2 is compared with the least so far, %3 at position %4: %3 stays the least so far.</source>
+            <translation>Корень %1 на позиции %2 сравнивается с наименьшим пока, %3 на позиции %4: наименьшим пока остаётся %3.</translation>
+        </message>
+        <message>
+            <source>Root %1 is compared with the least so far, %2: %1 is smaller and is the least so far.</source>
+            <translation>Корень %1 сравнивается с наименьшим пока, %2: %1 меньше и пока наименьший.</translation>
+        </message>
+        <message>
+            <source>Root %1 is compared with the least so far, %2: %2 stays the least so far.</source>
+            <translation>Корень %1 сравнивается с наименьшим пока, %2: наименьшим пока остаётся %2.</translation>
+        </message>
+        <message>
+            <source>%1 at position %2 is the first root holding the least key.</source>
+            <translation>%1 на позиции %2 — первый корень с наименьшим ключом.</translation>
+        </message>
+        <message>
+            <source>%1 is the first root holding the least key.</source>
+            <translation>%1 — первый корень с наименьшим ключом.</translation>
+        </message>
+        <message>
+            <source>A heap of one tree holding %1 is made.</source>
+            <translation>Создаётся куча из одного дерева с ключом %1.</translation>
+        </message>
+        <message>
+            <source>The heap has no roots: the new heap is the heap.</source>
+            <translation>В куче нет корней: новая куча и становится кучей.</translation>
+        </message>
+        <message>
+            <source>%1 leaves the roots; it has no children.</source>
+            <translation>%1 покидает корни; потомков у него нет.</translation>
+        </message>
+        <message>
+            <source>%1 leaves the roots; its %2 children form a heap of their own.</source>
+            <translation>%1 покидает корни; его потомки (%2) образуют отдельную кучу.</translation>
+        </message>
+        <message>
+            <source>The two heaps are united: their roots are taken in the order of their degrees.</source>
+            <translation>Две кучи объединяются: их корни берутся в порядке степеней.</translation>
+        </message>
+        <message>
+            <source>%1 (degree %2) becomes the carry.</source>
+            <translation>%1 (степень %2) становится переносом.</translation>
+        </message>
+        <message>
+            <source>There is no carry: %1 (degree %2) becomes the carry.</source>
+            <translation>Переноса нет: %1 (степень %2) становится переносом.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 both have degree %3 and equal keys: they are linked, and the carry stays the parent.</source>
+            <translation>У %1 и %2 степень %3 и равные ключи: они связываются, родителем остаётся перенос.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 both have degree %3: they are linked, and %1, the smaller key, is the parent.</source>
+            <translation>У %1 и %2 степень %3: они связываются, родитель — %1, меньший ключ.</translation>
+        </message>
+        <message>
+            <source>Both queues are used up: the carry %1 joins the result.</source>
+            <translation>Обе очереди исчерпаны: перенос %1 переходит в результат.</translation>
+        </message>
+        <message>
+            <source>The carry %1 (degree %2) has the smaller degree: it joins the result.</source>
+            <translation>У переноса %1 (степень %2) степень меньше: он переходит в результат.</translation>
+        </message>
+        <message>
+            <source>%1 (degree %2) has a smaller degree than the carry: it joins the result.</source>
+            <translation>У %1 (степень %2) степень меньше, чем у переноса: он переходит в результат.</translation>
+        </message>
+        <message>
+            <source>The result is the heap.</source>
+            <translation>Результат становится кучей.</translation>
+        </message>
+        <message>
+            <source>%1 comes in as a new root at position 1.</source>
+            <translation>%1 входит новым корнем на позицию 1.</translation>
+        </message>
+        <message>
+            <source>Table entry %1 is -1: there is no other root of degree %1.</source>
+            <translation>Элемент таблицы %1 равен -1: другого корня степени %1 нет.</translation>
+        </message>
+        <message>
+            <source>Table entry %1 names position %2: a root of degree %1 is there.</source>
+            <translation>Элемент таблицы %1 указывает на позицию %2: там корень степени %1.</translation>
+        </message>
+        <message>
+            <source>%1 at position %2 and %3 at position %4 are linked: the keys are equal, and %1, the root that was already there, is the parent.</source>
+            <translation>%1 на позиции %2 и %3 на позиции %4 связываются: ключи равны, и родителем становится %1, корень, который уже был.</translation>
+        </message>
+        <message>
+            <source>%1 at position %2 and %3 at position %4 are linked: %1 has the smaller key and is the parent.</source>
+            <translation>%1 на позиции %2 и %3 на позиции %4 связываются: у %1 ключ меньше, он — родитель.</translation>
+        </message>
+        <message>
+            <source>The table is rebuilt from the roots.</source>
+            <translation>Таблица перестраивается по корням.</translation>
+        </message>
+        <message>
+            <source>The table is rebuilt from the roots, leaving out the carry at position %1.</source>
+            <translation>Таблица перестраивается по корням без переноса на позиции %1.</translation>
+        </message>
+        <message>
+            <source>No roots remain: the table is cleared.</source>
+            <translation>Корней не осталось: таблица очищается.</translation>
+        </message>
+        <message>
+            <source>%1, a child of %2, moves to the roots at position 1.</source>
+            <translation>%1, потомок %2, переходит в корни на позицию 1.</translation>
+        </message>
+        <message>
+            <source>%1 leaves the roots.</source>
+            <translation>%1 покидает корни.</translation>
+        </message>
+        <message>
+            <source>The heap before the operation.</source>
+            <translation>Куча до операции.</translation>
+        </message>
+        <message>
+            <source>Done: %1</source>
+            <translation>Готово: %1</translation>
+        </message>
+        <message>
+            <source>comparisons %1 · moves %2 · links %3 · table rebuilds %4</source>
+            <translation>сравнений %1 · перемещений %2 · связываний %3 · перестроек таблицы %4</translation>
+        </message>
+        <message>
+            <source>step %1 of %2</source>
+            <translation>шаг %1 из %2</translation>
+        </message>
+        <message>
+            <source>compared</source>
+            <translation>сравнивается</translation>
+        </message>
+        <message>
+            <source>chosen: the least so far, or found</source>
+            <translation>выбран: наименьший пока или найденный</translation>
+        </message>
+        <message>
+            <source>moved, or put in place</source>
+            <translation>перемещён или поставлен на место</translation>
+        </message>
+        <message>
+            <source>the hole, with the key held for it</source>
+            <translation>дыра с удерживаемым для неё ключом</translation>
+        </message>
+        <message>
+            <source>new</source>
+            <translation>новый</translation>
+        </message>
+        <message>
+            <source>linked</source>
+            <translation>связан</translation>
+        </message>
+        <message>
+            <source>the carry</source>
+            <translation>перенос</translation>
+        </message>
+        <message>
+            <source>Add %1</source>
+            <translation>Добавить %1</translation>
+        </message>
+        <message>
+            <source>Find min key</source>
+            <translation>Найти мин. ключ</translation>
+        </message>
+        <message>
+            <source>Delete min key</source>
+            <translation>Удалить мин. ключ</translation>
+        </message>
+        <message>
+            <source>Increase the key at position %1 by %2</source>
+            <translation>Увеличить ключ на позиции %1 на %2</translation>
+        </message>
+        <message>
+            <source>Decrease the key at position %1 by %2</source>
+            <translation>Уменьшить ключ на позиции %1 на %2</translation>
+        </message>
+        <message>
+            <source>%1 leaves the roots; its child forms a heap of its own.</source>
+            <translation>%1 покидает корни; его потомок образует отдельную кучу.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Pseudocode</name>
+        <message>
+            <source>    take the front root of smaller degree from the two queues (the heap's on equal degrees)</source>
+            <translation>    взять из двух очередей передний корень меньшей степени (при равных — из кучи)</translation>
+        </message>
+        <message>
+            <source>    if there is no carry: the root becomes the carry</source>
+            <translation>    если переноса нет: корень становится переносом</translation>
+        </message>
+        <message>
+            <source>    else if the root has the carry's degree: link them, the smaller key is the parent (the carry on equal keys); the tree is the carry</source>
+            <translation>    иначе если степень корня равна степени переноса: связать их, родитель — меньший ключ (при равных — перенос); дерево становится переносом</translation>
+        </message>
+        <message>
+            <source>    else if the carry's degree is smaller: the carry joins the result; the root becomes the carry</source>
+            <translation>    иначе если степень переноса меньше: перенос переходит в результат; корень становится переносом</translation>
+        </message>
+        <message>
+            <source>    else: the root joins the result</source>
+            <translation>    иначе: корень переходит в результат</translation>
+        </message>
+        <message>
+            <source>when both queues are used up: the carry joins the result, and the result is the heap</source>
+            <translation>когда обе очереди исчерпаны: перенос переходит в результат, и результат становится кучей</translation>
+        </message>
+        <message>
+            <source>if the array is full: double its capacity</source>
+            <translation>если массив полон: удвоить ёмкость</translation>
+        </message>
+        <message>
+            <source>count ← count + 1; hole ← count</source>
+            <translation>count ← count + 1; дыра ← count</translation>
+        </message>
+        <message>
+            <source>a[0] ← key (a sentinel: the climb stops at the root)</source>
+            <translation>a[0] ← key (ограничитель: подъём остановится у корня)</translation>
+        </message>
+        <message>
+            <source>while key &lt; a[hole / 2]:</source>
+            <translation>пока key &lt; a[дыра / 2]:</translation>
+        </message>
+        <message>
+            <source>    a[hole] ← a[hole / 2]; hole ← hole / 2</source>
+            <translation>    a[дыра] ← a[дыра / 2]; дыра ← дыра / 2</translation>
+        </message>
+        <message>
+            <source>a[hole] ← key</source>
+            <translation>a[дыра] ← key</translation>
+        </message>
+        <message>
+            <source>while hole &gt; 1 and key &lt; a[parent(hole)]:</source>
+            <translation>пока дыра &gt; 1 и key &lt; a[родитель(дыра)]:</translation>
+        </message>
+        <message>
+            <source>    a[hole] ← a[parent(hole)]; hole ← parent(hole)</source>
+            <translation>    a[дыра] ← a[родитель(дыра)]; дыра ← родитель(дыра)</translation>
+        </message>
+        <message>
+            <source>if count = 0: the heap is empty</source>
+            <translation>если count = 0: куча пуста</translation>
+        </message>
+        <message>
+            <source>result ← a[1]; last ← a[count]; count ← count − 1; hole ← 1</source>
+            <translation>результат ← a[1]; last ← a[count]; count ← count − 1; дыра ← 1</translation>
+        </message>
+        <message>
+            <source>while hole has a child:</source>
+            <translation>пока у дыры есть потомок:</translation>
+        </message>
+        <message>
+            <source>    child ← the smaller child of hole (the left one unless the right one is smaller)</source>
+            <translation>    child ← меньший потомок дыры (левый, если правый не меньше)</translation>
+        </message>
+        <message>
+            <source>    child ← the first child of hole holding the least key, in ring order</source>
+            <translation>    child ← первый по кольцу потомок дыры с наименьшим ключом</translation>
+        </message>
+        <message>
+            <source>    if not a[child] &lt; last: leave the loop</source>
+            <translation>    если не a[child] &lt; last: выйти из цикла</translation>
+        </message>
+        <message>
+            <source>    a[hole] ← a[child]; hole ← child</source>
+            <translation>    a[дыра] ← a[child]; дыра ← child</translation>
+        </message>
+        <message>
+            <source>a[hole] ← last</source>
+            <translation>a[дыра] ← last</translation>
+        </message>
+        <message>
+            <source>if pos is not 1 … count, or a[pos] + δ does not fit in 32 bits: refuse</source>
+            <translation>если pos не из 1 … count или a[pos] + δ не помещается в 32 бита: отказ</translation>
+        </message>
+        <message>
+            <source>key ← a[pos] + δ; hole ← pos</source>
+            <translation>key ← a[pos] + δ; дыра ← pos</translation>
+        </message>
+        <message>
+            <source>    if not a[child] &lt; key: leave the loop</source>
+            <translation>    если не a[child] &lt; key: выйти из цикла</translation>
+        </message>
+        <message>
+            <source>if pos is not 1 … count, or a[pos] ≤ δ: refuse</source>
+            <translation>если pos не из 1 … count или a[pos] ≤ δ: отказ</translation>
+        </message>
+        <message>
+            <source>key ← a[pos] − δ; hole ← pos</source>
+            <translation>key ← a[pos] − δ; дыра ← pos</translation>
+        </message>
+        <message>
+            <source>the least key is a[1]</source>
+            <translation>наименьший ключ — a[1]</translation>
+        </message>
+        <message>
+            <source>make a heap of one tree holding the key</source>
+            <translation>создать кучу из одного дерева с ключом</translation>
+        </message>
+        <message>
+            <source>if the heap has no roots: the new heap is the heap; stop</source>
+            <translation>если в куче нет корней: новая куча и становится кучей; конец</translation>
+        </message>
+        <message>
+            <source>unite the two heaps:</source>
+            <translation>объединить две кучи:</translation>
+        </message>
+        <message>
+            <source>if the heap has no roots: it is empty</source>
+            <translation>если в куче нет корней: она пуста</translation>
+        </message>
+        <message>
+            <source>m ← the first root in walk order holding the least key</source>
+            <translation>m ← первый в порядке обхода корень с наименьшим ключом</translation>
+        </message>
+        <message>
+            <source>take m out of the roots; its children form a heap of their own</source>
+            <translation>убрать m из корней; его потомки образуют отдельную кучу</translation>
+        </message>
+        <message>
+            <source>least ← the first root in walk order; for each other root: if its key &lt; least's key: least ← it</source>
+            <translation>least ← первый корень в порядке обхода; для каждого следующего корня: если его ключ &lt; ключа least: least ← он</translation>
+        </message>
+        <message>
+            <source>the least key is least's key</source>
+            <translation>наименьший ключ — ключ least</translation>
+        </message>
+        <message>
+            <source>a new root N at position 1</source>
+            <translation>новый корень N на позицию 1</translation>
+        </message>
+        <message>
+            <source>look up degree 0 in the table (it still describes the roots before N came in)</source>
+            <translation>посмотреть степень 0 в таблице (она ещё описывает корни без N)</translation>
+        </message>
+        <message>
+            <source>if it names a root: link N with it (the root already there is the parent on equal keys); the tree is the carry c</source>
+            <translation>если там есть корень: связать N с ним (при равных ключах родитель — прежний корень); дерево — перенос c</translation>
+        </message>
+        <message>
+            <source>if more than one root is left: rebuild the table, leaving out c</source>
+            <translation>если корней больше одного: перестроить таблицу без c</translation>
+        </message>
+        <message>
+            <source>while the table names a root of c's degree:</source>
+            <translation>пока таблица указывает корень степени c:</translation>
+        </message>
+        <message>
+            <source>    link c with it (the root already there is the parent on equal keys)</source>
+            <translation>    связать c с ним (при равных ключах родитель — прежний корень)</translation>
+        </message>
+        <message>
+            <source>    rebuild the table, leaving out c</source>
+            <translation>    перестроить таблицу без c</translation>
+        </message>
+        <message>
+            <source>rebuild the table</source>
+            <translation>перестроить таблицу</translation>
+        </message>
+        <message>
+            <source>if there are no roots: the heap is empty</source>
+            <translation>если корней нет: куча пуста</translation>
+        </message>
+        <message>
+            <source>m ← the first root in position order from position 0 holding the least key</source>
+            <translation>m ← первый в порядке позиций от 0 корень с наименьшим ключом</translation>
+        </message>
+        <message>
+            <source>move every child of m to the roots, each to position 1</source>
+            <translation>перенести каждого потомка m в корни, каждого на позицию 1</translation>
+        </message>
+        <message>
+            <source>drop m from the roots</source>
+            <translation>убрать m из корней</translation>
+        </message>
+        <message>
+            <source>rebuild the table; when no roots are left, clear it</source>
+            <translation>перестроить таблицу; если корней не осталось, очистить её</translation>
+        </message>
+        <message>
+            <source>least ← the root at position 0; for each later position: if its key &lt; least's key: least ← it</source>
+            <translation>least ← корень на позиции 0; для каждой следующей позиции: если его ключ &lt; ключа least: least ← он</translation>
+        </message>
+    </context>
+    <context>
+        <name>heapdemo::StepsWindow</name>
+        <message>
+            <source>Step through</source>
+            <translation>Пошаговый просмотр</translation>
+        </message>
+        <message>
+            <source>Pseudocode</source>
+            <translation>Псевдокод</translation>
+        </message>
+        <message>
+            <source>First step (Home)</source>
+            <translation>Первый шаг (Home)</translation>
+        </message>
+        <message>
+            <source>Step back (←)</source>
+            <translation>Шаг назад (←)</translation>
+        </message>
+        <message>
+            <source>Play or pause (Space)</source>
+            <translation>Пуск или пауза (пробел)</translation>
+        </message>
+        <message>
+            <source>Step forward (→)</source>
+            <translation>Шаг вперёд (→)</translation>
+        </message>
+        <message>
+            <source>Last step (End)</source>
+            <translation>Последний шаг (End)</translation>
+        </message>
+        <message>
+            <source>Steps a second while playing</source>
+            <translation>Шагов в секунду при воспроизведении</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Скорость</translation>
+        </message>
+        <message>
+            <source>No operation on this tab yet.</source>
+            <translation>На этой вкладке ещё не было операций.</translation>
+        </message>
+        <message>
+            <source>Array</source>
+            <translation>Массив</translation>
+        </message>
+        <message>
+            <source>Degree table</source>
+            <translation>Таблица степеней</translation>
+        </message>
+    </context>
 </TS>

@@ -104,7 +104,10 @@ int CliProgram::badUsage(const std::string& text) const {
 
 int CliProgram::runScript(std::string_view script) {
   LazyPictureWriter pictures(program);
-  ScriptRunner runner(std::cout, std::cerr, std::ref(pictures));
+  ScriptRunner runner(std::cout, std::cerr, std::ref(pictures),
+                      [&pictures](const std::filesystem::path& path, OperationTrace& trace) {
+                        return pictures.handout(path, trace);
+                      });
   if (script.empty() || script == "-")
     return runner.run(std::cin, isatty(STDIN_FILENO) ? "> " : "");
 

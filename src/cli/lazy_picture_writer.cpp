@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "render/frame_picture.h"
 #include "render/picture_file.h"
 
 namespace heapdemo {
@@ -19,14 +20,22 @@ void reportSeriousOnly(QtMsgType type, const QMessageLogContext&, const QString&
 
 LazyPictureWriter::LazyPictureWriter(char* program) : argv_{program, nullptr} {}
 
+void LazyPictureWriter::makeApplication() {
+  if (app_) return;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(reportSeriousOnly);
+  app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+}
+
 std::string LazyPictureWriter::operator()(const std::filesystem::path& path,
                                           const PriorityHeap* heap, HeapKind kind, Key lastResult) {
-  if (!app_) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(reportSeriousOnly);
-    app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-  }
+  makeApplication();
   return writeHeapPicture(path, heap, kind, lastResult);
+}
+
+std::string LazyPictureWriter::handout(const std::filesystem::path& path, OperationTrace& trace) {
+  makeApplication();
+  return writeStepsHandout(path, trace);
 }
 
 }  // namespace heapdemo

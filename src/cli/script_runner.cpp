@@ -9,8 +9,10 @@
 #include <streambuf>
 #include <utility>
 
+#include "demo/operation_trace.h"
 #include "heaps/array_heap.h"
 #include "heaps/heap_text.h"
+#include "texts/step_words.h"
 #include "texts/translations.h"
 #include "texts/vocabulary.h"
 
@@ -154,8 +156,12 @@ bool readLine(std::istream& in, std::string& line, std::size_t limit, bool& tooL
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err, PictureWriter writePicture)
-    : out_(out), err_(err), writePicture_(std::move(writePicture)) {
+ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err, PictureWriter writePicture,
+                           HandoutWriter writeHandout)
+    : out_(out),
+      err_(err),
+      writePicture_(std::move(writePicture)),
+      writeHandout_(std::move(writeHandout)) {
   for (const Outcome outcome : kAllOutcomes)
     outcomeTexts_[static_cast<std::size_t>(outcome)] = outcomeText(outcome).toStdString();
   demo_.selectKind(static_cast<std::int32_t>(HeapKind::Binary));
@@ -172,6 +178,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
       {"show", "", 0, 0, &ScriptRunner::show},
       {"array", "", 0, 0, &ScriptRunner::array},
       {"render", "FILE", 1, 1, &ScriptRunner::render},
+      {"steps", "[FILE]", 0, 1, &ScriptRunner::steps},
   };
   return table;
 }
@@ -293,6 +300,28 @@ int ScriptRunner::render(const Words& args) {
   return kSuccess;
 }
 
+int ScriptRunner::steps(const Words& args) {
+  const OperationRecord* record = demo_.lastOperation(demo_.selectedKind());
+  if (record == nullptr) return kSuccess;
+  OperationTrace trace(*demo_.selectedHeap(), selectedKind(), *record);
+  if (!args.empty()) {
+    const std::string error =
+        writeHandout_ ? writeHandout_(std::filesystem::path(std::string(args[0])), trace)
+                      : message("cannot write a handout here");
+    if (!error.empty()) return fail(error, kWriteFailed);
+    return kSuccess;
+  }
+  const std::size_t last = trace.frameCount() - 1;
+  for (std::size_t i = 0; i <= last; ++i) {
+    trace.show(i);
+    const std::string line = std::to_string(i) + "/" + std::to_string(last) + "\t" +
+                             heapText(trace.structure(), selectedKind()) + "\t" +
+                             frameSentence(trace, i).toStdString();
+    if (const int status = print(line); status != kSuccess) return status;
+  }
+  return kSuccess;
+}
+
 int ScriptRunner::print(Outcome outcome) {
   return print(outcomeTexts_[static_cast<std::size_t>(outcome)]);
 }
@@ -340,7 +369,11 @@ Commands:
                          to the count; an error for the node kinds
   render FILE            write the picture of the heap, elements holding the last
                          result highlighted, to FILE: SVG when its name ends in .svg,
-                         else PNG; prints nothing
+                         PDF when it ends in .pdf, else PNG; prints nothing
+  steps [FILE]           print the frames of the tab's latest operation, one line each:
+                         "i/n", the heap at frame i as show writes it, and what happens,
+                         separated by tabs (nothing before the tab's first operation);
+                         with FILE, write them as a PDF handout instead, one page a frame
 
 A field's text is read as the window reads it: leading blanks skipped, an optional
 minus, digits up to the first other character; no digit, or a number outside the

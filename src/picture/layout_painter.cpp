@@ -13,8 +13,9 @@ constexpr std::int32_t kLineDrop = TreeLayout::kLevelHeight - TreeLayout::kHalfH
 
 }  // namespace
 
-LayoutPainter::LayoutPainter(const TreeLayout& layout, Key lastResult, Canvas& surface)
-    : layout(layout), lastResult(lastResult), surface(surface) {}
+LayoutPainter::LayoutPainter(const TreeLayout& layout, Key lastResult, Canvas& surface,
+                             const PaintMarks* marks)
+    : layout(layout), lastResult(lastResult), surface(surface), marks(marks) {}
 
 void LayoutPainter::run() {
   for (const PlacedElement& element : layout.elements) paintElement(element);
@@ -23,7 +24,7 @@ void LayoutPainter::run() {
 void LayoutPainter::paintElement(const PlacedElement& element) {
   SelectedObject pen(surface, surface.createPen(kBlue));
   paintLines(element);
-  SelectedObject brush(surface, surface.createBrush(element.key == lastResult ? kWhite : kSilver));
+  SelectedObject brush(surface, surface.createBrush(fillOf(element)));
   paintEllipse(element);
   writeKey(element);
   // The pen goes back before the brush.
@@ -38,6 +39,13 @@ void LayoutPainter::paintLines(const PlacedElement& element) {
     surface.moveTo(element.x, element.y + TreeLayout::kHalfHeight);
     surface.lineTo(layout.elements[*it].x, element.y + kLineDrop);
   }
+}
+
+Colour LayoutPainter::fillOf(const PlacedElement& element) const {
+  if (marks == nullptr) return element.key == lastResult ? kWhite : kSilver;
+  for (const auto& [node, colour] : marks->fills)
+    if (node == element.node) return colour;
+  return marks->highlight && element.key == lastResult ? kWhite : kSilver;
 }
 
 void LayoutPainter::paintEllipse(const PlacedElement& element) {

@@ -1,6 +1,8 @@
 #include "render/picture_file.h"
 
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <QSize>
 #include <QString>
@@ -21,11 +23,11 @@ TreeLayout layoutOf(const PriorityHeap* heap, HeapKind kind) {
   return layoutHeap(*heap, kind);
 }
 
-bool isSvgName(const std::filesystem::path& path) {
+std::string extensionOf(const std::filesystem::path& path) {
   std::string extension = path.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".svg";
+  return extension;
 }
 
 // Qt's error texts are one line already; this keeps it so whatever they say.
@@ -64,6 +66,23 @@ QImage renderLayout(const TreeLayout& layout, Key lastResult) {
   return image;
 }
 
+// One page exactly the picture's size, drawn at the resolution of an image, so that text
+// measures as it did when sizing.
+std::string writePdf(QSaveFile& file, const TreeLayout& layout, Key lastResult) {
+  const QSize size = heapPictureSize(layout);
+  const int dpi = QImage(1, 1, QImage::Format_RGB32).logicalDpiX();
+  QPdfWriter writer(&file);
+  writer.setResolution(dpi);
+  writer.setPageSize(QPageSize(QSizeF(size.width() * 72.0 / dpi, size.height() * 72.0 / dpi),
+                               QPageSize::Point, QString(), QPageSize::ExactMatch));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  QPainter painter;
+  if (!painter.begin(&writer)) return "cannot start the PDF drawing";
+  paintHeapPicture(painter, size, layout, lastResult);
+  painter.end();
+  return "";
+}
+
 std::string writePng(QSaveFile& file, const TreeLayout& layout, Key lastResult) {
   const QImage image = renderLayout(layout, lastResult);
   if (image.isNull()) return "the picture is too large";
@@ -77,8 +96,10 @@ std::string writeFile(const std::filesystem::path& path, const PriorityHeap* hea
   QSaveFile file(QString::fromStdString(path.string()));
   if (!file.open(QIODevice::WriteOnly)) return failure(path, file.errorString().toStdString());
   const TreeLayout layout = layoutOf(heap, kind);
-  const std::string problem =
-      isSvgName(path) ? writeSvg(file, layout, lastResult) : writePng(file, layout, lastResult);
+  const std::string extension = extensionOf(path);
+  const std::string problem = extension == ".svg"   ? writeSvg(file, layout, lastResult)
+                              : extension == ".pdf" ? writePdf(file, layout, lastResult)
+                                                    : writePng(file, layout, lastResult);
   if (!problem.empty()) return failure(path, problem);
   if (file.error() != QFileDevice::NoError || !file.commit()) {
     return failure(path, file.errorString().toStdString());

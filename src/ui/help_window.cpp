@@ -108,9 +108,13 @@ QString HelpWindow::defaultCollectionFile() {
 }
 
 bool HelpWindow::showContents() {
+  return showPage(kTopic);
+}
+
+bool HelpWindow::showPage(const QString& page) {
   if (!setUp()) return false;
   tabs_->setCurrentIndex(0);
-  openTopic(kTopic);
+  openTopic(page);
   present();
   return true;
 }

@@ -1,5 +1,6 @@
 #include "ui/main_dialog.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFont>
@@ -23,6 +24,7 @@
 #include "ui/help_window.h"
 #include "ui/pixel_rects.h"
 #include "ui/preview_pane.h"
+#include "ui/steps_window.h"
 #include "ui/tab_control.h"
 
 namespace heapdemo {
@@ -207,6 +209,39 @@ void MainDialog::createControls() {
   }
   auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(helpKey, &QShortcut::activated, this, &MainDialog::onHelpKey);
+  createActions();
+}
+
+void MainDialog::createActions() {
+  auto* stepThrough = new QAction(tr("Step through the last operation…"), this);
+  stepThrough->setObjectName("stepThroughAction");
+  stepThrough->setShortcut(QKeySequence(tr("Ctrl+T")));
+  connect(stepThrough, &QAction::triggered, this, &MainDialog::openSteps);
+  // In the window for the shortcut, in the picture's menu for the mouse.
+  addAction(stepThrough);
+  previewPane->addAction(stepThrough);
+  previewPane->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void MainDialog::openSteps() {
+  if (steps.isNull()) {
+    // A window of its own, but a child of this one, so that it takes input while this
+    // dialog runs modally.
+    steps = new StepsWindow(this);
+    connect(steps, &StepsWindow::helpRequested, this,
+            [this] { helpWindow()->showPage(QStringLiteral("/steps.html")); });
+  }
+  const std::int32_t kind = heapDemo.selectedKind();
+  if (const auto heapKind = heapKindFromIndex(kind))
+    steps->showOperation(heapDemo.selectedHeap(), *heapKind, heapDemo.lastOperation(kind));
+  steps->present();
+}
+
+void MainDialog::followOperation() {
+  if (steps.isNull() || !steps->isVisible()) return;
+  const std::int32_t kind = heapDemo.selectedKind();
+  if (const auto heapKind = heapKindFromIndex(kind))
+    steps->showOperation(heapDemo.selectedHeap(), *heapKind, heapDemo.lastOperation(kind));
 }
 
 QWidget* MainDialog::createControl(const Control& control) {
@@ -315,6 +350,7 @@ void MainDialog::refreshView(Outcome outcome) {
   statusText->setText(outcomeText(outcome));
   previewPane->refresh(heapDemo.selectedHeap(), heapKindFromIndex(heapDemo.selectedKind()),
                        heapDemo.lastResult());
+  followOperation();
 }
 
 void MainDialog::invalidatePreview(const PixelRect& rect) {

@@ -16,7 +16,10 @@
 
 #include <algorithm>
 
+#include "demo/operation_trace.h"
 #include "gui_test_main.h"
+#include "texts/step_words.h"
+#include "texts/translations.h"
 #include "ui/help_window.h"
 
 using heapdemo::HelpWindow;
@@ -36,6 +39,8 @@ class HelpWindowTest : public QObject {
   void everyLinkAndPictureOfThePagesResolves_data();
   void everyLinkAndPictureOfThePagesResolves();
   void englishCollectionHasThePagesOfTheRussianOne();
+  void stepPageHasThePseudocodeTheWindowShows_data();
+  void stepPageHasThePseudocodeTheWindowShows();
   void readOnlyCollectionIsUsedThroughCacheCopy();
   void unusableCollectionShowsNothing_data();
   void unusableCollectionShowsNothing();
@@ -230,6 +235,31 @@ void HelpWindowTest::englishCollectionHasThePagesOfTheRussianOne() {
     QCOMPARE(enIds, ruIds);
     QVERIFY2(!cyrillic.match(enText).hasMatch(),
              qPrintable(enPage.fileName() + ": " + cyrillic.match(enText).captured(0)));
+  }
+}
+
+void HelpWindowTest::stepPageHasThePseudocodeTheWindowShows_data() {
+  QTest::addColumn<QString>("collection");
+  QTest::addColumn<int>("language");
+  QTest::newRow("Russian") << "Vornel" << int(heapdemo::Language::Russian);
+  QTest::newRow("English") << "Vornel_en" << int(heapdemo::Language::English);
+}
+
+// Every line of every algorithm's pseudocode, as the steps window and the handouts show it,
+// stands on the help page in the same language.
+void HelpWindowTest::stepPageHasThePseudocodeTheWindowShows() {
+  QFETCH(QString, collection);
+  QFETCH(int, language);
+  QHelpEngineCore engine(copyCollection(collection));
+  QVERIFY(engine.setupData());
+  const QString ns = engine.registeredDocumentations().value(0);
+  QString page = QString::fromUtf8(engine.fileData(QUrl("qthelp://" + ns + "/doc/steps.html")));
+  QVERIFY(!page.isEmpty());
+  page.replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
+  heapdemo::Translations texts(static_cast<heapdemo::Language>(language));
+  for (int a = 0; a <= int(heapdemo::Algorithm::FibonacciFindMin); ++a) {
+    for (const QString& line : heapdemo::pseudocode(static_cast<heapdemo::Algorithm>(a)))
+      QVERIFY2(page.contains(line), qPrintable(line));
   }
 }
 

@@ -1,5 +1,6 @@
 // Draws the window after a few operations into the PNG file named by the first argument, in
-// the language the second names (ru when missing).
+// the language the second names (ru when missing); with a third argument "steps", the steps
+// window instead, in the middle of a delete-min.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
@@ -7,17 +8,20 @@
 #include <QTest>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "texts/language.h"
 #include "texts/translations.h"
 #include "ui/main_dialog.h"
+#include "ui/steps_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const std::optional<heapdemo::Language> language =
-      heapdemo::languageFromCode(argc == 3 ? argv[2] : "ru");
-  if (argc < 2 || argc > 3 || !language) {
-    std::fprintf(stderr, "usage: make_screenshot FILE.png [ru|en]\n");
+      heapdemo::languageFromCode(argc >= 3 ? argv[2] : "ru");
+  const bool steps = argc == 4 && std::string(argv[3]) == "steps";
+  if (argc < 2 || argc > 4 || !language || (argc == 4 && !steps)) {
+    std::fprintf(stderr, "usage: make_screenshot FILE.png [ru|en [steps]]\n");
     return 2;
   }
   heapdemo::Translations texts(*language);
@@ -36,9 +40,17 @@ int main(int argc, char** argv) {
     QTest::keyClicks(keyField, key);
     QTest::mouseClick(addButton, Qt::LeftButton);
   }
-  QTest::mouseClick(dialog.findChild<QPushButton*>("1008"), Qt::LeftButton);
+  QTest::mouseClick(dialog.findChild<QPushButton*>(steps ? "1007" : "1008"), Qt::LeftButton);
+  QWidget* shown = &dialog;
+  if (steps) {
+    dialog.openSteps();
+    heapdemo::StepsWindow* window = dialog.stepsWindow();
+    window->resize(760, 640);
+    window->showFrame(5);
+    shown = window;
+  }
   app.processEvents();
-  if (!dialog.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+  if (!shown->grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
     std::fprintf(stderr, "make_screenshot: cannot write %s\n", argv[1]);
     return 1;
   }

@@ -153,6 +153,27 @@ TEST_P(TraceTest, EveryOperationOfRandomSequences) {
   }
 }
 
+// A trace holds one copy of the heap and its steps, so a heap of a million keys steps through
+// like a small one: the frames of one add, back and forth.
+TEST_P(TraceTest, MillionKeyHeapStepsThrough) {
+  const HeapKind kind = GetParam();
+  demo.selectKind(static_cast<std::int32_t>(kind));
+  std::vector<Key> keys(1'000'000);
+  std::mt19937 rng(7);
+  for (Key& key : keys) key = static_cast<Key>(rng() % 1'000'000'000u) + 10;
+  demo.selectedHeap()->insertAll(keys);
+  demo.addKey(5);
+  const OperationRecord* record = demo.lastOperation(static_cast<std::int32_t>(kind));
+  ASSERT_NE(record, nullptr);
+  OperationTrace trace(*demo.selectedHeap(), kind, *record);
+  ASSERT_LT(trace.frameCount(), 200u);
+  const std::size_t last = trace.frameCount() - 1;
+  trace.show(0);
+  EXPECT_EQ(trace.structure().keyAt(trace.structure().root()) == 5, false);
+  trace.show(last);
+  EXPECT_EQ(heapText(trace.structure(), kind), heapText(*demo.selectedHeap(), kind));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, TraceTest, ::testing::ValuesIn(allKinds()),
                          [](const auto& info) { return kindName(info.param); });
 

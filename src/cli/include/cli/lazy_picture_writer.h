@@ -10,6 +10,8 @@
 
 namespace heapdemo {
 
+class OperationTrace;
+
 // Writes picture files for the script runner. Pictures need fonts and so a
 // QGuiApplication; it is made on the first picture only, so that scripts without pictures
 // start at once and need no display.
@@ -20,8 +22,12 @@ class LazyPictureWriter {
   // As writeHeapPicture.
   std::string operator()(const std::filesystem::path& path, const PriorityHeap* heap, HeapKind kind,
                          Key lastResult);
+  // As writeStepsHandout.
+  std::string handout(const std::filesystem::path& path, OperationTrace& trace);
 
  private:
+  void makeApplication();
+
   // QGuiApplication keeps references to both for its whole life.
   int argc_ = 1;
   char* argv_[2];

@@ -21,6 +21,11 @@ namespace heapdemo {
 using PictureWriter = std::function<std::string(
     const std::filesystem::path& path, const PriorityHeap* heap, HeapKind kind, Key lastResult)>;
 
+class OperationTrace;
+// Writes the frames of an operation as a PDF handout; "" or a one-line message, as above.
+using HandoutWriter =
+    std::function<std::string(const std::filesystem::path& path, OperationTrace& trace)>;
+
 // Runs script lines against one HeapDemo, each command acting like the window's control
 // of the same purpose and printing what the status bar would show. The first bad line
 // ends the script: a message naming its number goes to err.
@@ -38,7 +43,8 @@ class ScriptRunner {
   static constexpr std::size_t kMaxLineLength = 65536;
 
   // The Binary tab is selected, as in a newly shown window.
-  ScriptRunner(std::ostream& out, std::ostream& err, PictureWriter writePicture);
+  ScriptRunner(std::ostream& out, std::ostream& err, PictureWriter writePicture,
+               HandoutWriter writeHandout = {});
 
   // Runs the lines of in until its end or the first bad line, writing prompt to out before
   // each line when it is not empty. Returns kSuccess, kWriteFailed or kBadInput. O(lines).
@@ -73,6 +79,7 @@ class ScriptRunner {
   int show(const Words& args);
   int array(const Words& args);
   int render(const Words& args);
+  int steps(const Words& args);
 
   HeapKind selectedKind() const;
   // Reads the optional position and delta words of a change, refusing node kinds, which
@@ -89,6 +96,7 @@ class ScriptRunner {
   std::ostream& out_;
   std::ostream& err_;
   PictureWriter writePicture_;
+  HandoutWriter writeHandout_;
   HeapDemo demo_;
   // The outcomes' texts in the current language, made once.
   std::array<std::string, std::size(kAllOutcomes)> outcomeTexts_;

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "heaps/priority_heap.h"
 #include "picture/canvas.h"
 #include "picture/tree_layout.h"
 
 namespace heapdemo {
+
+// How a frame of the step-through fills its elements: some elements in colours of their own,
+// the others silver, and the white highlight of lastResult only when highlight is set.
+struct PaintMarks {
+  bool highlight = false;
+  std::vector<std::pair<NodeRef, Colour>> fills;
+};
 
 // Paints a layout through a canvas, element by element in the layout's order: a blue pen,
 // the lines to the children right to left, a white brush for a key equal to lastResult
@@ -14,7 +24,9 @@ namespace heapdemo {
 // when a canvas call throws.
 class LayoutPainter {
  public:
-  LayoutPainter(const TreeLayout& layout, Key lastResult, Canvas& surface);
+  // Without marks, the main window's picture: keys equal to lastResult white.
+  LayoutPainter(const TreeLayout& layout, Key lastResult, Canvas& surface,
+                const PaintMarks* marks = nullptr);
 
   // Paints every element. O(n).
   void run();
@@ -24,10 +36,12 @@ class LayoutPainter {
   void paintLines(const PlacedElement& element);
   void paintEllipse(const PlacedElement& element);
   void writeKey(const PlacedElement& element);
+  Colour fillOf(const PlacedElement& element) const;
 
   const TreeLayout& layout;
   Key lastResult;
   Canvas& surface;
+  const PaintMarks* marks;
 };
 
 }  // namespace heapdemo

@@ -15,7 +15,8 @@ namespace heapdemo {
 // image when the picture is too large to hold in memory. O(n + pixels).
 QImage renderHeapImage(const PriorityHeap* heap, HeapKind kind, Key lastResult);
 
-// Writes the same picture to path: SVG when the name ends in .svg (any case), else PNG.
+// Writes the same picture to path: SVG when the name ends in .svg, a one-page PDF when it
+// ends in .pdf (any case), else PNG.
 // Returns "" on success, else one line naming the file and what went wrong; a failed
 // write leaves no file behind. Never throws.
 std::string writeHeapPicture(const std::filesystem::path& path, const PriorityHeap* heap,

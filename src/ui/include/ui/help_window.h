@@ -24,6 +24,9 @@ class HelpWindow : public QWidget {
   // Shows the window on its table of contents with the topic "/index.html" open. False, with
   // nothing shown, when the collection is missing or cannot be opened.
   bool showContents();
+  // Shows the window on its table of contents with page (such as "/steps.html") open. False,
+  // with nothing shown, when the collection is missing or cannot be opened.
+  bool showPage(const QString& page);
 
   // Shows the window on its search page and searches the full text for text at once; the
   // answer arrives with searchFinished, after the index has been brought up to date. False,

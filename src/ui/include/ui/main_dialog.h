@@ -11,6 +11,7 @@
 #include "picture/pixel_rect.h"
 #include "picture/resize_rule.h"
 #include "ui/image_strip.h"
+#include "ui/steps_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,6 +22,8 @@ namespace heapdemo {
 
 class HelpWindow;
 class PreviewPane;
+class StepsWindow;
+
 class TabControl;
 
 // The main window: the heap kinds on a tab strip, the input fields and operation buttons,
@@ -36,6 +39,10 @@ class MainDialog : public QDialog {
 
   const HeapDemo& demo() const { return heapDemo; }
   const PreviewPane& preview() const { return *previewPane; }
+  // The steps window, null until it is first opened.
+  StepsWindow* stepsWindow() const { return steps.data(); }
+  // Opens the steps window, or raises it, on the selected tab's latest operation.
+  void openSteps();
 
   // Shows the outcome's text in the status bar and redraws the selected heap, then
   // repaints the preview; leaves the key field focused with its text selected, ready for
@@ -97,6 +104,10 @@ class MainDialog : public QDialog {
   void about();
   // The help window, made on first use.
   HelpWindow* helpWindow();
+  // The menu entries and shortcuts beyond the template's controls.
+  void createActions();
+  // Shows the selected tab's latest operation in the steps window when it is open.
+  void followOperation();
 
   QPushButton* exitButton = nullptr;
   TabControl* tabControl = nullptr;
@@ -115,6 +126,7 @@ class MainDialog : public QDialog {
   // Set once the controls are bound; size changes before that are the window's creation.
   bool initialised = false;
   QPointer<HelpWindow> help;
+  QPointer<StepsWindow> steps;
 };
 
 }  // namespace heapdemo

@@ -1,0 +1,165 @@
+#include "render/frame_picture.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextOption>
+#include <algorithm>
+#include <exception>
+
+#include "render/heap_picture.h"
+#include "render/painter_canvas.h"
+#include "texts/step_words.h"
+#include "texts/vocabulary.h"
+
+namespace heapdemo {
+
+namespace {
+
+// 0x00BBGGRR.
+constexpr Colour kYellow = 0x0080FFFF;
+constexpr Colour kGreen = 0x0090EE90;
+constexpr Colour kBlueish = 0x00E6D8AD;
+constexpr Colour kPink = 0x00C1B6FF;
+constexpr Colour kCyan = 0x00EEEEAF;
+constexpr Colour kOrange = 0x0078C8FF;
+constexpr Colour kViolet = 0x00DDA0DD;
+
+// Page geometry of the handout, in the writer's units (96 a inch, A4 landscape).
+constexpr int kResolution = 96;
+constexpr int kMargin = 48;
+
+std::string failure(const std::filesystem::path& path, const std::string& reason) {
+  std::string text = "cannot write handout \"" + path.string() + "\": " + reason;
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+// One page: title, picture, sentence, pseudocode, counters, top to bottom.
+void paintPage(QPainter& painter, QRect page, OperationTrace& trace, std::size_t i) {
+  trace.show(i);
+  const TreeLayout layout = layoutHeap(trace.structure(), trace.kind());
+  QFont text = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  text.setPointSizeF(11);
+  QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  mono.setPointSizeF(10);
+  const int lineHeight = QFontMetrics(text, painter.device()).height();
+  const int monoHeight = QFontMetrics(mono, painter.device()).height();
+
+  painter.setFont(text);
+  painter.setPen(Qt::black);
+  const QString title = kindLongName(trace.kind()) + QStringLiteral(": ") +
+                        operationTitle(trace.record()) + QStringLiteral(" — ") +
+                        stepOfText(i, trace.frameCount() - 1);
+  painter.drawText(QRect(page.left(), page.top(), page.width(), lineHeight), title);
+
+  const QStringList code = pseudocode(trace.algorithm());
+  const int textBlock = lineHeight * 3 + monoHeight * (static_cast<int>(code.size()) + 1);
+  const QRect pictureBox(page.left(), page.top() + lineHeight * 2, page.width(),
+                         std::max(lineHeight, page.height() - textBlock - lineHeight * 2));
+  // The picture fitted into its box, enlarged at most twice.
+  const QSize natural = heapPictureSize(layout);
+  const double scale = std::min({2.0, double(pictureBox.width()) / natural.width(),
+                                 double(pictureBox.height()) / natural.height()});
+  painter.save();
+  painter.translate(pictureBox.topLeft());
+  painter.scale(scale, scale);
+  paintFramePicture(painter, natural, trace, layout);
+  painter.restore();
+
+  int y = pictureBox.bottom() + lineHeight;
+  painter.setFont(text);
+  painter.setPen(Qt::black);
+  const QRect sentenceBox(page.left(), y, page.width(), lineHeight * 2);
+  painter.drawText(sentenceBox, Qt::TextWordWrap, frameSentence(trace, i));
+  y += lineHeight * 2;
+  painter.setFont(mono);
+  const int running = trace.frame(i).line;
+  for (int line = 1; line <= code.size(); ++line) {
+    const QRect box(page.left(), y, page.width(), monoHeight);
+    if (line == running) painter.fillRect(box, PainterCanvas::toQColor(kYellow));
+    painter.drawText(
+        box, QString::number(line).rightJustified(2) + QStringLiteral("  ") + code[line - 1]);
+    y += monoHeight;
+  }
+  painter.setFont(text);
+  painter.drawText(QRect(page.left(), y + monoHeight / 2, page.width(), lineHeight),
+                   countersText(trace.frame(i).counters));
+}
+
+std::string writeHandout(const std::filesystem::path& path, OperationTrace& trace) {
+  QSaveFile file(QString::fromStdString(path.string()));
+  if (!file.open(QIODevice::WriteOnly)) return failure(path, file.errorString().toStdString());
+  {
+    QPdfWriter writer(&file);
+    writer.setResolution(kResolution);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Landscape);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    if (!painter.begin(&writer)) return failure(path, "cannot start the PDF drawing");
+    const QRect page =
+        QRect(0, 0, writer.width(), writer.height()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    for (std::size_t i = 0; i < trace.frameCount(); ++i) {
+      if (i > 0) writer.newPage();
+      paintPage(painter, page, trace, i);
+    }
+    painter.end();
+  }
+  if (file.error() != QFileDevice::NoError || !file.commit())
+    return failure(path, file.errorString().toStdString());
+  return "";
+}
+
+}  // namespace
+
+Colour markColour(Mark mark) {
+  switch (mark) {
+    case Mark::Compared:
+      return kYellow;
+    case Mark::Chosen:
+      return kGreen;
+    case Mark::Moved:
+      return kBlueish;
+    case Mark::Hole:
+      return kPink;
+    case Mark::New:
+      return kCyan;
+    case Mark::Linked:
+      return kOrange;
+    case Mark::Carry:
+      return kViolet;
+  }
+  return kSilver;
+}
+
+PaintMarks paintMarksOf(const OperationTrace& trace) {
+  PaintMarks marks;
+  marks.highlight = trace.highlights();
+  for (const auto& [node, mark] : trace.frame(trace.shown()).marks)
+    marks.fills.emplace_back(node, markColour(mark));
+  return marks;
+}
+
+void paintFramePicture(QPainter& painter, QSize size, const OperationTrace& trace,
+                       const TreeLayout& layout) {
+  painter.fillRect(0, 0, size.width(), size.height(), PainterCanvas::toQColor(kSilver));
+  if (layout.empty()) return;
+  const PaintMarks marks = paintMarksOf(trace);
+  PainterCanvas canvas(painter);
+  LayoutPainter(layout, trace.lastResult(), canvas, &marks).run();
+}
+
+std::string writeStepsHandout(const std::filesystem::path& path, OperationTrace& trace) {
+  try {
+    std::string problem = writeHandout(path, trace);
+    trace.show(trace.frameCount() - 1);
+    return problem;
+  } catch (const std::exception& e) {
+    return failure(path, e.what());
+  }
+}
+
+}  // namespace heapdemo

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QWidget>
+#include <cstddef>
+#include <memory>
+
+#include "demo/operation_record.h"
+#include "heaps/heap_kind.h"
+#include "heaps/priority_heap.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSlider;
+class QTimer;
+
+namespace heapdemo {
+
+class CellStrip;
+class FrameView;
+class OperationTrace;
+
+// The step-through: the frames of one operation, each with its picture, its sentence, the
+// pseudocode with the running line, the key array or the degree table, and the counters,
+// moved through by buttons, a timer and the keys ← → Home End Space, whatever has the focus
+// in the window. F1 asks for its help page; Escape and Ctrl+W close it. Its size and place
+// are remembered.
+class StepsWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit StepsWindow(QWidget* parent = nullptr);
+  ~StepsWindow() override;
+
+  // Shows the frames of record, the latest operation of heap, which stands as the operation
+  // left it; from the last frame. Null record or heap: the tab has no operation yet.
+  void showOperation(const PriorityHeap* heap, HeapKind kind, const OperationRecord* record);
+  // Brings the window up, in front, where it stood last time.
+  void present();
+
+  const OperationTrace* trace() const { return trace_.get(); }
+  std::size_t frame() const;
+  bool playing() const;
+
+  void showFrame(std::size_t i);
+  void first();
+  void back();
+  void forward();
+  void last();
+  void togglePlay();
+
+ signals:
+  void helpRequested();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void buildWidgets();
+  // Takes the frame keys from every widget of the window, also those made later.
+  void watchKeys();
+  bool handleKey(int key);
+  void updateFrame();
+  void updateStrip();
+  void stopPlaying();
+
+  std::unique_ptr<OperationTrace> trace_;
+  QLabel* title = nullptr;
+  FrameView* picture = nullptr;
+  QLabel* sentence = nullptr;
+  QListWidget* code = nullptr;
+  CellStrip* strip = nullptr;
+  QLabel* counters = nullptr;
+  QLabel* position = nullptr;
+  QPushButton* firstButton = nullptr;
+  QPushButton* backButton = nullptr;
+  QPushButton* playButton = nullptr;
+  QPushButton* forwardButton = nullptr;
+  QPushButton* lastButton = nullptr;
+  QSlider* speed = nullptr;
+  QTimer* timer = nullptr;
+  bool placed = false;
+};
+
+}  // namespace heapdemo

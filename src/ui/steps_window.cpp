@@ -1,0 +1,316 @@
+#include "ui/steps_window.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QSlider>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "demo/array_model.h"
+#include "demo/operation_trace.h"
+#include "render/frame_picture.h"
+#include "render/painter_canvas.h"
+#include "texts/step_words.h"
+#include "texts/vocabulary.h"
+#include "ui/cell_strip.h"
+#include "ui/frame_view.h"
+
+namespace heapdemo {
+
+namespace {
+
+const char kGeometryKey[] = "stepsWindow/geometry";
+
+bool isFrameKey(int key) {
+  return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End ||
+         key == Qt::Key_Space;
+}
+
+QPushButton* makeButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip,
+                        const char* name) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(name);
+  button->setIcon(parent->style()->standardIcon(icon));
+  button->setToolTip(tip);
+  button->setAccessibleName(tip);
+  return button;
+}
+
+QColor fillOf(Mark mark) {
+  return PainterCanvas::toQColor(markColour(mark));
+}
+
+}  // namespace
+
+StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName("stepsWindow");
+  setWindowTitle(tr("Step through"));
+  buildWidgets();
+  timer = new QTimer(this);
+  connect(timer, &QTimer::timeout, this, [this] {
+    if (trace_ == nullptr || frame() + 1 >= trace_->frameCount()) return stopPlaying();
+    forward();
+  });
+  for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(tr("Ctrl+W"))}) {
+    auto* close = new QShortcut(keys, this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+  }
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this, &StepsWindow::helpRequested);
+  watchKeys();
+  showOperation(nullptr, HeapKind::Binary, nullptr);
+  resize(720, 640);
+}
+
+StepsWindow::~StepsWindow() = default;
+
+void StepsWindow::buildWidgets() {
+  title = new QLabel(this);
+  title->setObjectName("stepsTitle");
+  picture = new FrameView(this);
+  picture->setObjectName("stepsPicture");
+  sentence = new QLabel(this);
+  sentence->setObjectName("stepsSentence");
+  sentence->setWordWrap(true);
+  sentence->setMinimumHeight(sentence->fontMetrics().height() * 2);
+  code = new QListWidget(this);
+  code->setObjectName("stepsCode");
+  code->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  code->setSelectionMode(QAbstractItemView::SingleSelection);
+  code->setAccessibleName(tr("Pseudocode"));
+  strip = new CellStrip(this);
+  strip->setObjectName("stepsStrip");
+  counters = new QLabel(this);
+  counters->setObjectName("stepsCounters");
+  position = new QLabel(this);
+  position->setObjectName("stepsPosition");
+
+  firstButton = makeButton(this, QStyle::SP_MediaSkipBackward, tr("First step (Home)"), "first");
+  backButton = makeButton(this, QStyle::SP_MediaSeekBackward, tr("Step back (←)"), "back");
+  playButton = makeButton(this, QStyle::SP_MediaPlay, tr("Play or pause (Space)"), "play");
+  forwardButton = makeButton(this, QStyle::SP_MediaSeekForward, tr("Step forward (→)"), "forward");
+  lastButton = makeButton(this, QStyle::SP_MediaSkipForward, tr("Last step (End)"), "last");
+  speed = new QSlider(Qt::Horizontal, this);
+  speed->setObjectName("speed");
+  speed->setRange(1, 10);
+  speed->setValue(2);
+  speed->setToolTip(tr("Steps a second while playing"));
+  speed->setAccessibleName(speed->toolTip());
+  connect(firstButton, &QPushButton::clicked, this, &StepsWindow::first);
+  connect(backButton, &QPushButton::clicked, this, &StepsWindow::back);
+  connect(playButton, &QPushButton::clicked, this, &StepsWindow::togglePlay);
+  connect(forwardButton, &QPushButton::clicked, this, &StepsWindow::forward);
+  connect(lastButton, &QPushButton::clicked, this, &StepsWindow::last);
+  connect(speed, &QSlider::valueChanged, this, [this](int perSecond) {
+    if (timer != nullptr) timer->setInterval(1000 / perSecond);
+  });
+
+  auto* controls = new QHBoxLayout;
+  for (QWidget* w : std::initializer_list<QWidget*>{firstButton, backButton, playButton,
+                                                    forwardButton, lastButton})
+    controls->addWidget(w);
+  controls->addSpacing(12);
+  auto* speedLabel = new QLabel(tr("Speed"), this);
+  controls->addWidget(speedLabel);
+  controls->addWidget(speed, 1);
+  controls->addSpacing(12);
+  controls->addWidget(position);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(title);
+  layout->addWidget(picture, 3);
+  layout->addWidget(sentence);
+  layout->addWidget(strip);
+  layout->addWidget(code, 2);
+  layout->addWidget(counters);
+  layout->addLayout(controls);
+}
+
+void StepsWindow::watchKeys() {
+  installEventFilter(this);
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+bool StepsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() == Qt::NoModifier && isFrameKey(key->key())) {
+      // Overriding first keeps the focused widget (a button, the list) from taking the key.
+      if (event->type() == QEvent::KeyPress) handleKey(key->key());
+      event->accept();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool StepsWindow::handleKey(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      back();
+      return true;
+    case Qt::Key_Right:
+      forward();
+      return true;
+    case Qt::Key_Home:
+      first();
+      return true;
+    case Qt::Key_End:
+      last();
+      return true;
+    case Qt::Key_Space:
+      togglePlay();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void StepsWindow::showOperation(const PriorityHeap* heap, HeapKind kind,
+                                const OperationRecord* record) {
+  stopPlaying();
+  trace_.reset();
+  if (heap != nullptr && record != nullptr)
+    trace_ = std::make_unique<OperationTrace>(*heap, kind, *record);
+  code->clear();
+  if (trace_ != nullptr) {
+    title->setText(kindLongName(kind) + QStringLiteral(": ") + operationTitle(*record));
+    // Numbered as the help pages and the handouts number them.
+    const QStringList lines = pseudocode(trace_->algorithm());
+    for (int i = 0; i < lines.size(); ++i)
+      code->addItem(QString::number(i + 1).rightJustified(2) + QStringLiteral("  ") + lines[i]);
+  } else {
+    title->setText(tr("No operation on this tab yet."));
+  }
+  updateFrame();
+}
+
+std::size_t StepsWindow::frame() const {
+  return trace_ != nullptr ? trace_->shown() : 0;
+}
+
+bool StepsWindow::playing() const {
+  return timer->isActive();
+}
+
+void StepsWindow::showFrame(std::size_t i) {
+  if (trace_ == nullptr) return;
+  trace_->show(i);
+  updateFrame();
+}
+
+void StepsWindow::first() {
+  showFrame(0);
+}
+
+void StepsWindow::back() {
+  if (frame() > 0) showFrame(frame() - 1);
+}
+
+void StepsWindow::forward() {
+  if (trace_ != nullptr && frame() + 1 < trace_->frameCount()) showFrame(frame() + 1);
+}
+
+void StepsWindow::last() {
+  if (trace_ != nullptr) showFrame(trace_->frameCount() - 1);
+}
+
+void StepsWindow::togglePlay() {
+  if (playing()) return stopPlaying();
+  if (trace_ == nullptr) return;
+  // Playing from the last frame starts again from the first.
+  if (frame() + 1 >= trace_->frameCount()) first();
+  timer->start(1000 / speed->value());
+  playButton->setIcon(style()->standardIcon(QStyle::SP_MediaPause));
+}
+
+void StepsWindow::stopPlaying() {
+  if (timer != nullptr) timer->stop();
+  playButton->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+}
+
+void StepsWindow::updateFrame() {
+  picture->setTrace(trace_.get());
+  const bool any = trace_ != nullptr;
+  for (QWidget* w : std::initializer_list<QWidget*>{firstButton, backButton, playButton,
+                                                    forwardButton, lastButton, speed})
+    w->setEnabled(any);
+  if (!any) {
+    sentence->clear();
+    counters->clear();
+    position->clear();
+    strip->hide();
+    return;
+  }
+  const std::size_t i = trace_->shown();
+  const TraceFrame& f = trace_->frame(i);
+  sentence->setText(frameSentence(*trace_, i));
+  counters->setText(countersText(f.counters));
+  position->setText(stepOfText(i, trace_->frameCount() - 1));
+  if (f.line > 0) {
+    code->setCurrentRow(f.line - 1);
+  } else {
+    code->setCurrentRow(-1);
+    code->clearSelection();
+  }
+  updateStrip();
+}
+
+void StepsWindow::updateStrip() {
+  std::vector<CellStrip::Cell> cells;
+  const TraceFrame& f = trace_->frame(trace_->shown());
+  const auto markOf = [&f](NodeRef x) {
+    for (const auto& [node, mark] : f.marks)
+      if (node == x) return fillOf(mark);
+    return QColor();
+  };
+  if (const ArrayModel* array = trace_->array()) {
+    if (trace_->kind() == HeapKind::Binary)
+      cells.push_back({QStringLiteral("0"), QString::number(array->wordZero()), QColor()});
+    for (std::uint32_t p = 1; p <= array->count(); ++p)
+      cells.push_back({QString::number(p), QString::number(array->keyAt(p)), markOf(p)});
+    strip->setCells(tr("Array"), std::move(cells));
+    strip->show();
+    return;
+  }
+  const auto table = trace_->degreeTable();
+  if (table.empty()) {
+    strip->hide();
+    return;
+  }
+  for (std::size_t d = 0; d < table.size(); ++d) {
+    const bool looked = f.moment == TraceFrame::Moment::Step &&
+                        f.step.kind == StepKind::TableLookup && f.step.a == std::int64_t(d);
+    cells.push_back({QString::number(d), QString::number(table[d]),
+                     looked ? fillOf(Mark::Compared) : QColor()});
+  }
+  strip->setCells(tr("Degree table"), std::move(cells));
+  strip->show();
+}
+
+void StepsWindow::present() {
+  if (!placed) {
+    placed = true;
+    const QByteArray geometry = QSettings().value(kGeometryKey).toByteArray();
+    if (!geometry.isEmpty()) restoreGeometry(geometry);
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void StepsWindow::hideEvent(QHideEvent* event) {
+  stopPlaying();
+  QSettings().setValue(kGeometryKey, saveGeometry());
+  QWidget::hideEvent(event);
+}
+
+}  // namespace heapdemo

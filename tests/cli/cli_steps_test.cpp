@@ -1,0 +1,404 @@
+// The frames heapdemo-cli prints for the examples of the help pages, each whole: the text
+// form at every frame, and the sentence saying what happens; the PDF handout and the
+// one-page PDF picture; the sentences in Russian.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "cli_process.h"
+
+namespace heapdemo::testing {
+namespace {
+
+struct StepsCase {
+  std::string name;
+  std::string script;
+  std::string frames;  // the lines of every steps command, in order
+};
+
+void PrintTo(const StepsCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// The lines that steps printed: "i/n", a tab, the text form, a tab, the sentence.
+std::string stepLines(const std::string& out) {
+  std::istringstream in(out);
+  std::string kept;
+  for (std::string line; std::getline(in, line);) {
+    const auto slash = line.find('/');
+    const auto tab = line.find('\t');
+    if (slash != std::string::npos && tab != std::string::npos && slash < tab &&
+        line.find_first_not_of("0123456789/") == tab)
+      kept += line + "\n";
+  }
+  return kept;
+}
+
+class StepsTable : public ::testing::TestWithParam<StepsCase> {};
+
+TEST_P(StepsTable, PrintsEveryFrame) {
+  const CliResult result =
+      runCli({"--lang", "en"}, GetParam().script, {{"HEAPDEMO_LANG", std::nullopt}});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(stepLines(result.out), GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, StepsTable,
+    ::testing::Values(
+        StepsCase{"BinaryInsertClimbsPastTheSentinel",
+                  "add 5\n"
+                  "add 3\n"
+                  "add 8\n"
+                  "add 1\n"
+                  "steps\n",
+                  "0/9\t3 (8, 5)\tThe heap before the operation.\n"
+                  "1/9\t3 (8, 5 (1))\t1 comes in at position 4, the new last position: the hole is "
+                  "there.\n"
+                  "2/9\t3 (8, 5 (1))\tWord 0 holds 1 as a sentinel, so that the climb stops at the "
+                  "root.\n"
+                  "3/9\t3 (8, 5 (1))\t1 at position 4 is compared with its parent 5 at position 2: "
+                  "the parent is greater and moves down.\n"
+                  "4/9\t3 (8, 1 (5))\t5 moves from position 2 to position 4; the hole moves to "
+                  "position 2.\n"
+                  "5/9\t3 (8, 1 (5))\t1 at position 2 is compared with its parent 3 at position 1: "
+                  "the parent is greater and moves down.\n"
+                  "6/9\t1 (8, 3 (5))\t3 moves from position 1 to position 2; the hole moves to "
+                  "position 1.\n"
+                  "7/9\t1 (8, 3 (5))\t1 at position 1 is compared with word 0, which holds it: the "
+                  "climb stops at the root.\n"
+                  "8/9\t1 (8, 3 (5))\t1 is put into the hole at position 1.\n"
+                  "9/9\t1 (8, 3 (5))\tDone: Key added\n"},
+        StepsCase{
+            "DaryDeleteMinChoosesTheLeastChildInRingOrder",
+            "tab dary\n"
+            "add 5\n"
+            "add 9\n"
+            "add 7\n"
+            "add 8\n"
+            "add 6\n"
+            "deletemin\n"
+            "steps\n",
+            "0/7\t5 (8, 7, 6 (9))\tThe heap before the operation.\n"
+            "1/7\t9 (8, 7, 6)\t5 leaves the root; the last key, 9 from position 5, is held for the "
+            "hole at position 1.\n"
+            "2/7\t9 (8, 7, 6)\tChild 6 at position 2 is compared with child 8 at position 4: 6 "
+            "stays the least so far.\n"
+            "3/7\t9 (8, 7, 6)\tChild 6 at position 2 is compared with child 7 at position 3: 6 "
+            "stays the least so far.\n"
+            "4/7\t9 (8, 7, 6)\tThe least child 6 at position 2 is smaller than 9: it moves up.\n"
+            "5/7\t6 (8, 7, 9)\t6 moves from position 2 to position 1; the hole moves to position "
+            "2.\n"
+            "6/7\t6 (8, 7, 9)\t9 is put into the hole at position 2.\n"
+            "7/7\t6 (8, 7, 9)\tDone: Key deleted\n"},
+        StepsCase{
+            "DaryIncreaseSinksTheKey",
+            "tab dary\n"
+            "add 5\n"
+            "add 9\n"
+            "add 7\n"
+            "add 8\n"
+            "add 6\n"
+            "deletemin\n"
+            "increase 1 10\n"
+            "steps\n",
+            "0/7\t6 (8, 7, 9)\tThe heap before the operation.\n"
+            "1/7\t16 (8, 7, 9)\tThe key at position 1 changes from 6 to 16 and is held there.\n"
+            "2/7\t16 (8, 7, 9)\tChild 9 at position 2 is compared with child 8 at position 4: 8 is "
+            "smaller and is the least so far.\n"
+            "3/7\t16 (8, 7, 9)\tChild 8 at position 4 is compared with child 7 at position 3: 7 is "
+            "smaller and is the least so far.\n"
+            "4/7\t16 (8, 7, 9)\tThe least child 7 at position 3 is smaller than 16: it moves up.\n"
+            "5/7\t7 (8, 16, 9)\t7 moves from position 3 to position 1; the hole moves to position "
+            "3.\n"
+            "6/7\t7 (8, 16, 9)\t16 is put into the hole at position 3.\n"
+            "7/7\t7 (8, 16, 9)\tDone: Key changed\n"},
+        StepsCase{"RefusedChangesHaveTheirFrames",
+                  "tab dary\n"
+                  "add 7\n"
+                  "add 9\n"
+                  "decrease 2 9\n"
+                  "steps\n"
+                  "increase 3 1\n"
+                  "steps\n"
+                  "increase 1 -1\n"
+                  "steps\n",
+                  "0/2\t7 (9)\tThe heap before the operation.\n"
+                  "1/2\t7 (9)\t9 is not greater than 9: the change is refused.\n"
+                  "2/2\t7 (9)\tDone: Key not found!\n"
+                  "0/2\t7 (9)\tThe heap before the operation.\n"
+                  "1/2\t7 (9)\tPosition 3 is not between 1 and 2: the change is refused.\n"
+                  "2/2\t7 (9)\tDone: Key not found!\n"
+                  "0/2\t7 (9)\tThe heap before the operation.\n"
+                  "1/2\t7 (9)\t7 + 4294967295 does not fit in 32 bits: the change is refused.\n"
+                  "2/2\t7 (9)\tDone: Key not found!\n"},
+        StepsCase{
+            "TwentyFirstKeyGrowsTheArray",
+            "add 20\n"
+            "add 19\n"
+            "add 18\n"
+            "add 17\n"
+            "add 16\n"
+            "add 15\n"
+            "add 14\n"
+            "add 13\n"
+            "add 12\n"
+            "add 11\n"
+            "add 10\n"
+            "add 9\n"
+            "add 8\n"
+            "add 7\n"
+            "add 6\n"
+            "add 5\n"
+            "add 4\n"
+            "add 3\n"
+            "add 2\n"
+            "add 1\n"
+            "add 21\n"
+            "steps\n",
+            "0/6\t1 (7 (8 (9, 16), 10 (15, 19)), 2 (3 (13, 12 (18)), 4 (5 (6, 17), 11 (14, "
+            "20))))\tThe heap before the operation.\n"
+            "1/6\t1 (7 (8 (9, 16), 10 (15, 19)), 2 (3 (13, 12 (18)), 4 (5 (6, 17), 11 (14, "
+            "20))))\tThe array is full: its capacity doubles from 20 to 40.\n"
+            "2/6\t1 (7 (8 (9, 16), 10 (15, 19)), 2 (3 (13, 12 (21, 18)), 4 (5 (6, 17), 11 (14, "
+            "20))))\t21 comes in at position 21, the new last position: the hole is there.\n"
+            "3/6\t1 (7 (8 (9, 16), 10 (15, 19)), 2 (3 (13, 12 (21, 18)), 4 (5 (6, 17), 11 (14, "
+            "20))))\tWord 0 holds 21 as a sentinel, so that the climb stops at the root.\n"
+            "4/6\t1 (7 (8 (9, 16), 10 (15, 19)), 2 (3 (13, 12 (21, 18)), 4 (5 (6, 17), 11 (14, "
+            "20))))\t21 at position 21 is compared with its parent 12 at position 10: the order "
+            "holds, the key stays.\n"
+            "5/6\t1 (7 (8 (9, 16), 10 (15, 19)), 2 (3 (13, 12 (21, 18)), 4 (5 (6, 17), 11 (14, "
+            "20))))\t21 is put into the hole at position 21.\n"
+            "6/6\t1 (7 (8 (9, 16), 10 (15, 19)), 2 (3 (13, 12 (21, 18)), 4 (5 (6, 17), 11 (14, "
+            "20))))\tDone: Key added\n"},
+        StepsCase{
+            "BinomialAddLinksThroughEveryDegree",
+            "tab binomial\n"
+            "add 4\n"
+            "add 7\n"
+            "add 2\n"
+            "add 9\n"
+            "add 1\n"
+            "add 8\n"
+            "add 3\n"
+            "add 5\n"
+            "steps\n",
+            "0/13\t2 (4 (7), 9), 1 (8), 3\tThe heap before the operation.\n"
+            "1/13\t2 (4 (7), 9), 1 (8), 3, 5\tA heap of one tree holding 5 is made.\n"
+            "2/13\t2 (4 (7), 9), 1 (8), 3, 5\tThe two heaps are united: their roots are taken in "
+            "the order of their degrees.\n"
+            "3/13\t2 (4 (7), 9), 1 (8), 5, 3\t3 (degree 0) is taken from the heap's roots: the "
+            "degrees are equal, and the heap's roots go first.\n"
+            "4/13\t2 (4 (7), 9), 1 (8), 5, 3\tThere is no carry: 3 (degree 0) becomes the carry.\n"
+            "5/13\t2 (4 (7), 9), 1 (8), 5, 3\t5 (degree 0) is taken from the other heap's roots: "
+            "its degree is the smaller.\n"
+            "6/13\t2 (4 (7), 9), 1 (8), 3 (5)\t3 and 5 both have degree 0: they are linked, and 3, "
+            "the smaller key, is the parent.\n"
+            "7/13\t2 (4 (7), 9), 1 (8), 3 (5)\t1 (degree 1) is taken from the heap's roots, the "
+            "only ones left.\n"
+            "8/13\t2 (4 (7), 9), 1 (3 (5), 8)\t1 and 3 both have degree 1: they are linked, and 1, "
+            "the smaller key, is the parent.\n"
+            "9/13\t2 (4 (7), 9), 1 (3 (5), 8)\t2 (degree 2) is taken from the heap's roots, the "
+            "only ones left.\n"
+            "10/13\t1 (2 (4 (7), 9), 3 (5), 8)\t1 and 2 both have degree 2: they are linked, and "
+            "1, the smaller key, is the parent.\n"
+            "11/13\t1 (2 (4 (7), 9), 3 (5), 8)\tBoth queues are used up: the carry 1 joins the "
+            "result.\n"
+            "12/13\t1 (2 (4 (7), 9), 3 (5), 8)\tThe result is the heap.\n"
+            "13/13\t1 (2 (4 (7), 9), 3 (5), 8)\tDone: Key added\n"},
+        StepsCase{
+            "BinomialDeleteMinUnitesTheChildren",
+            "tab binomial\n"
+            "add 4\n"
+            "add 7\n"
+            "add 2\n"
+            "add 9\n"
+            "add 1\n"
+            "add 8\n"
+            "add 3\n"
+            "deletemin\n"
+            "steps\n",
+            "0/15\t2 (4 (7), 9), 1 (8), 3\tThe heap before the operation.\n"
+            "1/15\t2 (4 (7), 9), 1 (8), 3\tRoot 1 is compared with the least so far, 2: 1 is "
+            "smaller and is the least so far.\n"
+            "2/15\t2 (4 (7), 9), 1 (8), 3\tRoot 3 is compared with the least so far, 1: 1 stays "
+            "the least so far.\n"
+            "3/15\t2 (4 (7), 9), 1 (8), 3\t1 is the first root holding the least key.\n"
+            "4/15\t2 (4 (7), 9), 3, 8\t1 leaves the roots; its child forms a heap of its own.\n"
+            "5/15\t2 (4 (7), 9), 3, 8\tThe two heaps are united: their roots are taken in the "
+            "order of their degrees.\n"
+            "6/15\t2 (4 (7), 9), 8, 3\t3 (degree 0) is taken from the heap's roots: the degrees "
+            "are equal, and the heap's roots go first.\n"
+            "7/15\t2 (4 (7), 9), 8, 3\tThere is no carry: 3 (degree 0) becomes the carry.\n"
+            "8/15\t2 (4 (7), 9), 8, 3\t8 (degree 0) is taken from the other heap's roots: its "
+            "degree is the smaller.\n"
+            "9/15\t2 (4 (7), 9), 3 (8)\t3 and 8 both have degree 0: they are linked, and 3, the "
+            "smaller key, is the parent.\n"
+            "10/15\t2 (4 (7), 9), 3 (8)\t2 (degree 2) is taken from the heap's roots, the only "
+            "ones left.\n"
+            "11/15\t2 (4 (7), 9), 3 (8)\tThe carry 3 (degree 1) has the smaller degree: it joins "
+            "the result.\n"
+            "12/15\t2 (4 (7), 9), 3 (8)\t2 (degree 2) becomes the carry.\n"
+            "13/15\t2 (4 (7), 9), 3 (8)\tBoth queues are used up: the carry 2 joins the result.\n"
+            "14/15\t2 (4 (7), 9), 3 (8)\tThe result is the heap.\n"
+            "15/15\t2 (4 (7), 9), 3 (8)\tDone: Key deleted\n"},
+        StepsCase{"FibonacciAddConsolidatesThroughTheTable",
+                  "tab fibonacci\n"
+                  "add 10\n"
+                  "add 20\n"
+                  "add 5\n"
+                  "add 7\n"
+                  "add 3\n"
+                  "add 8\n"
+                  "add 1\n"
+                  "add 9\n"
+                  "steps\n",
+                  "0/13\t1, 3 (8), 5 (10 (20), 7)\tThe heap before the operation.\n"
+                  "1/13\t9, 1, 3 (8), 5 (10 (20), 7)\t9 comes in as a new root at position 1.\n"
+                  "2/13\t9, 1, 3 (8), 5 (10 (20), 7)\tTable entry 0 names position 1: a root of "
+                  "degree 0 is there.\n"
+                  "3/13\t1 (9), 3 (8), 5 (10 (20), 7)\t1 at position 2 and 9 at position 1 are "
+                  "linked: 1 has the smaller key and is the parent.\n"
+                  "4/13\t1 (9), 3 (8), 5 (10 (20), 7)\tThe table is rebuilt from the roots, "
+                  "leaving out the carry at position 1.\n"
+                  "5/13\t1 (9), 3 (8), 5 (10 (20), 7)\tTable entry 1 names position 2: a root of "
+                  "degree 1 is there.\n"
+                  "6/13\t1 (3 (8), 9), 5 (10 (20), 7)\t1 at position 1 and 3 at position 2 are "
+                  "linked: 1 has the smaller key and is the parent.\n"
+                  "7/13\t1 (3 (8), 9), 5 (10 (20), 7)\tThe table is rebuilt from the roots, "
+                  "leaving out the carry at position 1.\n"
+                  "8/13\t1 (3 (8), 9), 5 (10 (20), 7)\tTable entry 2 names position 0: a root of "
+                  "degree 2 is there.\n"
+                  "9/13\t1 (5 (10 (20), 7), 3 (8), 9)\t1 at position 1 and 5 at position 0 are "
+                  "linked: 1 has the smaller key and is the parent.\n"
+                  "10/13\t1 (5 (10 (20), 7), 3 (8), 9)\tThe table is rebuilt from the roots, "
+                  "leaving out the carry at position 0.\n"
+                  "11/13\t1 (5 (10 (20), 7), 3 (8), 9)\tTable entry 3 is -1: there is no other "
+                  "root of degree 3.\n"
+                  "12/13\t1 (5 (10 (20), 7), 3 (8), 9)\tThe table is rebuilt from the roots.\n"
+                  "13/13\t1 (5 (10 (20), 7), 3 (8), 9)\tDone: Key added\n"},
+        StepsCase{
+            "FibonacciDeleteMinMovesTheChildrenUp",
+            "tab fibonacci\n"
+            "add 10\n"
+            "add 20\n"
+            "add 5\n"
+            "add 7\n"
+            "add 3\n"
+            "add 8\n"
+            "add 1\n"
+            "add 9\n"
+            "deletemin\n"
+            "steps\n"
+            "deletemin\n"
+            "steps\n",
+            "0/7\t1 (5 (10 (20), 7), 3 (8), 9)\tThe heap before the operation.\n"
+            "1/7\t1 (5 (10 (20), 7), 3 (8), 9)\t1 at position 0 is the first root holding the "
+            "least key.\n"
+            "2/7\t9, 1 (3 (8), 5 (10 (20), 7))\t9, a child of 1, moves to the roots at position "
+            "1.\n"
+            "3/7\t5 (10 (20), 7), 9, 1 (3 (8))\t5, a child of 1, moves to the roots at position "
+            "1.\n"
+            "4/7\t3 (8), 5 (10 (20), 7), 9, 1\t3, a child of 1, moves to the roots at position 1.\n"
+            "5/7\t5 (10 (20), 7), 9, 3 (8)\t1 leaves the roots.\n"
+            "6/7\t5 (10 (20), 7), 9, 3 (8)\tThe table is rebuilt from the roots.\n"
+            "7/7\t5 (10 (20), 7), 9, 3 (8)\tDone: Key deleted\n"
+            "0/7\t5 (10 (20), 7), 9, 3 (8)\tThe heap before the operation.\n"
+            "1/7\t5 (10 (20), 7), 9, 3 (8)\tRoot 5 at position 1 is compared with the least so "
+            "far, 3 at position 0: 3 stays the least so far.\n"
+            "2/7\t5 (10 (20), 7), 9, 3 (8)\tRoot 9 at position 2 is compared with the least so "
+            "far, 3 at position 0: 3 stays the least so far.\n"
+            "3/7\t5 (10 (20), 7), 9, 3 (8)\t3 at position 0 is the first root holding the least "
+            "key.\n"
+            "4/7\t8, 5 (10 (20), 7), 9, 3\t8, a child of 3, moves to the roots at position 1.\n"
+            "5/7\t5 (10 (20), 7), 9, 8\t3 leaves the roots.\n"
+            "6/7\t5 (10 (20), 7), 9, 8\tThe table is rebuilt from the roots.\n"
+            "7/7\t5 (10 (20), 7), 9, 8\tDone: Key deleted\n"},
+        StepsCase{"EmptyHeapsSayTheyAreEmpty",
+                  "tab fibonacci\n"
+                  "findmin\n"
+                  "steps\n"
+                  "tab 0\n"
+                  "deletemin\n"
+                  "steps\n",
+                  "0/2\t\tThe heap before the operation.\n"
+                  "1/2\t\tThe heap is empty.\n"
+                  "2/2\t\tDone: Heap is empty!\n"
+                  "0/2\t\tThe heap before the operation.\n"
+                  "1/2\t\tThe heap is empty.\n"
+                  "2/2\t\tDone: Heap is empty!\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CliSteps, NothingBeforeTheTabsFirstOperationAndEachTabKeepsItsOwn) {
+  const CliResult result =
+      runCli({"--lang", "en"}, "steps\nadd 4\ntab 1\nsteps\nadd 6\ntab 0\nsteps\n",
+             {{"HEAPDEMO_LANG", std::nullopt}});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string lines = stepLines(result.out);
+  // The binary tab's add of 4, not the d-ary tab's add of 6.
+  EXPECT_NE(lines.find("4 comes in at position 1"), std::string::npos) << lines;
+  EXPECT_EQ(lines.find("6 comes in"), std::string::npos) << lines;
+  EXPECT_EQ(lines.substr(0, 4), "0/5\t");
+}
+
+TEST(CliSteps, SentencesInRussian) {
+  const CliResult result = runCli({}, "add 5\nadd 3\nsteps\n", {{"HEAPDEMO_LANG", std::nullopt}});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string lines = stepLines(result.out);
+  for (const char* words :
+       {"0/7\t5\tКуча до операции.\n", "3 входит на позицию 2, новую последнюю: там дыра.",
+        "3 на позиции 2 сравнивается с родителем 5 на позиции 1: родитель "
+        "больше и опускается.",
+        "7/7\t3 (5)\tГотово: Ключ добавлен\n"})
+    EXPECT_NE(lines.find(words), std::string::npos) << words << "\n" << lines;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// PDF page objects are written "/Type /Page" (pages) and "/Type /Pages" (their tree).
+std::size_t pageCount(const std::string& pdf) {
+  std::size_t pages = 0;
+  for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+       at = pdf.find("/Type /Page", at + 1))
+    if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+  return pages;
+}
+
+TEST(CliSteps, HandoutHasOnePageAFrameAndRenderWritesOnePage) {
+  const ScratchDir dir;
+  const auto handout = dir.path() / "steps.pdf";
+  const auto picture = dir.path() / "heap.PDF";
+  const CliResult result = runCli({},
+                                  "add 5\nadd 3\nadd 8\nadd 1\nsteps " + handout.string() +
+                                      "\nrender " + picture.string() + "\nsteps\n",
+                                  {{"HEAPDEMO_LANG", std::nullopt}});
+  ASSERT_EQ(result.status, 0) << result.err;
+  // The handout leaves the frames as they were: the text steps still prints them all.
+  EXPECT_EQ(stepLines(result.out).substr(0, 4), "0/9\t");
+  const std::string pdf = readFile(handout);
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_EQ(pageCount(pdf), 10u);
+  const std::string one = readFile(picture);
+  ASSERT_EQ(one.substr(0, 5), "%PDF-");
+  EXPECT_EQ(pageCount(one), 1u);
+}
+
+TEST(CliSteps, HandoutThatCannotBeWrittenStopsWithStatusOne) {
+  const CliResult result = runCli({}, "add 1\nsteps /nonexistent-folder/steps.pdf\nadd 2\n",
+                                  {{"HEAPDEMO_LANG", std::nullopt}});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "Ключ добавлен\n");
+  EXPECT_NE(result.err.find("line 2: cannot write handout \"/nonexistent-folder/steps.pdf\""),
+            std::string::npos)
+      << result.err;
+}
+
+}  // namespace
+}  // namespace heapdemo::testing

@@ -1,0 +1,253 @@
+// The steps window driven by its buttons and keys, opened and followed from the main window,
+// checked through its texts and the pixels of its picture.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTest>
+
+#include <memory>
+
+#include "demo/operation_trace.h"
+#include "gui_test_main.h"
+#include "render/frame_picture.h"
+#include "render/painter_canvas.h"
+#include "texts/step_words.h"
+#include "ui/frame_view.h"
+#include "ui/help_window.h"
+#include "ui/main_dialog.h"
+#include "ui/preview_pane.h"
+#include "ui/steps_window.h"
+
+using heapdemo::MainDialog;
+using heapdemo::StepsWindow;
+
+namespace {
+
+QString u8(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+// Whether the widget shows a pixel of that colour.
+bool shows(QWidget* widget, heapdemo::Colour colour) {
+  const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRgb wanted = heapdemo::PainterCanvas::toQColor(colour).rgb();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == wanted) return true;
+  return false;
+}
+
+}  // namespace
+
+class StepsWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void opensOnTheLastFrameOfTheLatestOperation();
+  void keysActOnTheFramesWhateverHasTheFocus();
+  void buttonsStepAndPlayToTheEnd();
+  void frameShowsItsSentenceLineAndMarks();
+  void followsTheLatestOperationAndTheTab();
+  void helpAndClosingKeys();
+  void sizeAndPlaceAreRemembered();
+
+ private:
+  void addKeys(const QStringList& keys);
+  StepsWindow* openWithCtrlT();
+  QPushButton* button(const char* name) const {
+    return dialog->stepsWindow()->findChild<QPushButton*>(name);
+  }
+  QString label(const char* name) const {
+    return dialog->stepsWindow()->findChild<QLabel*>(name)->text();
+  }
+
+  std::unique_ptr<MainDialog> dialog;
+};
+
+void StepsWindowTest::init() {
+  dialog = std::make_unique<MainDialog>();
+  dialog->show();
+  QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+  dialog->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+}
+
+void StepsWindowTest::cleanup() {
+  dialog.reset();
+}
+
+void StepsWindowTest::addKeys(const QStringList& keys) {
+  auto* field = dialog->findChild<QLineEdit*>("1009");
+  for (const QString& key : keys) {
+    field->clear();
+    QTest::keyClicks(field, key);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("1006"), Qt::LeftButton);
+  }
+}
+
+StepsWindow* StepsWindowTest::openWithCtrlT() {
+  QTest::keyClick(dialog->focusWidget(), Qt::Key_T, Qt::ControlModifier);
+  StepsWindow* window = dialog->stepsWindow();
+  if (window != nullptr) (void)QTest::qWaitForWindowExposed(window);
+  return window;
+}
+
+void StepsWindowTest::opensOnTheLastFrameOfTheLatestOperation() {
+  addKeys({"5", "3", "8", "1", "9"});
+  StepsWindow* window = openWithCtrlT();
+  QVERIFY(window != nullptr);
+  QVERIFY(window->isVisible());
+  QVERIFY(window->isWindow());
+  const heapdemo::OperationTrace* trace = window->trace();
+  QVERIFY(trace != nullptr);
+  QCOMPARE(window->frame(), trace->frameCount() - 1);
+  QCOMPARE(label("stepsTitle"), u8("Бинарные кучи: Добавить 9"));
+  QCOMPARE(label("stepsSentence"), u8("Готово: Ключ добавлен"));
+  QCOMPARE(label("stepsPosition"), u8("шаг %1 из %1").arg(trace->frameCount() - 1));
+  // The same action from the picture's menu.
+  auto* action = dialog->findChild<QAction*>("stepThroughAction");
+  QVERIFY(action != nullptr);
+  QVERIFY(dialog->preview().actions().contains(action));
+  QCOMPARE(dialog->preview().contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+void StepsWindowTest::keysActOnTheFramesWhateverHasTheFocus() {
+  addKeys({"5", "3", "8", "1"});
+  StepsWindow* window = openWithCtrlT();
+  const std::size_t last = window->trace()->frameCount() - 1;
+  // A focused button, the pseudocode list and the slider all leave the keys to the frames.
+  for (const char* focus : {"forward", "stepsCode", "speed"}) {
+    QWidget* target = window->findChild<QWidget*>(focus);
+    QVERIFY2(target != nullptr, focus);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Home);
+    QCOMPARE(window->frame(), 0u);
+    QTest::keyClick(target, Qt::Key_Right);
+    QTest::keyClick(target, Qt::Key_Right);
+    QCOMPARE(window->frame(), 2u);
+    QTest::keyClick(target, Qt::Key_Left);
+    QCOMPARE(window->frame(), 1u);
+    QTest::keyClick(target, Qt::Key_End);
+    QCOMPARE(window->frame(), last);
+    QTest::keyClick(target, Qt::Key_Space);
+    QVERIFY(window->playing());
+    // Playing from the end starts again.
+    QCOMPARE(window->frame(), 0u);
+    QTest::keyClick(target, Qt::Key_Space);
+    QVERIFY(!window->playing());
+  }
+}
+
+void StepsWindowTest::buttonsStepAndPlayToTheEnd() {
+  addKeys({"5", "3", "8"});
+  StepsWindow* window = openWithCtrlT();
+  QTest::mouseClick(button("first"), Qt::LeftButton);
+  QCOMPARE(window->frame(), 0u);
+  QTest::mouseClick(button("back"), Qt::LeftButton);
+  // No frame before the first.
+  QCOMPARE(window->frame(), 0u);
+  QTest::mouseClick(button("forward"), Qt::LeftButton);
+  QCOMPARE(window->frame(), 1u);
+  QTest::mouseClick(button("last"), Qt::LeftButton);
+  const std::size_t last = window->frame();
+  QCOMPARE(last, window->trace()->frameCount() - 1);
+  QTest::mouseClick(button("forward"), Qt::LeftButton);
+  // No frame after the last.
+  QCOMPARE(window->frame(), last);
+  window->findChild<QSlider*>("speed")->setValue(10);
+  QTest::mouseClick(button("play"), Qt::LeftButton);
+  QVERIFY(window->playing());
+  QTRY_COMPARE_WITH_TIMEOUT(window->frame(), last, 20000);
+  QTRY_VERIFY(!window->playing());
+}
+
+void StepsWindowTest::frameShowsItsSentenceLineAndMarks() {
+  addKeys({"5", "3", "8", "1"});
+  StepsWindow* window = openWithCtrlT();
+  const heapdemo::OperationTrace* trace = window->trace();
+  auto* code = window->findChild<QListWidget*>("stepsCode");
+  QCOMPARE(code->count(), heapdemo::pseudocode(trace->algorithm()).size());
+  QWidget* picture = window->findChild<heapdemo::FrameView*>("stepsPicture");
+  bool sawComparison = false;
+  for (std::size_t i = 0; i < trace->frameCount(); ++i) {
+    window->showFrame(i);
+    QCoreApplication::processEvents();
+    const heapdemo::TraceFrame& frame = trace->frame(i);
+    QCOMPARE(label("stepsSentence"), heapdemo::frameSentence(*trace, i));
+    QCOMPARE(label("stepsCounters"), heapdemo::countersText(frame.counters));
+    QCOMPARE(code->currentRow(), frame.line - 1);
+    const bool compares = frame.moment == heapdemo::TraceFrame::Moment::Step &&
+                          frame.step.kind == heapdemo::StepKind::CompareParent &&
+                          frame.step.second != 0;
+    if (compares) {
+      sawComparison = true;
+      QVERIFY2(shows(picture, heapdemo::markColour(heapdemo::Mark::Compared)), "a compared parent");
+      QVERIFY2(shows(picture, heapdemo::markColour(heapdemo::Mark::Hole)), "the hole");
+    }
+  }
+  QVERIFY(sawComparison);
+  // The last frame is the main window's picture: the new key white, no mark.
+  QVERIFY(shows(picture, heapdemo::kWhite));
+  QVERIFY(!shows(picture, heapdemo::markColour(heapdemo::Mark::Compared)));
+  window->showFrame(1);
+  QCoreApplication::processEvents();
+  QVERIFY(!shows(picture, heapdemo::kWhite));
+}
+
+void StepsWindowTest::followsTheLatestOperationAndTheTab() {
+  addKeys({"5"});
+  StepsWindow* window = openWithCtrlT();
+  QCOMPARE(label("stepsTitle"), u8("Бинарные кучи: Добавить 5"));
+  dialog->activateWindow();
+  QTest::mouseClick(dialog->findChild<QPushButton*>("1007"), Qt::LeftButton);
+  QCOMPARE(label("stepsTitle"), u8("Бинарные кучи: Удалить мин. ключ"));
+  auto* tabs = dialog->findChild<QTabBar*>("tabBar");
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+  QCOMPARE(label("stepsTitle"), u8("На этой вкладке ещё не было операций."));
+  QVERIFY(window->trace() == nullptr);
+  QVERIFY(!button("play")->isEnabled());
+  addKeys({"7"});
+  QCOMPARE(label("stepsTitle"), u8("Кучи Фибоначчи: Добавить 7"));
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+  QCOMPARE(label("stepsTitle"), u8("Бинарные кучи: Удалить мин. ключ"));
+}
+
+void StepsWindowTest::helpAndClosingKeys() {
+  addKeys({"5"});
+  StepsWindow* window = openWithCtrlT();
+  QTest::keyClick(button("play"), Qt::Key_F1);
+  auto* help = dialog->findChild<heapdemo::HelpWindow*>("helpWindow");
+  QVERIFY(help != nullptr);
+  QTRY_VERIFY(help->isVisible());
+  QVERIFY(help->currentUrl().path().endsWith("/steps.html"));
+  window->activateWindow();
+  QTest::keyClick(button("back"), Qt::Key_Escape);
+  QVERIFY(!window->isVisible());
+  // The same window comes back.
+  QVERIFY(openWithCtrlT() == window);
+  QTest::keyClick(button("back"), Qt::Key_W, Qt::ControlModifier);
+  QVERIFY(!window->isVisible());
+}
+
+void StepsWindowTest::sizeAndPlaceAreRemembered() {
+  StepsWindow* window = openWithCtrlT();
+  window->resize(640, 500);
+  window->move(30, 40);
+  QCoreApplication::processEvents();
+  const QRect placed = window->geometry();
+  window->close();
+  dialog.reset();
+  init();
+  StepsWindow* again = openWithCtrlT();
+  QCOMPARE(again->geometry().size(), placed.size());
+}
+
+HEAPDEMO_GUI_TEST_MAIN(StepsWindowTest)
+#include "steps_window_test.moc"
