@@ -84,18 +84,21 @@ Key ArrayHeap::decreaseReported(std::uint32_t position, std::uint32_t delta) {
 template <class Sink>
 Key ArrayHeap::increaseWith(std::uint32_t position, std::uint32_t delta, Sink sink) {
   if (position == 0 || position > count) {
-    sink.report([&] { return refusal(RefuseReason::OutOfRange, position, 0, delta, count); });
+    if constexpr (Sink::kOn)
+      sink.report([&] { return refusal(RefuseReason::OutOfRange, position, 0, delta, count); });
     return 0;
   }
   if (keys[position] > std::numeric_limits<Key>::max() - delta) {
-    sink.report(
-        [&] { return refusal(RefuseReason::Overflow, position, keys[position], delta, count); });
+    if constexpr (Sink::kOn)
+      sink.report(
+          [&] { return refusal(RefuseReason::Overflow, position, keys[position], delta, count); });
     return 0;
   }
   const Key old = keys[position];
   keys[position] += delta;
   const Key result = keys[position];
-  sink.report([&] { return HeapStep{StepKind::ChangeKey, position, 0, old, result}; });
+  if constexpr (Sink::kOn)
+    sink.report([&] { return HeapStep{StepKind::ChangeKey, position, 0, old, result}; });
   siftDown(position, sink);
   return result;
 }
@@ -103,19 +106,22 @@ Key ArrayHeap::increaseWith(std::uint32_t position, std::uint32_t delta, Sink si
 template <class Sink>
 Key ArrayHeap::decreaseWith(std::uint32_t position, std::uint32_t delta, Sink sink) {
   if (position == 0 || position > count) {
-    sink.report([&] { return refusal(RefuseReason::OutOfRange, position, 0, delta, count); });
+    if constexpr (Sink::kOn)
+      sink.report([&] { return refusal(RefuseReason::OutOfRange, position, 0, delta, count); });
     return 0;
   }
   if (keys[position] <= delta) {
-    sink.report([&] {
-      return refusal(RefuseReason::NotAboveDelta, position, keys[position], delta, count);
-    });
+    if constexpr (Sink::kOn)
+      sink.report([&] {
+        return refusal(RefuseReason::NotAboveDelta, position, keys[position], delta, count);
+      });
     return 0;
   }
   const Key old = keys[position];
   keys[position] -= delta;
   const Key result = keys[position];
-  sink.report([&] { return HeapStep{StepKind::ChangeKey, position, 0, old, result}; });
+  if constexpr (Sink::kOn)
+    sink.report([&] { return HeapStep{StepKind::ChangeKey, position, 0, old, result}; });
   siftUp(position, sink);
   return result;
 }
@@ -167,16 +173,18 @@ void ArrayHeap::siftUpBy(std::uint32_t position, Sink sink) {
   while (position != 1) {
     const std::uint32_t parent = (position - 2) / d + 1;
     const bool climbs = key < a[parent];
-    sink.report([&] {
-      return HeapStep{StepKind::CompareParent, position, parent, key, a[parent], climbs};
-    });
+    if constexpr (Sink::kOn)
+      sink.report([&] {
+        return HeapStep{StepKind::CompareParent, position, parent, key, a[parent], climbs};
+      });
     if (!climbs) break;
     a[position] = a[parent];
-    sink.report([&] { return HeapStep{StepKind::Move, parent, position, a[position]}; });
+    if constexpr (Sink::kOn)
+      sink.report([&] { return HeapStep{StepKind::Move, parent, position, a[position]}; });
     position = parent;
   }
   a[position] = key;
-  sink.report([&] { return HeapStep{StepKind::Place, position, 0, key}; });
+  if constexpr (Sink::kOn) sink.report([&] { return HeapStep{StepKind::Place, position, 0, key}; });
 }
 
 // As with siftUp, the key is held aside and each chosen child moves up into its place.
@@ -191,16 +199,18 @@ void ArrayHeap::siftDownBy(std::uint32_t position, Sink sink) {
   while (position <= lastParent) {
     const Child least = leastChild<D>(position, n, sink);
     const bool sinks = least.key < key;
-    sink.report([&] {
-      return HeapStep{StepKind::CompareHeld, position, least.position, key, least.key, sinks};
-    });
+    if constexpr (Sink::kOn)
+      sink.report([&] {
+        return HeapStep{StepKind::CompareHeld, position, least.position, key, least.key, sinks};
+      });
     if (!sinks) break;
     a[position] = least.key;
-    sink.report([&] { return HeapStep{StepKind::Move, least.position, position, least.key}; });
+    if constexpr (Sink::kOn)
+      sink.report([&] { return HeapStep{StepKind::Move, least.position, position, least.key}; });
     position = least.position;
   }
   a[position] = key;
-  sink.report([&] { return HeapStep{StepKind::Place, position, 0, key}; });
+  if constexpr (Sink::kOn) sink.report([&] { return HeapStep{StepKind::Place, position, 0, key}; });
 }
 
 // The ring order visits the first child, then the highest down to first + 1, and the
@@ -217,9 +227,10 @@ ArrayHeap::Child ArrayHeap::leastChild(std::uint32_t parent, std::uint32_t n, Si
   const auto visit = [&](std::uint32_t child) {
     const Key key = a[child];
     const bool smaller = key < least.key;
-    sink.report([&] {
-      return HeapStep{StepKind::CompareChildren, least.position, child, least.key, key, smaller};
-    });
+    if constexpr (Sink::kOn)
+      sink.report([&] {
+        return HeapStep{StepKind::CompareChildren, least.position, child, least.key, key, smaller};
+      });
     least.position = smaller ? child : least.position;
     least.key = smaller ? key : least.key;
   };

@@ -30,35 +30,41 @@ template <class Sink>
 Key BinaryHeap::insertWith(Key key, Sink sink) {
   growIfFull(sink);
   std::uint32_t hole = ++count;
-  sink.report([&] { return HeapStep{StepKind::Enter, hole, 0, key}; });
+  if constexpr (Sink::kOn) sink.report([&] { return HeapStep{StepKind::Enter, hole, 0, key}; });
   // With the key in word 0 the loop stops at the root without a separate test.
   const Key wordZeroBefore = keys[0];
   keys[0] = key;
-  sink.report([&] { return HeapStep{StepKind::Sentinel, 0, 0, key, wordZeroBefore}; });
+  if constexpr (Sink::kOn)
+    sink.report([&] { return HeapStep{StepKind::Sentinel, 0, 0, key, wordZeroBefore}; });
   while (key < keys[hole / 2]) {
-    sink.report(
-        [&] { return HeapStep{StepKind::CompareParent, hole, hole / 2, key, keys[hole / 2], 1}; });
+    if constexpr (Sink::kOn)
+      sink.report([&] {
+        return HeapStep{StepKind::CompareParent, hole, hole / 2, key, keys[hole / 2], 1};
+      });
     keys[hole] = keys[hole / 2];
-    sink.report([&] { return HeapStep{StepKind::Move, hole / 2, hole, keys[hole]}; });
+    if constexpr (Sink::kOn)
+      sink.report([&] { return HeapStep{StepKind::Move, hole / 2, hole, keys[hole]}; });
     hole /= 2;
   }
   // The comparison that ended the loop, with word 0 when the key reached the root.
-  sink.report(
-      [&] { return HeapStep{StepKind::CompareParent, hole, hole / 2, key, keys[hole / 2], 0}; });
+  if constexpr (Sink::kOn)
+    sink.report(
+        [&] { return HeapStep{StepKind::CompareParent, hole, hole / 2, key, keys[hole / 2], 0}; });
   keys[hole] = key;
-  sink.report([&] { return HeapStep{StepKind::Place, hole, 0, key}; });
+  if constexpr (Sink::kOn) sink.report([&] { return HeapStep{StepKind::Place, hole, 0, key}; });
   return key;
 }
 
 template <class Sink>
 Key BinaryHeap::removeWith(std::uint32_t x, Sink sink) {
   if (count == 0) {
-    sink.report([] { return HeapStep{StepKind::Empty}; });
+    if constexpr (Sink::kOn) sink.report([] { return HeapStep{StepKind::Empty}; });
     return 0;
   }
   const Key result = keys[x];
   const Key last = keys[count];
-  sink.report([&] { return HeapStep{StepKind::TakeLast, x, count, result, last}; });
+  if constexpr (Sink::kOn)
+    sink.report([&] { return HeapStep{StepKind::TakeLast, x, count, result, last}; });
   --count;
   carryDown(x, last, sink);
   return result;
@@ -68,9 +74,11 @@ template <class Sink>
 std::uint32_t BinaryHeap::smallerChild(std::uint32_t left, std::uint32_t n, Sink sink) const {
   if (left < n) {
     const bool right = keys[left + 1] < keys[left];
-    sink.report([&] {
-      return HeapStep{StepKind::CompareChildren, left, left + 1, keys[left], keys[left + 1], right};
-    });
+    if constexpr (Sink::kOn)
+      sink.report([&] {
+        return HeapStep{
+            StepKind::CompareChildren, left, left + 1, keys[left], keys[left + 1], right};
+      });
     if (right) return left + 1;
   }
   return left;
@@ -87,15 +95,19 @@ void BinaryHeap::carryDown(std::uint32_t hole, Key key, Sink sink) {
   while (hole <= n / 2) {
     const std::uint32_t child = smallerChild(2 * hole, n, sink);
     const bool sinks = a[child] < key;
-    sink.report([&] { return HeapStep{StepKind::CompareHeld, hole, child, key, a[child], sinks}; });
+    if constexpr (Sink::kOn)
+      sink.report(
+          [&] { return HeapStep{StepKind::CompareHeld, hole, child, key, a[child], sinks}; });
     if (!sinks) break;
     a[hole] = a[child];
-    sink.report([&] { return HeapStep{StepKind::Move, child, hole, a[hole]}; });
+    if constexpr (Sink::kOn)
+      sink.report([&] { return HeapStep{StepKind::Move, child, hole, a[hole]}; });
     hole = child;
   }
   a[hole] = key;
   // An emptied heap keeps the key outside its elements, which is no step of the algorithm.
-  if (hole <= n) sink.report([&] { return HeapStep{StepKind::Place, hole, 0, key}; });
+  if (hole <= n)
+    if constexpr (Sink::kOn) sink.report([&] { return HeapStep{StepKind::Place, hole, 0, key}; });
 }
 
 }  // namespace heapdemo

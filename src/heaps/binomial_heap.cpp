@@ -91,9 +91,10 @@ class BinomialHeap::RootQueue {
 template <class Sink>
 HeapNode* BinomialHeap::nextCandidate(RootQueue& a, RootQueue& b, Sink sink) {
   const auto taken = [&](HeapNode* x, int from, TakeReason why) {
-    sink.report([&] {
-      return HeapStep{StepKind::Take, ref(x), 0, x->key, 0, from, static_cast<std::int64_t>(why)};
-    });
+    if constexpr (Sink::kOn)
+      sink.report([&] {
+        return HeapStep{StepKind::Take, ref(x), 0, x->key, 0, from, static_cast<std::int64_t>(why)};
+      });
     return x;
   };
   if (a.empty()) return b.empty() ? nullptr : taken(b.take(), 1, TakeReason::OnlyQueue);
@@ -111,40 +112,45 @@ HeapNode* BinomialHeap::unite(HeapNode* a, HeapNode* b, bool bIsRoot, Sink sink)
     return nullptr;
   }
   // b is a one-tree heap's header, or a cut root that heads its own children.
-  sink.report([&] {
-    return HeapStep{StepKind::BeginUnite, bIsRoot ? ref(b) : 0, 0, bIsRoot ? b->key : 0};
-  });
+  if constexpr (Sink::kOn)
+    sink.report([&] {
+      return HeapStep{StepKind::BeginUnite, bIsRoot ? ref(b) : 0, 0, bIsRoot ? b->key : 0};
+    });
   RootQueue fromA(a);
   RootQueue fromB(b);
   HeapNode* const result = newHeader();
   HeapNode* pending = nullptr;
   const auto append = [&](HeapNode* x, int wasTaken) {
     link(result, x);
-    sink.report([&] { return HeapStep{StepKind::Append, ref(x), 0, x->key, 0, wasTaken}; });
+    if constexpr (Sink::kOn)
+      sink.report([&] { return HeapStep{StepKind::Append, ref(x), 0, x->key, 0, wasTaken}; });
   };
   while (HeapNode* const x = nextCandidate(fromA, fromB, sink)) {
     if (pending == nullptr) {
       pending = x;
-      sink.report([&] { return HeapStep{StepKind::Carry, ref(x), 0, x->key}; });
+      if constexpr (Sink::kOn)
+        sink.report([&] { return HeapStep{StepKind::Carry, ref(x), 0, x->key}; });
     } else if (pending->degree == x->degree) {
       const HeapNode* const carry = pending;
       pending = link(pending, x);
-      sink.report([&] {
-        const HeapNode* child = pending == carry ? x : carry;
-        const auto why =
-            pending->key == child->key ? LinkReason::EqualKeys : LinkReason::SmallerKey;
-        return HeapStep{StepKind::Link,
-                        ref(pending),
-                        ref(child),
-                        pending->key,
-                        child->key,
-                        pending == carry ? 1 : 0,
-                        static_cast<std::int64_t>(why)};
-      });
+      if constexpr (Sink::kOn)
+        sink.report([&] {
+          const HeapNode* child = pending == carry ? x : carry;
+          const auto why =
+              pending->key == child->key ? LinkReason::EqualKeys : LinkReason::SmallerKey;
+          return HeapStep{StepKind::Link,
+                          ref(pending),
+                          ref(child),
+                          pending->key,
+                          child->key,
+                          pending == carry ? 1 : 0,
+                          static_cast<std::int64_t>(why)};
+        });
     } else if (pending->degree < x->degree) {
       append(pending, 0);
       pending = x;
-      sink.report([&] { return HeapStep{StepKind::Carry, ref(x), 0, x->key}; });
+      if constexpr (Sink::kOn)
+        sink.report([&] { return HeapStep{StepKind::Carry, ref(x), 0, x->key}; });
     } else {
       append(x, 1);
     }
@@ -152,7 +158,7 @@ HeapNode* BinomialHeap::unite(HeapNode* a, HeapNode* b, bool bIsRoot, Sink sink)
   releaseNode(a);
   releaseNode(b);
   append(pending, 0);
-  sink.report([] { return HeapStep{StepKind::EndUnite}; });
+  if constexpr (Sink::kOn) sink.report([] { return HeapStep{StepKind::EndUnite}; });
   return result;
 }
 
@@ -171,10 +177,11 @@ Key BinomialHeap::insertWith(Key key, Sink sink) {
   HeapNode* const single = newHeader();
   HeapNode* const node = newNode(key);
   link(single, node);
-  sink.report([&] { return HeapStep{StepKind::NewTree, ref(node), 0, key}; });
+  if constexpr (Sink::kOn)
+    sink.report([&] { return HeapStep{StepKind::NewTree, ref(node), 0, key}; });
   if (header == nullptr) {
     header = single;
-    sink.report([] { return HeapStep{StepKind::Adopt}; });
+    if constexpr (Sink::kOn) sink.report([] { return HeapStep{StepKind::Adopt}; });
   } else {
     header = unite(header, single, false, sink);
   }
@@ -202,10 +209,11 @@ Key BinomialHeap::findMin() const {
 
 template <class Sink>
 void BinomialHeap::extractRoot(HeapNode* m, Sink sink) {
-  sink.report([&] {
-    const bool anchorMoves = m->parent->child == m && m->next != m;
-    return HeapStep{StepKind::CutRoot, ref(m), 0, m->key, 0, ringIndex(m), anchorMoves ? 1 : 0};
-  });
+  if constexpr (Sink::kOn)
+    sink.report([&] {
+      const bool anchorMoves = m->parent->child == m && m->next != m;
+      return HeapStep{StepKind::CutRoot, ref(m), 0, m->key, 0, ringIndex(m), anchorMoves ? 1 : 0};
+    });
   cut(m);
   // m heads its own children, already in root-list order, so it serves as their header.
   header = unite(header, m, true, sink);
@@ -224,12 +232,13 @@ Key BinomialHeap::extractReported() {
 template <class Sink>
 Key BinomialHeap::extractWith(Sink sink) {
   if (header == nullptr) {
-    sink.report([] { return HeapStep{StepKind::Empty}; });
+    if constexpr (Sink::kOn) sink.report([] { return HeapStep{StepKind::Empty}; });
     return 0;
   }
   HeapNode* const m = firstLeastRoot();
   const Key key = m->key;
-  sink.report([&] { return HeapStep{StepKind::LeastRoot, ref(m), 0, key}; });
+  if constexpr (Sink::kOn)
+    sink.report([&] { return HeapStep{StepKind::LeastRoot, ref(m), 0, key}; });
   extractRoot(m, sink);
   return key;
 }

@@ -33,7 +33,7 @@ Key DaryHeap::insertWith(Key key, Sink sink) {
   growIfFull(sink);
   ++count;
   keys[count] = key;
-  sink.report([&] { return HeapStep{StepKind::Enter, count, 0, key}; });
+  if constexpr (Sink::kOn) sink.report([&] { return HeapStep{StepKind::Enter, count, 0, key}; });
   siftUp(count, sink);
   return key;
 }
@@ -41,10 +41,11 @@ Key DaryHeap::insertWith(Key key, Sink sink) {
 template <class Sink>
 Key DaryHeap::removeWith(std::uint32_t x, Sink sink) {
   if (count == 0) {
-    sink.report([] { return HeapStep{StepKind::Empty}; });
+    if constexpr (Sink::kOn) sink.report([] { return HeapStep{StepKind::Empty}; });
     return 0;
   }
-  sink.report([&] { return HeapStep{StepKind::TakeLast, x, count, keys[x], keys[count]}; });
+  if constexpr (Sink::kOn)
+    sink.report([&] { return HeapStep{StepKind::TakeLast, x, count, keys[x], keys[count]}; });
   std::swap(keys[x], keys[count]);
   --count;
   if (count > 0) siftDown(x, sink);

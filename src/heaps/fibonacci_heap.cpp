@@ -70,7 +70,8 @@ void FibonacciHeap::rebuildDegreeTable(std::int32_t skip, Sink sink) {
     const std::uint32_t anchorDegree = anchor()->degree;
     if (degreeTable[anchorDegree] == 0) entryPredecessor[anchorDegree] = previous;
   }
-  sink.report([&] { return HeapStep{StepKind::TableRebuilt, 0, 0, 0, 0, skip}; });
+  if constexpr (Sink::kOn)
+    sink.report([&] { return HeapStep{StepKind::TableRebuilt, 0, 0, 0, 0, skip}; });
 }
 
 FibonacciHeap::RootRef FibonacciHeap::tableEntry(std::uint32_t d) const {
@@ -86,10 +87,11 @@ std::int32_t FibonacciHeap::linkAt(const RootRef& a, const RootRef& b, Sink sink
   const bool bIsParent = !(b.node->key > a.node->key);
   const RootRef& parent = bIsParent ? b : a;
   const RootRef& child = bIsParent ? a : b;
-  sink.report([&] {
-    return HeapStep{StepKind::LinkAt, ref(parent.node), ref(child.node), parent.node->key,
-                    child.node->key,  child.position,   parent.position, maxDegree};
-  });
+  if constexpr (Sink::kOn)
+    sink.report([&] {
+      return HeapStep{StepKind::LinkAt, ref(parent.node), ref(child.node), parent.node->key,
+                      child.node->key,  child.position,   parent.position, maxDegree};
+    });
 
   if (anchor() == child.node) header->child = child.node->next;
   child.predecessor->next = child.node->next;
@@ -121,8 +123,10 @@ Key FibonacciHeap::insertWith(Key key, Sink sink) {
   RootRef older = hasDegreeZero ? tableEntry(0) : RootRef{kNone, nullptr, nullptr};
   HeapNode* const added = newNode(key);
   addRoot(added);
-  sink.report([&] { return HeapStep{StepKind::NewRoot, ref(added), 0, key}; });
-  sink.report([&] { return HeapStep{StepKind::TableLookup, 0, 0, 0, 0, 0, entryZero}; });
+  if constexpr (Sink::kOn)
+    sink.report([&] { return HeapStep{StepKind::NewRoot, ref(added), 0, key}; });
+  if constexpr (Sink::kOn)
+    sink.report([&] { return HeapStep{StepKind::TableLookup, 0, 0, 0, 0, 0, entryZero}; });
   std::int32_t carry = 1;
   std::uint32_t degree = 0;
   if (hasDegreeZero) {
@@ -135,7 +139,8 @@ Key FibonacciHeap::insertWith(Key key, Sink sink) {
   if (rootCount() > 1) rebuildDegreeTable(carry, sink);
   for (;;) {
     const std::int32_t entry = degreeTable[degree];
-    sink.report([&] { return HeapStep{StepKind::TableLookup, 0, 0, 0, 0, degree, entry}; });
+    if constexpr (Sink::kOn)
+      sink.report([&] { return HeapStep{StepKind::TableLookup, 0, 0, 0, 0, degree, entry}; });
     if (entry == kNone) break;
     carry = linkAt(skipped, tableEntry(degree), sink);
     rebuildDegreeTable(carry, sink);
@@ -207,7 +212,7 @@ Key FibonacciHeap::extractReported() {
 template <class Sink>
 Key FibonacciHeap::extractWith(Sink sink) {
   if (anchor() == nullptr) {
-    sink.report([] { return HeapStep{StepKind::Empty}; });
+    if constexpr (Sink::kOn) sink.report([] { return HeapStep{StepKind::Empty}; });
     return 0;
   }
   // Named members, not a structured binding: the step lambdas capture them.
@@ -216,7 +221,8 @@ Key FibonacciHeap::extractWith(Sink sink) {
   HeapNode* predecessor = least.predecessor;
   const std::int64_t position = least.position;
   const Key key = m->key;
-  sink.report([&] { return HeapStep{StepKind::LeastRoot, ref(m), 0, key, 0, position}; });
+  if constexpr (Sink::kOn)
+    sink.report([&] { return HeapStep{StepKind::LeastRoot, ref(m), 0, key, 0, position}; });
   HeapNode* const firstMoved = m->child;
   if (firstMoved != nullptr) {
     // The children leave from the anchor onward, so the one before each of them is always
@@ -226,7 +232,10 @@ Key FibonacciHeap::extractWith(Sink sink) {
     for (std::uint32_t i = 0; i < m->degree; ++i) {
       HeapNode* const following = child->next;
       moveToRoots(child, lastChild);
-      sink.report([&] { return HeapStep{StepKind::ChildToRoot, ref(child), ref(m), child->key}; });
+      if constexpr (Sink::kOn)
+        sink.report([&] {
+          return HeapStep{StepKind::ChildToRoot, ref(child), ref(m), child->key};
+        });
       child = following;
     }
     // Moved roots went in behind the anchor, so a minimum that followed the anchor now
@@ -236,13 +245,14 @@ Key FibonacciHeap::extractWith(Sink sink) {
   // Every child went in at position 1, behind the anchor, so a minimum that was not the
   // anchor moved back by as many places.
   const std::int64_t dropped = position == 0 ? 0 : position + m->degree;
-  sink.report([&] { return HeapStep{StepKind::DropRoot, ref(m), 0, key, 0, dropped}; });
+  if constexpr (Sink::kOn)
+    sink.report([&] { return HeapStep{StepKind::DropRoot, ref(m), 0, key, 0, dropped}; });
   dropRoot(m, predecessor);
   if (anchor() != nullptr) {
     rebuildDegreeTable(kNone, sink);
   } else {
     clearDegreeTable();
-    sink.report([] { return HeapStep{StepKind::TableCleared}; });
+    if constexpr (Sink::kOn) sink.report([] { return HeapStep{StepKind::TableCleared}; });
   }
   return key;
 }

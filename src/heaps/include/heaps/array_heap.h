@@ -57,7 +57,8 @@ class ArrayHeap : public PriorityHeap {
       return;
     const std::uint32_t old = capacity;
     grow();
-    sink.report([&] { return HeapStep{StepKind::Grow, 0, 0, 0, 0, old, capacity}; });
+    if constexpr (Sink::kOn)
+      sink.report([&] { return HeapStep{StepKind::Grow, 0, 0, 0, 0, old, capacity}; });
   }
   std::uint32_t parentOf(std::uint32_t position) const;
   // Holds the key at position aside and moves the hole up past every strictly greater
