@@ -70,25 +70,27 @@ class ByteReader {
   std::size_t offset = 0;
 };
 
-// What a key field yields, written independently of HeapDemo::fieldValue: blanks, an
-// optional minus, digits; no digit or a value outside the signed 32-bit range gives 0.
-std::uint32_t expectedFieldValue(std::string_view text) {
+// What a key field yields, written independently of HeapDemo::fieldValue: blanks, then
+// nothing (0), or an optional minus and digits: up to 4294967295 itself, down to
+// -2147483648 wrapped; anything else is no number.
+std::optional<std::uint32_t> expectedFieldValue(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  const bool negative = i < text.size() && text[i] == '-';
+  if (i == text.size()) return 0;
+  const bool negative = text[i] == '-';
   if (negative) ++i;
   std::size_t end = i;
   while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-  if (end == i) return 0;
+  if (end == i) return std::nullopt;
   while (i + 1 < end && text[i] == '0') ++i;
-  if (end - i > 10) return 0;
+  if (end - i > 10) return std::nullopt;
   std::int64_t magnitude = 0;
   std::from_chars(text.data() + i, text.data() + end, magnitude);
   const std::int64_t value = negative ? -magnitude : magnitude;
   if (value < std::numeric_limits<std::int32_t>::min() ||
-      value > std::numeric_limits<std::int32_t>::max())
-    return 0;
-  return static_cast<std::uint32_t>(static_cast<std::int32_t>(value));
+      value > std::numeric_limits<std::uint32_t>::max())
+    return std::nullopt;
+  return static_cast<std::uint32_t>(value < 0 ? value + (std::int64_t{1} << 32) : value);
 }
 
 void check(const std::string& fault) {
@@ -132,9 +134,16 @@ void DemoRun::extra(ByteReader& in) {
   switch (in.byte() % 4) {
     case 0: {
       const std::string field = in.text(in.byte() % 16);
-      const std::uint32_t value = HeapDemo::fieldValue(field);
+      const std::optional<std::uint32_t> value = HeapDemo::fieldValue(field);
       if (value != expectedFieldValue(field)) fail("fieldValue(\"" + field + "\")");
-      return check(run.add(value));
+      if (!value) {
+        const Key before = run.demo().lastResult();
+        if (run.demo().invalidNumber() != Outcome::InvalidNumber ||
+            run.demo().lastResult() != before)
+          fail("a field without a number changed something");
+        return;
+      }
+      return check(run.add(*value));
     }
     case 1: {
       std::vector<Key> keys(in.byte() % 8);

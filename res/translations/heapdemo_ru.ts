@@ -31,6 +31,10 @@
             <source>Key not found!</source>
             <translation>Ключ не найден!</translation>
         </message>
+        <message>
+            <source>Invalid number</source>
+            <translation>Неверное число</translation>
+        </message>
     </context>
     <context>
         <name>HeapKind</name>
@@ -228,9 +232,11 @@ Commands:
                          with FILE, write them as a PDF handout instead, one page a frame
 
 A field's text is read as the window reads it: leading blanks skipped, an optional
-minus, digits up to the first other character; no digit, or a number outside the
-signed 32-bit range, gives 0; a negative number wraps (-1 is 4294967295). So "add"
-alone adds 0 and "add 12ab" adds 12. TEXT, POS, DELTA and FILE are single words.
+minus, digits up to the first other character; a number from 0 to 4294967295 is
+itself, a negative one down to -2147483648 wraps (-1 is 4294967295). An empty field
+reads 0; any other text without such a number at its start ("abc", "+5", a larger
+number) prints "%3" and changes nothing. So "add" alone adds 0 and "add 12ab" adds 12.
+TEXT, POS, DELTA and FILE are single words.
 
 The first bad line (unknown command, missing or extra argument, unknown kind,
 increase, decrease or array on a node kind, a line over 65536 bytes) ends the script
@@ -278,9 +284,11 @@ Commands:
                          with FILE, write them as a PDF handout instead, one page a frame
 
 A field's text is read as the window reads it: leading blanks skipped, an optional
-minus, digits up to the first other character; no digit, or a number outside the
-signed 32-bit range, gives 0; a negative number wraps (-1 is 4294967295). So "add"
-alone adds 0 and "add 12ab" adds 12. TEXT, POS, DELTA and FILE are single words.
+minus, digits up to the first other character; a number from 0 to 4294967295 is
+itself, a negative one down to -2147483648 wraps (-1 is 4294967295). An empty field
+reads 0; any other text without such a number at its start ("abc", "+5", a larger
+number) prints "%3" and changes nothing. So "add" alone adds 0 and "add 12ab" adds 12.
+TEXT, POS, DELTA and FILE are single words.
 
 The first bad line (unknown command, missing or extra argument, unknown kind,
 increase, decrease or array on a node kind, a line over 65536 bytes) ends the script

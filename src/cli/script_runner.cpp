@@ -241,7 +241,8 @@ int ScriptRunner::tab(const Words& args) {
 }
 
 int ScriptRunner::add(const Words& args) {
-  return print(demo_.addKey(HeapDemo::fieldValue(wordOr(args, 0))));
+  const auto key = HeapDemo::fieldValue(wordOr(args, 0));
+  return print(key ? demo_.addKey(*key) : demo_.invalidNumber());
 }
 
 int ScriptRunner::findMin(const Words&) {
@@ -252,29 +253,32 @@ int ScriptRunner::deleteMin(const Words&) {
   return print(demo_.deleteMinKey());
 }
 
-bool ScriptRunner::changeFields(std::string_view command, const Words& args,
-                                std::uint32_t& position, std::uint32_t& delta) {
+std::optional<int> ScriptRunner::changeFields(std::string_view command, const Words& args,
+                                              std::uint32_t& position, std::uint32_t& delta) {
   const KindOffers offers = HeapDemo::offers(demo_.selectedKind());
-  if (!(command == "increase" ? offers.increase : offers.decrease)) {
-    fail(message("%1 is not offered for %2", {std::string(command), heapName(selectedKind())}));
-    return false;
-  }
-  position = HeapDemo::fieldValue(wordOr(args, 0));
-  delta = HeapDemo::fieldValue(wordOr(args, 1));
-  return true;
+  if (!(command == "increase" ? offers.increase : offers.decrease))
+    return fail(
+        message("%1 is not offered for %2", {std::string(command), heapName(selectedKind())}));
+  const auto readPosition = HeapDemo::fieldValue(wordOr(args, 0));
+  const auto readDelta = HeapDemo::fieldValue(wordOr(args, 1));
+  // Not a script error: the window says so in its status bar and goes on.
+  if (!readPosition || !readDelta) return print(demo_.invalidNumber());
+  position = *readPosition;
+  delta = *readDelta;
+  return std::nullopt;
 }
 
 int ScriptRunner::increase(const Words& args) {
   std::uint32_t position = 0;
   std::uint32_t delta = 0;
-  if (!changeFields("increase", args, position, delta)) return kBadInput;
+  if (const auto done = changeFields("increase", args, position, delta)) return *done;
   return print(demo_.increaseKeyAt(position, delta));
 }
 
 int ScriptRunner::decrease(const Words& args) {
   std::uint32_t position = 0;
   std::uint32_t delta = 0;
-  if (!changeFields("decrease", args, position, delta)) return kBadInput;
+  if (const auto done = changeFields("decrease", args, position, delta)) return *done;
   return print(demo_.decreaseKeyAt(position, delta));
 }
 
@@ -376,9 +380,11 @@ Commands:
                          with FILE, write them as a PDF handout instead, one page a frame
 
 A field's text is read as the window reads it: leading blanks skipped, an optional
-minus, digits up to the first other character; no digit, or a number outside the
-signed 32-bit range, gives 0; a negative number wraps (-1 is 4294967295). So "add"
-alone adds 0 and "add 12ab" adds 12. TEXT, POS, DELTA and FILE are single words.
+minus, digits up to the first other character; a number from 0 to 4294967295 is
+itself, a negative one down to -2147483648 wraps (-1 is 4294967295). An empty field
+reads 0; any other text without such a number at its start ("abc", "+5", a larger
+number) prints "%3" and changes nothing. So "add" alone adds 0 and "add 12ab" adds 12.
+TEXT, POS, DELTA and FILE are single words.
 
 The first bad line (unknown command, missing or extra argument, unknown kind,
 increase, decrease or array on a node kind, a line over 65536 bytes) ends the script
@@ -393,7 +399,10 @@ Options:
   --lang LANGUAGE        ru (the default) or en: the language of the status texts and
                          messages; without it the variable HEAPDEMO_LANG, else ru
 )");
-  return text.arg(QString::fromStdString(kindWords()), outcomeText(Outcome::Ready)).toStdString();
+  return text
+      .arg(QString::fromStdString(kindWords()), outcomeText(Outcome::Ready),
+           outcomeText(Outcome::InvalidNumber))
+      .toStdString();
 }
 
 }  // namespace heapdemo

@@ -78,6 +78,10 @@ const OperationRecord* HeapDemo::lastOperation(std::int32_t kind) const {
   return slot ? &*slot : nullptr;
 }
 
+Outcome HeapDemo::invalidNumber() {
+  return Outcome::InvalidNumber;
+}
+
 Outcome HeapDemo::addKey(std::uint32_t key) {
   PriorityHeap* heap = beginRecording(Operation::Add, key, 0);
   if (heap == nullptr) return refuse(Outcome::KeyNotFound);
@@ -130,27 +134,25 @@ void HeapDemo::releaseHeaps() {
   for (auto& record : records) record.reset();
 }
 
-std::uint32_t HeapDemo::fieldValue(std::string_view text) {
+std::optional<std::uint32_t> HeapDemo::fieldValue(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  const bool negative = i < text.size() && text[i] == '-';
+  // A field with nothing in it but blanks reads as empty.
+  if (i == text.size()) return 0;
+  const bool negative = text[i] == '-';
   if (negative) ++i;
-  // One past the largest magnitude; once reached the value is out of range whatever
-  // digits follow.
-  constexpr std::int64_t kOutOfRange = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 2;
-  std::int64_t magnitude = 0;
+  // The largest magnitude each sign allows; once beyond it the text is no number of ours
+  // whatever digits follow.
+  const std::uint64_t limit = negative ? std::uint64_t{1} << 31 : std::uint64_t{0xFFFFFFFFu};
+  std::uint64_t magnitude = 0;
   bool anyDigit = false;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
     anyDigit = true;
-    if (magnitude < kOutOfRange)
-      magnitude = std::min(magnitude * 10 + (text[i] - '0'), kOutOfRange);
+    magnitude = std::min(magnitude * 10 + static_cast<std::uint64_t>(text[i] - '0'), limit + 1);
   }
-  if (!anyDigit) return 0;
-  const std::int64_t value = negative ? -magnitude : magnitude;
-  if (value < std::numeric_limits<std::int32_t>::min() ||
-      value > std::numeric_limits<std::int32_t>::max())
-    return 0;
-  return static_cast<std::uint32_t>(static_cast<std::int32_t>(value));
+  if (!anyDigit || magnitude > limit) return std::nullopt;
+  // A negative number wraps round: -1 is 4294967295.
+  return static_cast<std::uint32_t>(negative ? (std::uint64_t{1} << 32) - magnitude : magnitude);
 }
 
 Outcome HeapDemo::refuse(Outcome outcome) {

@@ -14,19 +14,24 @@ constexpr std::int32_t kLineDrop = TreeLayout::kLevelHeight - TreeLayout::kHalfH
 }  // namespace
 
 LayoutPainter::LayoutPainter(const TreeLayout& layout, Key lastResult, Canvas& surface,
-                             const PaintMarks* marks)
-    : layout(layout), lastResult(lastResult), surface(surface), marks(marks) {}
+                             const PaintMarks* marks, PaintStyle style)
+    : layout(layout), lastResult(lastResult), surface(surface), marks(marks), style(style) {}
 
 void LayoutPainter::run() {
   for (const PlacedElement& element : layout.elements) paintElement(element);
+}
+
+void LayoutPainter::run(std::span<const std::uint32_t> which) {
+  for (const std::uint32_t i : which) paintElement(layout.elements[i]);
 }
 
 void LayoutPainter::paintElement(const PlacedElement& element) {
   SelectedObject pen(surface, surface.createPen(kBlue));
   paintLines(element);
   SelectedObject brush(surface, surface.createBrush(fillOf(element)));
-  paintEllipse(element);
-  writeKey(element);
+  if (style.ellipses) paintEllipse(element);
+  if (style.keys && style.ellipses) writeKey(element);
+  if (style.positions && style.keys && style.ellipses) writePosition(element);
   // The pen goes back before the brush.
   pen.restore();
   brush.restore();
@@ -39,6 +44,12 @@ void LayoutPainter::paintLines(const PlacedElement& element) {
     surface.moveTo(element.x, element.y + TreeLayout::kHalfHeight);
     surface.lineTo(layout.elements[*it].x, element.y + kLineDrop);
   }
+}
+
+void LayoutPainter::writePosition(const PlacedElement& element) {
+  const std::string text = std::to_string(element.node);
+  const TextExtent extent = surface.measure(text);
+  surface.write(element.x + TreeLayout::kHalfWidth + 2, element.y - extent.cy / 2, text);
 }
 
 Colour LayoutPainter::fillOf(const PlacedElement& element) const {

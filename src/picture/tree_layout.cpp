@@ -14,8 +14,8 @@ constexpr std::size_t kInitialLevels = 50;
 using Column = std::uint32_t;
 using Depth = std::uint32_t;
 
-std::int32_t columnX(Column column) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(TreeLayout::kColumnWidth) * column);
+std::int32_t columnX(Column column, std::int32_t width) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(width) * column);
 }
 
 std::int32_t levelY(Depth depth) {
@@ -27,8 +27,13 @@ std::int32_t levelY(Depth depth) {
 // the indices of the children placed so far whose parent is still being placed.
 class LayoutBuilder {
  public:
-  LayoutBuilder(const HeapWalk& heap, HeapKind kind, TreeLayout& layout)
-      : heap(heap), hiddenRoot(heapKindInfo(kind).rootIsHeader), layout(layout) {}
+  LayoutBuilder(const HeapWalk& heap, HeapKind kind, const LayoutOptions& options,
+                TreeLayout& layout)
+      : heap(heap),
+        kind(kind),
+        hiddenRoot(heapKindInfo(kind).rootIsHeader),
+        options(options),
+        layout(layout) {}
 
   void run() {
     levelLastColumn.assign(kInitialLevels, 0);
@@ -36,7 +41,11 @@ class LayoutBuilder {
     // Counted first, so that the vectors are made once: growing them by copying took
     // a fifth of the pass.
     if (root != 0) reserve(countBelow(root));
-    if (root != 0) placeSubtree(0, 1, root);
+    if (root != 0 && options.textbook) {
+      placeTextbook(root);
+    } else if (root != 0) {
+      placeSubtree(0, 1, root);
+    }
     if (!layout.elements.empty()) finishRows();
     finishBounds();
   }
@@ -125,11 +134,83 @@ class LayoutBuilder {
       layout.children.push_back(pending[i]);
     }
     pending.resize(mark);
-    layout.elements.push_back({node, heap.keyAt(node), depth, column, columnX(column),
-                               levelY(depth), PlacedElement::kNone, firstChild, childCount});
+    layout.elements.push_back({node, heap.keyAt(node), depth, column,
+                               columnX(column, options.columnWidth), levelY(depth),
+                               PlacedElement::kNone, firstChild, childCount});
     if (depth >= depthCount) depthCount = depth + 1;
     if (!hiddenRoot && depth == 0) layout.tops.push_back(index);
     return index;
+  }
+
+  // ---- the textbook layout ----
+
+  // The children of node in the order the textbook layout shows them.
+  std::vector<NodeRef> textbookChildren(NodeRef node, bool top) const {
+    std::vector<NodeRef> walk;
+    const NodeRef anchor = heap.firstChild(node);
+    if (anchor == 0) return walk;
+    NodeRef x = heap.nextSibling(anchor);
+    for (;;) {
+      walk.push_back(x);
+      if (x == anchor) break;
+      x = heap.nextSibling(x);
+    }
+    const HeapKindInfo& info = heapKindInfo(kind);
+    if (!info.rootIsHeader) {
+      // The walk shows the highest position first; positions go up left to right.
+      std::reverse(walk.begin(), walk.end());
+    } else if (top && kind == HeapKind::Fibonacci) {
+      // The walk shows positions 1, 2, ... and the anchor, position 0, last.
+      std::rotate(walk.rbegin(), walk.rbegin() + 1, walk.rend());
+    } else if (top) {
+      // Binomial roots come in decreasing degree: by increasing degree instead.
+      std::reverse(walk.begin(), walk.end());
+    }
+    return walk;
+  }
+
+  // Every leaf takes the next free column; a parent stands over the midpoint of its first
+  // and last child, which may lie between two columns.
+  void placeTextbook(NodeRef root) {
+    Column nextLeaf = 1;
+    struct Frame {
+      NodeRef node;
+      Depth depth;
+      std::vector<NodeRef> children;
+      std::size_t next = 0;
+      std::size_t mark;
+      std::int32_t firstX = 0;
+      std::int32_t lastX = 0;
+    };
+    std::vector<Frame> stack;
+    stack.push_back({root, 0, textbookChildren(root, hiddenRoot), 0, pending.size()});
+    while (!stack.empty()) {
+      Frame& f = stack.back();
+      if (f.next < f.children.size()) {
+        const NodeRef child = f.children[f.next++];
+        stack.push_back({child, f.depth + 1, textbookChildren(child, false), 0, pending.size()});
+        continue;
+      }
+      const Frame done = std::move(stack.back());
+      stack.pop_back();
+      std::int32_t x = 0;
+      if (done.children.empty()) {
+        x = columnX(nextLeaf++, options.columnWidth);
+      } else {
+        x = (layout.elements[pending[done.mark]].x + layout.elements[pending.back()].x) / 2;
+      }
+      std::uint32_t index = PlacedElement::kNone;
+      if (hiddenRoot && done.depth == 0) {
+        layout.tops.assign(pending.begin() + static_cast<std::ptrdiff_t>(done.mark), pending.end());
+        pending.resize(done.mark);
+      } else {
+        index = addElement(done.node, done.depth, 0, done.mark);
+        layout.elements[index].x = x;
+        layout.elements[index].column =
+            static_cast<Column>(x / std::max<std::int32_t>(1, options.columnWidth));
+      }
+      if (!stack.empty() && index != PlacedElement::kNone) pending.push_back(index);
+    }
   }
 
   void noteColumn(Depth depth, Column column) {
@@ -170,7 +251,9 @@ class LayoutBuilder {
   }
 
   const HeapWalk& heap;
+  HeapKind kind;
   bool hiddenRoot;
+  const LayoutOptions& options;
   TreeLayout& layout;
   std::vector<Column> levelLastColumn;
   std::vector<std::uint32_t> pending;
@@ -188,9 +271,9 @@ bool insideEllipse(const PlacedElement& e, std::int32_t x, std::int32_t y) {
 
 }  // namespace
 
-TreeLayout layoutHeap(const HeapWalk& heap, HeapKind kind) {
+TreeLayout layoutHeap(const HeapWalk& heap, HeapKind kind, const LayoutOptions& options) {
   TreeLayout layout;
-  LayoutBuilder(heap, kind, layout).run();
+  LayoutBuilder(heap, kind, options, layout).run();
   return layout;
 }
 
@@ -209,6 +292,58 @@ std::optional<std::uint32_t> TreeLayout::hitTest(std::int32_t x, std::int32_t y)
   if (it == elementsOfRow.end() || elements[*it].x - kHalfWidth > x) return std::nullopt;
   if (!insideEllipse(elements[*it], x, y)) return std::nullopt;
   return *it;
+}
+
+std::vector<std::uint32_t> TreeLayout::elementsMeeting(const PixelRect& area,
+                                                       std::int32_t textMargin) const {
+  std::vector<std::uint32_t> found;
+  if (empty() || area.right <= area.left || area.bottom <= area.top) return found;
+  const std::int64_t left = area.left;
+  const std::int64_t right = area.right;
+  const auto rowTop = [](std::size_t d) {
+    return std::int64_t{kLevelHeight} * static_cast<std::int64_t>(d) + kLevelHeight / 2 -
+           kHalfHeight;
+  };
+  const std::int64_t reach = std::max<std::int64_t>(kHalfWidth, textMargin) + 1;
+  for (std::size_t d = 0; d < depthCount(); ++d) {
+    const std::span<const std::uint32_t> elementsOfRow = row(d);
+    const std::int64_t top = rowTop(d);
+    // The ellipses and texts of the row.
+    if (top < area.bottom && top + 2 * kHalfHeight + 1 > area.top) {
+      auto it = std::partition_point(
+          elementsOfRow.begin(), elementsOfRow.end(),
+          [&](std::uint32_t i) { return std::int64_t{elements[i].x} + reach <= left; });
+      for (; it != elementsOfRow.end() && std::int64_t{elements[*it].x} - reach < right; ++it)
+        found.push_back(*it);
+    }
+    // The lines from the row's parents down to the next row, each from the parent's bottom
+    // to the child's top; along the next row the ends of both move right, so the lines that
+    // cross the area lie together.
+    if (d + 1 >= depthCount()) continue;
+    const std::int64_t bandTop = top + 2 * kHalfHeight;
+    const std::int64_t bandBottom = rowTop(d + 1) + 1;
+    if (!(bandTop < area.bottom && bandBottom > area.top)) continue;
+    const std::span<const std::uint32_t> next = row(d + 1);
+    const auto lowEnd = [&](std::uint32_t c) {
+      const PlacedElement& e = elements[c];
+      return e.parent == PlacedElement::kNone ? std::int64_t{e.x}
+                                              : std::min<std::int64_t>(e.x, elements[e.parent].x);
+    };
+    const auto highEnd = [&](std::uint32_t c) {
+      const PlacedElement& e = elements[c];
+      return e.parent == PlacedElement::kNone ? std::int64_t{e.x}
+                                              : std::max<std::int64_t>(e.x, elements[e.parent].x);
+    };
+    auto it = std::partition_point(next.begin(), next.end(),
+                                   [&](std::uint32_t c) { return highEnd(c) + 1 < left; });
+    for (; it != next.end() && lowEnd(*it) - 1 <= right; ++it) {
+      const std::uint32_t parent = elements[*it].parent;
+      if (parent != PlacedElement::kNone) found.push_back(parent);
+    }
+  }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
 }
 
 TextExtent TreeLayout::paintedExtent(const Measure& measure) const {

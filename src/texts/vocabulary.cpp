@@ -36,6 +36,8 @@ QString outcomeText(Outcome outcome) {
       return Translations::text(kOutcomeContext, QT_TRANSLATE_NOOP("Outcome", "Key changed"));
     case Outcome::KeyNotFound:
       return Translations::text(kOutcomeContext, QT_TRANSLATE_NOOP("Outcome", "Key not found!"));
+    case Outcome::InvalidNumber:
+      return Translations::text(kOutcomeContext, QT_TRANSLATE_NOOP("Outcome", "Invalid number"));
   }
   return {};
 }

@@ -345,7 +345,8 @@ void MainDialog::rebuildSurface() {
 }
 
 void MainDialog::refreshView(Outcome outcome) {
-  keyField->setSelection(0, 10);
+  // The whole text, so that the next key typed replaces all of it.
+  keyField->selectAll();
   keyField->setFocus();
   statusText->setText(outcomeText(outcome));
   previewPane->refresh(heapDemo.selectedHeap(), heapKindFromIndex(heapDemo.selectedKind()),
@@ -364,12 +365,13 @@ void MainDialog::onTabChanged() {
   refreshView(Outcome::Ready);
 }
 
-std::uint32_t MainDialog::fieldValue(const QLineEdit* field) const {
+std::optional<std::uint32_t> MainDialog::fieldValue(const QLineEdit* field) const {
   return HeapDemo::fieldValue(field->text().toStdString());
 }
 
 void MainDialog::addKey() {
-  refreshView(heapDemo.addKey(fieldValue(keyField)));
+  const auto key = fieldValue(keyField);
+  refreshView(key ? heapDemo.addKey(*key) : heapDemo.invalidNumber());
 }
 
 void MainDialog::findMinKey() {
@@ -381,11 +383,17 @@ void MainDialog::deleteMinKey() {
 }
 
 void MainDialog::increaseKeyAt() {
-  refreshView(heapDemo.increaseKeyAt(fieldValue(keyField), fieldValue(deltaField)));
+  const auto position = fieldValue(keyField);
+  const auto delta = fieldValue(deltaField);
+  refreshView(position && delta ? heapDemo.increaseKeyAt(*position, *delta)
+                                : heapDemo.invalidNumber());
 }
 
 void MainDialog::decreaseKeyAt() {
-  refreshView(heapDemo.decreaseKeyAt(fieldValue(keyField), fieldValue(deltaField)));
+  const auto position = fieldValue(keyField);
+  const auto delta = fieldValue(deltaField);
+  refreshView(position && delta ? heapDemo.decreaseKeyAt(*position, *delta)
+                                : heapDemo.invalidNumber());
 }
 
 void MainDialog::resizeEvent(QResizeEvent* event) {

@@ -24,6 +24,7 @@ void PrintTo(const ScriptCase& c, std::ostream* os) {
 
 const std::string kAdded = "Ключ добавлен\n";
 const std::string kReady = "Готов к работе\n";
+const std::string kNoNumber = "Неверное число\n";
 
 std::string repeat(const std::string& text, int times) {
   std::string out;
@@ -72,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                    kReady + kAdded + "Ключ найден\nКлюч удалён\nКуча пуста!\n", "", 0},
         ScriptCase{"FieldsReadLikeTheWindow",
                    "add 12ab\nadd -1\nadd 2147483648\nadd 99999999999999999999\narray\n",
-                   repeat(kAdded, 4) + "0 0 12 4294967295\n", "", 0},
+                   repeat(kAdded, 3) + kNoNumber + "12 4294967295 2147483648\n", "", 0},
+        ScriptCase{"TextsWithoutANumberAreNoScriptErrors",
+                   "add abc\nadd +5\nadd 3\nincrease 1 x\ndecrease - 1\nincrease 1 2\narray\n",
+                   repeat(kNoNumber, 2) + kAdded + repeat(kNoNumber, 2) + "Ключ изменён\n5\n", "",
+                   0},
         ScriptCase{"ChangesOnTheArrayKinds",
                    "add 10\nadd 20\nadd 30\nincrease 1 25\narray\ndecrease 3 29\narray\n"
                    "decrease 1 1\ndecrease 1\nincrease\nincrease 4 1\ndecrease 2 100\n",

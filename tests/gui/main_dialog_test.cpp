@@ -23,6 +23,7 @@
 
 #include "demo/heap_demo.h"
 #include "gui_test_main.h"
+#include "heaps/heap_text.h"
 #include "picture/preview_surface.h"
 #include "texts/translations.h"
 #include "ui/help_window.h"
@@ -84,6 +85,9 @@ class MainDialogTest : public QObject {
   void operationsReportAndHighlight_data();
   void operationsReportAndHighlight();
   void keyFieldRefusesTypedNonDigitsButTakesPastedText();
+  void textsWithoutANumberChangeNothing_data();
+  void textsWithoutANumberChangeNothing();
+  void typedNumbersUpToTheTopOfTheRangeAreKeys();
   void tabChangesShowTheKindsControlsAndKeepTheHeaps_data();
   void tabChangesShowTheKindsControlsAndKeepTheHeaps();
   void scrollCodesMoveThePreview_data();
@@ -380,7 +384,7 @@ void MainDialogTest::operationsReportAndHighlight() {
 
   QCOMPARE(statusText(), status);
   QCOMPARE(dialog->focusWidget(), field("1009"));
-  QCOMPARE(field("1009")->selectedText(), key.left(10));
+  QCOMPARE(field("1009")->selectedText(), key);
   const QImage image = shot();
   if (white != kNone) QCOMPARE(shownPixel(image, white), kWhite);
   if (silver != kNone) QCOMPARE(shownPixel(image, silver), kSilver);
@@ -399,17 +403,67 @@ void MainDialogTest::keyFieldRefusesTypedNonDigitsButTakesPastedText() {
   QTest::mouseClick(button("1006"), Qt::LeftButton);
   QCOMPARE(dialog->demo().lastResult(), 12u);
 
-  // Ten characters of a longer text are selected after an operation.
+  // The whole of a longer text is selected after an operation, so the next key replaces it.
   key->clear();
   QTest::keyClicks(key, "123456789012");
   QTest::mouseClick(button("1006"), Qt::LeftButton);
-  QCOMPARE(key->selectedText(), QString("1234567890"));
-  QCOMPARE(dialog->demo().lastResult(), 0u);
+  QCOMPARE(key->selectedText(), QString("123456789012"));
+  QTest::keyClicks(key, "7");
+  QCOMPARE(key->text(), QString("7"));
 
   // The selection stays when the focus moves on.
+  key->selectAll();
   button("1")->setFocus(Qt::TabFocusReason);
   QVERIFY(button("1")->hasFocus());
-  QCOMPARE(key->selectedText(), QString("1234567890"));
+  QCOMPARE(key->selectedText(), QString("7"));
+}
+
+void MainDialogTest::textsWithoutANumberChangeNothing_data() {
+  QTest::addColumn<QString>("operation");
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("delta");
+  QTest::newRow("a typed number above 4294967295") << "1006"
+                                                   << "99999999999"
+                                                   << "";
+  QTest::newRow("pasted letters") << "1006"
+                                  << "abc"
+                                  << "";
+  QTest::newRow("a plus sign") << "1006"
+                               << "+5"
+                               << "";
+  QTest::newRow("below -2147483648") << "1006"
+                                     << "-2147483649"
+                                     << "";
+  QTest::newRow("increase by letters") << "1010"
+                                       << "1"
+                                       << "x";
+  QTest::newRow("decrease at letters") << "1011"
+                                       << "y"
+                                       << "1";
+}
+
+// "Неверное число", and neither the heap nor the highlight change.
+void MainDialogTest::textsWithoutANumberChangeNothing() {
+  QFETCH(QString, operation);
+  QFETCH(QString, key);
+  QFETCH(QString, delta);
+  addKeys({"4", "8"});
+  const std::string before =
+      heapdemo::heapText(*dialog->demo().selectedHeap(), heapdemo::HeapKind::Binary);
+  field("1009")->setText(key);
+  field("1012")->setText(delta);
+  QTest::mouseClick(button(qPrintable(operation)), Qt::LeftButton);
+  QCOMPARE(statusText(), u8("Неверное число"));
+  QCOMPARE(dialog->demo().lastResult(), 8u);
+  QCOMPARE(heapdemo::heapText(*dialog->demo().selectedHeap(), heapdemo::HeapKind::Binary), before);
+  QCOMPARE(field("1009")->selectedText(), key);
+}
+
+void MainDialogTest::typedNumbersUpToTheTopOfTheRangeAreKeys() {
+  addKeys({"3000000000", "4294967295"});
+  QCOMPARE(statusText(), u8("Ключ добавлен"));
+  QCOMPARE(heapdemo::heapText(*dialog->demo().selectedHeap(), heapdemo::HeapKind::Binary),
+           std::string("3000000000 (4294967295)"));
 }
 
 void MainDialogTest::tabChangesShowTheKindsControlsAndKeepTheHeaps_data() {

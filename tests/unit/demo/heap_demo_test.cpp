@@ -77,7 +77,7 @@ TEST_P(EveryKindTest, SelectedHeapIsTheKindsOwn) {
 
 TEST_P(EveryKindTest, EmptyKeyFieldAddsTheKeyZero) {
   addAll({9});
-  EXPECT_EQ(demo_.addKey(HeapDemo::fieldValue("")), Outcome::KeyAdded);
+  EXPECT_EQ(demo_.addKey(HeapDemo::fieldValue("").value()), Outcome::KeyAdded);
   EXPECT_EQ(demo_.lastResult(), 0u);
   EXPECT_EQ(demo_.findMinKey(), Outcome::KeyFound);
   EXPECT_EQ(demo_.lastResult(), 0u);
@@ -115,6 +115,20 @@ TEST_P(EveryKindTest, StoredZeroIsFoundAndDeletedLikeAnyKey) {
   EXPECT_EQ(demo_.deleteMinKey(), Outcome::HeapEmpty);
   EXPECT_EQ(demo_.findMinKey(), Outcome::HeapEmpty);
   EXPECT_EQ(check(), "");
+}
+
+// A field without a number does nothing: no heap operation, no new latest operation, the
+// highlight as it was.
+TEST_P(EveryKindTest, NoNumberChangesNothing) {
+  addAll({9, 4});
+  const std::string before = text();
+  const OperationRecord* record = demo_.lastOperation(index());
+  ASSERT_NE(record, nullptr);
+  const Key key = record->key;
+  EXPECT_EQ(demo_.invalidNumber(), Outcome::InvalidNumber);
+  EXPECT_EQ(demo_.lastResult(), 4u);
+  EXPECT_EQ(text(), before);
+  EXPECT_EQ(demo_.lastOperation(index())->key, key);
 }
 
 TEST_P(EveryKindTest, LargestKeyIsAnOrdinaryKey) {
@@ -198,8 +212,8 @@ TEST_P(RefusedChangeTest, LeavesTheHeapAndReportsNotFound) {
   addAll({5, 9, 7, 4294967290u});
   const Change& change = std::get<1>(GetParam());
   const std::string before = arrayText(asArray(*demo_.selectedHeap()));
-  const std::uint32_t position = HeapDemo::fieldValue(change.position);
-  const std::uint32_t delta = HeapDemo::fieldValue(change.delta);
+  const std::uint32_t position = HeapDemo::fieldValue(change.position).value();
+  const std::uint32_t delta = HeapDemo::fieldValue(change.delta).value();
   const Outcome answer =
       change.increase ? demo_.increaseKeyAt(position, delta) : demo_.decreaseKeyAt(position, delta);
   EXPECT_EQ(answer, Outcome::KeyNotFound);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,10 +83,11 @@ class ScriptRunner {
   int steps(const Words& args);
 
   HeapKind selectedKind() const;
-  // Reads the optional position and delta words of a change, refusing node kinds, which
-  // offer no such control.
-  bool changeFields(std::string_view command, const Words& args, std::uint32_t& position,
-                    std::uint32_t& delta);
+  // Reads the optional position and delta words of a change, refusing kinds that offer no
+  // such control. None when the change may go on; otherwise the status of the line, which
+  // has been dealt with (a bad line reported, or "no number" printed).
+  std::optional<int> changeFields(std::string_view command, const Words& args,
+                                  std::uint32_t& position, std::uint32_t& delta);
   // Prints the status bar's text for outcome.
   int print(Outcome outcome);
   // Prints one line of the status bar or of a listing.

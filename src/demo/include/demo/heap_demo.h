@@ -63,10 +63,15 @@ class HeapDemo {
   // Destroys every present heap in tab order and leaves the slots empty.
   void releaseHeaps();
 
-  // The number a field's text yields: leading blanks skipped, an optional minus, digits
-  // up to the first other character; no digit or a value outside the signed 32-bit range
-  // gives 0; the signed result is used as unsigned (-1 gives 4294967295).
-  static std::uint32_t fieldValue(std::string_view text);
+  // The number a field's text yields: leading blanks skipped, an optional minus, digits up
+  // to the first other character. A plain number reads as itself up to 4294967295; a
+  // negative one down to -2147483648 wraps round as unsigned (-1 gives 4294967295). A field
+  // that is empty or holds only blanks reads 0. Anything else (no digit where the number
+  // should start, "+5", a number beyond those bounds) is no number: none.
+  static std::optional<std::uint32_t> fieldValue(std::string_view text);
+  // What an operation answers when a field held no number: nothing is done and lastResult
+  // stays as it was.
+  Outcome invalidNumber();
 
  private:
   // Answers an operation that calls no heap operation.

@@ -6,17 +6,18 @@ namespace heapdemo {
 
 // What an operation did, as the status bar reports it; the front ends give the words.
 enum class Outcome : std::int32_t {
-  Ready = 0,        // nothing done yet: a new window, a tab change, a rebuild
-  KeyAdded = 1,     // after every add
-  KeyFound = 2,     // find-min found an element
-  KeyDeleted = 3,   // delete-min removed an element
-  HeapEmpty = 4,    // find-min or delete-min on a heap without elements
-  KeyChanged = 5,   // an increase or decrease was applied
-  KeyNotFound = 6,  // an increase or decrease was refused
+  Ready = 0,          // nothing done yet: a new window, a tab change, a rebuild
+  KeyAdded = 1,       // after every add
+  KeyFound = 2,       // find-min found an element
+  KeyDeleted = 3,     // delete-min removed an element
+  HeapEmpty = 4,      // find-min or delete-min on a heap without elements
+  KeyChanged = 5,     // an increase or decrease was applied
+  KeyNotFound = 6,    // an increase or decrease was refused
+  InvalidNumber = 7,  // a field held no number: nothing was done
 };
 
 inline constexpr Outcome kAllOutcomes[] = {
-    Outcome::Ready,     Outcome::KeyAdded,   Outcome::KeyFound,   Outcome::KeyDeleted,
-    Outcome::HeapEmpty, Outcome::KeyChanged, Outcome::KeyNotFound};
+    Outcome::Ready,     Outcome::KeyAdded,   Outcome::KeyFound,    Outcome::KeyDeleted,
+    Outcome::HeapEmpty, Outcome::KeyChanged, Outcome::KeyNotFound, Outcome::InvalidNumber};
 
 }  // namespace heapdemo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,16 @@ struct PaintMarks {
   std::vector<std::pair<NodeRef, Colour>> fills;
 };
 
+// What the painting leaves out or adds: keys too small to read and then the ellipses are
+// left out of far-off views, so that the shape stays; the array positions are written on
+// request, right of each ellipse at its height, where no line and no neighbour reaches
+// (a layout made for them leaves the room).
+struct PaintStyle {
+  bool keys = true;
+  bool ellipses = true;
+  bool positions = false;
+};
+
 // Paints a layout through a canvas, element by element in the layout's order: a blue pen,
 // the lines to the children right to left, a white brush for a key equal to lastResult
 // (silver otherwise), the ellipse, the key's unsigned decimal text centred on it; then the
@@ -26,22 +37,27 @@ class LayoutPainter {
  public:
   // Without marks, the main window's picture: keys equal to lastResult white.
   LayoutPainter(const TreeLayout& layout, Key lastResult, Canvas& surface,
-                const PaintMarks* marks = nullptr);
+                const PaintMarks* marks = nullptr, PaintStyle style = {});
 
   // Paints every element. O(n).
   void run();
+  // Paints the elements which (indices into layout.elements, in drawing order), each as
+  // run() paints it. O(which).
+  void run(std::span<const std::uint32_t> which);
 
  private:
   void paintElement(const PlacedElement& element);
   void paintLines(const PlacedElement& element);
   void paintEllipse(const PlacedElement& element);
   void writeKey(const PlacedElement& element);
+  void writePosition(const PlacedElement& element);
   Colour fillOf(const PlacedElement& element) const;
 
   const TreeLayout& layout;
   Key lastResult;
   Canvas& surface;
   const PaintMarks* marks;
+  PaintStyle style;
 };
 
 }  // namespace heapdemo

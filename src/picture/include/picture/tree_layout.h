@@ -76,10 +76,27 @@ struct TreeLayout {
   // measured by measure (the font of the surface); 0, 0 when there is nothing to paint. A
   // line counts both of its ends. O(n).
   TextExtent paintedExtent(const Measure& measure) const;
+
+  // The elements whose painting may reach area, in drawing order: those whose ellipse, or a
+  // text up to textMargin wider on either side, meets it, and the parents of the lines that
+  // cross it. Painting just these paints every pixel of area that painting all would.
+  // O(shown + log n).
+  std::vector<std::uint32_t> elementsMeeting(const PixelRect& area, std::int32_t textMargin) const;
+};
+
+// How to lay a tree out. The default is the picture of the main window.
+struct LayoutOptions {
+  // The distance of two columns; wider leaves room beside every ellipse.
+  std::int32_t columnWidth = TreeLayout::kColumnWidth;
+  // As textbooks draw trees: children left to right in position order (array kinds:
+  // ascending positions; Fibonacci roots from position 0; binomial roots by increasing
+  // degree), every leaf in a column of its own, each parent centred over its first and last
+  // child. No two elements overlap.
+  bool textbook = false;
 };
 
 // Lays the heap's tree out: a walk through root, firstChild, nextSibling and keyAt, the
 // root of a kind whose root is a header left out. O(n), recursion as deep as the tree.
-TreeLayout layoutHeap(const HeapWalk& heap, HeapKind kind);
+TreeLayout layoutHeap(const HeapWalk& heap, HeapKind kind, const LayoutOptions& options = {});
 
 }  // namespace heapdemo

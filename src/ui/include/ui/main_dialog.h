@@ -45,8 +45,8 @@ class MainDialog : public QDialog {
   void openSteps();
 
   // Shows the outcome's text in the status bar and redraws the selected heap, then
-  // repaints the preview; leaves the key field focused with its text selected, ready for
-  // the next key. O(n + picture pixels).
+  // repaints the preview; leaves the key field focused with all its text selected, ready
+  // for the next key. O(n + picture pixels).
   void refreshView(Outcome outcome);
   // Makes the off-screen picture anew at the current client size, sets both scroll ranges
   // from it and refreshes with the ready text. The offsets stay.
@@ -89,7 +89,7 @@ class MainDialog : public QDialog {
   void deleteMinKey();
   void increaseKeyAt();
   void decreaseKeyAt();
-  std::uint32_t fieldValue(const QLineEdit* field) const;
+  std::optional<std::uint32_t> fieldValue(const QLineEdit* field) const;
 
   // A new client size: refused sizes move nothing; an accepted one moves the edge-bound
   // controls by the change against the last accepted size and rebuilds the picture.
