@@ -133,6 +133,42 @@
             <source>Step through the last operation…</source>
             <translation>Пошаговый просмотр последней операции…</translation>
         </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Увеличить</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Уменьшить</translation>
+        </message>
+        <message>
+            <source>Actual size</source>
+            <translation>Настоящий размер</translation>
+        </message>
+        <message>
+            <source>Fit the whole heap</source>
+            <translation>Вся куча целиком</translation>
+        </message>
+        <message>
+            <source>Show positions</source>
+            <translation>Показывать позиции</translation>
+        </message>
+        <message>
+            <source>Textbook layout</source>
+            <translation>Как в учебнике</translation>
+        </message>
+        <message>
+            <source>Zoom %1%</source>
+            <translation>Масштаб %1%</translation>
+        </message>
+        <message>
+            <source>Heap kinds</source>
+            <translation>Виды куч</translation>
+        </message>
+        <message>
+            <source>Heap picture</source>
+            <translation>Рисунок кучи</translation>
+        </message>
     </context>
     <context>
         <name>heapdemo::HelpWindow</name>
@@ -844,6 +880,17 @@ Options:
         <message>
             <source>Degree table</source>
             <translation>Таблица степеней</translation>
+        </message>
+    </context>
+    <context>
+        <name>heapdemo::PreviewPane</name>
+        <message>
+            <source>Key %1, position %2, depth %3</source>
+            <translation>Ключ %1, позиция %2, глубина %3</translation>
+        </message>
+        <message>
+            <source>Key %1, depth %2, degree %3</source>
+            <translation>Ключ %1, глубина %2, степень %3</translation>
         </message>
     </context>
 </TS>

@@ -1,5 +1,8 @@
 #include "picture/preview_surface.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace heapdemo {
 
 namespace {
@@ -35,11 +38,77 @@ PixelRect PreviewSurface::frameInterior(const PixelRect& frame) {
 }
 
 std::int32_t PreviewSurface::horizontalRange(const PixelRect& frame) const {
-  return surfaceWidth() - visibleWidth(frame);
+  return contentWidth() - visibleWidth(frame);
 }
 
 std::int32_t PreviewSurface::verticalRange(const PixelRect& frame) const {
-  return surfaceHeight() - visibleHeight(frame);
+  return contentHeight() - visibleHeight(frame);
+}
+
+namespace {
+
+std::int32_t scaled(std::int32_t length, double zoom) {
+  return narrow(static_cast<std::int64_t>(std::ceil(static_cast<double>(length) * zoom)));
+}
+
+}  // namespace
+
+std::int32_t PreviewSurface::contentWidth() const {
+  if (zoom == 1.0 && !centred) return std::max(surfaceWidth(), treeWidth);
+  return scaled(treeWidth - treeLeft, zoom);
+}
+
+std::int32_t PreviewSurface::contentHeight() const {
+  if (zoom == 1.0 && !centred) return std::max(surfaceHeight(), treeHeight);
+  return scaled(treeHeight - treeTop, zoom);
+}
+
+std::int32_t PreviewSurface::originX(const PixelRect& frame) const {
+  if (!centred) return 0;
+  return std::max(0, (visibleWidth(frame) - contentWidth()) / 2) -
+         narrow(std::llround(treeLeft * zoom));
+}
+
+std::int32_t PreviewSurface::originY(const PixelRect& frame) const {
+  if (!centred) return 0;
+  return std::max(0, (visibleHeight(frame) - contentHeight()) / 2) -
+         narrow(std::llround(treeTop * zoom));
+}
+
+void PreviewSurface::clampOffsets(const PixelRect& frame) {
+  hOffset = std::clamp(hOffset, 0, std::max(0, horizontalRange(frame)));
+  vOffset = std::clamp(vOffset, 0, std::max(0, verticalRange(frame)));
+}
+
+double PreviewSurface::steppedZoom(double zoom, bool up) {
+  double next = zoom;
+  if (up) {
+    next = std::min(kMaximumZoom, zoom * kZoomStep);
+  } else if (zoom > kMinimumHandZoom) {
+    next = std::max(kMinimumHandZoom, zoom / kZoomStep);
+  }
+  // Steps through actual size land on it exactly.
+  return std::abs(next - 1.0) < 1e-9 ? 1.0 : next;
+}
+
+double PreviewSurface::fittingZoom(const PixelRect& frame) const {
+  if (treeWidth - treeLeft <= 0 || treeHeight - treeTop <= 0) return 1.0;
+  const double across = static_cast<double>(visibleWidth(frame)) / (treeWidth - treeLeft);
+  const double down = static_cast<double>(visibleHeight(frame)) / (treeHeight - treeTop);
+  return std::min({kMaximumZoom, across, down});
+}
+
+void PreviewSurface::zoomAbout(double newZoom, bool newCentred, std::int32_t x, std::int32_t y,
+                               const PixelRect& frame) {
+  // The layout point under (x, y), read with the present zoom and origin...
+  const double layoutX = (hOffset + x - originX(frame)) / zoom;
+  const double layoutY = (vOffset + y - originY(frame)) / zoom;
+  zoom = newZoom;
+  centred = newCentred;
+  // ...stays under (x, y) with the new ones.
+  hOffset = narrow(std::llround(layoutX * zoom) - x + originX(frame));
+  vOffset = narrow(std::llround(layoutY * zoom) - y + originY(frame));
+  clampOffsets(frame);
 }
 
 std::optional<std::int32_t> PreviewSurface::scrolledOffset(std::int32_t code, std::int32_t offset,

@@ -43,7 +43,9 @@ bool isPixelDevice(const QPainter& painter) {
 // included; none when the painter scales or turns, where the canvas does not cull.
 std::optional<PixelRect> visibleArea(const QPainter& painter) {
   const QPaintDevice* device = painter.device();
-  const QTransform transform = painter.deviceTransform();
+  // The world transform, not the device transform: a widget's painter is redirected into its
+  // window's backing store, whose offset the device transform adds.
+  const QTransform transform = painter.worldTransform();
   if (device == nullptr || transform.type() > QTransform::TxTranslate) return std::nullopt;
   QRectF area(-transform.dx(), -transform.dy(), device->width(), device->height());
   if (painter.hasClipping()) area &= painter.clipBoundingRect();
@@ -55,17 +57,18 @@ std::optional<PixelRect> visibleArea(const QPainter& painter) {
 
 }  // namespace
 
-PainterCanvas::PainterCanvas(QPainter& painter, Culling culling)
+PainterCanvas::PainterCanvas(QPainter& painter, Culling culling, Drawing drawing)
     : painter(painter),
       objects{{kStockPen, true, kBlack}, {kStockBrush, false, kWhite}},
-      pixelDevice(isPixelDevice(painter)),
+      pixelDevice(drawing == Drawing::Exact && isPixelDevice(painter)),
+      smooth(drawing == Drawing::Smooth),
       extents(setPictureFont(painter)),
       ascent(painter.fontMetrics().ascent()),
       textMargin(std::max(painter.fontMetrics().height(), painter.fontMetrics().maxWidth())) {
   if (pixelDevice && culling == Culling::ToDevice) visible = visibleArea(painter);
   painter.setBackgroundMode(Qt::TransparentMode);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setRenderHint(QPainter::TextAntialiasing, false);
+  painter.setRenderHint(QPainter::Antialiasing, smooth);
+  painter.setRenderHint(QPainter::TextAntialiasing, smooth);
   usePen(kBlack);
   useBrush(kWhite);
 }
@@ -176,7 +179,7 @@ bool PainterCanvas::mayShow(std::int32_t left, std::int32_t top, std::int32_t ri
 
 void PainterCanvas::usePen(Colour colour) {
   if (painterPen == colour) return;
-  QPen pen(toQColor(colour), 1);
+  QPen pen(toQColor(colour), smooth ? 0 : 1);
   pen.setCapStyle(Qt::FlatCap);
   painter.setPen(pen);
   painterPen = colour;

@@ -12,6 +12,8 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStringList>
@@ -90,6 +92,10 @@ HelpWindow::HelpWindow(QString collectionFile, QWidget* parent)
   setObjectName("helpWindow");
   setWindowTitle(tr("Help on heaps"));
   resize(820, 580);
+  for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(tr("Ctrl+W"))}) {
+    auto* close = new QShortcut(keys, this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+  }
 }
 
 HelpWindow::~HelpWindow() = default;
@@ -171,7 +177,14 @@ bool HelpWindow::setUp() {
     indexReady_ = true;
     runPendingSearch();
   });
-  connect(search, &QHelpSearchEngine::searchingFinished, this, &HelpWindow::searchFinished);
+  connect(search, &QHelpSearchEngine::searchingFinished, this, [this](int hits) {
+    // The best hit opens at once, beside the list of all of them.
+    if (hits > 0) {
+      const QList<QUrl> found = searchHits();
+      if (!found.isEmpty()) browser_->setSource(found.constFirst());
+    }
+    emit searchFinished(hits);
+  });
   buildWidgets();
   // Made a child after the widgets, so that they go before the engine whose models they show.
   engine_->setParent(this);
@@ -235,9 +248,32 @@ void HelpWindow::runPendingSearch() {
 }
 
 void HelpWindow::present() {
+  if (!placed) {
+    placed = true;
+    placeBesideParent();
+  }
   show();
   raise();
   activateWindow();
+}
+
+// Right of the window that opened it where the screen has room, else left of it, so that it
+// does not cover that window's buttons; where neither side has room, as the system puts it.
+void HelpWindow::placeBesideParent() {
+  const QWidget* opener = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  if (opener == nullptr || opener == this) return;
+  const QScreen* screen = opener->screen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  const QRect beside = opener->frameGeometry();
+  const int width = frameGeometry().width();
+  const int top =
+      std::clamp(beside.top(), room.top(), std::max(room.top(), room.bottom() - height()));
+  if (beside.right() + 1 + width <= room.right() + 1) {
+    move(beside.right() + 1, top);
+  } else if (beside.left() - width >= room.left()) {
+    move(beside.left() - width, top);
+  }
 }
 
 }  // namespace heapdemo

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
+#include <QList>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
@@ -15,6 +16,7 @@
 #include <QTabBar>
 #include <algorithm>
 
+#include "heaps/heap_text.h"
 #include "picture/dialog_units.h"
 #include "picture/preview_surface.h"
 #include "picture/resize_rule.h"
@@ -212,15 +214,112 @@ void MainDialog::createControls() {
   createActions();
 }
 
-void MainDialog::createActions() {
-  auto* stepThrough = new QAction(tr("Step through the last operation…"), this);
-  stepThrough->setObjectName("stepThroughAction");
-  stepThrough->setShortcut(QKeySequence(tr("Ctrl+T")));
-  connect(stepThrough, &QAction::triggered, this, &MainDialog::openSteps);
+QAction* MainDialog::addAction(const QString& name, const QString& text,
+                               const QList<QKeySequence>& keys, void (MainDialog::*handler)()) {
+  auto* action = new QAction(text, this);
+  action->setObjectName(name);
+  action->setShortcuts(keys);
+  if (handler != nullptr) connect(action, &QAction::triggered, this, handler);
   // In the window for the shortcut, in the picture's menu for the mouse.
-  addAction(stepThrough);
-  previewPane->addAction(stepThrough);
+  QWidget::addAction(action);
+  previewPane->addAction(action);
+  return action;
+}
+
+void MainDialog::createActions() {
+  const auto separator = [this] {
+    auto* line = new QAction(this);
+    line->setSeparator(true);
+    previewPane->addAction(line);
+  };
+  addAction("zoomInAction", tr("Zoom in"), {QKeySequence(tr("Ctrl++")), QKeySequence(tr("Ctrl+="))},
+            nullptr);
+  addAction("zoomOutAction", tr("Zoom out"), {QKeySequence(tr("Ctrl+-"))}, nullptr);
+  addAction("actualSizeAction", tr("Actual size"), {QKeySequence(tr("Ctrl+0"))}, nullptr);
+  addAction("fitAction", tr("Fit the whole heap"), {QKeySequence(tr("Ctrl+F"))}, nullptr);
+  connect(findChild<QAction*>("zoomInAction"), &QAction::triggered, previewPane,
+          &PreviewPane::zoomIn);
+  connect(findChild<QAction*>("zoomOutAction"), &QAction::triggered, previewPane,
+          &PreviewPane::zoomOut);
+  connect(findChild<QAction*>("actualSizeAction"), &QAction::triggered, previewPane,
+          &PreviewPane::actualSize);
+  connect(findChild<QAction*>("fitAction"), &QAction::triggered, previewPane,
+          &PreviewPane::fitWhole);
+  separator();
+  positionsAction =
+      addAction("positionsAction", tr("Show positions"), {QKeySequence(tr("Ctrl+I"))}, nullptr);
+  positionsAction->setCheckable(true);
+  connect(positionsAction, &QAction::triggered, this,
+          [this] { toggleOption(&PreviewPane::Options::positions); });
+  textbookAction =
+      addAction("textbookAction", tr("Textbook layout"), {QKeySequence(tr("Ctrl+L"))}, nullptr);
+  textbookAction->setCheckable(true);
+  connect(textbookAction, &QAction::triggered, this,
+          [this] { toggleOption(&PreviewPane::Options::textbook); });
+  separator();
+  addAction("stepThroughAction", tr("Step through the last operation…"),
+            {QKeySequence(tr("Ctrl+T"))}, &MainDialog::openSteps);
   previewPane->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+  // Keys without a menu entry: Enter keeps opening help, Ctrl+Enter adds.
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+    auto* add = new QShortcut(keys, this);
+    connect(add, &QShortcut::activated, this, &MainDialog::addKey);
+  }
+  const auto tabKeys = [this](std::initializer_list<QKeySequence> keys, int step) {
+    for (const QKeySequence& key : keys) {
+      auto* shortcut = new QShortcut(key, this);
+      connect(shortcut, &QShortcut::activated, this, [this, step] { switchTab(step); });
+    }
+  };
+  tabKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+  tabKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+           QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+          -1);
+  connect(previewPane, &PreviewPane::zoomChanged, this, &MainDialog::showZoom);
+  connect(previewPane, &PreviewPane::positionClicked, this, &MainDialog::pickPosition);
+}
+
+void MainDialog::switchTab(int step) {
+  QTabBar* tabs = tabControl->tabBar();
+  if (tabs->count() == 0) return;
+  tabs->setCurrentIndex((tabs->currentIndex() + step + tabs->count()) % tabs->count());
+}
+
+void MainDialog::toggleOption(bool PreviewPane::Options::*option) {
+  PreviewPane::Options options = previewPane->options();
+  options.*option = !(options.*option);
+  previewPane->setOptions(options);
+  positionsAction->setChecked(options.positions);
+  textbookAction->setChecked(options.textbook);
+  previewPane->refresh(heapDemo.selectedHeap(), heapKindFromIndex(heapDemo.selectedKind()),
+                       heapDemo.lastResult(), PreviewPane::Refresh::TabChange);
+}
+
+void MainDialog::showZoom(double zoom) {
+  if (statusBar == nullptr) return;
+  zoomText->setText(tr("Zoom %1%").arg(QString::number(zoom * 100, 'g', zoom < 0.1 ? 2 : 3)));
+  zoomText->setVisible(zoom != 1.0);
+}
+
+void MainDialog::pickPosition(std::uint32_t position) {
+  keyField->setText(QString::number(position));
+  keyField->selectAll();
+  keyField->setFocus();
+}
+
+void MainDialog::nameControls() {
+  for (const Control& control : controls()) {
+    QWidget* widget = findChild<QWidget*>(QString::number(control.id));
+    if (widget == nullptr) continue;
+    QString name = control.caption != nullptr ? tr(control.caption) : QString();
+    name.remove('&');
+    if (name.isEmpty() && control.toolTip != nullptr) name = tr(control.toolTip);
+    if (!name.isEmpty()) widget->setAccessibleName(name);
+  }
+  tabControl->tabBar()->setAccessibleName(tr("Heap kinds"));
+  previewPane->findChild<QWidget*>("preview")->setAccessibleName(tr("Heap picture"));
 }
 
 void MainDialog::openSteps() {
@@ -297,6 +396,7 @@ void MainDialog::initDialog() {
   createStatusBar();
   rebuildSurface();
   addToolTips();
+  nameControls();
   // The first control in tab order starts with the focus, as a fresh dialog gives it.
   exitButton->setFocus();
 }
@@ -326,6 +426,11 @@ void MainDialog::createStatusBar() {
   statusText->setObjectName("statusText");
   statusBar->addWidget(statusIcon);
   statusBar->addWidget(statusText, 1);
+  // A third part, shown only while the picture is zoomed.
+  zoomText = new QLabel(statusBar);
+  zoomText->setObjectName("zoomText");
+  statusBar->addPermanentWidget(zoomText);
+  zoomText->hide();
   const int barHeight = statusBar->sizeHint().height();
   statusBar->setGeometry(0, height() - barHeight, width(), barHeight);
   statusBar->show();
@@ -341,16 +446,23 @@ void MainDialog::addToolTips() {
 
 void MainDialog::rebuildSurface() {
   previewPane->rebuild(size());
-  refreshView(Outcome::Ready);
+  refreshView(Outcome::Ready, PreviewPane::Refresh::Rebuild);
 }
 
-void MainDialog::refreshView(Outcome outcome) {
+void MainDialog::refreshView(Outcome outcome, PreviewPane::Refresh why) {
   // The whole text, so that the next key typed replaces all of it.
   keyField->selectAll();
   keyField->setFocus();
   statusText->setText(outcomeText(outcome));
-  previewPane->refresh(heapDemo.selectedHeap(), heapKindFromIndex(heapDemo.selectedKind()),
-                       heapDemo.lastResult());
+  const PriorityHeap* heap = heapDemo.selectedHeap();
+  const std::optional<HeapKind> kind = heapKindFromIndex(heapDemo.selectedKind());
+  previewPane->refresh(heap, kind, heapDemo.lastResult(), why);
+  // A screen reader reads the picture as the text form; a very large heap's is cut short.
+  constexpr std::size_t kDescribed = 4000;
+  std::string text = heap != nullptr && kind ? heapText(*heap, *kind) : std::string();
+  if (text.size() > kDescribed) text = text.substr(0, kDescribed) + "…";
+  previewPane->findChild<QWidget*>("preview")->setAccessibleDescription(
+      QString::fromStdString(text));
   followOperation();
 }
 
@@ -362,7 +474,7 @@ void MainDialog::onTabChanged() {
   heapDemo.selectKind(tabControl->tabBar()->currentIndex());
   const KindOffers offers = HeapDemo::offers(heapDemo.selectedKind());
   for (const auto& [widget, control] : kindControls) widget->setVisible(control->shownFor(offers));
-  refreshView(Outcome::Ready);
+  refreshView(Outcome::Ready, PreviewPane::Refresh::TabChange);
 }
 
 std::optional<std::uint32_t> MainDialog::fieldValue(const QLineEdit* field) const {
@@ -379,7 +491,7 @@ void MainDialog::findMinKey() {
 }
 
 void MainDialog::deleteMinKey() {
-  refreshView(heapDemo.deleteMinKey());
+  refreshView(heapDemo.deleteMinKey(), PreviewPane::Refresh::DeleteMin);
 }
 
 void MainDialog::increaseKeyAt() {

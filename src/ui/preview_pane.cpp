@@ -1,9 +1,16 @@
 #include "ui/preview_pane.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "heaps/array_heap.h"
+#include "picture/layout_painter.h"
 #include "render/heap_picture.h"
 #include "render/painter_canvas.h"
 #include "ui/pixel_rects.h"
@@ -12,6 +19,13 @@
 namespace heapdemo {
 
 namespace {
+
+// One line of the wheel and of the arrow keys, in view pixels.
+constexpr int kLineStep = 20;
+constexpr int kWheelLines = 3;
+// Below these the keys, and then the ellipses, are too small to be worth drawing.
+constexpr double kSmallestKeyHeight = 6.0;
+constexpr double kSmallestEllipseHeight = 3.0;
 
 PixelRect shifted(const PixelRect& rect, std::int32_t dx, std::int32_t dy) {
   return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
@@ -47,6 +61,10 @@ std::optional<ScrollCode> scrollCodeOf(int action) {
   }
 }
 
+QFontMetrics pictureMetrics() {
+  return QFontMetrics(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+}
+
 }  // namespace
 
 PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
@@ -56,7 +74,7 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
   frame->setObjectName("1003");
   verticalBar = makeScrollBar(this, Qt::Vertical, "1004");
   horizontalBar = makeScrollBar(this, Qt::Horizontal, "1005");
-  view = new PreviewView(picture_, surface_, this);
+  view = new PreviewView(*this);
   view->setObjectName("preview");
 
   connect(horizontalBar, &QScrollBar::actionTriggered, this,
@@ -68,6 +86,8 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
   connect(verticalBar, &QScrollBar::sliderReleased, this,
           [this] { onScrollReleased(Axis::Vertical); });
 }
+
+// ---- geometry ----
 
 void PreviewPane::place(const PixelRect& frameRect, const PixelRect& verticalRect,
                         const PixelRect& horizontalRect) {
@@ -107,32 +127,144 @@ PixelRect PreviewPane::horizontalBarRect() const {
   return toPixelRect(horizontalBar->geometry().translated(pos()));
 }
 
+// ---- the picture ----
+
 void PreviewPane::rebuild(QSize clientSize) {
   surface_.clientRect = {0, 0, clientSize.width(), clientSize.height()};
-  // A picture that cannot be had stays null and is neither drawn into nor shown.
-  picture_ = QImage(surface_.surfaceWidth(), surface_.surfaceHeight(), QImage::Format_RGB32);
-  if (!picture_.isNull()) picture_.fill(PainterCanvas::toQColor(kWhite));
-  const PixelRect frameBox = frameRect();
-  const QSignalBlocker blockHorizontal(horizontalBar);
-  const QSignalBlocker blockVertical(verticalBar);
-  horizontalBar->setRange(0, surface_.horizontalRange(frameBox));
-  horizontalBar->setPageStep(PreviewSurface::visibleWidth(frameBox));
-  verticalBar->setRange(0, surface_.verticalRange(frameBox));
-  verticalBar->setPageStep(PreviewSurface::visibleHeight(frameBox));
+  updateBars();
 }
 
-void PreviewPane::refresh(const PriorityHeap* heap, std::optional<HeapKind> kind, Key lastResult) {
-  layout_ = heap != nullptr && kind ? layoutHeap(*heap, *kind) : TreeLayout{};
-  if (!picture_.isNull()) {
-    QPainter painter(&picture_);
-    paintHeapPicture(painter, QSize(surface_.surfaceWidth(), surface_.surfaceHeight()), layout_,
-                     lastResult);
+void PreviewPane::refresh(const PriorityHeap* heap, std::optional<HeapKind> kind, Key lastResult,
+                          Refresh why) {
+  kind_ = heap != nullptr ? kind : std::nullopt;
+  lastResult_ = lastResult;
+  LayoutOptions layoutOptions;
+  layoutOptions.textbook = options_.textbook;
+  const bool positions = options_.positions && kind_ && heapKindInfo(*kind_).changesByPosition;
+  if (positions && heap != nullptr) {
+    // Room right of every ellipse for the largest position's text.
+    const QFontMetrics metrics = pictureMetrics();
+    const std::size_t digits = std::to_string(dynamic_cast<const ArrayHeap&>(*heap).size()).size();
+    layoutOptions.columnWidth =
+        TreeLayout::kColumnWidth + metrics.horizontalAdvance(QString(int(digits), '0')) + 4;
   }
+  layout_ = kind_ ? layoutHeap(*heap, *kind_, layoutOptions) : TreeLayout{};
+  const QSize extent = layout_.empty() ? QSize() : heapPictureSize(layout_);
+  surface_.treeWidth = layout_.empty() ? 0 : extent.width();
+  surface_.treeHeight = layout_.empty() ? 0 : extent.height();
+  surface_.treeLeft = layout_.empty() ? 0 : std::max(0, layout_.bounds.left - 1);
+  surface_.treeTop = layout_.empty() ? 0 : std::max(0, layout_.bounds.top - 1);
+  surface_.centred = options_.textbook || surface_.zoom != 1.0;
+  surface_.clampOffsets(frameRect());
+  if (why != Refresh::Operation) showRootIfNothingShows();
+  if ((why == Refresh::Operation || why == Refresh::DeleteMin) && heap != nullptr)
+    bringIntoView(*heap);
+  updateBars();
   view->update();
 }
 
+void PreviewPane::setOptions(Options options) {
+  options_ = options;
+}
+
+QImage PreviewPane::surfaceImage() const {
+  QImage image(std::max(surface_.surfaceWidth(), surface_.treeWidth),
+               std::max(surface_.surfaceHeight(), surface_.treeHeight), QImage::Format_RGB32);
+  if (image.isNull()) return image;
+  QPainter painter(&image);
+  const PaintStyle style{.positions = options_.positions};
+  painter.fillRect(image.rect(), PainterCanvas::toQColor(kSilver));
+  PainterCanvas canvas(painter);
+  LayoutPainter(layout_, lastResult_, canvas, nullptr, style).run();
+  return image;
+}
+
+void PreviewPane::paintView(QPainter& painter, const QRect& area) const {
+  painter.fillRect(area, PainterCanvas::toQColor(kSilver));
+  if (layout_.empty()) return;
+  const PixelRect box = frameRect();
+  const double z = surface_.zoom;
+  const int dx = surface_.originX(box) - surface_.hOffset;
+  const int dy = surface_.originY(box) - surface_.vOffset;
+  // The part of the layout the area shows, a pixel wider for rounding.
+  const PixelRect shown{static_cast<std::int32_t>(std::floor((area.left() - dx) / z)) - 1,
+                        static_cast<std::int32_t>(std::floor((area.top() - dy) / z)) - 1,
+                        static_cast<std::int32_t>(std::ceil((area.right() + 1 - dx) / z)) + 1,
+                        static_cast<std::int32_t>(std::ceil((area.bottom() + 1 - dy) / z)) + 1};
+  const QFontMetrics metrics = pictureMetrics();
+  const std::int32_t textMargin =
+      metrics.horizontalAdvance(QStringLiteral("4294967295")) / 2 + 2 +
+      (options_.positions ? metrics.horizontalAdvance(QStringLiteral("0000000")) + 4 : 0);
+  const std::vector<std::uint32_t> which = layout_.elementsMeeting(shown, textMargin);
+  PaintStyle style;
+  style.positions = options_.positions && kind_ && heapKindInfo(*kind_).changesByPosition;
+  style.keys = z * metrics.height() >= kSmallestKeyHeight;
+  style.ellipses = z * 2 * TreeLayout::kHalfHeight >= kSmallestEllipseHeight;
+  painter.save();
+  painter.setClipRect(area);
+  painter.translate(dx, dy);
+  const bool exact = z == 1.0 && painter.device()->devicePixelRatioF() == 1.0;
+  if (!exact) painter.scale(z, z);
+  PainterCanvas canvas(painter, PainterCanvas::Culling::ToDevice,
+                       exact ? PainterCanvas::Drawing::Exact : PainterCanvas::Drawing::Smooth);
+  LayoutPainter(layout_, lastResult_, canvas, nullptr, style).run(which);
+  painter.restore();
+}
+
+// ---- zoom ----
+
+void PreviewPane::setZoom(double zoom, QPoint about) {
+  if (zoom == surface_.zoom || zoom <= 0) return;
+  const PixelRect box = frameRect();
+  surface_.zoomAbout(zoom, options_.textbook || zoom != 1.0, about.x(), about.y(), box);
+  updateBars();
+  view->update();
+  emit zoomChanged(surface_.zoom);
+}
+
+void PreviewPane::zoomIn() {
+  setZoom(PreviewSurface::steppedZoom(surface_.zoom, true), view->rect().center());
+}
+
+void PreviewPane::zoomOut() {
+  setZoom(PreviewSurface::steppedZoom(surface_.zoom, false), view->rect().center());
+}
+
+void PreviewPane::actualSize() {
+  setZoom(1.0, view->rect().center());
+}
+
+void PreviewPane::fitWhole() {
+  const PixelRect box = frameRect();
+  const double fitting = surface_.fittingZoom(box);
+  surface_.zoom = fitting == 1.0 ? 1.0 : fitting;
+  surface_.centred = true;
+  surface_.hOffset = 0;
+  surface_.vOffset = 0;
+  surface_.clampOffsets(box);
+  updateBars();
+  view->update();
+  emit zoomChanged(surface_.zoom);
+}
+
+// ---- scrolling ----
+
 QScrollBar* PreviewPane::bar(Axis axis) const {
   return axis == Axis::Horizontal ? horizontalBar : verticalBar;
+}
+
+void PreviewPane::updateBars() {
+  const PixelRect box = frameRect();
+  const QSignalBlocker blockHorizontal(horizontalBar);
+  const QSignalBlocker blockVertical(verticalBar);
+  horizontalBar->setRange(0, surface_.horizontalRange(box));
+  horizontalBar->setPageStep(PreviewSurface::visibleWidth(box));
+  verticalBar->setRange(0, surface_.verticalRange(box));
+  verticalBar->setPageStep(PreviewSurface::visibleHeight(box));
+  scrolling = true;
+  horizontalBar->setSliderPosition(surface_.hOffset);
+  verticalBar->setSliderPosition(surface_.vOffset);
+  scrolling = false;
 }
 
 void PreviewPane::onScrollAction(Axis axis, int action) {
@@ -159,7 +291,7 @@ void PreviewPane::scroll(Axis axis, std::int32_t code, std::int32_t position) {
   std::int32_t& offset = horizontal ? surface_.hOffset : surface_.vOffset;
   const std::int32_t visible =
       horizontal ? PreviewSurface::visibleWidth(frameBox) : PreviewSurface::visibleHeight(frameBox);
-  const std::int32_t extent = horizontal ? surface_.surfaceWidth() : surface_.surfaceHeight();
+  const std::int32_t extent = horizontal ? surface_.contentWidth() : surface_.contentHeight();
   const std::optional<std::int32_t> moved =
       PreviewSurface::scrolledOffset(code, offset, position, visible, extent);
   if (!moved) return;
@@ -168,6 +300,182 @@ void PreviewPane::scroll(Axis axis, std::int32_t code, std::int32_t position) {
   scrolling = true;
   bar(axis)->setSliderPosition(offset);
   scrolling = false;
+}
+
+void PreviewPane::scrollBy(int dx, int dy) {
+  const std::int32_t h = surface_.hOffset;
+  const std::int32_t v = surface_.vOffset;
+  surface_.hOffset += dx;
+  surface_.vOffset += dy;
+  surface_.clampOffsets(frameRect());
+  if (h == surface_.hOffset && v == surface_.vOffset) return;
+  updateBars();
+  view->update();
+}
+
+bool PreviewPane::wheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers, QPoint point) {
+  if (modifiers & Qt::ControlModifier) {
+    const int notches = angleDelta.y() / 120;
+    if (notches == 0) return false;
+    double zoom = surface_.zoom;
+    for (int i = 0; i < std::abs(notches); ++i)
+      zoom = PreviewSurface::steppedZoom(zoom, notches > 0);
+    setZoom(zoom, point);
+    return true;
+  }
+  int across = angleDelta.x();
+  int down = angleDelta.y();
+  if (modifiers & Qt::ShiftModifier) std::swap(across, down);
+  const int dx = -across * kWheelLines * kLineStep / 120;
+  const int dy = -down * kWheelLines * kLineStep / 120;
+  if (dx == 0 && dy == 0) return false;
+  scrollBy(dx, dy);
+  return true;
+}
+
+bool PreviewPane::scrollKey(int key, Qt::KeyboardModifiers) {
+  const PixelRect box = frameRect();
+  switch (key) {
+    case Qt::Key_Left:
+      scrollBy(-kLineStep, 0);
+      return true;
+    case Qt::Key_Right:
+      scrollBy(kLineStep, 0);
+      return true;
+    case Qt::Key_Up:
+      scrollBy(0, -kLineStep);
+      return true;
+    case Qt::Key_Down:
+      scrollBy(0, kLineStep);
+      return true;
+    case Qt::Key_PageUp:
+      scrollBy(0, -PreviewSurface::visibleHeight(box));
+      return true;
+    case Qt::Key_PageDown:
+      scrollBy(0, PreviewSurface::visibleHeight(box));
+      return true;
+    case Qt::Key_Home:
+      scrollBy(-surface_.hOffset, -surface_.vOffset);
+      return true;
+    case Qt::Key_End:
+      scrollBy(0, surface_.verticalRange(box) - surface_.vOffset);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// ---- elements ----
+
+double PreviewPane::layoutX(double viewX) const {
+  return (viewX - surface_.originX(frameRect()) + surface_.hOffset) / surface_.zoom;
+}
+
+double PreviewPane::layoutY(double viewY) const {
+  return (viewY - surface_.originY(frameRect()) + surface_.vOffset) / surface_.zoom;
+}
+
+std::optional<std::uint32_t> PreviewPane::elementAt(QPoint point) const {
+  // The pixel's centre, in layout coordinates.
+  const double x = layoutX(point.x() + 0.5);
+  const double y = layoutY(point.y() + 0.5);
+  return layout_.hitTest(static_cast<std::int32_t>(std::floor(x)),
+                         static_cast<std::int32_t>(std::floor(y)));
+}
+
+QPoint PreviewPane::viewPointOf(std::uint32_t element) const {
+  const PlacedElement& e = layout_.elements[element];
+  const PixelRect box = frameRect();
+  return {
+      static_cast<int>(std::lround(e.x * surface_.zoom)) + surface_.originX(box) - surface_.hOffset,
+      static_cast<int>(std::lround(e.y * surface_.zoom)) + surface_.originY(box) -
+          surface_.vOffset};
+}
+
+bool PreviewPane::click(QPoint point) {
+  if (!kind_ || !heapKindInfo(*kind_).changesByPosition) return false;
+  const auto element = elementAt(point);
+  if (!element) return false;
+  emit positionClicked(static_cast<std::uint32_t>(layout_.elements[*element].node));
+  return true;
+}
+
+QString PreviewPane::toolTipAt(QPoint point) const {
+  const auto element = elementAt(point);
+  if (!element || !kind_) return {};
+  const PlacedElement& e = layout_.elements[*element];
+  const HeapKindInfo& info = heapKindInfo(*kind_);
+  // A header root is no element: the roots of a forest stand at depth 0.
+  const std::uint32_t depth = info.rootIsHeader ? e.depth - 1 : e.depth;
+  if (info.changesByPosition)
+    return tr("Key %1, position %2, depth %3").arg(e.key).arg(e.node).arg(depth);
+  return tr("Key %1, depth %2, degree %3").arg(e.key).arg(depth).arg(e.childCount);
+}
+
+bool PreviewPane::inView(std::uint32_t element) const {
+  const QPoint centre = viewPointOf(element);
+  const int halfWidth = static_cast<int>(std::ceil(TreeLayout::kHalfWidth * surface_.zoom));
+  const int halfHeight = static_cast<int>(std::ceil(TreeLayout::kHalfHeight * surface_.zoom));
+  return centre.x() - halfWidth >= 0 && centre.x() + halfWidth <= view->width() &&
+         centre.y() - halfHeight >= 0 && centre.y() + halfHeight <= view->height();
+}
+
+void PreviewPane::centreOn(std::uint32_t element) {
+  const QPoint centre = viewPointOf(element);
+  scrollBy(centre.x() - view->width() / 2, centre.y() - view->height() / 2);
+}
+
+void PreviewPane::showRootIfNothingShows() {
+  if (layout_.empty() || layout_.tops.empty()) return;
+  const PixelRect shown{static_cast<std::int32_t>(std::floor(layoutX(0))),
+                        static_cast<std::int32_t>(std::floor(layoutY(0))),
+                        static_cast<std::int32_t>(std::ceil(layoutX(view->width()))),
+                        static_cast<std::int32_t>(std::ceil(layoutY(view->height())))};
+  if (!layout_.elementsMeeting(shown, 0).empty()) return;
+  surface_.hOffset = 0;
+  surface_.vOffset = 0;
+  // The first root, in the order the text form lists them.
+  const std::uint32_t root = layout_.tops.front();
+  if (!inView(root)) centreOn(root);
+}
+
+// The highlighted element nearest the root: the first, in the order the text form lists
+// the keys, whose key is the last result.
+void PreviewPane::bringIntoView(const PriorityHeap& heap) {
+  if (layout_.empty() || !kind_) return;
+  NodeRef found = 0;
+  std::vector<NodeRef> work;
+  const NodeRef root = heap.root();
+  const bool header = heapKindInfo(*kind_).rootIsHeader;
+  const auto pushChildren = [&](NodeRef x) {
+    const NodeRef anchor = heap.firstChild(x);
+    if (anchor == 0) return;
+    std::vector<NodeRef> children;
+    NodeRef c = heap.nextSibling(anchor);
+    for (;;) {
+      children.push_back(c);
+      if (c == anchor) break;
+      c = heap.nextSibling(c);
+    }
+    work.insert(work.end(), children.rbegin(), children.rend());
+  };
+  if (header) {
+    pushChildren(root);
+  } else {
+    work.push_back(root);
+  }
+  while (!work.empty() && found == 0) {
+    const NodeRef x = work.back();
+    work.pop_back();
+    if (heap.keyAt(x) == lastResult_) found = x;
+    pushChildren(x);
+  }
+  if (found == 0) return;
+  for (std::uint32_t i = 0; i < layout_.elements.size(); ++i) {
+    if (layout_.elements[i].node != found) continue;
+    if (!inView(i)) centreOn(i);
+    return;
+  }
 }
 
 }  // namespace heapdemo

@@ -224,7 +224,7 @@ void MainDialogTest::startsReadyOnTheBinaryTabWithAPlainPreview() {
         QFAIL(qPrintable(QString("not silver at %1,%2").arg(x).arg(y)));
     }
   }
-  QCOMPARE(dialog->preview().picture().size(), QSize(912, 1164));
+  QCOMPARE(dialog->preview().surfaceImage().size(), QSize(912, 1164));
   QCOMPARE(control<QScrollBar>("1005")->maximum(), 494);
   QCOMPARE(control<QScrollBar>("1004")->maximum(), 1002);
 }
@@ -555,7 +555,7 @@ void MainDialogTest::scrollCodesMoveThePreview() {
   // The frame shows the block of the surface at the offsets.
   const PreviewSurface& surface = dialog->preview().surface();
   const QImage expectedBlock =
-      dialog->preview().picture().copy(surface.hOffset, surface.vOffset, 418, 162);
+      dialog->preview().surfaceImage().copy(surface.hOffset, surface.vOffset, 418, 162);
   QCOMPARE(shownBlock(), expectedBlock);
 }
 
@@ -621,7 +621,7 @@ void MainDialogTest::acceptedResizeMovesTheEdgeControlsAndRebuilds() {
   QCOMPARE(placeOf("1006"), QRect(90, 78, 114, 26));
 
   QCOMPARE(dialog->preview().surface().clientRect, (PixelRect{0, 0, 556, 438}));
-  QCOMPARE(dialog->preview().picture().size(), QSize(1112, 1314));
+  QCOMPARE(dialog->preview().surfaceImage().size(), QSize(1112, 1314));
   QCOMPARE(control<QScrollBar>("1005")->maximum(), 1112 - 518);
   QCOMPARE(control<QScrollBar>("1004")->maximum(), 1314 - 212);
   QCOMPARE(dialog->preview().surface().vOffset, 40);
@@ -640,7 +640,7 @@ void MainDialogTest::refusedResizeMovesNothingAndIsMeasuredFromTheLastAccepted()
     QTRY_COMPARE(dialog->size(), refused);
     QCOMPARE(control<QWidget>("1005")->geometry(), bar);
     QCOMPARE(dialog->preview().surface().clientRect, (PixelRect{0, 0, 456, 388}));
-    QCOMPARE(dialog->preview().picture().size(), QSize(912, 1164));
+    QCOMPARE(dialog->preview().surfaceImage().size(), QSize(912, 1164));
     QCOMPARE(statusText(), u8("Ключ добавлен"));
   }
 

@@ -37,14 +37,56 @@ class PreviewSurface {
   std::int32_t surfaceWidth() const { return hScale * clientRect.right; }
   std::int32_t surfaceHeight() const { return vScale * clientRect.bottom; }
 
+  // ---- the view beyond the surface: the whole tree, zoom, centring ----
+
+  static constexpr double kMinimumHandZoom = 0.1;
+  static constexpr double kMaximumZoom = 4.0;
+  // One step of Ctrl++, Ctrl+- and a notch of Ctrl+wheel.
+  static constexpr double kZoomStep = 1.25;
+
+  // How far the tree's painting reaches at actual size (its painted extent), and where its
+  // leftmost and topmost pixels are.
+  std::int32_t treeWidth = 0;
+  std::int32_t treeHeight = 0;
+  std::int32_t treeLeft = 0;
+  std::int32_t treeTop = 0;
+  // The scale of the picture; 1 is actual size, today's exact picture.
+  double zoom = 1.0;
+  // Whether a tree smaller than the frame stands in its middle (the fitted and the textbook
+  // pictures) rather than at its top-left corner.
+  bool centred = false;
+
+  // What the scroll bars move over, in view pixels: at actual size the surface, or the tree
+  // where it reaches further; zoomed or centred, the tree from its leftmost and topmost
+  // pixel at the zoom.
+  std::int32_t contentWidth() const;
+  std::int32_t contentHeight() const;
+  // Where the layout's origin stands in the frame's interior before scrolling: 0; centred,
+  // the tree's leftmost and topmost pixels at the content's corner, and the content in the
+  // middle of the frame when it is smaller.
+  std::int32_t originX(const PixelRect& frame) const;
+  std::int32_t originY(const PixelRect& frame) const;
+  // Keeps the offsets within 0 and the ranges.
+  void clampOffsets(const PixelRect& frame);
+  // The zoom Ctrl++ (up) or Ctrl+- (down) leads to from zoom: one step, within 10 % and
+  // 400 %; a zoom below 10 % (a fitted picture) goes up from where it is and no lower.
+  static double steppedZoom(double zoom, bool up);
+  // The zoom that fits the tree whole into the frame (at most 400 %).
+  double fittingZoom(const PixelRect& frame) const;
+  // Changes the zoom (and whether the tree is centred) keeping the tree point under (x, y)
+  // of the frame's interior where it is, as far as the ranges allow.
+  void zoomAbout(double newZoom, bool newCentred, std::int32_t x, std::int32_t y,
+                 const PixelRect& frame);
+
   // The part of the frame the picture shows: 4 pixels in at the sides and the bottom, 16
   // at the top, which leave room for the frame's border and caption.
   static PixelRect frameInterior(const PixelRect& frame);
   static std::int32_t visibleWidth(const PixelRect& frame) { return frame.width() - 8; }
   static std::int32_t visibleHeight(const PixelRect& frame) { return frame.height() - 20; }
 
-  // Upper ends of the scroll ranges (the lower ends are 0): surface size less the
-  // visible size. Negative when the surface is smaller than the frame.
+  // Upper ends of the scroll ranges (the lower ends are 0): content size less the visible
+  // size; at actual size with a tree that fits the surface, surface size less the visible
+  // size. Negative when the content is smaller than the frame.
   std::int32_t horizontalRange(const PixelRect& frame) const;
   std::int32_t verticalRange(const PixelRect& frame) const;
 

@@ -31,8 +31,13 @@ class PainterCanvas : public Canvas {
     ToDevice,  // leave out what cannot reach a pixel device
     Off,       // paint everything, as far as the device may reach
   };
+  // Exact: the pixels of the picture files and the main window at actual size. Smooth: true
+  // lines, ellipses and text, antialiased, for a picture that is scaled (zoomed, or on a
+  // desktop of more than one device pixel a pixel), whose lines stay one device pixel wide.
+  enum class Drawing { Exact, Smooth };
 
-  explicit PainterCanvas(QPainter& painter, Culling culling = Culling::ToDevice);
+  explicit PainterCanvas(QPainter& painter, Culling culling = Culling::ToDevice,
+                         Drawing drawing = Drawing::Exact);
 
   Object createPen(Colour colour) override;
   Object createBrush(Colour colour) override;
@@ -81,8 +86,9 @@ class PainterCanvas : public Canvas {
   Object currentBrush = kStockBrush;
   std::int32_t currentX = 0;
   std::int32_t currentY = 0;
-  // Image devices get the pixel-exact line; vector devices a true line.
+  // Image devices get the pixel-exact line; vector devices, and smooth drawing, a true line.
   bool pixelDevice;
+  bool smooth;
   // What can reach the device, in the painter's coordinates; none when everything is
   // painted.
   std::optional<PixelRect> visible;

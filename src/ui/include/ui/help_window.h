@@ -29,7 +29,8 @@ class HelpWindow : public QWidget {
   bool showPage(const QString& page);
 
   // Shows the window on its search page and searches the full text for text at once; the
-  // answer arrives with searchFinished, after the index has been brought up to date. False,
+  // answer arrives with searchFinished, after the index has been brought up to date, and
+  // the best hit opens in the browser. False,
   // with nothing shown, when the collection is missing or cannot be opened.
   bool showSearch(const QString& text);
 
@@ -57,6 +58,7 @@ class HelpWindow : public QWidget {
   void selectCurrentInContents();
   void runPendingSearch();
   void present();
+  void placeBesideParent();
 
   QString collectionFile_;
   QHelpEngine* engine_ = nullptr;  // owned as a child once set up
@@ -68,6 +70,7 @@ class HelpWindow : public QWidget {
   QString query_;  // searchText_ in the syntax of the full-text search
   bool indexReady_ = false;
   bool searchPending_ = false;
+  bool placed = false;
 };
 
 }  // namespace heapdemo

@@ -11,8 +11,11 @@
 #include "picture/pixel_rect.h"
 #include "picture/resize_rule.h"
 #include "ui/image_strip.h"
+#include "ui/preview_pane.h"
 #include "ui/steps_window.h"
 
+class QAction;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,7 +50,7 @@ class MainDialog : public QDialog {
   // Shows the outcome's text in the status bar and redraws the selected heap, then
   // repaints the preview; leaves the key field focused with all its text selected, ready
   // for the next key. O(n + picture pixels).
-  void refreshView(Outcome outcome);
+  void refreshView(Outcome outcome, PreviewPane::Refresh why = PreviewPane::Refresh::Operation);
   // Makes the off-screen picture anew at the current client size, sets both scroll ranges
   // from it and refreshes with the ready text. The offsets stay.
   void rebuildSurface();
@@ -106,6 +109,14 @@ class MainDialog : public QDialog {
   HelpWindow* helpWindow();
   // The menu entries and shortcuts beyond the template's controls.
   void createActions();
+  QAction* addAction(const QString& name, const QString& text, const QList<QKeySequence>& keys,
+                     void (MainDialog::*handler)());
+  void switchTab(int step);
+  void toggleOption(bool PreviewPane::Options::*option);
+  void showZoom(double zoom);
+  void pickPosition(std::uint32_t position);
+  // Names every control for screen readers from its caption or tooltip.
+  void nameControls();
   // Shows the selected tab's latest operation in the steps window when it is open.
   void followOperation();
 
@@ -118,6 +129,9 @@ class MainDialog : public QDialog {
   QStatusBar* statusBar = nullptr;
   QLabel* statusIcon = nullptr;
   QLabel* statusText = nullptr;
+  QLabel* zoomText = nullptr;
+  QAction* positionsAction = nullptr;
+  QAction* textbookAction = nullptr;
   // The controls of the table that the kinds show or hide, each with its row.
   std::vector<std::pair<QWidget*, const Control*>> kindControls;
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -14,21 +16,34 @@
 #include "picture/tree_layout.h"
 
 class QGroupBox;
+class QPainter;
 class QScrollBar;
 
 namespace heapdemo {
 
 class PreviewView;
 
-// The heap's picture in the window: the preview frame with its two scroll bars, the
-// off-screen picture of the selected heap and the view onto it. The pane lies over the
-// frame and the bars and owns them; it draws the tree into the picture, scrolls the view
-// by the bars, and makes the picture anew when the window is sized anew. All rectangles it
-// takes and gives are in its parent's (the window's) coordinates.
+// The heap's picture in the window: the preview frame with its two scroll bars and the
+// view onto the picture. The pane lies over the frame and the bars and owns them. It lays
+// the selected heap out and paints the part the view shows on demand, so the whole tree can
+// be reached however large; at actual size the picture is the one of the picture files,
+// pixel for pixel, on a surface tied to the window's size as before. It zooms (by hand
+// 10 % to 400 %, fitted as far down as the heap needs), scrolls by the bars, the wheel,
+// drags and keys, brings the highlighted result into view, and answers what lies under a
+// point. All rectangles it takes and gives are in its parent's (the window's) coordinates.
 class PreviewPane : public QWidget {
   Q_OBJECT
 
  public:
+  // What the picture shows beyond today's: the array positions, the textbook layout.
+  struct Options {
+    bool positions = false;
+    bool textbook = false;
+    friend bool operator==(const Options&, const Options&) = default;
+  };
+  // Why the picture is drawn anew; it decides where the view goes.
+  enum class Refresh { Operation, DeleteMin, TabChange, Rebuild };
+
   explicit PreviewPane(QWidget* parent);
 
   // Puts the frame and the bars at their rectangles; the pane covers all three.
@@ -39,17 +54,53 @@ class PreviewPane : public QWidget {
   PixelRect frameRect() const;
   PixelRect horizontalBarRect() const;
   const PreviewSurface& surface() const { return surface_; }
-  // The off-screen picture the view shows a block of; null when it could not be had.
-  const QImage& picture() const { return picture_; }
-  // The layout of the tree drawn last.
   const TreeLayout& layout() const { return layout_; }
+  Options options() const { return options_; }
+  double zoom() const { return surface_.zoom; }
+  // The picture at actual size on the whole surface, or the whole tree where it reaches
+  // further, as the view shows a block of it there. For tests: it is as large as the tree.
+  QImage surfaceImage() const;
 
-  // Makes the off-screen picture anew (white) for the window's client size and sets both
-  // scroll ranges from it; the offsets stay. The picture is drawn by the next refresh.
+  // Sizes the surface anew for the window's client size and sets both scroll ranges; the
+  // offsets stay. The picture is drawn by the next refresh.
   void rebuild(QSize clientSize);
-  // Clears the picture to silver, draws the heap's tree with elements holding lastResult
-  // white (nothing without a heap or kind) and repaints the view. O(n + picture pixels).
-  void refresh(const PriorityHeap* heap, std::optional<HeapKind> kind, Key lastResult);
+  // Lays the heap out (nothing without a heap or kind) with elements holding lastResult
+  // highlighted and repaints the view. The ranges follow the tree. After a tab change, a
+  // rebuild or a delete-min a view that shows nothing of the tree goes back to the root;
+  // after an operation a highlighted element out of view comes into view. O(n).
+  void refresh(const PriorityHeap* heap, std::optional<HeapKind> kind, Key lastResult, Refresh why);
+  void setOptions(Options options);
+
+  void zoomIn();
+  void zoomOut();
+  void actualSize();
+  // The whole heap in the frame, centred.
+  void fitWhole();
+
+  // ---- what the view hands on ----
+  void paintView(QPainter& painter, const QRect& area) const;
+  // Wheel: scrolls down and up, across with Shift, zooms about point with Ctrl. False when
+  // it does nothing.
+  bool wheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers, QPoint point);
+  // Moves the view by pixels of the view.
+  void scrollBy(int dx, int dy);
+  // Arrows, PgUp, PgDn, Home, End; false for other keys.
+  bool scrollKey(int key, Qt::KeyboardModifiers modifiers);
+  // A click at point (view coordinates): on an element of an array kind, reports its
+  // position; true then.
+  bool click(QPoint point);
+  // The tooltip of the element under point: key, position (array kinds), depth, degree
+  // (node kinds); "" when no element is there.
+  QString toolTipAt(QPoint point) const;
+  // The element under a point of the view, none when there is none.
+  std::optional<std::uint32_t> elementAt(QPoint point) const;
+  // Where an element's centre shows in the view.
+  QPoint viewPointOf(std::uint32_t element) const;
+
+ signals:
+  void zoomChanged(double zoom);
+  // A click on the element at this array position.
+  void positionClicked(std::uint32_t position);
 
  private:
   enum class Axis { Horizontal, Vertical };
@@ -63,14 +114,30 @@ class PreviewPane : public QWidget {
   // Sets the children's geometry from the window rectangles and the pane's to their union.
   void arrange(const PixelRect& frame, const PixelRect& verticalBar,
                const PixelRect& horizontalBar);
+  // Ranges and thumbs from the surface's arithmetic.
+  void updateBars();
+  void relayout();
+  void setZoom(double zoom, QPoint about);
+  // The layout coordinates of a view point, and back.
+  double layoutX(double viewX) const;
+  double layoutY(double viewY) const;
+  // Whether an element's ellipse shows whole in the view.
+  bool inView(std::uint32_t element) const;
+  // Scrolls so that the element stands in the middle of the view, as far as the ranges let.
+  void centreOn(std::uint32_t element);
+  void showRootIfNothingShows();
+  void bringIntoView(const PriorityHeap& heap);
 
   QGroupBox* frame = nullptr;
   QScrollBar* verticalBar = nullptr;
   QScrollBar* horizontalBar = nullptr;
   PreviewView* view = nullptr;
   PreviewSurface surface_;
-  QImage picture_;
   TreeLayout layout_;
+  std::optional<HeapKind> kind_;
+  Key lastResult_ = 0;
+  const PriorityHeap* heap_ = nullptr;
+  Options options_;
   // A thumb set from a scroll handler must not come back as a new action.
   bool scrolling = false;
 };
