@@ -1,16 +1,23 @@
 // The window's refresh path for each kind: clear the off-screen picture to silver and draw
-// the heap into it through the QPainter canvas, at the default surface size.
+// the heap into it through the QPainter canvas, at the default surface size; the layout an
+// operation makes, and the repaint of the part of it the window's frame shows, at actual
+// size and fitted. With --view-bytes, prints what the view keeps per key instead.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "heaps/heap_kind.h"
 #include "key_sequence.h"
+#include "picture/preview_surface.h"
 #include "picture/tree_drawing.h"
+#include "picture/tree_layout.h"
+#include "render/heap_picture.h"
 #include "render/painter_canvas.h"
 
 namespace heapdemo::bench {
@@ -20,6 +27,9 @@ namespace {
 constexpr int kSurfaceWidth = 912;
 constexpr int kSurfaceHeight = 1164;
 constexpr std::size_t kSizes[] = {100, 1'000, 10'000, 100'000};
+// The part of the frame the window shows at its starting size.
+constexpr int kViewWidth = 418;
+constexpr int kViewHeight = 162;
 
 // Takes every call and draws nothing, so that the tree pass itself (walk, layout and the
 // canvas calls it makes) can be timed apart from the painting.
@@ -69,6 +79,56 @@ void refresh(benchmark::State& state, HeapKind kind, std::size_t n) {
   benchmark::DoNotOptimize(picture.constBits());
 }
 
+// What an operation costs the picture: the layout of the whole tree and its extent.
+void layoutPass(benchmark::State& state, HeapKind kind, std::size_t n) {
+  const std::unique_ptr<PriorityHeap> heap = heapOf(kind, makeKeys(KeyOrder::Random, n));
+  for (auto _ : state) {
+    const TreeLayout layout = layoutHeap(*heap, kind);
+    benchmark::DoNotOptimize(heapPictureSize(layout));
+  }
+}
+
+// One repaint of the frame's view: at actual size in the middle of the tree, or fitted
+// whole into the frame as Ctrl+F shows it.
+void viewRepaint(benchmark::State& state, HeapKind kind, std::size_t n, bool fitted) {
+  const std::vector<Key> keys = makeKeys(KeyOrder::Random, n);
+  const std::unique_ptr<PriorityHeap> heap = heapOf(kind, keys);
+  const TreeLayout layout = layoutHeap(*heap, kind);
+  const QSize extent = heapPictureSize(layout);
+  PictureView view{-(extent.width() - kViewWidth) / 2, 0, 1.0};
+  if (fitted) {
+    PreviewSurface surface;
+    surface.treeWidth = extent.width();
+    surface.treeHeight = extent.height();
+    surface.zoom = surface.fittingZoom({0, 0, kViewWidth + 8, kViewHeight + 20});
+    view = {0, 0, surface.zoom};
+  }
+  QImage picture(kViewWidth, kViewHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&picture);
+    paintVisiblePart(painter, picture.rect(), layout, keys.back(), view, false);
+  }
+  benchmark::DoNotOptimize(picture.constBits());
+}
+
+// The bytes the view keeps for a heap of n keys: the layout's arrays, as allocated. There
+// is no bitmap of the tree; the view paints from the layout.
+void printViewBytes() {
+  for (const HeapKindInfo& info : heapKinds()) {
+    for (const std::size_t n : kSizes) {
+      const std::unique_ptr<PriorityHeap> heap = heapOf(info.kind, makeKeys(KeyOrder::Random, n));
+      const TreeLayout layout = layoutHeap(*heap, info.kind);
+      const std::size_t bytes = layout.elements.capacity() * sizeof(PlacedElement) +
+                                (layout.children.capacity() + layout.tops.capacity() +
+                                 layout.rowElements.capacity() + layout.rowStart.capacity()) *
+                                    sizeof(std::uint32_t);
+      // The budget: 256 MB for the whole view of 10^5 keys.
+      std::printf("%s\tview bytes/key\t%zu\t%.2f\t%.2f\n", std::string(info.word).c_str(), n,
+                  static_cast<double>(bytes) / static_cast<double>(n), 256.0 * 1024 * 1024 / 1e5);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace heapdemo::bench
 
@@ -77,6 +137,10 @@ int main(int argc, char** argv) {
   using namespace heapdemo::bench;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], "--view-bytes") == 0) {
+    printViewBytes();
+    return 0;
+  }
   for (const HeapKindInfo& info : heapKinds()) {
     const HeapKind kind = info.kind;
     for (const std::size_t n : kSizes) {
@@ -88,6 +152,21 @@ int main(int argc, char** argv) {
           ->MinTime(0.2);
       benchmark::RegisterBenchmark((kindText + "/tree pass" + suffix).c_str(),
                                    [kind, n](benchmark::State& state) { treePass(state, kind, n); })
+          ->Unit(benchmark::kMillisecond)
+          ->MinTime(0.1);
+      benchmark::RegisterBenchmark(
+          (kindText + "/layout" + suffix).c_str(),
+          [kind, n](benchmark::State& state) { layoutPass(state, kind, n); })
+          ->Unit(benchmark::kMillisecond)
+          ->MinTime(0.1);
+      benchmark::RegisterBenchmark(
+          (kindText + "/visible repaint" + suffix).c_str(),
+          [kind, n](benchmark::State& state) { viewRepaint(state, kind, n, false); })
+          ->Unit(benchmark::kMillisecond)
+          ->MinTime(0.1);
+      benchmark::RegisterBenchmark(
+          (kindText + "/fitted repaint" + suffix).c_str(),
+          [kind, n](benchmark::State& state) { viewRepaint(state, kind, n, true); })
           ->Unit(benchmark::kMillisecond)
           ->MinTime(0.1);
     }

@@ -1,7 +1,9 @@
 #include "render/heap_picture.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 
 #include "picture/layout_painter.h"
 #include "render/painter_canvas.h"
@@ -12,6 +14,26 @@ namespace {
 
 constexpr int kMinimumWidth = 120;
 constexpr int kMinimumHeight = 75;
+// Below these heights on the device the keys, and then the ellipses, are too small to be
+// worth drawing; leaving them out keeps the tree's shape readable.
+constexpr double kSmallestKeyHeight = 6.0;
+constexpr double kSmallestEllipseHeight = 3.0;
+
+// How far a text may reach beside its element's centre: half the widest key, and the
+// position written right of the ellipse.
+std::int32_t textMargin(const QFontMetrics& metrics, bool positions) {
+  return metrics.horizontalAdvance(QStringLiteral("4294967295")) / 2 + 2 +
+         (positions ? metrics.horizontalAdvance(QStringLiteral("0000000")) + 4 : 0);
+}
+
+// The part of the layout the device's area shows, a pixel wider for rounding.
+PixelRect layoutArea(const QRect& area, PictureView view) {
+  const double z = view.zoom;
+  return {static_cast<std::int32_t>(std::floor((area.left() - view.dx) / z)) - 1,
+          static_cast<std::int32_t>(std::floor((area.top() - view.dy) / z)) - 1,
+          static_cast<std::int32_t>(std::ceil((area.right() + 1 - view.dx) / z)) + 1,
+          static_cast<std::int32_t>(std::ceil((area.bottom() + 1 - view.dy) / z)) + 1};
+}
 
 }  // namespace
 
@@ -20,6 +42,33 @@ void paintHeapPicture(QPainter& painter, QSize size, const TreeLayout& layout, K
   if (layout.empty()) return;
   PainterCanvas canvas(painter);
   LayoutPainter(layout, lastResult, canvas).run();
+}
+
+void paintVisiblePart(QPainter& painter, const QRect& area, const TreeLayout& layout,
+                      Key lastResult, PictureView view, bool positions) {
+  painter.fillRect(area, PainterCanvas::toQColor(kSilver));
+  if (layout.empty()) return;
+  const QFontMetrics metrics(PainterCanvas::pictureFont(), painter.device());
+  const std::vector<std::uint32_t> which =
+      layout.elementsMeeting(layoutArea(area, view), textMargin(metrics, positions));
+  PaintStyle style;
+  style.positions = positions;
+  style.keys = view.zoom * metrics.height() >= kSmallestKeyHeight;
+  style.ellipses = view.zoom * 2 * TreeLayout::kHalfHeight >= kSmallestEllipseHeight;
+  painter.save();
+  painter.setClipRect(area);
+  painter.translate(view.dx, view.dy);
+  const bool exact = view.zoom == 1.0 && painter.device()->devicePixelRatioF() == 1.0;
+  if (!exact) painter.scale(view.zoom, view.zoom);
+  PainterCanvas canvas(painter, PainterCanvas::Culling::ToDevice,
+                       exact ? PainterCanvas::Drawing::Exact : PainterCanvas::Drawing::Smooth);
+  LayoutPainter(layout, lastResult, canvas, nullptr, style).run(which);
+  painter.restore();
+}
+
+std::int32_t positionsWidth(std::uint32_t largestPosition) {
+  const QFontMetrics metrics(PainterCanvas::pictureFont());
+  return metrics.horizontalAdvance(QString::number(largestPosition)) + 4;
 }
 
 QSize heapPictureSize(const TreeLayout& layout) {

@@ -23,15 +23,9 @@ QString toQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QFont pictureFont() {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setStyleStrategy(QFont::NoAntialias);
-  return font;
-}
-
 // Sets the picture's font on the painter and hands back its metrics on the device.
 QFontMetrics setPictureFont(QPainter& painter) {
-  painter.setFont(pictureFont());
+  painter.setFont(PainterCanvas::pictureFont());
   return painter.fontMetrics();
 }
 
@@ -71,6 +65,12 @@ PainterCanvas::PainterCanvas(QPainter& painter, Culling culling, Drawing drawing
   painter.setRenderHint(QPainter::TextAntialiasing, smooth);
   usePen(kBlack);
   useBrush(kWhite);
+}
+
+QFont PainterCanvas::pictureFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setStyleStrategy(QFont::NoAntialias);
+  return font;
 }
 
 QColor PainterCanvas::toQColor(Colour colour) {

@@ -1,7 +1,5 @@
 #include "ui/preview_pane.h"
 
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPainter>
 #include <QScrollBar>
@@ -23,9 +21,6 @@ namespace {
 // One line of the wheel and of the arrow keys, in view pixels.
 constexpr int kLineStep = 20;
 constexpr int kWheelLines = 3;
-// Below these the keys, and then the ellipses, are too small to be worth drawing.
-constexpr double kSmallestKeyHeight = 6.0;
-constexpr double kSmallestEllipseHeight = 3.0;
 
 PixelRect shifted(const PixelRect& rect, std::int32_t dx, std::int32_t dy) {
   return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
@@ -61,8 +56,8 @@ std::optional<ScrollCode> scrollCodeOf(int action) {
   }
 }
 
-QFontMetrics pictureMetrics() {
-  return QFontMetrics(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+const ArrayHeap& asArray(const PriorityHeap& heap) {
+  return dynamic_cast<const ArrayHeap&>(heap);
 }
 
 }  // namespace
@@ -143,14 +138,12 @@ void PreviewPane::refresh(const PriorityHeap* heap, std::optional<HeapKind> kind
   const bool positions = options_.positions && kind_ && heapKindInfo(*kind_).changesByPosition;
   if (positions && heap != nullptr) {
     // Room right of every ellipse for the largest position's text.
-    const QFontMetrics metrics = pictureMetrics();
-    const std::size_t digits = std::to_string(dynamic_cast<const ArrayHeap&>(*heap).size()).size();
-    layoutOptions.columnWidth =
-        TreeLayout::kColumnWidth + metrics.horizontalAdvance(QString(int(digits), '0')) + 4;
+    layoutOptions.columnWidth = TreeLayout::kColumnWidth + positionsWidth(asArray(*heap).size());
   }
   layout_ = kind_ ? layoutHeap(*heap, *kind_, layoutOptions) : TreeLayout{};
   const QSize extent = layout_.empty() ? QSize() : heapPictureSize(layout_);
   surface_.treeWidth = layout_.empty() ? 0 : extent.width();
+  if (positions && !layout_.empty()) surface_.treeWidth += positionsWidth(asArray(*heap).size());
   surface_.treeHeight = layout_.empty() ? 0 : extent.height();
   surface_.treeLeft = layout_.empty() ? 0 : std::max(0, layout_.bounds.left - 1);
   surface_.treeTop = layout_.empty() ? 0 : std::max(0, layout_.bounds.top - 1);
@@ -180,35 +173,11 @@ QImage PreviewPane::surfaceImage() const {
 }
 
 void PreviewPane::paintView(QPainter& painter, const QRect& area) const {
-  painter.fillRect(area, PainterCanvas::toQColor(kSilver));
-  if (layout_.empty()) return;
   const PixelRect box = frameRect();
-  const double z = surface_.zoom;
-  const int dx = surface_.originX(box) - surface_.hOffset;
-  const int dy = surface_.originY(box) - surface_.vOffset;
-  // The part of the layout the area shows, a pixel wider for rounding.
-  const PixelRect shown{static_cast<std::int32_t>(std::floor((area.left() - dx) / z)) - 1,
-                        static_cast<std::int32_t>(std::floor((area.top() - dy) / z)) - 1,
-                        static_cast<std::int32_t>(std::ceil((area.right() + 1 - dx) / z)) + 1,
-                        static_cast<std::int32_t>(std::ceil((area.bottom() + 1 - dy) / z)) + 1};
-  const QFontMetrics metrics = pictureMetrics();
-  const std::int32_t textMargin =
-      metrics.horizontalAdvance(QStringLiteral("4294967295")) / 2 + 2 +
-      (options_.positions ? metrics.horizontalAdvance(QStringLiteral("0000000")) + 4 : 0);
-  const std::vector<std::uint32_t> which = layout_.elementsMeeting(shown, textMargin);
-  PaintStyle style;
-  style.positions = options_.positions && kind_ && heapKindInfo(*kind_).changesByPosition;
-  style.keys = z * metrics.height() >= kSmallestKeyHeight;
-  style.ellipses = z * 2 * TreeLayout::kHalfHeight >= kSmallestEllipseHeight;
-  painter.save();
-  painter.setClipRect(area);
-  painter.translate(dx, dy);
-  const bool exact = z == 1.0 && painter.device()->devicePixelRatioF() == 1.0;
-  if (!exact) painter.scale(z, z);
-  PainterCanvas canvas(painter, PainterCanvas::Culling::ToDevice,
-                       exact ? PainterCanvas::Drawing::Exact : PainterCanvas::Drawing::Smooth);
-  LayoutPainter(layout_, lastResult_, canvas, nullptr, style).run(which);
-  painter.restore();
+  const PictureView placed{surface_.originX(box) - surface_.hOffset,
+                           surface_.originY(box) - surface_.vOffset, surface_.zoom};
+  const bool positions = options_.positions && kind_ && heapKindInfo(*kind_).changesByPosition;
+  paintVisiblePart(painter, area, layout_, lastResult_, placed, positions);
 }
 
 // ---- zoom ----

@@ -1,6 +1,7 @@
 // Draws the window after a few operations into the PNG file named by the first argument, in
 // the language the second names (ru when missing); with a third argument "steps", the steps
-// window instead, in the middle of a delete-min.
+// window instead, in the middle of a delete-min; with "fit", a larger window holding 60 keys
+// fitted whole with their positions shown.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
@@ -20,8 +21,9 @@ int main(int argc, char** argv) {
   const std::optional<heapdemo::Language> language =
       heapdemo::languageFromCode(argc >= 3 ? argv[2] : "ru");
   const bool steps = argc == 4 && std::string(argv[3]) == "steps";
-  if (argc < 2 || argc > 4 || !language || (argc == 4 && !steps)) {
-    std::fprintf(stderr, "usage: make_screenshot FILE.png [ru|en [steps]]\n");
+  const bool fit = argc == 4 && std::string(argv[3]) == "fit";
+  if (argc < 2 || argc > 4 || !language || (argc == 4 && !steps && !fit)) {
+    std::fprintf(stderr, "usage: make_screenshot FILE.png [ru|en [steps|fit]]\n");
     return 2;
   }
   heapdemo::Translations texts(*language);
@@ -35,12 +37,24 @@ int main(int argc, char** argv) {
   }
   auto* keyField = dialog.findChild<QLineEdit*>("1009");
   auto* addButton = dialog.findChild<QPushButton*>("1006");
-  for (const char* key : {"42", "17", "8", "23", "15", "4", "31"}) {
+  QStringList keys = {"42", "17", "8", "23", "15", "4", "31"};
+  if (fit) {
+    dialog.resize(1280, 760);
+    keys.clear();
+    // 60 keys in a scrambled order, as a student might type them.
+    for (int i = 0; i < 60; ++i) keys << QString::number((i * 37) % 97 + 1);
+  }
+  for (const QString& key : keys) {
     keyField->clear();
     QTest::keyClicks(keyField, key);
     QTest::mouseClick(addButton, Qt::LeftButton);
   }
-  QTest::mouseClick(dialog.findChild<QPushButton*>(steps ? "1007" : "1008"), Qt::LeftButton);
+  if (fit) {
+    QTest::keyClick(keyField, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(keyField, Qt::Key_F, Qt::ControlModifier);
+  }
+  if (!fit)
+    QTest::mouseClick(dialog.findChild<QPushButton*>(steps ? "1007" : "1008"), Qt::LeftButton);
   QWidget* shown = &dialog;
   if (steps) {
     dialog.openSteps();

@@ -18,6 +18,8 @@
 #include <memory>
 
 #include "gui_test_main.h"
+#include "heaps/array_heap.h"
+#include "heaps/heap_kind.h"
 #include "heaps/heap_text.h"
 #include "picture/preview_surface.h"
 #include "ui/help_window.h"
@@ -53,9 +55,11 @@ class PreviewTest : public QObject {
   void positionsAreWrittenBesideTheElements();
   void textbookLayoutPutsPositionsLeftToRight();
   void wholeTreeCanBeScrolledTo();
+  void fitWorksAtAHundredThousandKeys();
   void highlightedResultComesIntoView();
   void viewShowingNothingReturnsToTheRoot();
   void windowKeysAddAndSwitchTabs();
+  void sixtyKeysFittedZoomedPickedAndIncreased();
   void everyControlHasAName();
   void helpClosesWithItsKeysAndOpensBeside();
 
@@ -343,6 +347,37 @@ void PreviewTest::wholeTreeCanBeScrolledTo() {
   QVERIFY(c.x() + 24 <= view()->width() && c.x() - 24 >= 0);
 }
 
+// A pane of its own, at the window's starting size, with a heap too large to add by hand:
+// fitted, the whole width shows the tree's shape, lines from end to end.
+void PreviewTest::fitWorksAtAHundredThousandKeys() {
+  QWidget window;
+  window.resize(456, 388);
+  PreviewPane own(&window);
+  own.place({6, 156, 432, 338}, {432, 156, 448, 338}, {6, 338, 432, 354});
+  own.rebuild(QSize(456, 388));
+  auto heap = heapdemo::makeHeap(heapdemo::HeapKind::Binary);
+  for (heapdemo::Key k = 0; k < 100000; ++k) heap->insert(k * 2654435761u);
+  own.refresh(heap.get(), heapdemo::HeapKind::Binary, heap->findMin(),
+              PreviewPane::Refresh::Operation);
+  QVERIFY(own.surface().treeWidth > 2'000'000);
+  window.show();
+  own.fitWhole();
+  QVERIFY(own.zoom() < 0.001);
+  QWidget* ownView = own.findChild<QWidget*>("preview");
+  const QImage shown = ownView->grab().toImage();
+  // Blue in every tenth of the width: the bottom row reaches across the whole frame.
+  for (int tenth = 0; tenth < 10; ++tenth) {
+    bool blue = false;
+    for (int x = shown.width() * tenth / 10; x < shown.width() * (tenth + 1) / 10 && !blue; ++x)
+      for (int y = 0; y < shown.height() && !blue; ++y)
+        blue = qBlue(shown.pixel(x, y)) > 0xE0 && qRed(shown.pixel(x, y)) < 0x80;
+    QVERIFY2(blue, qPrintable(QString::number(tenth)));
+  }
+  // Zooming in about the middle again gives a picture, and actual size the exact one.
+  own.actualSize();
+  QCOMPARE(own.zoom(), 1.0);
+}
+
 void PreviewTest::highlightedResultComesIntoView() {
   addRange(1, 41);
   // Looking at the left end, the minimum at the root is out of view; find-min brings it in.
@@ -387,6 +422,39 @@ void PreviewTest::windowKeysAddAndSwitchTabs() {
   QCOMPARE(tabs->currentIndex(), 0);
   QTest::keyClick(keyField(), Qt::Key_PageUp, Qt::ControlModifier);
   QCOMPARE(tabs->currentIndex(), 3);
+}
+
+// The whole of a student's way: 60 keys typed with Ctrl+Enter, Ctrl+F shows them all,
+// Ctrl+wheel zooms in on one until its key is legible, a click picks its position and an
+// increase changes that very element.
+void PreviewTest::sixtyKeysFittedZoomedPickedAndIncreased() {
+  for (int i = 0; i < 60; ++i) {
+    keyField()->clear();
+    QTest::keyClicks(keyField(), QString::number((i * 37) % 97 + 1));
+    QTest::keyClick(keyField(), Qt::Key_Return, Qt::ControlModifier);
+  }
+  QCOMPARE(dynamic_cast<const heapdemo::ArrayHeap&>(*dialog->demo().selectedHeap()).size(), 60u);
+  press(Qt::Key_F, Qt::ControlModifier);
+  QVERIFY(everyElementShows());
+  // The leaf at the right end of the bottom row.
+  const heapdemo::TreeLayout& layout = pane().layout();
+  const auto bottom = layout.row(layout.depthCount() - 1);
+  const std::uint32_t leaf = bottom.back();
+  while (pane().zoom() < 1.5) wheel(pane().viewPointOf(leaf), QPoint(0, 120), Qt::ControlModifier);
+  // Zooming about it keeps it in view, though the tree's edge may move it a little.
+  const QPoint at = pane().viewPointOf(leaf);
+  QVERIFY(view()->rect().contains(at));
+  QCOMPARE(pane().elementAt(at), std::optional<std::uint32_t>(leaf));
+  const std::uint32_t position = static_cast<std::uint32_t>(layout.elements[leaf].node);
+  const heapdemo::Key before = layout.elements[leaf].key;
+  QTest::mouseClick(view(), Qt::LeftButton, {}, at);
+  QCOMPARE(keyField()->text(), QString::number(position));
+  QVERIFY(keyField()->hasFocus());
+  dialog->findChild<QLineEdit*>("1012")->setText("1000");
+  QTest::mouseClick(dialog->findChild<QPushButton*>("1010"), Qt::LeftButton);
+  // A leaf increased stays where it is.
+  const auto& heap = dynamic_cast<const heapdemo::ArrayHeap&>(*dialog->demo().selectedHeap());
+  QCOMPARE(heap.keyAt(position), before + 1000);
 }
 
 void PreviewTest::everyControlHasAName() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -216,6 +217,80 @@ TEST(AgainstReferenceDeep, UnevenTreesDrawAlike) {
   EXPECT_EQ(drawnBy(twin, HeapKind::Binary, 1, false).calls,
             drawnBy(twin, HeapKind::Binary, 1, true).calls);
 }
+
+// The textbook layout of random heaps of every kind: each parent centred over its first
+// and last child, no two elements of a row overlapping, every leaf in a column of its own,
+// and the array kinds' positions in reading order, level by level.
+class TextbookLayout : public ::testing::TestWithParam<HeapKind> {};
+
+TEST_P(TextbookLayout, CentresParentsAndKeepsElementsApart) {
+  const HeapKind kind = GetParam();
+  std::mt19937 rng(7u + static_cast<unsigned>(kind));
+  for (const std::int32_t columnWidth : {60, 83}) {
+    for (int round = 0; round < 30; ++round) {
+      const auto heap = makeHeap(kind);
+      const int size = 1 + static_cast<int>(rng() % 200);
+      for (int i = 0; i < size; ++i) {
+        heap->insert(wideKey(rng));
+        if (rng() % 5 == 0) heap->extractMin();
+      }
+      if (!hasElements(*heap, kind)) continue;
+      const TreeLayout layout = layoutHeap(*heap, kind, {columnWidth, true});
+      SCOPED_TRACE("round " + std::to_string(round) + ", width " + std::to_string(columnWidth));
+      std::vector<std::uint32_t> leafColumns;
+      for (const PlacedElement& e : layout.elements) {
+        const auto children = layout.childrenOf(e);
+        if (children.empty()) {
+          leafColumns.push_back(e.column);
+          continue;
+        }
+        const PlacedElement& first = layout.elements[children.front()];
+        const PlacedElement& last = layout.elements[children.back()];
+        ASSERT_EQ(e.x, (first.x + last.x) / 2);
+        for (const std::uint32_t c : children) ASSERT_EQ(layout.elements[c].y, e.y + 50);
+      }
+      std::sort(leafColumns.begin(), leafColumns.end());
+      ASSERT_EQ(std::adjacent_find(leafColumns.begin(), leafColumns.end()), leafColumns.end());
+      for (std::size_t d = 0; d < layout.depthCount(); ++d) {
+        const auto row = layout.row(d);
+        for (std::size_t i = 1; i < row.size(); ++i) {
+          const PlacedElement& left = layout.elements[row[i - 1]];
+          const PlacedElement& right = layout.elements[row[i]];
+          ASSERT_GE(right.x - left.x, columnWidth) << "depth " << d;
+          if (heapKindInfo(kind).changesByPosition) {
+            ASSERT_EQ(right.node, left.node + 1);
+          }
+        }
+      }
+      if (kind == HeapKind::Binomial) {
+        for (std::size_t i = 1; i < layout.tops.size(); ++i) {
+          ASSERT_LT(layout.elements[layout.tops[i - 1]].childCount,
+                    layout.elements[layout.tops[i]].childCount);
+        }
+      }
+    }
+  }
+}
+
+// The default picture is not the textbook one: a parent over the midpoint of its first and
+// last child, subtrees packed to the left.
+TEST(TextbookLayout, DiffersFromTheDefaultOnlyWhenAsked) {
+  const auto heap = heapWith(HeapKind::Binary, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  const TreeLayout plain = layoutHeap(*heap, HeapKind::Binary);
+  const TreeLayout same = layoutHeap(*heap, HeapKind::Binary, {});
+  const TreeLayout textbook = layoutHeap(*heap, HeapKind::Binary, {60, true});
+  std::vector<std::int32_t> plainX, sameX, textbookX;
+  for (const PlacedElement& e : plain.elements) plainX.push_back(e.x);
+  for (const PlacedElement& e : same.elements) sameX.push_back(e.x);
+  for (const PlacedElement& e : textbook.elements) textbookX.push_back(e.x);
+  EXPECT_EQ(plainX, sameX);
+  EXPECT_NE(plainX, textbookX);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TextbookLayout,
+                         ::testing::Values(HeapKind::Binary, HeapKind::Dary, HeapKind::Binomial,
+                                           HeapKind::Fibonacci),
+                         [](const auto& info) { return kindName(info.param); });
 
 }  // namespace
 }  // namespace heapdemo::testing

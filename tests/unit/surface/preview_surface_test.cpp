@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <ostream>
+#include <utility>
 
 namespace heapdemo {
 namespace {
@@ -107,6 +108,129 @@ INSTANTIATE_TEST_SUITE_P(
         ScrollCase{"PageRightWithinTheLastTwoPagesStopsAtTheEnd", 3, 100, 0, kVisW, kW, 494},
         ScrollCase{"LineRightAtTheEndDoesNothing", 1, 494, 0, kVisW, kW, kNothing}),
     [](const ::testing::TestParamInfo<ScrollCase>& info) { return info.param.name; });
+
+// ---- the whole tree, zoom and centring ----
+
+// A tree that fits leaves today's ranges; a larger one stretches them to its far edge.
+TEST_F(StartingSize, ContentIsTheSurfaceOrTheTreeWhereItReachesFurther) {
+  surface.treeWidth = 600;
+  surface.treeHeight = 300;
+  EXPECT_EQ(surface.contentWidth(), 912);
+  EXPECT_EQ(surface.horizontalRange(frame), 494);
+  surface.treeWidth = 3000;
+  surface.treeHeight = 2000;
+  EXPECT_EQ(surface.contentWidth(), 3000);
+  EXPECT_EQ(surface.horizontalRange(frame), 3000 - 418);
+  EXPECT_EQ(surface.verticalRange(frame), 2000 - 162);
+  EXPECT_EQ(surface.originX(frame), 0);
+}
+
+TEST_F(StartingSize, ZoomedContentIsTheTreeFromItsFirstPixel) {
+  surface.treeLeft = 35;
+  surface.treeTop = 8;
+  surface.treeWidth = 1035;
+  surface.treeHeight = 208;
+  surface.zoom = 0.5;
+  surface.centred = true;
+  EXPECT_EQ(surface.contentWidth(), 500);
+  EXPECT_EQ(surface.contentHeight(), 100);
+  // Wider than the frame: the tree's first pixel at the content's corner. Lower than the
+  // frame: in its middle.
+  EXPECT_EQ(surface.originX(frame), -18);
+  EXPECT_EQ(surface.originY(frame), (162 - 100) / 2 - 4);
+  EXPECT_EQ(surface.horizontalRange(frame), 500 - 418);
+  EXPECT_LT(surface.verticalRange(frame), 0);
+  surface.hOffset = 1000;
+  surface.vOffset = 7;
+  surface.clampOffsets(frame);
+  EXPECT_EQ(surface.hOffset, 82);
+  EXPECT_EQ(surface.vOffset, 0);
+}
+
+struct StepCase {
+  double zoom;
+  bool up;
+  double expected;
+};
+
+TEST(PreviewSurface, ZoomStepsStayWithinTheirBoundsAndLandOnActualSize) {
+  const StepCase cases[] = {
+      {1.0, true, 1.25},
+      {1.25, false, 1.0},
+      {0.8, true, 1.0},
+      {3.5, true, 4.0},
+      {4.0, true, 4.0},
+      {0.12, false, 0.1},
+      {0.1, false, 0.1},
+      {0.1, true, 0.125},
+      // A fitted picture below the hand's lowest zoom goes up from where it is, no lower.
+      {0.02, true, 0.025},
+      {0.02, false, 0.02},
+  };
+  for (const StepCase& c : cases) {
+    EXPECT_DOUBLE_EQ(PreviewSurface::steppedZoom(c.zoom, c.up), c.expected)
+        << c.zoom << (c.up ? " up" : " down");
+  }
+  // Eight steps down and eight up again return to actual size exactly.
+  double zoom = 1.0;
+  for (int i = 0; i < 8; ++i) zoom = PreviewSurface::steppedZoom(zoom, false);
+  for (int i = 0; i < 8; ++i) zoom = PreviewSurface::steppedZoom(zoom, true);
+  EXPECT_EQ(zoom, 1.0);
+}
+
+TEST_F(StartingSize, FitTakesTheTighterDirectionAndNoMoreThanTheLargestZoom) {
+  surface.treeLeft = 35;
+  surface.treeTop = 8;
+  // A 10^5-key binary heap is about three million pixels wide.
+  surface.treeWidth = 3'000'035;
+  surface.treeHeight = 858;
+  EXPECT_DOUBLE_EQ(surface.fittingZoom(frame), 418.0 / 3'000'000);
+  surface.treeWidth = 435;
+  surface.treeHeight = 1008;
+  EXPECT_DOUBLE_EQ(surface.fittingZoom(frame), 162.0 / 1000);
+  surface.treeWidth = 85;
+  surface.treeHeight = 40;
+  EXPECT_DOUBLE_EQ(surface.fittingZoom(frame), 4.0);
+  // Fitted, the content is no larger than the frame and stands in its middle.
+  surface.treeWidth = 3'000'035;
+  surface.treeHeight = 858;
+  surface.zoom = surface.fittingZoom(frame);
+  surface.centred = true;
+  EXPECT_LE(surface.contentWidth(), 418);
+  EXPECT_LE(surface.horizontalRange(frame), 0);
+}
+
+// The tree point under the pointer stays there while the ranges allow, and the offsets are
+// clamped where they do not.
+TEST_F(StartingSize, ZoomAboutKeepsThePointUnderThePointer) {
+  surface.treeLeft = 35;
+  surface.treeTop = 8;
+  surface.treeWidth = 4000;
+  surface.treeHeight = 2000;
+  surface.hOffset = 700;
+  surface.vOffset = 300;
+  const auto treePoint = [&](int x, int y) {
+    return std::pair<double, double>{(surface.hOffset + x - surface.originX(frame)) / surface.zoom,
+                                     (surface.vOffset + y - surface.originY(frame)) / surface.zoom};
+  };
+  const auto before = treePoint(200, 80);
+  surface.zoomAbout(1.25, true, 200, 80, frame);
+  EXPECT_EQ(surface.zoom, 1.25);
+  EXPECT_TRUE(surface.centred);
+  const auto zoomed = treePoint(200, 80);
+  EXPECT_NEAR(zoomed.first, before.first, 1.0);
+  EXPECT_NEAR(zoomed.second, before.second, 1.0);
+  surface.zoomAbout(1.0, false, 200, 80, frame);
+  const auto back = treePoint(200, 80);
+  EXPECT_NEAR(back.first, before.first, 1.0);
+  EXPECT_NEAR(back.second, before.second, 1.0);
+  // About the top-left corner, zooming out from the start of the tree stays at 0.
+  surface.hOffset = 0;
+  surface.vOffset = 0;
+  surface.zoomAbout(0.5, true, 0, 0, frame);
+  EXPECT_EQ(surface.hOffset, 0);
+  EXPECT_EQ(surface.vOffset, 0);
+}
 
 }  // namespace
 }  // namespace heapdemo

@@ -55,6 +55,8 @@ class PainterCanvas : public Canvas {
 
   // The colour as Qt has it.
   static QColor toQColor(Colour colour);
+  // The font of every picture: the system's fixed font, unsmoothed.
+  static QFont pictureFont();
 
  private:
   struct Entry {
