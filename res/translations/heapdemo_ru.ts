@@ -35,6 +35,42 @@
             <source>Invalid number</source>
             <translation>Неверное число</translation>
         </message>
+        <message>
+            <source>Keys added: %1</source>
+            <translation>Ключей добавлено: %1</translation>
+        </message>
+        <message>
+            <source>Invalid number in the list: "%1"; no key added</source>
+            <translation>Неверное число в списке: «%1»; ключи не добавлены</translation>
+        </message>
+        <message>
+            <source>Random keys added: %1, seed %2</source>
+            <translation>Случайных ключей добавлено: %1, зерно %2</translation>
+        </message>
+        <message>
+            <source>Fill cancelled</source>
+            <translation>Заполнение отменено</translation>
+        </message>
+        <message>
+            <source>Heap cleared</source>
+            <translation>Куча очищена</translation>
+        </message>
+        <message>
+            <source>Undone</source>
+            <translation>Действие отменено</translation>
+        </message>
+        <message>
+            <source>Redone</source>
+            <translation>Действие повторено</translation>
+        </message>
+        <message>
+            <source>Nothing to undo</source>
+            <translation>Нечего отменять</translation>
+        </message>
+        <message>
+            <source>Nothing to redo</source>
+            <translation>Нечего повторять</translation>
+        </message>
     </context>
     <context>
         <name>HeapKind</name>

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <utility>
 
+#include "demo/random_keys.h"
 #include "heaps/array_heap.h"
 
 namespace heapdemo {
@@ -19,6 +21,7 @@ bool isValidPosition(const ArrayHeap& heap, std::uint32_t position) {
 HeapDemo::HeapDemo() {
   for (const HeapKindInfo& info : heapKinds()) heaps.push_back(info.make());
   records.resize(heaps.size());
+  histories.resize(heaps.size());
 }
 
 HeapDemo::~HeapDemo() {
@@ -86,7 +89,9 @@ Outcome HeapDemo::addKey(std::uint32_t key) {
   PriorityHeap* heap = beginRecording(Operation::Add, key, 0);
   if (heap == nullptr) return refuse(Outcome::KeyNotFound);
   lastResult_ = heap->insert(key);
-  return endRecording(heap, Outcome::KeyAdded);
+  endRecording(heap, Outcome::KeyAdded);
+  recordChange(HeapChange::of(HeapChange::Kind::Add, key), true);
+  return Outcome::KeyAdded;
 }
 
 Outcome HeapDemo::findMinKey() {
@@ -104,7 +109,10 @@ Outcome HeapDemo::deleteMinKey() {
   // A selected heap means selectedKind_ is a valid kind.
   const bool hadElements = hasElements(*heap, static_cast<HeapKind>(selectedKind_));
   lastResult_ = heap->extractMin();
-  return endRecording(heap, hadElements ? Outcome::KeyDeleted : Outcome::HeapEmpty);
+  if (!hadElements) return endRecording(heap, Outcome::HeapEmpty);
+  endRecording(heap, Outcome::KeyDeleted);
+  recordChange(HeapChange::of(HeapChange::Kind::DeleteMin), true);
+  return Outcome::KeyDeleted;
 }
 
 Outcome HeapDemo::increaseKeyAt(std::uint32_t position, std::uint32_t delta) {
@@ -117,7 +125,10 @@ Outcome HeapDemo::increaseKeyAt(std::uint32_t position, std::uint32_t delta) {
   // A refused change answers 0 as well; a raise of 0 by 0 is the only accepted change
   // whose new key is 0.
   const bool changed = lastResult_ != 0 || (inRange && before == 0 && delta == 0);
-  return endRecording(heap, changed ? Outcome::KeyChanged : Outcome::KeyNotFound);
+  if (!changed) return endRecording(heap, Outcome::KeyNotFound);
+  endRecording(heap, Outcome::KeyChanged);
+  recordChange(HeapChange::of(HeapChange::Kind::Increase, position, delta), true);
+  return Outcome::KeyChanged;
 }
 
 Outcome HeapDemo::decreaseKeyAt(std::uint32_t position, std::uint32_t delta) {
@@ -126,7 +137,167 @@ Outcome HeapDemo::decreaseKeyAt(std::uint32_t position, std::uint32_t delta) {
   beginRecording(Operation::Decrease, position, delta);
   // An accepted decrease leaves a key of at least 1, so 0 always means refused.
   lastResult_ = heap->decreaseKey(position, delta);
-  return endRecording(heap, lastResult_ != 0 ? Outcome::KeyChanged : Outcome::KeyNotFound);
+  if (lastResult_ == 0) return endRecording(heap, Outcome::KeyNotFound);
+  endRecording(heap, Outcome::KeyChanged);
+  recordChange(HeapChange::of(HeapChange::Kind::Decrease, position, delta), true);
+  return Outcome::KeyChanged;
+}
+
+// ---- lists, fills, clearing, undo and redo ----
+
+namespace {
+
+bool isListSeparator(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',';
+}
+
+// Runs one change again on a heap, with no observer: the replay behind undo and redo.
+void replay(PriorityHeap& heap, const HeapChange& change) {
+  switch (change.kind) {
+    case HeapChange::Kind::Add:
+      heap.insert(change.value);
+      break;
+    case HeapChange::Kind::AddList:
+      heap.insertAll(change.keys);
+      break;
+    case HeapChange::Kind::Fill: {
+      RandomKeys keys(change.seed, change.delta);
+      for (std::uint32_t i = 0; i < change.count; ++i) heap.insert(keys.next());
+      break;
+    }
+    case HeapChange::Kind::DeleteMin:
+      heap.extractMin();
+      break;
+    case HeapChange::Kind::Increase:
+      dynamic_cast<ArrayHeap&>(heap).increaseKey(change.value, change.delta);
+      break;
+    case HeapChange::Kind::Decrease:
+      dynamic_cast<ArrayHeap&>(heap).decreaseKey(change.value, change.delta);
+      break;
+    case HeapChange::Kind::Clear:
+      break;
+  }
+}
+
+}  // namespace
+
+HeapDemo::KeyList HeapDemo::readKeyList(std::string_view text) {
+  KeyList list;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && isListSeparator(text[i])) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && !isListSeparator(text[i])) ++i;
+    if (i == start) break;
+    const std::string_view item = text.substr(start, i - start);
+    const std::optional<std::uint32_t> key = fieldValue(item);
+    if (!key) {
+      list.keys.clear();
+      list.badItem = std::string(item);
+      return list;
+    }
+    list.keys.push_back(*key);
+  }
+  return list;
+}
+
+void HeapDemo::recordChange(HeapChange change, bool traced) {
+  const auto kind = static_cast<std::size_t>(selectedKind_);
+  histories[kind].record(std::move(change));
+  // A list, a fill or a clear is no single heap operation to step through.
+  if (!traced) records[kind].reset();
+}
+
+void HeapDemo::rebuildSelected() {
+  const auto kind = static_cast<std::size_t>(selectedKind_);
+  auto heap = heapKinds()[kind].make();
+  for (const HeapChange& change : histories[kind].sinceClear()) replay(*heap, change);
+  heaps[kind] = std::move(heap);
+  records[kind].reset();
+}
+
+Outcome HeapDemo::addKeys(const std::vector<Key>& keys) {
+  PriorityHeap* heap = selectedHeap();
+  if (heap == nullptr) return refuse(Outcome::KeyNotFound);
+  detail_ = Detail{};
+  detail_.count = keys.size();
+  if (keys.empty()) return Outcome::KeysAdded;
+  heap->insertAll(keys);
+  lastResult_ = keys.back();
+  HeapChange change = HeapChange::of(HeapChange::Kind::AddList);
+  change.keys = keys;
+  recordChange(std::move(change), false);
+  return Outcome::KeysAdded;
+}
+
+Outcome HeapDemo::badListItem(std::string_view item) {
+  detail_ = Detail{};
+  detail_.item = std::string(item);
+  return Outcome::BadListItem;
+}
+
+Outcome HeapDemo::fill(std::uint32_t count, Key largest, std::uint32_t seed,
+                       const Progress& progress) {
+  PriorityHeap* heap = selectedHeap();
+  if (heap == nullptr) return refuse(Outcome::KeyNotFound);
+  if (count == 0 || count > kMaxFill) return Outcome::InvalidNumber;
+  // Often enough for a progress bar to move, seldom enough to cost nothing.
+  constexpr std::uint32_t kProgressEvery = 1 << 16;
+  RandomKeys keys(seed, largest);
+  Key last = 0;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    if (progress && i % kProgressEvery == 0 && i > 0 && !progress(i)) {
+      // The heap is made again from what stood before the fill.
+      rebuildSelected();
+      return Outcome::FillCancelled;
+    }
+    last = heap->insert(keys.next());
+  }
+  if (progress) progress(count);
+  lastResult_ = last;
+  detail_ = Detail{};
+  detail_.count = count;
+  detail_.seed = seed;
+  HeapChange change = HeapChange::of(HeapChange::Kind::Fill, 0, largest);
+  change.count = count;
+  change.seed = seed;
+  recordChange(std::move(change), false);
+  return Outcome::KeysFilled;
+}
+
+Outcome HeapDemo::clear() {
+  PriorityHeap* heap = selectedHeap();
+  if (heap == nullptr) return refuse(Outcome::HeapEmpty);
+  lastResult_ = 0;
+  if (!hasElements(*heap, static_cast<HeapKind>(selectedKind_))) return Outcome::HeapCleared;
+  recordChange(HeapChange::of(HeapChange::Kind::Clear), false);
+  rebuildSelected();
+  return Outcome::HeapCleared;
+}
+
+Outcome HeapDemo::undo() {
+  if (selectedHeap() == nullptr) return Outcome::NothingToUndo;
+  if (!histories[static_cast<std::size_t>(selectedKind_)].undo()) return Outcome::NothingToUndo;
+  rebuildSelected();
+  lastResult_ = 0;
+  return Outcome::Undone;
+}
+
+Outcome HeapDemo::redo() {
+  if (selectedHeap() == nullptr) return Outcome::NothingToRedo;
+  DemoHistory& history = histories[static_cast<std::size_t>(selectedKind_)];
+  if (!history.canRedo()) return Outcome::NothingToRedo;
+  // Made again on the heap as it stands, which is the heap it was made on.
+  replay(*selectedHeap(), history.next());
+  history.redo();
+  if (history.standing().back().kind == HeapChange::Kind::Clear) rebuildSelected();
+  records[static_cast<std::size_t>(selectedKind_)].reset();
+  lastResult_ = 0;
+  return Outcome::Redone;
+}
+
+const DemoHistory& HeapDemo::history(std::int32_t kind) const {
+  return histories[static_cast<std::size_t>(kind)];
 }
 
 void HeapDemo::releaseHeaps() {

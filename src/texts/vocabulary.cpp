@@ -20,7 +20,8 @@ QString kindText(std::string_view source) {
 
 }  // namespace
 
-QString outcomeText(Outcome outcome) {
+QString outcomeText(Outcome outcome, const HeapDemo::Detail& detail) {
+  const auto text = [](const char* source) { return Translations::text(kOutcomeContext, source); };
   switch (outcome) {
     case Outcome::Ready:
       return Translations::text(kOutcomeContext, QT_TRANSLATE_NOOP("Outcome", "Ready"));
@@ -38,6 +39,27 @@ QString outcomeText(Outcome outcome) {
       return Translations::text(kOutcomeContext, QT_TRANSLATE_NOOP("Outcome", "Key not found!"));
     case Outcome::InvalidNumber:
       return Translations::text(kOutcomeContext, QT_TRANSLATE_NOOP("Outcome", "Invalid number"));
+    case Outcome::KeysAdded:
+      return text(QT_TRANSLATE_NOOP("Outcome", "Keys added: %1")).arg(detail.count);
+    case Outcome::BadListItem:
+      return text(QT_TRANSLATE_NOOP("Outcome", "Invalid number in the list: \"%1\"; no key added"))
+          .arg(QString::fromStdString(detail.item));
+    case Outcome::KeysFilled:
+      return text(QT_TRANSLATE_NOOP("Outcome", "Random keys added: %1, seed %2"))
+          .arg(detail.count)
+          .arg(detail.seed);
+    case Outcome::FillCancelled:
+      return text(QT_TRANSLATE_NOOP("Outcome", "Fill cancelled"));
+    case Outcome::HeapCleared:
+      return text(QT_TRANSLATE_NOOP("Outcome", "Heap cleared"));
+    case Outcome::Undone:
+      return text(QT_TRANSLATE_NOOP("Outcome", "Undone"));
+    case Outcome::Redone:
+      return text(QT_TRANSLATE_NOOP("Outcome", "Redone"));
+    case Outcome::NothingToUndo:
+      return text(QT_TRANSLATE_NOOP("Outcome", "Nothing to undo"));
+    case Outcome::NothingToRedo:
+      return text(QT_TRANSLATE_NOOP("Outcome", "Nothing to redo"));
   }
   return {};
 }

@@ -36,8 +36,37 @@ INSTANTIATE_TEST_SUITE_P(
                       OutcomeWords{Outcome::KeyDeleted, "Ключ удалён", "Key deleted"},
                       OutcomeWords{Outcome::HeapEmpty, "Куча пуста!", "Heap is empty!"},
                       OutcomeWords{Outcome::KeyChanged, "Ключ изменён", "Key changed"},
-                      OutcomeWords{Outcome::KeyNotFound, "Ключ не найден!", "Key not found!"}),
+                      OutcomeWords{Outcome::KeyNotFound, "Ключ не найден!", "Key not found!"},
+                      OutcomeWords{Outcome::InvalidNumber, "Неверное число", "Invalid number"},
+                      OutcomeWords{Outcome::FillCancelled, "Заполнение отменено", "Fill cancelled"},
+                      OutcomeWords{Outcome::HeapCleared, "Куча очищена", "Heap cleared"},
+                      OutcomeWords{Outcome::Undone, "Действие отменено", "Undone"},
+                      OutcomeWords{Outcome::Redone, "Действие повторено", "Redone"},
+                      OutcomeWords{Outcome::NothingToUndo, "Нечего отменять", "Nothing to undo"},
+                      OutcomeWords{Outcome::NothingToRedo, "Нечего повторять", "Nothing to redo"}),
     [](const auto& info) { return "outcome" + std::to_string(info.index); });
+
+// The texts that name what a list or a fill did.
+TEST(OutcomeDetails, CountsSeedsAndItemsAreFilledIn) {
+  HeapDemo::Detail detail;
+  detail.count = 30;
+  detail.seed = 12345;
+  detail.item = "abc";
+  {
+    Translations texts(Language::Russian);
+    EXPECT_EQ(outcomeText(Outcome::KeysAdded, detail).toStdString(), "Ключей добавлено: 30");
+    EXPECT_EQ(outcomeText(Outcome::KeysFilled, detail).toStdString(),
+              "Случайных ключей добавлено: 30, зерно 12345");
+    EXPECT_EQ(outcomeText(Outcome::BadListItem, detail).toStdString(),
+              "Неверное число в списке: «abc»; ключи не добавлены");
+  }
+  Translations texts(Language::English);
+  EXPECT_EQ(outcomeText(Outcome::KeysAdded, detail).toStdString(), "Keys added: 30");
+  EXPECT_EQ(outcomeText(Outcome::KeysFilled, detail).toStdString(),
+            "Random keys added: 30, seed 12345");
+  EXPECT_EQ(outcomeText(Outcome::BadListItem, detail).toStdString(),
+            "Invalid number in the list: \"abc\"; no key added");
+}
 
 TEST(KindNames, TabTextsAndTooltipsInEachLanguage) {
   const std::string russianTabs[] = {"Бинарные", "d-кучи", "Биномиальные", "Фибоначчи"};

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "demo/demo_history.h"
 #include "demo/operation_record.h"
 #include "demo/outcome.h"
 #include "heaps/heap_kind.h"
@@ -73,6 +76,50 @@ class HeapDemo {
   // stays as it was.
   Outcome invalidNumber();
 
+  // ---- lists, fills, clearing, undo and redo, on the selected heap ----
+
+  // The largest random fill.
+  static constexpr std::uint32_t kMaxFill = 10'000'000;
+  // Called now and then during a fill with the number of keys in so far; false cancels.
+  using Progress = std::function<bool(std::uint64_t done)>;
+
+  // What the status text of the latest list, fill or refused item names.
+  struct Detail {
+    std::uint64_t count = 0;
+    std::uint32_t seed = 0;
+    std::string item;
+  };
+  const Detail& lastDetail() const { return detail_; }
+
+  // The keys of a list as the window and heapdemo-cli read it: items separated by blanks,
+  // tabs, line breaks or commas, each read by the field rule. An item that is no number
+  // is named in badItem, and the list then counts as none.
+  struct KeyList {
+    std::vector<Key> keys;
+    std::optional<std::string> badItem;
+  };
+  static KeyList readKeyList(std::string_view text);
+  // Inserts keys in order as Add would, as one change; the last becomes lastResult.
+  // KeysAdded with the count (none for an empty list, which changes nothing). O(k inserts).
+  Outcome addKeys(const std::vector<Key>& keys);
+  // What a list with an item that is no number answers: nothing is inserted, the item is
+  // named in the detail.
+  Outcome badListItem(std::string_view item);
+  // Inserts count keys drawn by RandomKeys(seed, largest), as one change; the last becomes
+  // lastResult. A cancel by progress leaves the heap as it was (FillCancelled); a count of
+  // 0 or above kMaxFill is InvalidNumber. O(count inserts).
+  Outcome fill(std::uint32_t count, Key largest, std::uint32_t seed, const Progress& progress = {});
+  // Empties the selected heap, as one change when it held elements. HeapCleared.
+  Outcome clear();
+  // Takes back the latest change of the selected heap, or makes the latest undone one
+  // again: the heap is rebuilt by replaying its changes since the latest clear, so it is
+  // exactly the heap it was, nothing highlighted. Undone / Redone, or NothingToUndo /
+  // NothingToRedo. O(the replayed changes).
+  Outcome undo();
+  Outcome redo();
+  // The changes of a kind's heap.
+  const DemoHistory& history(std::int32_t kind) const;
+
  private:
   // Answers an operation that calls no heap operation.
   Outcome refuse(Outcome outcome);
@@ -86,8 +133,16 @@ class HeapDemo {
     std::vector<HeapStep> steps;
   };
 
+  // Records a change of the selected heap and forgets its latest operation's steps when
+  // the change was no single heap operation.
+  void recordChange(HeapChange change, bool traced);
+  // Makes the selected heap anew from its standing changes.
+  void rebuildSelected();
+
   std::vector<std::unique_ptr<PriorityHeap>> heaps;
   std::vector<std::optional<OperationRecord>> records;
+  std::vector<DemoHistory> histories;
+  Detail detail_;
   Recorder recorder;
   OperationRecord recording;
   std::int32_t selectedKind_ = -1;

@@ -9,8 +9,9 @@ namespace heapdemo {
 
 // The words both front ends share, in the current language (see Translations).
 
-// The status bar's text for an outcome.
-QString outcomeText(Outcome outcome);
+// The status bar's text for an outcome; for those that name a count, a seed or an item,
+// the text with the detail of the operation filled in.
+QString outcomeText(Outcome outcome, const HeapDemo::Detail& detail = {});
 // The kind's tab text, which is also what F1 searches the help for.
 QString kindDisplayName(HeapKind kind);
 // The kind's tab tooltip.
