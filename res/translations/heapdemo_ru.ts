@@ -376,6 +376,158 @@ Options:
                          messages; without it the variable HEAPDEMO_LANG, else ru
 </translation>
         </message>
+        <message>
+            <source>Usage: heapdemo-cli [--lang LANGUAGE] [SCRIPT]
+
+Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
+standard input when SCRIPT is missing or "-" (with a "&gt; " prompt at a terminal).
+One command a line; blank lines and lines starting with # are skipped. Words are
+separated by blanks; the command word may be written in any case. Each command acts
+like the window's control of the same purpose and prints what its status bar would
+show. The Binary tab is selected at start.
+
+Commands:
+  tab KIND               select a tab: %1, or
+                         the tab text; prints "%2"
+  add [TEXT]             type TEXT (nothing when missing) in the key field and press
+                         "Add key"
+  add KEY KEY ...        add the keys in order, as one change; for each
+                         prints "%4". Blanks or commas separate them
+                         ("add 1,2,3"), each read as a field; when one is no
+                         number, nothing is added and the status line names it
+  fill N [MAX [SEED]]    add N random keys from 0 to MAX (99 when missing),
+                         drawn from SEED (from the clock when missing), as one
+                         change; prints the count and the seed, so that
+                         "fill N MAX SEED" adds the same keys again. N is from
+                         1 to 10000000, MAX and SEED from 0 to 4294967295, in
+                         plain digits
+  findmin                press "Find min key"
+  deletemin              press "Delete min key"
+  increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
+  decrease [POS [DELTA]] "Increase key value" or "Decrease key value"; only for the
+                         binary and d-ary heaps, whose tabs show these controls: for
+                         the node kinds the command is an error
+  clear                  empty the heap
+  undo                   take back the tab's latest change (an add, a list, a
+                         fill, a delete, an increase or decrease, a clear): the
+                         heap is exactly what it was, nothing highlighted
+  redo                   make the tab's latest undone change again; a new
+                         change forgets the undone ones
+  show                   print the heap as its picture shows it, each key followed by
+                         its children in parentheses
+  array                  print the key array of the binary or d-ary heap, positions 1
+                         to the count; an error for the node kinds
+  render FILE            write the picture of the heap, elements holding the last
+                         result highlighted, to FILE: SVG when its name ends in .svg,
+                         PDF when it ends in .pdf, else PNG; prints nothing
+  steps [FILE]           print the frames of the tab's latest operation, one line each:
+                         "i/n", the heap at frame i as show writes it, and what happens,
+                         separated by tabs (nothing before the tab's first operation);
+                         with FILE, write them as a PDF handout instead, one page a frame
+
+A field's text is read as the window reads it: leading blanks skipped, an optional
+minus, digits up to the first other character; a number from 0 to 4294967295 is
+itself, a negative one down to -2147483648 wraps (-1 is 4294967295). An empty field
+reads 0; any other text without such a number at its start ("abc", "+5", a larger
+number) prints "%3" and changes nothing. So "add" alone adds 0 and "add 12ab" adds 12.
+TEXT, POS, DELTA and FILE are single words; add with more words, or with
+a comma in its word, reads a list of keys.
+
+The first bad line (unknown command, missing or extra argument, unknown kind,
+increase, decrease or array on a node kind, a fill number out of its bounds, a
+line over 65536 bytes) ends the script with a message on standard error naming
+its line number; the output of the lines before it stands. A field or a list
+item without a number and nothing to undo or redo are no bad lines: the status
+line says so and the script goes on.
+
+Exit status: 0 done, 1 a picture file could not be written, 2 bad input (a bad line,
+a script that cannot be read, an unknown option).
+
+Options:
+  -h, --help             print this text
+  --lang LANGUAGE        ru (the default) or en: the language of the status texts and
+                         messages; without it the variable HEAPDEMO_LANG, else ru
+</source>
+            <translation>Usage: heapdemo-cli [--lang LANGUAGE] [SCRIPT]
+
+Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
+standard input when SCRIPT is missing or "-" (with a "&gt; " prompt at a terminal).
+One command a line; blank lines and lines starting with # are skipped. Words are
+separated by blanks; the command word may be written in any case. Each command acts
+like the window's control of the same purpose and prints what its status bar would
+show. The Binary tab is selected at start.
+
+Commands:
+  tab KIND               select a tab: %1, or
+                         the tab text; prints "%2"
+  add [TEXT]             type TEXT (nothing when missing) in the key field and press
+                         "Добавить ключ"
+  add KEY KEY ...        add the keys in order, as one change; for each
+                         prints "%4". Blanks or commas separate them
+                         ("add 1,2,3"), each read as a field; when one is no
+                         number, nothing is added and the status line names it
+  fill N [MAX [SEED]]    add N random keys from 0 to MAX (99 when missing),
+                         drawn from SEED (from the clock when missing), as one
+                         change; prints the count and the seed, so that
+                         "fill N MAX SEED" adds the same keys again. N is from
+                         1 to 10000000, MAX and SEED from 0 to 4294967295, in
+                         plain digits
+  findmin                press "Найти мин. ключ"
+  deletemin              press "Удалить мин. ключ"
+  increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
+  decrease [POS [DELTA]] "Увеличить значение ключа" or "Уменьшить значение ключа";
+                         only for the binary and d-ary heaps, whose tabs show these
+                         controls: for the node kinds the command is an error
+  clear                  empty the heap
+  undo                   take back the tab's latest change (an add, a list, a
+                         fill, a delete, an increase or decrease, a clear): the
+                         heap is exactly what it was, nothing highlighted
+  redo                   make the tab's latest undone change again; a new
+                         change forgets the undone ones
+  show                   print the heap as its picture shows it, each key followed by
+                         its children in parentheses
+  array                  print the key array of the binary or d-ary heap, positions 1
+                         to the count; an error for the node kinds
+  render FILE            write the picture of the heap, elements holding the last
+                         result highlighted, to FILE: SVG when its name ends in .svg,
+                         PDF when it ends in .pdf, else PNG; prints nothing
+  steps [FILE]           print the frames of the tab's latest operation, one line each:
+                         "i/n", the heap at frame i as show writes it, and what happens,
+                         separated by tabs (nothing before the tab's first operation);
+                         with FILE, write them as a PDF handout instead, one page a frame
+
+A field's text is read as the window reads it: leading blanks skipped, an optional
+minus, digits up to the first other character; a number from 0 to 4294967295 is
+itself, a negative one down to -2147483648 wraps (-1 is 4294967295). An empty field
+reads 0; any other text without such a number at its start ("abc", "+5", a larger
+number) prints "%3" and changes nothing. So "add" alone adds 0 and "add 12ab" adds 12.
+TEXT, POS, DELTA and FILE are single words; add with more words, or with
+a comma in its word, reads a list of keys.
+
+The first bad line (unknown command, missing or extra argument, unknown kind,
+increase, decrease or array on a node kind, a fill number out of its bounds, a
+line over 65536 bytes) ends the script with a message on standard error naming
+its line number; the output of the lines before it stands. A field or a list
+item without a number and nothing to undo or redo are no bad lines: the status
+line says so and the script goes on.
+
+Exit status: 0 done, 1 a picture file could not be written, 2 bad input (a bad line,
+a script that cannot be read, an unknown option).
+
+Options:
+  -h, --help             print this text
+  --lang LANGUAGE        ru (the default) or en: the language of the status texts and
+                         messages; without it the variable HEAPDEMO_LANG, else ru
+</translation>
+        </message>
+        <message>
+            <source>fill needs %1 from %2 to %3, not %4</source>
+            <translation>для fill нужно %1 от %2 до %3, а не %4</translation>
+        </message>
+        <message>
+            <source>no heap is selected: select a tab with tab KIND first</source>
+            <translation>куча не выбрана: сначала выберите вкладку командой tab KIND</translation>
+        </message>
     </context>
     <context>
         <name>Steps</name>
@@ -927,6 +1079,211 @@ Options:
         <message>
             <source>Key %1, depth %2, degree %3</source>
             <translation>Ключ %1, глубина %2, степень %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>heapdemo::LectureTools</name>
+        <message>
+            <source>Undo</source>
+            <translation>Отменить</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Повторить</translation>
+        </message>
+        <message>
+            <source>Ctrl+Z</source>
+            <translation>Ctrl+Z</translation>
+        </message>
+        <message>
+            <source>Ctrl+Y</source>
+            <translation>Ctrl+Y</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+Z</source>
+            <translation>Ctrl+Shift+Z</translation>
+        </message>
+        <message>
+            <source>Add a list of keys…</source>
+            <translation>Добавить список ключей…</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+A</source>
+            <translation>Ctrl+Shift+A</translation>
+        </message>
+        <message>
+            <source>Fill with random keys…</source>
+            <translation>Заполнить случайными ключами…</translation>
+        </message>
+        <message>
+            <source>Ctrl+R</source>
+            <translation>Ctrl+R</translation>
+        </message>
+        <message>
+            <source>Clear the heap</source>
+            <translation>Очистить кучу</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+Del</source>
+            <translation>Ctrl+Shift+Del</translation>
+        </message>
+        <message>
+            <source>Copy picture</source>
+            <translation>Копировать рисунок</translation>
+        </message>
+        <message>
+            <source>Ctrl+C</source>
+            <translation>Ctrl+C</translation>
+        </message>
+        <message>
+            <source>Save picture…</source>
+            <translation>Сохранить рисунок…</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+S</source>
+            <translation>Ctrl+Shift+S</translation>
+        </message>
+        <message>
+            <source>Open script…</source>
+            <translation>Открыть сценарий…</translation>
+        </message>
+        <message>
+            <source>Ctrl+O</source>
+            <translation>Ctrl+O</translation>
+        </message>
+        <message>
+            <source>Save script…</source>
+            <translation>Сохранить сценарий…</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation>Ctrl+S</translation>
+        </message>
+        <message>
+            <source>Open the last demonstration</source>
+            <translation>Открыть последнюю демонстрацию</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Язык</translation>
+        </message>
+        <message>
+            <source>The language changes when heapdemo is next started.</source>
+            <translation>Язык сменится при следующем запуске heapdemo.</translation>
+        </message>
+        <message>
+            <source>Add a list of keys</source>
+            <translation>Добавить список ключей</translation>
+        </message>
+        <message>
+            <source>Keys, separated by blanks or commas:</source>
+            <translation>Ключи через пробел или запятую:</translation>
+        </message>
+        <message>
+            <source>Adding random keys…</source>
+            <translation>Добавление случайных ключей…</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Remove every key of this heap? Undo brings them back.</source>
+            <translation>Удалить все ключи этой кучи? Отмена действия вернёт их.</translation>
+        </message>
+        <message>
+            <source>PNG image (*.png)</source>
+            <translation>Рисунок PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>SVG drawing (*.svg)</source>
+            <translation>Рисунок SVG (*.svg)</translation>
+        </message>
+        <message>
+            <source>PDF document (*.pdf)</source>
+            <translation>Документ PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Save picture</source>
+            <translation>Сохранить рисунок</translation>
+        </message>
+        <message>
+            <source>No tab is selected.</source>
+            <translation>Не выбрана ни одна вкладка.</translation>
+        </message>
+        <message>
+            <source>Save script</source>
+            <translation>Сохранить сценарий</translation>
+        </message>
+        <message>
+            <source>heapdemo scripts (%1)</source>
+            <translation>Сценарии heapdemo (%1)</translation>
+        </message>
+        <message>
+            <source>Open script</source>
+            <translation>Открыть сценарий</translation>
+        </message>
+        <message>
+            <source>All files (*)</source>
+            <translation>Все файлы (*)</translation>
+        </message>
+        <message>
+            <source>%1 stopped at a bad line: %2. What the lines before it did stands.</source>
+            <translation>Сценарий %1 остановлен на ошибочной строке: %2. Сделанное строками до неё сохранено.</translation>
+        </message>
+        <message>
+            <source>Lines that would write files were skipped: %1.</source>
+            <translation>Строки, которые записали бы файлы, пропущены: %1.</translation>
+        </message>
+        <message>
+            <source>No demonstration has been kept yet.</source>
+            <translation>Сохранённой демонстрации пока нет.</translation>
+        </message>
+    </context>
+    <context>
+        <name>heapdemo::FillDialog</name>
+        <message>
+            <source>Fill with random keys</source>
+            <translation>Заполнить случайными ключами</translation>
+        </message>
+        <message>
+            <source>&amp;Number of keys (1 to 10000000):</source>
+            <translation>&amp;Число ключей (от 1 до 10000000):</translation>
+        </message>
+        <message>
+            <source>&amp;Largest key (0 to 4294967295):</source>
+            <translation>&amp;Наибольший ключ (от 0 до 4294967295):</translation>
+        </message>
+        <message>
+            <source>&amp;Seed (the same seed gives the same keys):</source>
+            <translation>&amp;Зерно (одно и то же зерно даёт те же ключи):</translation>
+        </message>
+        <message>
+            <source>The largest key must be a whole number from 0 to 4294967295.</source>
+            <translation>Наибольший ключ — целое число от 0 до 4294967295.</translation>
+        </message>
+        <message>
+            <source>The seed must be a whole number from 0 to 4294967295.</source>
+            <translation>Зерно — целое число от 0 до 4294967295.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScriptFile</name>
+        <message>
+            <source>%1 is not a file that can be opened.</source>
+            <translation>%1 — не файл, который можно открыть.</translation>
+        </message>
+        <message>
+            <source>%1 is larger than %2 MB; a script is never that long.</source>
+            <translation>%1 больше %2 МБ; сценарии не бывают такими длинными.</translation>
+        </message>
+        <message>
+            <source>Cannot read %1: %2</source>
+            <translation>Не удаётся прочитать %1: %2</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>Не удаётся записать %1: %2</translation>
         </message>
     </context>
 </TS>

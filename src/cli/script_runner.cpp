@@ -1,9 +1,11 @@
 #include "cli/script_runner.h"
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <initializer_list>
 #include <istream>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <streambuf>
@@ -69,10 +71,10 @@ std::size_t utf8SequenceAt(std::string_view text, std::size_t i) {
   return length;
 }
 
-// The word in double quotes, fit for a one-line message: control bytes and bytes that
+// The word fit for a one-line message: control bytes, quotes, backslashes and bytes that
 // are not UTF-8 shown as \xNN, a long word cut short.
-std::string quoted(std::string_view word) {
-  std::string text = "\"";
+std::string escaped(std::string_view word) {
+  std::string text;
   std::size_t i = 0;
   while (i < word.size() && i < kMaxQuotedBytes) {
     const auto c = static_cast<unsigned char>(word[i]);
@@ -94,7 +96,12 @@ std::string quoted(std::string_view word) {
     ++i;
   }
   if (i < word.size()) text += "...";
-  return text + "\"";
+  return text;
+}
+
+// The word in double quotes, escaped as above.
+std::string quoted(std::string_view word) {
+  return "\"" + escaped(word) + "\"";
 }
 
 // A kind by its index, its word (any case), its alias or its tab text in the current
@@ -129,6 +136,37 @@ std::string_view wordOr(const ScriptRunner::Words& args, std::size_t index) {
   return index < args.size() ? args[index] : std::string_view{};
 }
 
+constexpr std::uint32_t kLargestKey = std::numeric_limits<std::uint32_t>::max();
+// The largest key of a fill that names none: two-digit keys keep the picture readable.
+constexpr std::uint32_t kDefaultFillLargest = 99;
+
+// A word of decimal digits only, up to kLargestKey; none for anything else. Fill counts,
+// bounds and seeds are plain numbers, not fields: a sign or a trailing letter is a mistake.
+std::optional<std::uint32_t> plainNumber(std::string_view word) {
+  if (word.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : word) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    if (value > kLargestKey) return std::nullopt;
+  }
+  return static_cast<std::uint32_t>(value);
+}
+
+// The seed of a fill that names none: the clock's ticks folded to 32 bits, so that fills
+// a moment apart differ. The status line names it, so the fill can be made again.
+std::uint32_t clockSeed() {
+  const auto ticks =
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
+}
+
+// Whether the status text of outcome names the demo's latest detail.
+bool namesDetail(Outcome outcome) {
+  return outcome == Outcome::KeysAdded || outcome == Outcome::BadListItem ||
+         outcome == Outcome::KeysFilled;
+}
+
 // Reads one line of at most limit bytes without its line break into line. Answers false
 // at the end of the input with nothing read; sets tooLong and stops reading when the line
 // does not fit.
@@ -158,23 +196,41 @@ bool readLine(std::istream& in, std::string& line, std::size_t limit, bool& tooL
 
 ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err, PictureWriter writePicture,
                            HandoutWriter writeHandout)
-    : out_(out),
+    : ScriptRunner(std::make_unique<HeapDemo>(), nullptr, out, err, std::move(writePicture),
+                   std::move(writeHandout)) {
+  demo_.selectKind(static_cast<std::int32_t>(HeapKind::Binary));
+}
+
+ScriptRunner::ScriptRunner(HeapDemo& demo, std::ostream& out, std::ostream& err,
+                           PictureWriter writePicture, HandoutWriter writeHandout)
+    : ScriptRunner(nullptr, &demo, out, err, std::move(writePicture), std::move(writeHandout)) {}
+
+ScriptRunner::ScriptRunner(std::unique_ptr<HeapDemo> owned, HeapDemo* external, std::ostream& out,
+                           std::ostream& err, PictureWriter writePicture,
+                           HandoutWriter writeHandout)
+    : owned_(std::move(owned)),
+      demo_(external != nullptr ? *external : *owned_),
+      out_(out),
       err_(err),
       writePicture_(std::move(writePicture)),
       writeHandout_(std::move(writeHandout)) {
   for (const Outcome outcome : kAllOutcomes)
     outcomeTexts_[static_cast<std::size_t>(outcome)] = outcomeText(outcome).toStdString();
-  demo_.selectKind(static_cast<std::int32_t>(HeapKind::Binary));
 }
 
 const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
   static const std::vector<Command> table = {
       {"tab", "KIND", 1, 1, &ScriptRunner::tab},
-      {"add", "[TEXT]", 0, 1, &ScriptRunner::add},
+      // Any number of keys: the line's length is the only bound.
+      {"add", "[TEXT | KEY KEY ...]", 0, kMaxLineLength, &ScriptRunner::add},
+      {"fill", "N [MAX [SEED]]", 1, 3, &ScriptRunner::fill},
       {"findmin", "", 0, 0, &ScriptRunner::findMin},
       {"deletemin", "", 0, 0, &ScriptRunner::deleteMin},
       {"increase", "[POS [DELTA]]", 0, 2, &ScriptRunner::increase},
       {"decrease", "[POS [DELTA]]", 0, 2, &ScriptRunner::decrease},
+      {"clear", "", 0, 0, &ScriptRunner::clear},
+      {"undo", "", 0, 0, &ScriptRunner::undo},
+      {"redo", "", 0, 0, &ScriptRunner::redo},
       {"show", "", 0, 0, &ScriptRunner::show},
       {"array", "", 0, 0, &ScriptRunner::array},
       {"render", "FILE", 1, 1, &ScriptRunner::render},
@@ -184,6 +240,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
 }
 
 int ScriptRunner::run(std::istream& in, std::string_view prompt) {
+  lastError_.clear();
   std::string line;
   bool tooLong = false;
   for (;;) {
@@ -223,6 +280,9 @@ int ScriptRunner::runLine(std::string_view line) {
     if (args.size() > command.maxArgs)
       return fail(message("unexpected argument %1 for %2 (usage: %3)",
                           {quoted(args[command.maxArgs]), name, usageText}));
+    // A caller's demo may have no tab selected; only tab then has something to act on.
+    if (command.handler != &ScriptRunner::tab && demo_.selectedHeap() == nullptr)
+      return fail(message("no heap is selected: select a tab with tab KIND first"));
     return (this->*command.handler)(args);
   }
   return fail(message("unknown command %1", {quoted(words.front())}));
@@ -241,8 +301,61 @@ int ScriptRunner::tab(const Words& args) {
 }
 
 int ScriptRunner::add(const Words& args) {
-  const auto key = HeapDemo::fieldValue(wordOr(args, 0));
-  return print(key ? demo_.addKey(*key) : demo_.invalidNumber());
+  // One word without a comma is the key field as the window reads it, so "add 12ab" adds
+  // 12 and "add abc" is no number; more words, or a comma, make a list.
+  if (args.size() <= 1 && wordOr(args, 0).find(',') == std::string_view::npos) {
+    const auto key = HeapDemo::fieldValue(wordOr(args, 0));
+    return print(key ? demo_.addKey(*key) : demo_.invalidNumber());
+  }
+  std::string text;
+  for (const std::string_view word : args) {
+    text += word;
+    text += ' ';
+  }
+  const HeapDemo::KeyList list = HeapDemo::readKeyList(text);
+  // The item is shown escaped: the status line stays one short line whatever was pasted.
+  if (list.badItem) return print(demo_.badListItem(escaped(*list.badItem)));
+  const Outcome outcome = demo_.addKeys(list.keys);
+  // A list that holds no key prints the controller's count of none.
+  if (outcome != Outcome::KeysAdded || list.keys.empty()) return print(outcome);
+  // One line per key, as that many adds would print, though undo takes the list back whole.
+  for (std::size_t i = 0; i < list.keys.size(); ++i)
+    if (const int status = print(Outcome::KeyAdded); status != kSuccess) return status;
+  return kSuccess;
+}
+
+int ScriptRunner::fill(const Words& args) {
+  struct Bounds {
+    const char* name;
+    std::uint32_t least;
+    std::uint32_t most;
+  };
+  static constexpr std::array<Bounds, 3> kBounds = {
+      {{"N", 1, HeapDemo::kMaxFill}, {"MAX", 0, kLargestKey}, {"SEED", 0, kLargestKey}}};
+  std::array<std::uint32_t, 3> values = {0, kDefaultFillLargest, 0};
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const Bounds& bounds = kBounds[i];
+    const auto value = plainNumber(args[i]);
+    if (!value || *value < bounds.least || *value > bounds.most)
+      return fail(message("fill needs %1 from %2 to %3, not %4",
+                          {bounds.name, std::to_string(bounds.least), std::to_string(bounds.most),
+                           quoted(args[i])}));
+    values[i] = *value;
+  }
+  if (args.size() < kBounds.size()) values[2] = clockSeed();
+  return print(demo_.fill(values[0], values[1], values[2]));
+}
+
+int ScriptRunner::clear(const Words&) {
+  return print(demo_.clear());
+}
+
+int ScriptRunner::undo(const Words&) {
+  return print(demo_.undo());
+}
+
+int ScriptRunner::redo(const Words&) {
+  return print(demo_.redo());
 }
 
 int ScriptRunner::findMin(const Words&) {
@@ -298,6 +411,10 @@ int ScriptRunner::array(const Words&) {
 }
 
 int ScriptRunner::render(const Words& args) {
+  if (!writePicture_) {
+    skipped_.push_back(lineNumber_);
+    return kSuccess;
+  }
   const std::string error = writePicture_(std::filesystem::path(std::string(args[0])),
                                           demo_.selectedHeap(), selectedKind(), demo_.lastResult());
   if (!error.empty()) return fail(error, kWriteFailed);
@@ -305,13 +422,15 @@ int ScriptRunner::render(const Words& args) {
 }
 
 int ScriptRunner::steps(const Words& args) {
+  if (!args.empty() && !writeHandout_) {
+    skipped_.push_back(lineNumber_);
+    return kSuccess;
+  }
   const OperationRecord* record = demo_.lastOperation(demo_.selectedKind());
   if (record == nullptr) return kSuccess;
   OperationTrace trace(*demo_.selectedHeap(), selectedKind(), *record);
   if (!args.empty()) {
-    const std::string error =
-        writeHandout_ ? writeHandout_(std::filesystem::path(std::string(args[0])), trace)
-                      : message("cannot write a handout here");
+    const std::string error = writeHandout_(std::filesystem::path(std::string(args[0])), trace);
     if (!error.empty()) return fail(error, kWriteFailed);
     return kSuccess;
   }
@@ -327,6 +446,8 @@ int ScriptRunner::steps(const Words& args) {
 }
 
 int ScriptRunner::print(Outcome outcome) {
+  lastOutcome_ = outcome;
+  if (namesDetail(outcome)) return print(outcomeText(outcome, demo_.lastDetail()).toStdString());
   return print(outcomeTexts_[static_cast<std::size_t>(outcome)]);
 }
 
@@ -338,9 +459,8 @@ int ScriptRunner::print(std::string_view text) {
 
 int ScriptRunner::fail(const std::string& text, int status) {
   out_ << std::flush;
-  err_ << kProgram << ": " << heapdemo::message("line %1: %2", {std::to_string(lineNumber_), text})
-       << '\n'
-       << std::flush;
+  lastError_ = heapdemo::message("line %1: %2", {std::to_string(lineNumber_), text});
+  err_ << kProgram << ": " << lastError_ << '\n' << std::flush;
   return status;
 }
 
@@ -361,12 +481,28 @@ Commands:
                          the tab text; prints "%2"
   add [TEXT]             type TEXT (nothing when missing) in the key field and press
                          "Add key"
+  add KEY KEY ...        add the keys in order, as one change; for each
+                         prints "%4". Blanks or commas separate them
+                         ("add 1,2,3"), each read as a field; when one is no
+                         number, nothing is added and the status line names it
+  fill N [MAX [SEED]]    add N random keys from 0 to MAX (99 when missing),
+                         drawn from SEED (from the clock when missing), as one
+                         change; prints the count and the seed, so that
+                         "fill N MAX SEED" adds the same keys again. N is from
+                         1 to 10000000, MAX and SEED from 0 to 4294967295, in
+                         plain digits
   findmin                press "Find min key"
   deletemin              press "Delete min key"
   increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
   decrease [POS [DELTA]] "Increase key value" or "Decrease key value"; only for the
                          binary and d-ary heaps, whose tabs show these controls: for
                          the node kinds the command is an error
+  clear                  empty the heap
+  undo                   take back the tab's latest change (an add, a list, a
+                         fill, a delete, an increase or decrease, a clear): the
+                         heap is exactly what it was, nothing highlighted
+  redo                   make the tab's latest undone change again; a new
+                         change forgets the undone ones
   show                   print the heap as its picture shows it, each key followed by
                          its children in parentheses
   array                  print the key array of the binary or d-ary heap, positions 1
@@ -384,12 +520,15 @@ minus, digits up to the first other character; a number from 0 to 4294967295 is
 itself, a negative one down to -2147483648 wraps (-1 is 4294967295). An empty field
 reads 0; any other text without such a number at its start ("abc", "+5", a larger
 number) prints "%3" and changes nothing. So "add" alone adds 0 and "add 12ab" adds 12.
-TEXT, POS, DELTA and FILE are single words.
+TEXT, POS, DELTA and FILE are single words; add with more words, or with
+a comma in its word, reads a list of keys.
 
 The first bad line (unknown command, missing or extra argument, unknown kind,
-increase, decrease or array on a node kind, a line over 65536 bytes) ends the script
-with a message on standard error naming its line number; the output of the lines
-before it stands.
+increase, decrease or array on a node kind, a fill number out of its bounds, a
+line over 65536 bytes) ends the script with a message on standard error naming
+its line number; the output of the lines before it stands. A field or a list
+item without a number and nothing to undo or redo are no bad lines: the status
+line says so and the script goes on.
 
 Exit status: 0 done, 1 a picture file could not be written, 2 bad input (a bad line,
 a script that cannot be read, an unknown option).
@@ -401,7 +540,7 @@ Options:
 )");
   return text
       .arg(QString::fromStdString(kindWords()), outcomeText(Outcome::Ready),
-           outcomeText(Outcome::InvalidNumber))
+           outcomeText(Outcome::InvalidNumber), outcomeText(Outcome::KeyAdded))
       .toStdString();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/demo_app.h"
 
 #include <QCommandLineParser>
+#include <QSettings>
 #include <QStringList>
 #include <cstdio>
 
@@ -18,6 +19,8 @@ void printError(const QString& text) {
 
 DemoApp::DemoApp(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("heapdemo"));
+  // Settings go to ~/.config/heapdemo/heapdemo.conf.
+  setOrganizationName(QStringLiteral("heapdemo"));
   const std::optional<Language> language = readOptions();
   badOptions = !language;
   translations = std::make_unique<Translations>(language.value_or(Language::Russian));
@@ -33,17 +36,30 @@ std::optional<Language> DemoApp::readOptions() {
                                                "or en; without it HEAPDEMO_LANG, else ru."),
                                 QStringLiteral("language"));
   parser.addOption(lang);
+  parser.addPositionalArgument(QStringLiteral("script"),
+                               QStringLiteral("A heapdemo script (.heap) to replay in the window."),
+                               QStringLiteral("[SCRIPT]"));
   if (!parser.parse(arguments())) {
     printError(parser.errorText());
     return std::nullopt;
   }
+  if (parser.positionalArguments().size() > 1) {
+    printError(
+        QStringLiteral("one script at most, not %1").arg(parser.positionalArguments().size()));
+    return std::nullopt;
+  }
+  if (!parser.positionalArguments().isEmpty()) script = parser.positionalArguments().front();
   std::optional<std::string> option;
   if (parser.isSet(lang)) option = parser.value(lang).toStdString();
   const QByteArray variable = qgetenv("HEAPDEMO_LANG");
-  const LanguageChoice choice =
-      chooseLanguage(option, qEnvironmentVariableIsSet("HEAPDEMO_LANG")
-                                 ? std::optional<std::string_view>(variable.constData())
-                                 : std::nullopt);
+  // The choice made in the window's Language menu.
+  const QByteArray saved = QSettings().value(QStringLiteral("language")).toString().toUtf8();
+  const LanguageChoice choice = chooseLanguage(
+      option,
+      qEnvironmentVariableIsSet("HEAPDEMO_LANG")
+          ? std::optional<std::string_view>(variable.constData())
+          : std::nullopt,
+      saved.isEmpty() ? std::nullopt : std::optional<std::string_view>(saved.constData()));
   if (!choice.language) {
     printError(
         QStringLiteral("unknown language '%1' for --lang (ru or en)").arg(parser.value(lang)));
@@ -60,6 +76,7 @@ std::optional<Language> DemoApp::readOptions() {
 int DemoApp::run() {
   if (badOptions) return 2;
   MainDialog dialog;
+  if (!script.isEmpty()) dialog.openAtStart(script);
   dialog.exec();
   return 0;
 }

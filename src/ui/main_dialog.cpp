@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFont>
 #include <QFontInfo>
@@ -9,11 +11,15 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QList>
+#include <QMimeData>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
+#include <QUrl>
 #include <algorithm>
 
 #include "heaps/heap_text.h"
@@ -24,6 +30,7 @@
 #include "ui/about_dialog.h"
 #include "ui/digit_field.h"
 #include "ui/help_window.h"
+#include "ui/lecture_tools.h"
 #include "ui/pixel_rects.h"
 #include "ui/preview_pane.h"
 #include "ui/steps_window.h"
@@ -51,6 +58,9 @@ constexpr int kStatusIconPartWidth = 26;
 constexpr qreal kSmallestPointSize = 6;
 
 const QString kStripPath = QStringLiteral(":/images/strip129.png");
+// The view options, remembered per user.
+const char kPositionsKey[] = "view/positions";
+const char kTextbookKey[] = "view/textbook";
 
 PixelRect pixelsOf(const ControlPlace& where) {
   const std::int32_t left = dialogUnitsToPixelsX(where.x);
@@ -256,6 +266,16 @@ void MainDialog::createActions() {
   textbookAction->setCheckable(true);
   connect(textbookAction, &QAction::triggered, this,
           [this] { toggleOption(&PreviewPane::Options::textbook); });
+  {
+    // As the user left them; off for a new user, so the first picture is the default one.
+    const QSettings settings;
+    PreviewPane::Options options;
+    options.positions = settings.value(kPositionsKey, false).toBool();
+    options.textbook = settings.value(kTextbookKey, false).toBool();
+    previewPane->setOptions(options);
+    positionsAction->setChecked(options.positions);
+    textbookAction->setChecked(options.textbook);
+  }
   separator();
   addAction("stepThroughAction", tr("Step through the last operation…"),
             {QKeySequence(tr("Ctrl+T"))}, &MainDialog::openSteps);
@@ -279,6 +299,34 @@ void MainDialog::createActions() {
           -1);
   connect(previewPane, &PreviewPane::zoomChanged, this, &MainDialog::showZoom);
   connect(previewPane, &PreviewPane::positionClicked, this, &MainDialog::pickPosition);
+  lectureTools = new LectureTools(*this, heapDemo, *previewPane, keyField, deltaField);
+  setAcceptDrops(true);
+}
+
+void MainDialog::selectTab(std::int32_t index) {
+  QTabBar* tabs = tabControl->tabBar();
+  if (index < 0 || index >= tabs->count()) return;
+  if (tabs->currentIndex() == index) {
+    onTabChanged();
+  } else {
+    tabs->setCurrentIndex(index);
+  }
+}
+
+void MainDialog::openAtStart(const QString& path) {
+  QTimer::singleShot(0, this, [this, path] { lectureTools->replayScript(path); });
+}
+
+void MainDialog::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() == 1 && urls.front().isLocalFile()) event->acceptProposedAction();
+}
+
+void MainDialog::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return;
+  event->acceptProposedAction();
+  lectureTools->replayScript(urls.front().toLocalFile());
 }
 
 void MainDialog::switchTab(int step) {
@@ -291,6 +339,9 @@ void MainDialog::toggleOption(bool PreviewPane::Options::*option) {
   PreviewPane::Options options = previewPane->options();
   options.*option = !(options.*option);
   previewPane->setOptions(options);
+  QSettings settings;
+  settings.setValue(kPositionsKey, options.positions);
+  settings.setValue(kTextbookKey, options.textbook);
   positionsAction->setChecked(options.positions);
   textbookAction->setChecked(options.textbook);
   previewPane->refresh(heapDemo.selectedHeap(), heapKindFromIndex(heapDemo.selectedKind()),
@@ -453,7 +504,7 @@ void MainDialog::refreshView(Outcome outcome, PreviewPane::Refresh why) {
   // The whole text, so that the next key typed replaces all of it.
   keyField->selectAll();
   keyField->setFocus();
-  statusText->setText(outcomeText(outcome));
+  statusText->setText(outcomeText(outcome, heapDemo.lastDetail()));
   const PriorityHeap* heap = heapDemo.selectedHeap();
   const std::optional<HeapKind> kind = heapKindFromIndex(heapDemo.selectedKind());
   previewPane->refresh(heap, kind, heapDemo.lastResult(), why);
@@ -464,6 +515,7 @@ void MainDialog::refreshView(Outcome outcome, PreviewPane::Refresh why) {
   previewPane->findChild<QWidget*>("preview")->setAccessibleDescription(
       QString::fromStdString(text));
   followOperation();
+  if (lectureTools != nullptr) lectureTools->noteFields();
 }
 
 void MainDialog::invalidatePreview(const PixelRect& rect) {
@@ -547,7 +599,13 @@ void MainDialog::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void MainDialog::reject() {
+  if (lectureTools != nullptr) lectureTools->keepDemonstration();
+  QDialog::reject();
+}
+
 void MainDialog::closeHandler() {
+  if (lectureTools != nullptr) lectureTools->keepDemonstration();
   heapDemo.releaseHeaps();
   QTabBar* tabs = tabControl->tabBar();
   for (int i = 0; i < tabs->count(); ++i) tabs->setTabIcon(i, QIcon());

@@ -73,14 +73,23 @@ TEST(CliLanguage, EnglishMessagesAndHelpHaveNoRussianWord) {
   const CliResult help = runCli({"--lang", "en", "--help"}, "", env);
   EXPECT_EQ(help.status, 0);
   EXPECT_FALSE(hasCyrillic(help.out)) << help.out;
-  for (const char* words : {"\"Add key\"", "\"Decrease key value\"", "prints \"Ready\"",
-                            "0 to 3, binary, dary, binomial, fibonacci", "--lang"})
+  for (const char* words :
+       {"\"Add key\"", "\"Decrease key value\"", "prints \"Ready\"", "prints \"Key added\"",
+        "0 to 3, binary, dary, binomial, fibonacci", "--lang"})
     EXPECT_NE(help.out.find(words), std::string::npos) << words;
 
   const CliResult bad = runCli({"--lang", "en"}, "tab 1\nadd 1\nincrease\nfrob\n", env);
   EXPECT_EQ(bad.status, 2);
   EXPECT_FALSE(hasCyrillic(bad.out + bad.err)) << bad.out << bad.err;
   EXPECT_NE(bad.err.find("line 4: unknown command \"frob\""), std::string::npos) << bad.err;
+
+  // The statuses of lists and undo and the message of a bad fill, in English as well.
+  const CliResult fill = runCli({"--lang", "en"}, "add 1 2\nadd 3,x\nundo\nfill 0\n", env);
+  EXPECT_EQ(fill.status, 2);
+  EXPECT_EQ(fill.out,
+            "Key added\nKey added\nInvalid number in the list: \"x\"; no key added\nUndone\n");
+  EXPECT_NE(fill.err.find("line 4: fill needs N from 1 to 10000000, not \"0\""), std::string::npos)
+      << fill.err;
 }
 
 // The Russian help keeps the window's Russian captions and the commands' table.
@@ -91,7 +100,7 @@ TEST(CliLanguage, RussianHelpNamesTheRussianControls) {
        {"select a tab: 0 to 3, binary, dary, binomial, fibonacci, or\n",
         "the tab text; prints \"Готов к работе\"\n", "\"Добавить ключ\"", "\"Найти мин. ключ\"",
         "\"Удалить мин. ключ\"", "\"Увеличить значение ключа\" or \"Уменьшить значение ключа\";",
-        "--lang LANGUAGE"})
+        "prints \"Ключ добавлен\"", "fill N [MAX [SEED]]", "--lang LANGUAGE"})
     EXPECT_NE(help.out.find(words), std::string::npos) << words;
 }
 

@@ -51,8 +51,9 @@ TEST(CliRunTest, HelpListsEveryCommand) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
   for (const char* command :
-       {"tab KIND", "add [TEXT]", "findmin", "deletemin", "increase [POS [DELTA]]",
-        "decrease [POS [DELTA]]", "show", "array", "render FILE", "Exit status"})
+       {"tab KIND", "add [TEXT]", "add KEY KEY ...", "fill N [MAX [SEED]]", "findmin", "deletemin",
+        "increase [POS [DELTA]]", "decrease [POS [DELTA]]", "\n  clear ", "\n  undo ", "\n  redo ",
+        "show", "array", "render FILE", "Exit status"})
     EXPECT_NE(result.out.find(command), std::string::npos) << command;
   EXPECT_EQ(runCli({"-h"}, "").out, result.out);
 }

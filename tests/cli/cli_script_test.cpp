@@ -2,6 +2,7 @@
 // input is reported.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,28 @@ void PrintTo(const ScriptCase& c, std::ostream* os) {
 const std::string kAdded = "Ключ добавлен\n";
 const std::string kReady = "Готов к работе\n";
 const std::string kNoNumber = "Неверное число\n";
+const std::string kDeleted = "Ключ удалён\n";
+const std::string kChanged = "Ключ изменён\n";
+const std::string kCleared = "Куча очищена\n";
+const std::string kUndone = "Действие отменено\n";
+const std::string kRedone = "Действие повторено\n";
+const std::string kNothingToUndo = "Нечего отменять\n";
+const std::string kNothingToRedo = "Нечего повторять\n";
+
+std::string badItem(const std::string& item) {
+  return "Неверное число в списке: «" + item + "»; ключи не добавлены\n";
+}
+
+std::string filled(const std::string& count, const std::string& seed) {
+  return "Случайных ключей добавлено: " + count + ", зерно " + seed + "\n";
+}
+
+// What a bad fill argument prints: the argument's name, its bounds and the word.
+std::string badFill(const std::string& name, const std::string& bounds, const std::string& word) {
+  return "line 2: для fill нужно " + name + " " + bounds + ", а не \"" + word + "\"";
+}
+const std::string kCountBounds = "от 1 до 10000000";
+const std::string kKeyBounds = "от 0 до 4294967295";
 
 std::string repeat(const std::string& text, int times) {
   std::string out;
@@ -109,7 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"MissingFile", "render\n", "", "line 1: missing argument for render", 2},
         ScriptCase{"ExtraArgument", "findmin now\n", "",
                    "line 1: unexpected argument \"now\" for findmin", 2},
-        ScriptCase{"ExtraAddArgument", "add 1 2\n", "", "unexpected argument \"2\" for add", 2},
+        ScriptCase{"ExtraUndoArgument", "undo 2\n", "", "unexpected argument \"2\" for undo", 2},
+        ScriptCase{"ExtraClearArgument", "add 1\nclear all\nshow\n", kAdded,
+                   "line 2: unexpected argument \"all\" for clear", 2},
         ScriptCase{"ExtraChangeArgument", "increase 1 2 3\n", "",
                    "unexpected argument \"3\" for increase", 2},
         ScriptCase{"UnknownKindNumber", "# kinds\ntab 4\n", "", "line 2: unknown kind \"4\"", 2},
@@ -125,6 +150,133 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"LongWordIsCutInTheMessage", "x" + std::string(5000, 'y') + "\n", "",
                    "unknown command \"xyyy", 2}),
     [](const auto& info) { return info.param.name; });
+
+// Several keys in one add, random fills, clearing, undo and redo.
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ScriptTest,
+    ::testing::Values(
+        ScriptCase{"SeveralKeysGoInInOrder", "add 3 1 2\nshow\narray\n",
+                   repeat(kAdded, 3) + "1 (2, 3)\n1 3 2\n", "", 0},
+        ScriptCase{"CommasAndBlanksSeparateKeys", "add 1,2,3\nadd 4, 5\t6\narray\n",
+                   repeat(kAdded, 6) + "1 2 3 4 5 6\n", "", 0},
+        ScriptCase{"ListItemsAreReadAsFields", "add 12ab -1 , 007\narray\n",
+                   repeat(kAdded, 3) + "7 4294967295 12\n", "", 0},
+        ScriptCase{"BadItemAddsNothingAndIsNamed",
+                   "add 7\nadd 1 x 3\nadd 4,+5,6\nadd abc,\nadd 1 \x01\narray\nundo\nshow\n",
+                   kAdded + badItem("x") + badItem("+5") + badItem("abc") + badItem("\\x01") +
+                       "7\n" + kUndone + "\n",
+                   "", 0},
+        ScriptCase{"ListIsOneChange",
+                   "add 9\nadd 3 1 2\narray\nundo\narray\nredo\narray\nundo\nundo\nshow\nundo\n",
+                   repeat(kAdded, 4) + "1 2 3 9\n" + kUndone + "9\n" + kRedone + "1 2 3 9\n" +
+                       kUndone + kUndone + "\n" + kNothingToUndo,
+                   "", 0},
+        ScriptCase{
+            "SingleWordAddsOneKeyAsBefore",
+            "add 5\nadd 12ab\nundo\narray\nadd\nadd abc\nadd -1\narray\n",
+            repeat(kAdded, 2) + kUndone + "5\n" + kAdded + kNoNumber + kAdded + "0 5 4294967295\n",
+            "", 0},
+        ScriptCase{"ListWithoutKeysAddsNothing", "add ,\nadd , ,,\nshow\nundo\n",
+                   repeat("Ключей добавлено: 0\n", 2) + "\n" + kNothingToUndo, "", 0},
+        // The keys of std::mt19937 seeded with 42, modulo 10: 2 7 6 4 6.
+        ScriptCase{"FillDrawsTheKeysOfItsSeed", "fill 5 9 42\narray\n",
+                   filled("5", "42") + "2 4 6 7 6\n", "", 0},
+        // The first draw of std::mt19937 seeded with 4294967295, kept whole.
+        ScriptCase{"FillBoundsAreAccepted",
+                   "fill 1 4294967295 4294967295\narray\nfill 10000000 0 1\nfindmin\ntab 2\n"
+                   "fill 00002 0 0\nshow\n",
+                   filled("1", "4294967295") + "419326371\n" + filled("10000000", "1") +
+                       "Ключ найден\n" + kReady + filled("2", "0") + "0 (0)\n",
+                   "", 0},
+        ScriptCase{"FillIsOneChange", "add 50\nfill 4 0 1\narray\nundo\narray\nredo\narray\n",
+                   kAdded + filled("4", "1") + "0 0 0 50 0\n" + kUndone + "50\n" + kRedone +
+                       "0 0 0 50 0\n",
+                   "", 0},
+        ScriptCase{"ClearIsUndone",
+                   "add 2\nadd 1\nclear\nshow\nundo\nshow\nredo\nshow\nclear\nundo\nshow\n",
+                   repeat(kAdded, 2) + kCleared + "\n" + kUndone + "1 (2)\n" + kRedone + "\n" +
+                       kCleared + kUndone + "1 (2)\n",
+                   "", 0},
+        ScriptCase{"NothingToUndoOrRedoIsAStatus",
+                   "undo\nredo\nadd 1\nredo\nundo\nundo\nredo\nredo\nshow\n",
+                   kNothingToUndo + kNothingToRedo + kAdded + kNothingToRedo + kUndone +
+                       kNothingToUndo + kRedone + kNothingToRedo + "1\n",
+                   "", 0},
+        ScriptCase{"NewChangeForgetsTheUndoneOnes", "add 1\nadd 2\nundo\nadd 3\nredo\narray\n",
+                   repeat(kAdded, 2) + kUndone + kAdded + kNothingToRedo + "1 3\n", "", 0},
+        ScriptCase{
+            "UndoIsPerTab", "add 1\ntab 1\nadd 2\nundo\nundo\ntab 0\nshow\nundo\nshow\n",
+            kAdded + kReady + kAdded + kUndone + kNothingToUndo + kReady + "1\n" + kUndone + "\n",
+            "", 0},
+        ScriptCase{"UndoGivesBackTheArrayBeforeAChange",
+                   "add 10 20 30\nincrease 1 25\narray\nundo\narray\nredo\narray\n",
+                   repeat(kAdded, 3) + kChanged + "20 35 30\n" + kUndone + "10 20 30\n" + kRedone +
+                       "20 35 30\n",
+                   "", 0},
+        ScriptCase{"UndoGivesBackTheForestBeforeADelete",
+                   "tab 3\nadd 1 2 3 4 5 6 7\nshow\ndeletemin\nshow\nundo\nshow\nredo\nshow\n",
+                   kReady + repeat(kAdded, 7) + "7, 5 (6), 1 (3 (4), 2)\n" + kDeleted +
+                       "2, 7, 5 (6), 3 (4)\n" + kUndone + "7, 5 (6), 1 (3 (4), 2)\n" + kRedone +
+                       "2, 7, 5 (6), 3 (4)\n",
+                   "", 0}),
+    [](const auto& info) { return info.param.name; });
+
+// Fill takes plain numbers within bounds; anything else is a bad line that ends the script
+// after what stood before it.
+INSTANTIATE_TEST_SUITE_P(
+    BadFill, ScriptTest,
+    ::testing::Values(ScriptCase{"CountZero", "add 1\nfill 0\nshow\n", kAdded,
+                                 badFill("N", kCountBounds, "0"), 2},
+                      ScriptCase{"CountAboveTheLargestFill", "add 1\nfill 10000001\n", kAdded,
+                                 badFill("N", kCountBounds, "10000001"), 2},
+                      ScriptCase{"CountNegative", "add 1\nfill -5\n", kAdded,
+                                 badFill("N", kCountBounds, "-5"), 2},
+                      ScriptCase{"CountWithASign", "add 1\nfill +5\n", kAdded,
+                                 badFill("N", kCountBounds, "+5"), 2},
+                      ScriptCase{"CountWithALetter", "add 1\nfill 5k\n", kAdded,
+                                 badFill("N", kCountBounds, "5k"), 2},
+                      ScriptCase{"CountBeyond32Bits", "add 1\nfill 4294967301\n", kAdded,
+                                 badFill("N", kCountBounds, "4294967301"), 2},
+                      ScriptCase{"LargestBeyond32Bits", "add 1\nfill 5 4294967296\n", kAdded,
+                                 badFill("MAX", kKeyBounds, "4294967296"), 2},
+                      ScriptCase{"LargestNegative", "add 1\nfill 5 -1\n", kAdded,
+                                 badFill("MAX", kKeyBounds, "-1"), 2},
+                      ScriptCase{"SeedNoNumber", "add 1\nfill 5 9 seed\n", kAdded,
+                                 badFill("SEED", kKeyBounds, "seed"), 2},
+                      ScriptCase{"SeedBeyond32Bits", "add 1\nfill 5 9 99999999999999999999\n",
+                                 kAdded, badFill("SEED", kKeyBounds, "99999999999999999999"), 2},
+                      ScriptCase{"MissingCount", "fill\n", "",
+                                 "line 1: missing argument for fill (usage: fill N [MAX [SEED]])",
+                                 2},
+                      ScriptCase{"ExtraArgument", "fill 1 2 3 4\n", "",
+                                 "line 1: unexpected argument \"4\" for fill", 2}),
+    [](const auto& info) { return info.param.name; });
+
+// The last words of the first line of out that starts with prefix; "" when none does.
+std::string after(const std::string& out, const std::string& prefix) {
+  const std::size_t start = out.find(prefix);
+  if (start == std::string::npos) return "";
+  const std::size_t from = start + prefix.size();
+  return out.substr(from, out.find('\n', from) - from);
+}
+
+// A fill without a seed names the one it drew, which gives the same keys again.
+TEST(CliFillTest, SeedFromTheClockIsNamedAndRepeatsTheFill) {
+  const CliResult drawn = runCli({}, "fill 40\narray\n");
+  ASSERT_EQ(drawn.status, 0) << drawn.err;
+  const std::string seed = after(drawn.out, "Случайных ключей добавлено: 40, зерно ");
+  ASSERT_FALSE(seed.empty()) << drawn.out;
+  const std::string keys = drawn.out.substr(drawn.out.find('\n') + 1);
+  // Keys from 0 to 99 when MAX is missing.
+  std::istringstream words(keys);
+  std::size_t count = 0;
+  for (unsigned long key = 0; words >> key; ++count) EXPECT_LE(key, 99u);
+  EXPECT_EQ(count, 40u);
+
+  const CliResult again = runCli({}, "fill 40 99 " + seed + "\narray\n");
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, drawn.out);
+}
 
 }  // namespace
 }  // namespace heapdemo::testing

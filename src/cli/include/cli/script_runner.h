@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,9 @@ using HandoutWriter =
 
 // Runs script lines against one HeapDemo, each command acting like the window's control
 // of the same purpose and printing what the status bar would show. The first bad line
-// ends the script: a message naming its number goes to err.
+// ends the script: a message naming its number goes to err. Without a picture writer the
+// lines that write a picture file are skipped, and likewise the handout lines without a
+// handout writer, so the window can replay a script without writing anything.
 class ScriptRunner {
  public:
   // The blank-separated words of one line.
@@ -43,8 +46,13 @@ class ScriptRunner {
   // Longer lines are refused rather than held in memory.
   static constexpr std::size_t kMaxLineLength = 65536;
 
-  // The Binary tab is selected, as in a newly shown window.
+  // Runs the lines against a HeapDemo of its own; the Binary tab is selected, as in a
+  // newly shown window.
   ScriptRunner(std::ostream& out, std::ostream& err, PictureWriter writePicture,
+               HandoutWriter writeHandout = {});
+  // Runs the lines against demo, which must outlive the runner; its selected tab is left as
+  // it is. Lines that need a heap while none is selected are bad lines.
+  ScriptRunner(HeapDemo& demo, std::ostream& out, std::ostream& err, PictureWriter writePicture,
                HandoutWriter writeHandout = {});
 
   // Runs the lines of in until its end or the first bad line, writing prompt to out before
@@ -56,11 +64,23 @@ class ScriptRunner {
 
   // The number of the line run last, 1-based; 0 before the first.
   std::size_t lineNumber() const { return lineNumber_; }
+  // The numbers of the lines skipped for want of a writer (render FILE, steps FILE), in
+  // order, 1-based.
+  const std::vector<std::size_t>& skippedLines() const { return skipped_; }
+  // The message of the latest bad line as err shows it, without the program's name, in the
+  // current language; "" when there was none. run() forgets it when it starts.
+  std::string lastError() const { return lastError_; }
+  // What the latest status line printed reported; Ready before the first.
+  Outcome lastOutcome() const { return lastOutcome_; }
 
   // The text of --help in the current language.
   static std::string usage();
 
  private:
+  // The demo is owned when external is null.
+  ScriptRunner(std::unique_ptr<HeapDemo> owned, HeapDemo* external, std::ostream& out,
+               std::ostream& err, PictureWriter writePicture, HandoutWriter writeHandout);
+
   using Handler = int (ScriptRunner::*)(const Words& args);
   struct Command {
     std::string_view name;
@@ -73,6 +93,10 @@ class ScriptRunner {
 
   int tab(const Words& args);
   int add(const Words& args);
+  int fill(const Words& args);
+  int clear(const Words& args);
+  int undo(const Words& args);
+  int redo(const Words& args);
   int findMin(const Words& args);
   int deleteMin(const Words& args);
   int increase(const Words& args);
@@ -88,21 +112,27 @@ class ScriptRunner {
   // has been dealt with (a bad line reported, or "no number" printed).
   std::optional<int> changeFields(std::string_view command, const Words& args,
                                   std::uint32_t& position, std::uint32_t& delta);
-  // Prints the status bar's text for outcome.
+  // Prints the status bar's text for outcome, with the demo's latest detail where the text
+  // names one.
   int print(Outcome outcome);
   // Prints one line of the status bar or of a listing.
   int print(std::string_view text);
   // Reports what was wrong with the current line; returns status.
   int fail(const std::string& text, int status = kBadInput);
 
+  // Null when the demo is the caller's; declared first, so demo_ can refer to it.
+  std::unique_ptr<HeapDemo> owned_;
+  HeapDemo& demo_;
   std::ostream& out_;
   std::ostream& err_;
   PictureWriter writePicture_;
   HandoutWriter writeHandout_;
-  HeapDemo demo_;
   // The outcomes' texts in the current language, made once.
   std::array<std::string, std::size(kAllOutcomes)> outcomeTexts_;
   std::size_t lineNumber_ = 0;
+  std::vector<std::size_t> skipped_;
+  std::string lastError_;
+  Outcome lastOutcome_ = Outcome::Ready;
 };
 
 }  // namespace heapdemo

@@ -25,6 +25,8 @@ class DemoApp : public QApplication {
 
   std::unique_ptr<Translations> translations;
   bool badOptions = false;
+  // The script named on the command line, replayed once the window shows.
+  QString script;
 };
 
 }  // namespace heapdemo

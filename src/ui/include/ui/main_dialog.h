@@ -24,6 +24,7 @@ class QStatusBar;
 namespace heapdemo {
 
 class HelpWindow;
+class LectureTools;
 class PreviewPane;
 class StepsWindow;
 
@@ -46,6 +47,12 @@ class MainDialog : public QDialog {
   StepsWindow* stepsWindow() const { return steps.data(); }
   // Opens the steps window, or raises it, on the selected tab's latest operation.
   void openSteps();
+  // Lists, fills, undo and redo, pictures and scripts.
+  LectureTools& lecture() const { return *lectureTools; }
+  // Selects the tab of a kind index, as a click on it would.
+  void selectTab(std::int32_t index);
+  // Replays a script once the window is shown (heapdemo SCRIPT).
+  void openAtStart(const QString& path);
 
   // Shows the outcome's text in the status bar and redraws the selected heap, then
   // repaints the preview; leaves the key field focused with all its text selected, ready
@@ -69,6 +76,11 @@ class MainDialog : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Escape closes at once, as the close box does; the demonstration is kept first.
+  void reject() override;
+  // A script file dropped on the window is opened.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   struct Control;
@@ -132,6 +144,7 @@ class MainDialog : public QDialog {
   QLabel* zoomText = nullptr;
   QAction* positionsAction = nullptr;
   QAction* textbookAction = nullptr;
+  LectureTools* lectureTools = nullptr;
   // The controls of the table that the kinds show or hide, each with its row.
   std::vector<std::pair<QWidget*, const Control*>> kindControls;
 

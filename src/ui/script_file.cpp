@@ -1,0 +1,60 @@
+#include "ui/script_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace heapdemo {
+
+namespace {
+
+QString tr(const char* text) {
+  return QCoreApplication::translate("ScriptFile", text);
+}
+
+}  // namespace
+
+std::optional<QByteArray> ScriptFile::read(const QString& path, QString* error) {
+  const QFileInfo info(path);
+  if (!info.isFile()) {
+    *error = tr("%1 is not a file that can be opened.").arg(QDir::toNativeSeparators(path));
+    return std::nullopt;
+  }
+  if (info.size() > kMaxSize) {
+    *error = tr("%1 is larger than %2 MB; a script is never that long.")
+                 .arg(QDir::toNativeSeparators(path))
+                 .arg(kMaxSize / (1024 * 1024));
+    return std::nullopt;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    *error = tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    return std::nullopt;
+  }
+  QByteArray text = file.read(kMaxSize + 1);
+  if (file.error() != QFileDevice::NoError) {
+    *error = tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    return std::nullopt;
+  }
+  return text;
+}
+
+bool ScriptFile::write(const QString& path, const QByteArray& text, QString* error) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (error != nullptr)
+      *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    return false;
+  }
+  return true;
+}
+
+QString ScriptFile::lastDemonstrationPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+         QStringLiteral("/last-demonstration.heap");
+}
+
+}  // namespace heapdemo

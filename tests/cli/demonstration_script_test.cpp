@@ -1,0 +1,212 @@
+// The script that saves a demonstration: its lines, and a replay of it, in the program
+// and through heapdemo-cli, giving the same heap on every tab.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/demonstration_script.h"
+#include "cli/script_runner.h"
+#include "cli_process.h"
+#include "demo/heap_demo.h"
+#include "heaps/array_heap.h"
+#include "heaps/heap_kind.h"
+#include "heaps/heap_text.h"
+
+namespace heapdemo::testing {
+namespace {
+
+constexpr auto kBinary = static_cast<std::int32_t>(HeapKind::Binary);
+constexpr auto kDary = static_cast<std::int32_t>(HeapKind::Dary);
+constexpr auto kBinomial = static_cast<std::int32_t>(HeapKind::Binomial);
+constexpr auto kFibonacci = static_cast<std::int32_t>(HeapKind::Fibonacci);
+constexpr char kSavedAt[] = "2026-12-24 10:15";
+
+// What show prints on every tab, in tab order; the selection is left as it was.
+std::vector<std::string> shows(HeapDemo& demo) {
+  const std::int32_t selected = demo.selectedKind();
+  std::vector<std::string> texts;
+  for (const HeapKindInfo& info : heapKinds()) {
+    demo.selectKind(info.index());
+    texts.push_back(heapText(*demo.selectedHeap(), info.kind));
+  }
+  demo.selectKind(selected);
+  return texts;
+}
+
+// Runs script on a demo in the state heapdemo-cli starts in, as a fresh runner does.
+void replay(const std::string& script, HeapDemo& fresh) {
+  fresh.selectKind(kBinary);
+  std::ostringstream out;
+  std::ostringstream err;
+  ScriptRunner runner(fresh, out, err, {});
+  std::istringstream in(script);
+  ASSERT_EQ(runner.run(in), ScriptRunner::kSuccess) << err.str() << "\n" << script;
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST(DemonstrationScriptTest, WritesTheStandingChangesOfEachTabInOrder) {
+  HeapDemo demo;
+  demo.selectKind(kBinary);
+  demo.addKey(5);
+  demo.addKeys({1, 2, 3});
+  demo.addKeys({9});
+  demo.fill(3, 50, 7);
+  demo.deleteMinKey();
+  ASSERT_EQ(demo.increaseKeyAt(1, 4), Outcome::KeyChanged);
+  ASSERT_EQ(demo.decreaseKeyAt(2, 1), Outcome::KeyChanged);
+  demo.clear();
+  demo.addKey(8);
+  demo.addKey(6);
+  demo.undo();
+  // A tab whose changes are all undone has nothing to write.
+  demo.selectKind(kDary);
+  demo.addKey(1);
+  demo.undo();
+  demo.selectKind(kFibonacci);
+  demo.addKey(4);
+  demo.deleteMinKey();
+  demo.selectKind(kBinomial);
+
+  EXPECT_EQ(demonstrationScript(demo, kSavedAt),
+            "# heapdemo demonstration, saved 2026-12-24 10:15\n"
+            "tab binary\n"
+            "add 5\n"
+            "add 1 2 3\n"
+            "add 9\n"
+            "fill 3 50 7\n"
+            "deletemin\n"
+            "increase 1 4\n"
+            "decrease 2 1\n"
+            "clear\n"
+            "add 8\n"
+            "tab fibonacci\n"
+            "add 4\n"
+            "deletemin\n"
+            "tab binomial\n");
+}
+
+TEST(DemonstrationScriptTest, EmptyDemonstrationIsItsCommentLineOnly) {
+  HeapDemo demo;
+  // A line break in the time would start a line of commands.
+  EXPECT_EQ(demonstrationScript(demo, "today\nclear"),
+            "# heapdemo demonstration, saved today clear\n");
+  demo.selectKind(kDary);
+  EXPECT_EQ(demonstrationScript(demo, ""), "# heapdemo demonstration, saved \ntab dary\n");
+}
+
+// Plays a seeded mix of every operation on every tab, the tabs taken in random turns.
+void playRandomly(HeapDemo& demo, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  const auto below = [&random](std::uint32_t n) {
+    return static_cast<std::uint32_t>(random() % n);
+  };
+  const auto key = [&] { return below(8) == 0 ? static_cast<Key>(random()) : below(100); };
+  for (int i = 0; i < 600; ++i) {
+    demo.selectKind(static_cast<std::int32_t>(below(4)));
+    // Positions one either side of the array, so that some changes are refused.
+    const auto* array = dynamic_cast<const ArrayHeap*>(demo.selectedHeap());
+    const std::uint32_t size = array != nullptr ? array->size() : 0;
+    switch (below(12)) {
+      case 0:
+      case 1:
+        demo.addKey(key());
+        break;
+      case 2: {
+        std::vector<Key> keys(below(6));
+        for (Key& k : keys) k = key();
+        demo.addKeys(keys);
+        break;
+      }
+      case 3:
+        demo.fill(1 + below(30), below(2) == 0 ? 0xFFFFFFFFu : below(100), random());
+        break;
+      case 4:
+        demo.deleteMinKey();
+        break;
+      case 5:
+        demo.increaseKeyAt(below(size + 2), below(40));
+        break;
+      case 6:
+        demo.decreaseKeyAt(below(size + 2), below(40));
+        break;
+      case 7:
+        if (below(4) == 0) demo.clear();
+        break;
+      case 8:
+      case 9:
+        demo.undo();
+        break;
+      case 10:
+        demo.redo();
+        break;
+      default:
+        demo.findMinKey();
+        break;
+    }
+  }
+  demo.selectKind(static_cast<std::int32_t>(below(4)));
+}
+
+class RandomDemonstrationTest : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(RandomDemonstrationTest, ReplayGivesTheSameHeapOnEveryTab) {
+  HeapDemo demo;
+  playRandomly(demo, GetParam());
+  const std::string script = demonstrationScript(demo, kSavedAt);
+
+  HeapDemo replayed;
+  replay(script, replayed);
+  EXPECT_EQ(shows(replayed), shows(demo)) << script;
+  EXPECT_EQ(replayed.selectedKind(), demo.selectedKind());
+  // Every line made the change it was written from, so the replay saves to the same script.
+  EXPECT_EQ(demonstrationScript(replayed, kSavedAt), script);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomDemonstrationTest, ::testing::Values(1u, 2u, 3u, 4u, 5u));
+
+TEST(DemonstrationScriptTest, HeapdemoCliReplaysItToTheSameHeaps) {
+  HeapDemo demo;
+  playRandomly(demo, 11);
+  std::string script = demonstrationScript(demo, kSavedAt);
+  for (const HeapKindInfo& info : heapKinds())
+    script += "tab " + std::string(info.word) + "\nshow\n";
+
+  const CliResult result = runCli({"--lang", "en"}, script);
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  // The output ends with "Ready" and the show of each tab in turn.
+  std::string expected;
+  for (const std::string& text : shows(demo)) expected += "Ready\n" + text + "\n";
+  ASSERT_GE(result.out.size(), expected.size());
+  EXPECT_EQ(result.out.substr(result.out.size() - expected.size()), expected);
+}
+
+TEST(DemonstrationScriptTest, ListTooLongForOneLineIsSplitIntoReadableLines) {
+  HeapDemo demo;
+  demo.selectKind(kDary);
+  std::mt19937 random(3);
+  std::vector<Key> keys(20000);
+  for (Key& key : keys) key = static_cast<Key>(random());
+  demo.addKeys(keys);
+  const std::string script = demonstrationScript(demo, kSavedAt);
+
+  std::istringstream lines(script);
+  std::size_t addLines = 0;
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(line.size(), ScriptRunner::kMaxLineLength);
+    addLines += line.starts_with("add ");
+  }
+  EXPECT_GT(addLines, 1u);
+
+  HeapDemo replayed;
+  replay(script, replayed);
+  EXPECT_EQ(shows(replayed), shows(demo));
+}
+
+}  // namespace
+}  // namespace heapdemo::testing

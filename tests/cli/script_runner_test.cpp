@@ -1,0 +1,198 @@
+// ScriptRunner called in the program, as the window replays a script: on the caller's
+// HeapDemo, without picture or handout writers, and with what the run ended on.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/script_runner.h"
+#include "cli_process.h"
+#include "demo/heap_demo.h"
+#include "heaps/heap_kind.h"
+#include "heaps/heap_text.h"
+
+namespace heapdemo::testing {
+namespace {
+
+constexpr auto kDary = static_cast<std::int32_t>(HeapKind::Dary);
+constexpr auto kFibonacci = static_cast<std::int32_t>(HeapKind::Fibonacci);
+
+std::string textOf(HeapDemo& demo, std::int32_t kind) {
+  const std::int32_t selected = demo.selectedKind();
+  demo.selectKind(kind);
+  std::string text = heapText(*demo.selectedHeap(), static_cast<HeapKind>(kind));
+  demo.selectKind(selected);
+  return text;
+}
+
+// A caller's demo and the runner's streams; no Translations instance, so the texts are
+// the English source texts.
+class ReplayTest : public ::testing::Test {
+ protected:
+  int run(ScriptRunner& runner, const std::string& script) {
+    std::istringstream in(script);
+    return runner.run(in);
+  }
+  // A runner on demo without writers, as the window replays a script.
+  ScriptRunner replayer() { return ScriptRunner(demo, out, err, {}); }
+
+  HeapDemo demo;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST_F(ReplayTest, CallersDemoGetsTheChangesAndKeepsItsTab) {
+  demo.selectKind(kFibonacci);
+  demo.addKey(4);
+  demo.selectKind(kDary);
+  ScriptRunner runner = replayer();
+  EXPECT_EQ(demo.selectedKind(), kDary);
+
+  EXPECT_EQ(run(runner, "add 3 1\nfill 2 9 5\ntab 3\nadd 8\n"), ScriptRunner::kSuccess)
+      << err.str();
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(demo.selectedKind(), kFibonacci);
+
+  HeapDemo expected;
+  expected.selectKind(kDary);
+  expected.addKeys({3, 1});
+  expected.fill(2, 9, 5);
+  expected.selectKind(kFibonacci);
+  expected.addKey(4);
+  expected.addKey(8);
+  EXPECT_EQ(textOf(demo, kDary), textOf(expected, kDary));
+  EXPECT_EQ(textOf(demo, kFibonacci), textOf(expected, kFibonacci));
+
+  // The lines are the caller's own changes: undo takes back the fill, then the list.
+  EXPECT_EQ(demo.history(kDary).standing().size(), 2u);
+  demo.selectKind(kDary);
+  EXPECT_EQ(demo.undo(), Outcome::Undone);
+  EXPECT_EQ(textOf(demo, kDary), "1 (3)");
+}
+
+TEST_F(ReplayTest, WithoutASelectedHeapOnlyTabRuns) {
+  ScriptRunner runner = replayer();
+  EXPECT_EQ(run(runner, "# nothing selected yet\nshow\n"), ScriptRunner::kBadInput);
+  EXPECT_EQ(runner.lastError(), "line 2: no heap is selected: select a tab with tab KIND first");
+  EXPECT_EQ(demo.selectedKind(), -1);
+
+  // A later run goes on counting the lines and forgets the error.
+  EXPECT_EQ(run(runner, "tab 1\nadd 2\nshow\n"), ScriptRunner::kSuccess) << err.str();
+  EXPECT_EQ(runner.lastError(), "");
+  EXPECT_EQ(out.str(), "Ready\nKey added\n2\n");
+
+  demo.releaseHeaps();
+  EXPECT_EQ(run(runner, "add 5\n"), ScriptRunner::kBadInput);
+  EXPECT_EQ(runner.lastError(), "line 6: no heap is selected: select a tab with tab KIND first");
+}
+
+TEST_F(ReplayTest, FileLinesWithoutWritersAreSkippedAndListed) {
+  const ScratchDir dir;
+  const std::string a = (dir.path() / "a.png").string();
+  const std::string handout = (dir.path() / "s.pdf").string();
+  const std::string b = (dir.path() / "b.svg").string();
+  // The first steps FILE comes before any operation, when there is nothing to write.
+  const std::string script = "steps " + handout + "\nadd 2\nrender " + a + "\nsteps " + handout +
+                             "\nsteps\nRENDER " + b + "\nshow\n";
+  demo.selectKind(0);
+  ScriptRunner runner = replayer();
+  EXPECT_EQ(run(runner, script), ScriptRunner::kSuccess) << err.str();
+  EXPECT_EQ(runner.skippedLines(), (std::vector<std::size_t>{1, 3, 4, 6}));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+  // steps without a file prints its frames; the lines after the skipped ones run.
+  EXPECT_NE(out.str().find("0/"), std::string::npos) << out.str();
+  EXPECT_TRUE(out.str().ends_with("\n2\n")) << out.str();
+
+  // With writers the same lines are written, none skipped.
+  std::vector<std::string> written;
+  HeapDemo other;
+  other.selectKind(0);
+  std::ostringstream otherOut;
+  ScriptRunner writing(
+      other, otherOut, err,
+      [&written](const std::filesystem::path& path, const PriorityHeap*, HeapKind, Key) {
+        written.push_back(path.string());
+        return std::string();
+      },
+      [&written](const std::filesystem::path& path, OperationTrace&) {
+        written.push_back(path.string());
+        return std::string();
+      });
+  EXPECT_EQ(run(writing, script), ScriptRunner::kSuccess) << err.str();
+  EXPECT_EQ(writing.skippedLines(), std::vector<std::size_t>{});
+  EXPECT_EQ(written, (std::vector<std::string>{a, handout, b}));
+}
+
+struct BadLineCase {
+  std::string name;
+  std::string script;
+  std::string error;     // what lastError() gives
+  std::string standing;  // the binary heap afterwards
+  Outcome lastOutcome;
+  int status;
+};
+
+void PrintTo(const BadLineCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class BadLineTest : public ReplayTest, public ::testing::WithParamInterface<BadLineCase> {};
+
+TEST_P(BadLineTest, EndsTheRunAndIsNamedWhileTheLinesBeforeStand) {
+  const BadLineCase& c = GetParam();
+  demo.selectKind(0);
+  ScriptRunner runner(demo, out, err, [](const std::filesystem::path& path, auto...) {
+    return "cannot write " + path.string();
+  });
+  EXPECT_EQ(run(runner, c.script), c.status);
+  EXPECT_EQ(runner.lastError(), c.error);
+  EXPECT_EQ(err.str(), "heapdemo-cli: " + c.error + "\n");
+  EXPECT_EQ(textOf(demo, 0), c.standing);
+  EXPECT_EQ(runner.lastOutcome(), c.lastOutcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadLineTest,
+    ::testing::Values(BadLineCase{"UnknownCommand", "add 1\nadd 2\nfrob\nadd 3\n",
+                                  "line 3: unknown command \"frob\"", "1 (2)", Outcome::KeyAdded,
+                                  ScriptRunner::kBadInput},
+                      BadLineCase{"BadFill", "add 1 2\nundo\nfill 0\nadd 3\n",
+                                  "line 3: fill needs N from 1 to 10000000, not \"0\"", "",
+                                  Outcome::Undone, ScriptRunner::kBadInput},
+                      BadLineCase{"ChangeOnANodeKind", "add 4 5\ntab 2\nincrease\n",
+                                  "line 3: increase is not offered for the binomial heap", "4 (5)",
+                                  Outcome::Ready, ScriptRunner::kBadInput},
+                      BadLineCase{"PictureNotWritten", "add 6\nrender x.png\nadd 7\n",
+                                  "line 2: cannot write x.png", "6", Outcome::KeyAdded,
+                                  ScriptRunner::kWriteFailed}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ReplayTest, LastOutcomeIsThatOfTheLatestStatusLine) {
+  demo.selectKind(0);
+  ScriptRunner runner = replayer();
+  EXPECT_EQ(runner.lastOutcome(), Outcome::Ready);
+  const std::vector<std::pair<std::string, Outcome>> lines = {{"add 1 2", Outcome::KeyAdded},
+                                                              {"show", Outcome::KeyAdded},
+                                                              {"undo", Outcome::Undone},
+                                                              {"undo", Outcome::NothingToUndo},
+                                                              {"redo", Outcome::Redone},
+                                                              {"add 1,x", Outcome::BadListItem},
+                                                              {"fill 2 9 1", Outcome::KeysFilled},
+                                                              {"add ,", Outcome::KeysAdded},
+                                                              {"clear", Outcome::HeapCleared},
+                                                              {"redo", Outcome::NothingToRedo},
+                                                              {"add x", Outcome::InvalidNumber},
+                                                              {"deletemin", Outcome::HeapEmpty},
+                                                              {"tab 1", Outcome::Ready}};
+  for (const auto& [line, outcome] : lines) {
+    EXPECT_EQ(runner.runLine(line), ScriptRunner::kSuccess) << line;
+    EXPECT_EQ(runner.lastOutcome(), outcome) << line;
+  }
+}
+
+}  // namespace
+}  // namespace heapdemo::testing

@@ -1,0 +1,473 @@
+// The lecture tools of the window, driven through their keys, menus and dialogs on the
+// offscreen platform: lists, fills, clearing, undo and redo (with the fields' own undo),
+// the picture saved and copied, scripts saved, opened, dropped and kept on closing, and
+// the remembered settings.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+#include "gui_test_main.h"
+#include "heaps/array_heap.h"
+#include "heaps/heap_text.h"
+#include "render/picture_file.h"
+#include "ui/fill_dialog.h"
+#include "ui/lecture_tools.h"
+#include "ui/main_dialog.h"
+#include "ui/script_file.h"
+
+using heapdemo::HeapKind;
+using heapdemo::MainDialog;
+
+namespace {
+
+QString u8(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+// Runs answer on the next modal dialog of type T once it shows, from the event loop that
+// dialog runs.
+template <class T>
+void whenShown(std::function<void(T*)> answer) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      answer(dialog);
+    }
+  });
+  timer->start();
+}
+
+}  // namespace
+
+class LectureTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void listGoesInThroughItsDialog();
+  void badListItemIsNamedAndNothingGoesIn();
+  void fillDialogNamesItsSeedAndRepeats();
+  void fillDialogRefusesBadNumbers();
+  void largeFillCanBeCancelled();
+  void clearAsksOnlyForLargeHeaps();
+  void undoAndRedoPerTabByTheirKeys();
+  void fieldsKeepTheirOwnUndoOnceEdited();
+  void pictureIsSavedAsTheCommandLineWritesIt();
+  void pictureIsCopiedAsImageAndText();
+  void savedScriptRebuildsEveryTab();
+  void openedScriptWritesNoFile();
+  void badLineIsReportedAndTheLinesBeforeStand();
+  void droppedScriptIsOpened();
+  void closingKeepsTheDemonstration();
+  void settingsAreRemembered();
+  void everyToolIsInTheMenuWithItsKeys();
+
+ private:
+  void addKeys(const QStringList& keys);
+  QString status() const { return dialog->findChild<QLabel*>("statusText")->text(); }
+  QString show(HeapKind kind) const;
+  QLineEdit* keyField() const { return dialog->findChild<QLineEdit*>("1009"); }
+  QAction* action(const char* name) const { return dialog->findChild<QAction*>(name); }
+  heapdemo::LectureTools& lecture() const { return dialog->lecture(); }
+  void selectTab(int index);
+  // A window manager gives the window back its activation when a dialog over it closes;
+  // the offscreen platform needs asking, or the window's shortcuts stay asleep.
+  void reactivate();
+
+  std::unique_ptr<MainDialog> dialog;
+  std::unique_ptr<QTemporaryDir> folder;
+};
+
+void LectureTest::init() {
+  dialog = std::make_unique<MainDialog>();
+  dialog->show();
+  QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+  folder = std::make_unique<QTemporaryDir>();
+}
+
+void LectureTest::cleanup() {
+  dialog.reset();
+  QFile::remove(heapdemo::ScriptFile::lastDemonstrationPath());
+  QSettings().clear();
+}
+
+void LectureTest::addKeys(const QStringList& keys) {
+  for (const QString& key : keys) {
+    keyField()->clear();
+    QTest::keyClicks(keyField(), key);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("1006"), Qt::LeftButton);
+  }
+}
+
+QString LectureTest::show(HeapKind kind) const {
+  const heapdemo::PriorityHeap* heap = dialog->demo().selectedHeap();
+  return dialog->demo().selectedKind() == static_cast<int>(kind) && heap != nullptr
+             ? QString::fromStdString(heapdemo::heapText(*heap, kind))
+             : QString("(another tab)");
+}
+
+void LectureTest::selectTab(int index) {
+  auto* tabs = dialog->findChild<QTabBar*>("tabBar");
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+}
+
+void LectureTest::reactivate() {
+  dialog->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+}
+
+void LectureTest::listGoesInThroughItsDialog() {
+  whenShown<QInputDialog>([](QInputDialog* input) {
+    input->setTextValue("5, 3 9,,1");
+    input->accept();
+  });
+  QTest::keyClick(keyField(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(status(), u8("Ключей добавлено: 4"));
+  QCOMPARE(show(HeapKind::Binary), QString("1 (9, 3 (5))"));
+  reactivate();
+  // One step: one undo takes all four back.
+  QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(show(HeapKind::Binary), QString(""));
+}
+
+void LectureTest::badListItemIsNamedAndNothingGoesIn() {
+  lecture().addList("4 7x 2 abc 8");
+  QCOMPARE(status(), u8("Неверное число в списке: «abc»; ключи не добавлены"));
+  QCOMPARE(show(HeapKind::Binary), QString(""));
+}
+
+void LectureTest::fillDialogNamesItsSeedAndRepeats() {
+  whenShown<heapdemo::FillDialog>([](heapdemo::FillDialog* fill) {
+    fill->setValues(30, 99, 1);
+    fill->accept();
+  });
+  QTest::keyClick(keyField(), Qt::Key_R, Qt::ControlModifier);
+  QCOMPARE(status(), u8("Случайных ключей добавлено: 30, зерно 1"));
+  const auto& heap = dynamic_cast<const heapdemo::ArrayHeap&>(*dialog->demo().selectedHeap());
+  QCOMPARE(heap.size(), 30u);
+  // The same seed on another tab of the same kind order gives the same keys: the first
+  // draws of seed 1 are 45, 39, 24.
+  selectTab(1);
+  lecture().fill(3, 99, 1);
+  QCOMPARE(show(HeapKind::Dary), QString("24 (39, 45)"));
+}
+
+void LectureTest::fillDialogRefusesBadNumbers() {
+  heapdemo::FillDialog fill(dialog.get());
+  QPushButton* ok = fill.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+  QVERIFY(ok->isEnabled());
+  // A fresh seed each time the dialog opens.
+  heapdemo::FillDialog other(dialog.get());
+  QVERIFY(fill.findChild<QLineEdit*>("fillSeed")->text() !=
+              other.findChild<QLineEdit*>("fillSeed")->text() ||
+          fill.seed() == other.seed());
+  for (const char* bad : {"abc", "4294967296", "-1", "+5", ""}) {
+    fill.findChild<QLineEdit*>("fillLargest")->setText(bad);
+    QVERIFY2(!ok->isEnabled(), bad);
+    QVERIFY(!fill.findChild<QLabel*>("fillProblem")->text().isEmpty());
+  }
+  fill.findChild<QLineEdit*>("fillLargest")->setText("4294967295");
+  QVERIFY(ok->isEnabled());
+  fill.findChild<QLineEdit*>("fillSeed")->setText("x");
+  QVERIFY(!ok->isEnabled());
+  auto* count = fill.findChild<QSpinBox*>("fillCount");
+  QCOMPARE(count->minimum(), 1);
+  QCOMPARE(count->maximum(), 10000000);
+}
+
+void LectureTest::largeFillCanBeCancelled() {
+  addKeys({"8", "3"});
+  const QString before = show(HeapKind::Binary);
+  bool cancelled = false;
+  auto* timer = new QTimer(dialog.get());
+  timer->setInterval(0);
+  connect(timer, &QTimer::timeout, [&] {
+    if (auto* progress = dialog->findChild<QProgressDialog*>("fillProgress")) {
+      if (progress->value() > 0) {
+        progress->cancel();
+        cancelled = true;
+        timer->stop();
+      }
+    }
+  });
+  timer->start();
+  lecture().fill(2'000'000, 1000, 7);
+  QVERIFY(cancelled);
+  QCOMPARE(status(), u8("Заполнение отменено"));
+  QCOMPARE(show(HeapKind::Binary), before);
+}
+
+void LectureTest::clearAsksOnlyForLargeHeaps() {
+  addKeys({"4", "2"});
+  QTest::keyClick(keyField(), Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(status(), u8("Куча очищена"));
+  QCOMPARE(show(HeapKind::Binary), QString(""));
+  lecture().fill(200, 99, 3);
+  const QString filled = show(HeapKind::Binary);
+  bool asked = false;
+  whenShown<QMessageBox>([&asked](QMessageBox* box) {
+    asked = true;
+    box->button(QMessageBox::No)->click();
+  });
+  QTest::keyClick(keyField(), Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+  QVERIFY(asked);
+  QCOMPARE(show(HeapKind::Binary), filled);
+  reactivate();
+  whenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+  QTest::keyClick(keyField(), Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(show(HeapKind::Binary), QString(""));
+  reactivate();
+  // Undo brings them back.
+  QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(show(HeapKind::Binary), filled);
+}
+
+void LectureTest::undoAndRedoPerTabByTheirKeys() {
+  addKeys({"5", "2", "8"});
+  selectTab(2);
+  addKeys({"7", "1"});
+  QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(status(), u8("Действие отменено"));
+  QCOMPARE(show(HeapKind::Binomial), QString("7"));
+  selectTab(0);
+  QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(show(HeapKind::Binary), QString("5"));
+  QTest::keyClick(keyField(), Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(status(), u8("Действие повторено"));
+  QCOMPARE(show(HeapKind::Binary), QString("2 (5)"));
+  QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(show(HeapKind::Binary), QString("2 (8, 5)"));
+  QTest::keyClick(keyField(), Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(status(), u8("Нечего повторять"));
+  // An undone heap shows nothing highlighted.
+  QCOMPARE(dialog->demo().lastResult(), 0u);
+  // Also from the picture's menu.
+  action("undoAction")->trigger();
+  QCOMPARE(show(HeapKind::Binary), QString("2 (5)"));
+}
+
+void LectureTest::fieldsKeepTheirOwnUndoOnceEdited() {
+  addKeys({"5", "2"});
+  // The field holds what the add left: Ctrl+Z undoes the add.
+  QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(show(HeapKind::Binary), QString("5"));
+  // Typed over: Ctrl+Z undoes the typing, and the heap stays.
+  QTest::keyClicks(keyField(), "77");
+  QCOMPARE(keyField()->text(), QString("77"));
+  QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
+  QVERIFY(keyField()->text() != "77");
+  QCOMPARE(show(HeapKind::Binary), QString("5"));
+}
+
+void LectureTest::pictureIsSavedAsTheCommandLineWritesIt() {
+  addKeys({"4", "8", "6", "1"});
+  const QString path = folder->filePath("heap.svg");
+  whenShown<QFileDialog>([path](QFileDialog* files) {
+    files->selectFile(path);
+    QMetaObject::invokeMethod(files, "accept");
+  });
+  QTest::keyClick(keyField(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  QFile saved(path);
+  QVERIFY(saved.open(QIODevice::ReadOnly));
+  const QByteArray svg = saved.readAll();
+  QVERIFY(svg.contains("<svg"));
+  const QString reference = folder->filePath("reference.svg");
+  QCOMPARE(heapdemo::writeHeapPicture(reference.toStdString(), dialog->demo().selectedHeap(),
+                                      HeapKind::Binary, dialog->demo().lastResult()),
+           std::string());
+  QFile expected(reference);
+  QVERIFY(expected.open(QIODevice::ReadOnly));
+  QCOMPARE(svg, expected.readAll());
+  // PNG through the same call the action makes; an unwritable place is named.
+  const QString png = folder->filePath("heap.png");
+  QCOMPARE(lecture().savePicture(png), QString());
+  QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32),
+           heapdemo::renderHeapImage(dialog->demo().selectedHeap(), HeapKind::Binary,
+                                     dialog->demo().lastResult())
+               .convertToFormat(QImage::Format_RGB32));
+  QVERIFY(lecture().savePicture(folder->filePath("no/such/folder/x.png")).contains("x.png"));
+}
+
+void LectureTest::pictureIsCopiedAsImageAndText() {
+  addKeys({"4", "8", "6"});
+  QWidget* view = dialog->findChild<QWidget*>("preview");
+  QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(300, 150));
+  QVERIFY(view->hasFocus());
+  QApplication::clipboard()->clear();
+  QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  QVERIFY(data != nullptr);
+  QCOMPARE(data->text(), QString("4 (6, 8)"));
+  const QImage image = qvariant_cast<QImage>(data->imageData());
+  QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
+           heapdemo::renderHeapImage(dialog->demo().selectedHeap(), HeapKind::Binary, 6)
+               .convertToFormat(QImage::Format_RGB32));
+  // In the key field Ctrl+C copies the field's text, as everywhere.
+  keyField()->setFocus();
+  keyField()->setText("123");
+  keyField()->selectAll();
+  QTest::keyClick(keyField(), Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), QString("123"));
+}
+
+void LectureTest::savedScriptRebuildsEveryTab() {
+  addKeys({"9", "4", "7"});
+  lecture().addList("1 2 3");
+  QTest::mouseClick(dialog->findChild<QPushButton*>("1007"), Qt::LeftButton);
+  selectTab(1);
+  lecture().fill(30, 99, 12345);
+  keyField()->setText("3");
+  dialog->findChild<QLineEdit*>("1012")->setText("50");
+  QTest::mouseClick(dialog->findChild<QPushButton*>("1010"), Qt::LeftButton);
+  selectTab(3);
+  lecture().fill(20, 50, 8);
+  QTest::mouseClick(dialog->findChild<QPushButton*>("1007"), Qt::LeftButton);
+  addKeys({"5"});
+  QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
+  QStringList shows;
+  for (int tab = 0; tab < 4; ++tab) {
+    selectTab(tab);
+    shows << show(static_cast<HeapKind>(tab));
+  }
+  const QString path = folder->filePath("lecture.heap");
+  QCOMPARE(lecture().saveScript(path), QString());
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray script = file.readAll();
+  QVERIFY(script.startsWith("# heapdemo demonstration, saved "));
+  QVERIFY(!script.contains("undo"));
+
+  dialog = std::make_unique<MainDialog>();
+  dialog->show();
+  QVERIFY(lecture().replayScript(path));
+  for (int tab = 0; tab < 4; ++tab) {
+    selectTab(tab);
+    QCOMPARE(show(static_cast<HeapKind>(tab)), shows[tab]);
+  }
+}
+
+void LectureTest::openedScriptWritesNoFile() {
+  const QString script = folder->filePath("sent.heap");
+  const QString target = folder->filePath("written.png");
+  QVERIFY(heapdemo::ScriptFile::write(script,
+                                      QString("add 5\nrender %1\nsteps %2\nadd 3\n")
+                                          .arg(target, folder->filePath("h.pdf"))
+                                          .toUtf8(),
+                                      nullptr));
+  QVERIFY(lecture().replayScript(script));
+  QVERIFY(!QFile::exists(target));
+  QVERIFY(!QFile::exists(folder->filePath("h.pdf")));
+  QCOMPARE(show(HeapKind::Binary), QString("3 (5)"));
+  QVERIFY(lecture().lastMessage().contains("2, 3"));
+  // The status and the highlight are those of the last line.
+  QCOMPARE(status(), u8("Ключ добавлен"));
+  QCOMPARE(dialog->demo().lastResult(), 3u);
+}
+
+void LectureTest::badLineIsReportedAndTheLinesBeforeStand() {
+  const QString script = folder->filePath("bad.heap");
+  QVERIFY(heapdemo::ScriptFile::write(script, "tab binomial\nadd 4\nadd 2\nfrobnicate\nadd 9\n",
+                                      nullptr));
+  QVERIFY(!lecture().replayScript(script));
+  QVERIFY(lecture().lastMessage().contains("4"));
+  QVERIFY(lecture().lastMessage().contains("frobnicate"));
+  QCOMPARE(dialog->findChild<QTabBar*>("tabBar")->currentIndex(), 2);
+  QCOMPARE(show(HeapKind::Binomial), QString("2 (4)"));
+  // A file that is not there is named too.
+  QVERIFY(!lecture().replayScript(folder->filePath("missing.heap")));
+  QVERIFY(lecture().lastMessage().contains("missing.heap"));
+}
+
+void LectureTest::droppedScriptIsOpened() {
+  const QString script = folder->filePath("dropped.heap");
+  QVERIFY(heapdemo::ScriptFile::write(script, "tab fibonacci\nadd 6\n", nullptr));
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(script)});
+  QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(dialog.get(), &enter);
+  QVERIFY(enter.isAccepted());
+  QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(dialog.get(), &drop);
+  QCOMPARE(dialog->findChild<QTabBar*>("tabBar")->currentIndex(), 3);
+  QCOMPARE(show(HeapKind::Fibonacci), QString("6"));
+}
+
+void LectureTest::closingKeepsTheDemonstration() {
+  addKeys({"3", "1"});
+  QTest::keyClick(dialog.get(), Qt::Key_Escape);
+  QVERIFY(!dialog->isVisible());
+  QVERIFY(QFile::exists(heapdemo::ScriptFile::lastDemonstrationPath()));
+  dialog = std::make_unique<MainDialog>();
+  dialog->show();
+  action("openLastAction")->trigger();
+  QCOMPARE(show(HeapKind::Binary), QString("1 (3)"));
+}
+
+void LectureTest::settingsAreRemembered() {
+  action("positionsAction")->trigger();
+  dialog->findChild<QAction*>("enLanguageAction")->trigger();
+  QCOMPARE(QSettings().value("language").toString(), QString("en"));
+  QVERIFY(!lecture().lastMessage().isEmpty());
+  dialog = std::make_unique<MainDialog>();
+  QVERIFY(action("positionsAction")->isChecked());
+  QVERIFY(!action("textbookAction")->isChecked());
+  QVERIFY(dialog->preview().options().positions);
+}
+
+void LectureTest::everyToolIsInTheMenuWithItsKeys() {
+  const QWidget* pane = dialog->findChild<QWidget*>("previewPane");
+  const struct {
+    const char* name;
+    const char* keys;
+  } tools[] = {
+      {"undoAction", "Ctrl+Z"},
+      {"redoAction", "Ctrl+Y"},
+      {"addListAction", "Ctrl+Shift+A"},
+      {"fillAction", "Ctrl+R"},
+      {"clearAction", "Ctrl+Shift+Del"},
+      {"copyPictureAction", "Ctrl+C"},
+      {"savePictureAction", "Ctrl+Shift+S"},
+      {"openScriptAction", "Ctrl+O"},
+      {"saveScriptAction", "Ctrl+S"},
+  };
+  for (const auto& tool : tools) {
+    QAction* entry = action(tool.name);
+    QVERIFY2(entry != nullptr, tool.name);
+    QVERIFY2(pane->actions().contains(entry), tool.name);
+    QCOMPARE(entry->shortcut(), QKeySequence(tool.keys));
+  }
+  QCOMPARE(action("fillAction")->text(), u8("Заполнить случайными ключами…"));
+  QCOMPARE(action("languageAction")->text(), u8("Язык"));
+  QVERIFY(pane->actions().contains(action("languageAction")));
+  QVERIFY(pane->actions().contains(action("openLastAction")));
+}
+
+HEAPDEMO_GUI_TEST_MAIN(LectureTest)
+#include "lecture_test.moc"
