@@ -4,6 +4,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -75,6 +78,10 @@ void DemoAppTest::optionsAreReadBeforeAnyWindow_data() {
                                   << "Unknown option 'frob'";
   QTest::newRow("bad variable with help") << QStringList{"--help"} << "xx" << 0 << "Usage:"
                                           << "HEAPDEMO_LANG names no language: 'xx'";
+  QTest::newRow("help names the script") << QStringList{"--help"} << "" << 0 << "[SCRIPT]"
+                                         << "";
+  QTest::newRow("two scripts") << QStringList{"a.heap", "b.heap"} << "" << 2 << ""
+                               << "one script at most, not 2";
 }
 
 void DemoAppTest::optionsAreReadBeforeAnyWindow() {
@@ -87,6 +94,10 @@ void DemoAppTest::optionsAreReadBeforeAnyWindow() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
   env.remove("HEAPDEMO_LANG");
+  // The program reads its settings; not the user's.
+  const QTemporaryDir home;
+  env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+  env.insert("XDG_DATA_HOME", home.filePath("data"));
   if (!variable.isEmpty()) env.insert("HEAPDEMO_LANG", variable);
   program.setProcessEnvironment(env);
   program.start(QStringLiteral(HEAPDEMO_PATH), args);
@@ -100,6 +111,10 @@ void DemoAppTest::optionsAreReadBeforeAnyWindow() {
 }
 
 int main(int argc, char** argv) {
+  // Neither the user's settings nor their files.
+  QStandardPaths::setTestModeEnabled(true);
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   // The test's own options are not the program's.
   int programArgc = 1;
   heapdemo::DemoApp app(programArgc, argv);

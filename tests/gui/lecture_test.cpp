@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
@@ -84,9 +85,11 @@ class LectureTest : public QObject {
   void openedScriptWritesNoFile();
   void badLineIsReportedAndTheLinesBeforeStand();
   void droppedScriptIsOpened();
+  void scriptNamedAtStartIsReplayed();
   void closingKeepsTheDemonstration();
   void settingsAreRemembered();
   void everyToolIsInTheMenuWithItsKeys();
+  void aTeachersLectureIsReplayedByTheCommandLine();
 
  private:
   void addKeys(const QStringList& keys);
@@ -419,6 +422,19 @@ void LectureTest::droppedScriptIsOpened() {
   QCOMPARE(show(HeapKind::Fibonacci), QString("6"));
 }
 
+// heapdemo SCRIPT: the window shows, then replays it.
+void LectureTest::scriptNamedAtStartIsReplayed() {
+  const QString script = folder->filePath("start.heap");
+  QVERIFY(heapdemo::ScriptFile::write(script, "tab dary\nadd 4 2\nfindmin\n", nullptr));
+  dialog = std::make_unique<MainDialog>();
+  dialog->openAtStart(script);
+  dialog->show();
+  QTRY_COMPARE(dialog->findChild<QTabBar*>("tabBar")->currentIndex(), 1);
+  QCOMPARE(show(HeapKind::Dary), QString("2 (4)"));
+  QCOMPARE(status(), u8("Ключ найден"));
+  QCOMPARE(dialog->demo().lastResult(), 2u);
+}
+
 void LectureTest::closingKeepsTheDemonstration() {
   addKeys({"3", "1"});
   QTest::keyClick(dialog.get(), Qt::Key_Escape);
@@ -467,6 +483,57 @@ void LectureTest::everyToolIsInTheMenuWithItsKeys() {
   QCOMPARE(action("languageAction")->text(), u8("Язык"));
   QVERIFY(pane->actions().contains(action("languageAction")));
   QVERIFY(pane->actions().contains(action("openLastAction")));
+}
+
+// 30 random keys, a few operations, two of them undone, the picture saved as SVG and the
+// demonstration as a script, which heapdemo-cli then replays to the same heaps.
+void LectureTest::aTeachersLectureIsReplayedByTheCommandLine() {
+  whenShown<heapdemo::FillDialog>([](heapdemo::FillDialog* fill) {
+    fill->setValues(30, 99, 2026);
+    fill->accept();
+  });
+  QTest::keyClick(keyField(), Qt::Key_R, Qt::ControlModifier);
+  reactivate();
+  QTest::mouseClick(dialog->findChild<QPushButton*>("1007"), Qt::LeftButton);
+  addKeys({"7"});
+  keyField()->setText("5");
+  dialog->findChild<QLineEdit*>("1012")->setText("40");
+  QTest::mouseClick(dialog->findChild<QPushButton*>("1010"), Qt::LeftButton);
+  QTest::mouseClick(dialog->findChild<QPushButton*>("1007"), Qt::LeftButton);
+  keyField()->setFocus();
+  QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
+  selectTab(3);
+  lecture().addList("9 4 6 1 8");
+  QTest::mouseClick(dialog->findChild<QPushButton*>("1007"), Qt::LeftButton);
+  QCOMPARE(lecture().savePicture(folder->filePath("lecture.svg")), QString());
+  QVERIFY(QFile(folder->filePath("lecture.svg")).size() > 0);
+  const QString path = folder->filePath("lecture.heap");
+  QCOMPARE(lecture().saveScript(path), QString());
+
+  QString expected;
+  for (int tab = 0; tab < 4; ++tab) {
+    selectTab(tab);
+    expected += show(static_cast<HeapKind>(tab)) + "\n";
+  }
+  QFile script(path);
+  QVERIFY(script.open(QIODevice::Append));
+  script.write("tab 0\nshow\ntab 1\nshow\ntab 2\nshow\ntab 3\nshow\n");
+  script.close();
+  QProcess cli;
+  cli.start(QStringLiteral(HEAPDEMO_CLI_PATH), {"--lang", "en", path});
+  QVERIFY(cli.waitForFinished(20000));
+  QCOMPARE(cli.exitCode(), 0);
+  // The output ends with the four pairs of "Ready" (a tab line) and the show after it.
+  QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split('\n');
+  QCOMPARE(lines.takeLast(), QString());
+  QVERIFY(lines.size() >= 8);
+  QString shown;
+  for (int pair = 0; pair < 4; ++pair) {
+    QCOMPARE(lines[lines.size() - 8 + 2 * pair], QString("Ready"));
+    shown += lines[lines.size() - 7 + 2 * pair] + "\n";
+  }
+  QCOMPARE(shown, expected);
 }
 
 HEAPDEMO_GUI_TEST_MAIN(LectureTest)
