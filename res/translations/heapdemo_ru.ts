@@ -271,262 +271,192 @@
     <context>
         <name>ScriptRunner</name>
         <message>
-            <source>Usage: heapdemo-cli [--lang LANGUAGE] [SCRIPT]
-
-Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
-standard input when SCRIPT is missing or "-" (with a "&gt; " prompt at a terminal).
-One command a line; blank lines and lines starting with # are skipped. Words are
-separated by blanks; the command word may be written in any case. Each command acts
-like the window's control of the same purpose and prints what its status bar would
-show. The Binary tab is selected at start.
-
-Commands:
-  tab KIND               select a tab: %1, or
-                         the tab text; prints "%2"
-  add [TEXT]             type TEXT (nothing when missing) in the key field and press
-                         "Add key"
-  findmin                press "Find min key"
-  deletemin              press "Delete min key"
-  increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
-  decrease [POS [DELTA]] "Increase key value" or "Decrease key value"; only for the
-                         binary and d-ary heaps, whose tabs show these controls: for
-                         the node kinds the command is an error
-  show                   print the heap as its picture shows it, each key followed by
-                         its children in parentheses
-  array                  print the key array of the binary or d-ary heap, positions 1
-                         to the count; an error for the node kinds
-  render FILE            write the picture of the heap, elements holding the last
-                         result highlighted, to FILE: SVG when its name ends in .svg,
-                         PDF when it ends in .pdf, else PNG; prints nothing
-  steps [FILE]           print the frames of the tab's latest operation, one line each:
-                         "i/n", the heap at frame i as show writes it, and what happens,
-                         separated by tabs (nothing before the tab's first operation);
-                         with FILE, write them as a PDF handout instead, one page a frame
-
-A field's text is read as the window reads it: leading blanks skipped, an optional
-minus, digits up to the first other character; a number from 0 to 4294967295 is
-itself, a negative one down to -2147483648 wraps (-1 is 4294967295). An empty field
-reads 0; any other text without such a number at its start ("abc", "+5", a larger
-number) prints "%3" and changes nothing. So "add" alone adds 0 and "add 12ab" adds 12.
-TEXT, POS, DELTA and FILE are single words.
-
-The first bad line (unknown command, missing or extra argument, unknown kind,
-increase, decrease or array on a node kind, a line over 65536 bytes) ends the script
-with a message on standard error naming its line number; the output of the lines
-before it stands.
-
-Exit status: 0 done, 1 a picture file could not be written, 2 bad input (a bad line,
-a script that cannot be read, an unknown option).
-
-Options:
-  -h, --help             print this text
-  --lang LANGUAGE        ru (the default) or en: the language of the status texts and
-                         messages; without it the variable HEAPDEMO_LANG, else ru
-</source>
-            <translation>Usage: heapdemo-cli [--lang LANGUAGE] [SCRIPT]
-
-Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
-standard input when SCRIPT is missing or "-" (with a "&gt; " prompt at a terminal).
-One command a line; blank lines and lines starting with # are skipped. Words are
-separated by blanks; the command word may be written in any case. Each command acts
-like the window's control of the same purpose and prints what its status bar would
-show. The Binary tab is selected at start.
-
-Commands:
-  tab KIND               select a tab: %1, or
-                         the tab text; prints "%2"
-  add [TEXT]             type TEXT (nothing when missing) in the key field and press
-                         "Добавить ключ"
-  findmin                press "Найти мин. ключ"
-  deletemin              press "Удалить мин. ключ"
-  increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
-  decrease [POS [DELTA]] "Увеличить значение ключа" or "Уменьшить значение ключа";
-                         only for the binary and d-ary heaps, whose tabs show these
-                         controls: for the node kinds the command is an error
-  show                   print the heap as its picture shows it, each key followed by
-                         its children in parentheses
-  array                  print the key array of the binary or d-ary heap, positions 1
-                         to the count; an error for the node kinds
-  render FILE            write the picture of the heap, elements holding the last
-                         result highlighted, to FILE: SVG when its name ends in .svg,
-                         PDF when it ends in .pdf, else PNG; prints nothing
-  steps [FILE]           print the frames of the tab's latest operation, one line each:
-                         "i/n", the heap at frame i as show writes it, and what happens,
-                         separated by tabs (nothing before the tab's first operation);
-                         with FILE, write them as a PDF handout instead, one page a frame
-
-A field's text is read as the window reads it: leading blanks skipped, an optional
-minus, digits up to the first other character; a number from 0 to 4294967295 is
-itself, a negative one down to -2147483648 wraps (-1 is 4294967295). An empty field
-reads 0; any other text without such a number at its start ("abc", "+5", a larger
-number) prints "%3" and changes nothing. So "add" alone adds 0 and "add 12ab" adds 12.
-TEXT, POS, DELTA and FILE are single words.
-
-The first bad line (unknown command, missing or extra argument, unknown kind,
-increase, decrease or array on a node kind, a line over 65536 bytes) ends the script
-with a message on standard error naming its line number; the output of the lines
-before it stands.
-
-Exit status: 0 done, 1 a picture file could not be written, 2 bad input (a bad line,
-a script that cannot be read, an unknown option).
-
-Options:
-  -h, --help             print this text
-  --lang LANGUAGE        ru (the default) or en: the language of the status texts and
-                         messages; without it the variable HEAPDEMO_LANG, else ru
-</translation>
-        </message>
-        <message>
-            <source>Usage: heapdemo-cli [--lang LANGUAGE] [SCRIPT]
-
-Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
-standard input when SCRIPT is missing or "-" (with a "&gt; " prompt at a terminal).
-One command a line; blank lines and lines starting with # are skipped. Words are
-separated by blanks; the command word may be written in any case. Each command acts
-like the window's control of the same purpose and prints what its status bar would
-show. The Binary tab is selected at start.
-
-Commands:
-  tab KIND               select a tab: %1, or
-                         the tab text; prints "%2"
-  add [TEXT]             type TEXT (nothing when missing) in the key field and press
-                         "Add key"
-  add KEY KEY ...        add the keys in order, as one change; for each
-                         prints "%4". Blanks or commas separate them
-                         ("add 1,2,3"), each read as a field; when one is no
-                         number, nothing is added and the status line names it
-  fill N [MAX [SEED]]    add N random keys from 0 to MAX (99 when missing),
-                         drawn from SEED (from the clock when missing), as one
-                         change; prints the count and the seed, so that
-                         "fill N MAX SEED" adds the same keys again. N is from
-                         1 to 10000000, MAX and SEED from 0 to 4294967295, in
-                         plain digits
-  findmin                press "Find min key"
-  deletemin              press "Delete min key"
-  increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
-  decrease [POS [DELTA]] "Increase key value" or "Decrease key value"; only for the
-                         binary and d-ary heaps, whose tabs show these controls: for
-                         the node kinds the command is an error
-  clear                  empty the heap
-  undo                   take back the tab's latest change (an add, a list, a
-                         fill, a delete, an increase or decrease, a clear): the
-                         heap is exactly what it was, nothing highlighted
-  redo                   make the tab's latest undone change again; a new
-                         change forgets the undone ones
-  show                   print the heap as its picture shows it, each key followed by
-                         its children in parentheses
-  array                  print the key array of the binary or d-ary heap, positions 1
-                         to the count; an error for the node kinds
-  render FILE            write the picture of the heap, elements holding the last
-                         result highlighted, to FILE: SVG when its name ends in .svg,
-                         PDF when it ends in .pdf, else PNG; prints nothing
-  steps [FILE]           print the frames of the tab's latest operation, one line each:
-                         "i/n", the heap at frame i as show writes it, and what happens,
-                         separated by tabs (nothing before the tab's first operation);
-                         with FILE, write them as a PDF handout instead, one page a frame
-
-A field's text is read as the window reads it: leading blanks skipped, an optional
-minus, digits up to the first other character; a number from 0 to 4294967295 is
-itself, a negative one down to -2147483648 wraps (-1 is 4294967295). An empty field
-reads 0; any other text without such a number at its start ("abc", "+5", a larger
-number) prints "%3" and changes nothing. So "add" alone adds 0 and "add 12ab" adds 12.
-TEXT, POS, DELTA and FILE are single words; add with more words, or with
-a comma in its word, reads a list of keys.
-
-The first bad line (unknown command, missing or extra argument, unknown kind,
-increase, decrease or array on a node kind, a fill number out of its bounds, a
-line over 65536 bytes) ends the script with a message on standard error naming
-its line number; the output of the lines before it stands. A field or a list
-item without a number and nothing to undo or redo are no bad lines: the status
-line says so and the script goes on.
-
-Exit status: 0 done, 1 a picture file could not be written, 2 bad input (a bad line,
-a script that cannot be read, an unknown option).
-
-Options:
-  -h, --help             print this text
-  --lang LANGUAGE        ru (the default) or en: the language of the status texts and
-                         messages; without it the variable HEAPDEMO_LANG, else ru
-</source>
-            <translation>Usage: heapdemo-cli [--lang LANGUAGE] [SCRIPT]
-
-Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
-standard input when SCRIPT is missing or "-" (with a "&gt; " prompt at a terminal).
-One command a line; blank lines and lines starting with # are skipped. Words are
-separated by blanks; the command word may be written in any case. Each command acts
-like the window's control of the same purpose and prints what its status bar would
-show. The Binary tab is selected at start.
-
-Commands:
-  tab KIND               select a tab: %1, or
-                         the tab text; prints "%2"
-  add [TEXT]             type TEXT (nothing when missing) in the key field and press
-                         "Добавить ключ"
-  add KEY KEY ...        add the keys in order, as one change; for each
-                         prints "%4". Blanks or commas separate them
-                         ("add 1,2,3"), each read as a field; when one is no
-                         number, nothing is added and the status line names it
-  fill N [MAX [SEED]]    add N random keys from 0 to MAX (99 when missing),
-                         drawn from SEED (from the clock when missing), as one
-                         change; prints the count and the seed, so that
-                         "fill N MAX SEED" adds the same keys again. N is from
-                         1 to 10000000, MAX and SEED from 0 to 4294967295, in
-                         plain digits
-  findmin                press "Найти мин. ключ"
-  deletemin              press "Удалить мин. ключ"
-  increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
-  decrease [POS [DELTA]] "Увеличить значение ключа" or "Уменьшить значение ключа";
-                         only for the binary and d-ary heaps, whose tabs show these
-                         controls: for the node kinds the command is an error
-  clear                  empty the heap
-  undo                   take back the tab's latest change (an add, a list, a
-                         fill, a delete, an increase or decrease, a clear): the
-                         heap is exactly what it was, nothing highlighted
-  redo                   make the tab's latest undone change again; a new
-                         change forgets the undone ones
-  show                   print the heap as its picture shows it, each key followed by
-                         its children in parentheses
-  array                  print the key array of the binary or d-ary heap, positions 1
-                         to the count; an error for the node kinds
-  render FILE            write the picture of the heap, elements holding the last
-                         result highlighted, to FILE: SVG when its name ends in .svg,
-                         PDF when it ends in .pdf, else PNG; prints nothing
-  steps [FILE]           print the frames of the tab's latest operation, one line each:
-                         "i/n", the heap at frame i as show writes it, and what happens,
-                         separated by tabs (nothing before the tab's first operation);
-                         with FILE, write them as a PDF handout instead, one page a frame
-
-A field's text is read as the window reads it: leading blanks skipped, an optional
-minus, digits up to the first other character; a number from 0 to 4294967295 is
-itself, a negative one down to -2147483648 wraps (-1 is 4294967295). An empty field
-reads 0; any other text without such a number at its start ("abc", "+5", a larger
-number) prints "%3" and changes nothing. So "add" alone adds 0 and "add 12ab" adds 12.
-TEXT, POS, DELTA and FILE are single words; add with more words, or with
-a comma in its word, reads a list of keys.
-
-The first bad line (unknown command, missing or extra argument, unknown kind,
-increase, decrease or array on a node kind, a fill number out of its bounds, a
-line over 65536 bytes) ends the script with a message on standard error naming
-its line number; the output of the lines before it stands. A field or a list
-item without a number and nothing to undo or redo are no bad lines: the status
-line says so and the script goes on.
-
-Exit status: 0 done, 1 a picture file could not be written, 2 bad input (a bad line,
-a script that cannot be read, an unknown option).
-
-Options:
-  -h, --help             print this text
-  --lang LANGUAGE        ru (the default) or en: the language of the status texts and
-                         messages; without it the variable HEAPDEMO_LANG, else ru
-</translation>
-        </message>
-        <message>
             <source>fill needs %1 from %2 to %3, not %4</source>
             <translation>для fill нужно %1 от %2 до %3, а не %4</translation>
         </message>
         <message>
             <source>no heap is selected: select a tab with tab KIND first</source>
             <translation>куча не выбрана: сначала выберите вкладку командой tab KIND</translation>
+        </message>
+        <message>
+            <source>Usage: heapdemo-cli [OPTIONS] [--] [SCRIPT]
+
+Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
+standard input when SCRIPT is missing or "-" (with a "&gt; " prompt at a terminal;
+other standard input is read whole before the first line runs, unless
+--line-buffered is given).
+One command a line; blank lines and lines starting with # are skipped. Words are
+separated by blanks; the command word may be written in any case. Each command acts
+like the window's control of the same purpose and prints what its status bar would
+show. The Binary tab is selected at start.
+
+Commands:
+  tab KIND               select a tab: %1, or
+                         the tab text; prints "%2"
+  add [TEXT]             type TEXT (nothing when missing) in the key field and press
+                         "Add key"
+  add KEY KEY ...        add the keys in order, as one change; for each
+                         prints "%4". Blanks or commas separate them
+                         ("add 1,2,3"), each read as a field; when one is no
+                         number, nothing is added and the status line names it
+  fill N [MAX [SEED]]    add N random keys from 0 to MAX (99 when missing),
+                         drawn from SEED (from the clock when missing), as one
+                         change; prints the count and the seed, so that
+                         "fill N MAX SEED" adds the same keys again. N is from
+                         1 to 10000000, MAX and SEED from 0 to 4294967295, in
+                         plain digits
+  findmin                press "Find min key"
+  deletemin              press "Delete min key"
+  increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
+  decrease [POS [DELTA]] "Increase key value" or "Decrease key value"; only for the
+                         binary and d-ary heaps, whose tabs show these controls: for
+                         the node kinds the command is an error
+  clear                  empty the heap
+  undo                   take back the tab's latest change (an add, a list, a
+                         fill, a delete, an increase or decrease, a clear): the
+                         heap is exactly what it was, nothing highlighted
+  redo                   make the tab's latest undone change again; a new
+                         change forgets the undone ones
+  show                   print the heap as its picture shows it, each key followed by
+                         its children in parentheses
+  array                  print the key array of the binary or d-ary heap, positions 1
+                         to the count; an error for the node kinds
+  render FILE            write the picture of the heap, elements holding the last
+                         result highlighted, to FILE: SVG when its name ends in .svg,
+                         PDF when it ends in .pdf, else PNG; prints nothing. FILE is
+                         written as "&gt; FILE" would write it: a device or FIFO
+                         straight through, a symbolic link's target, a regular file
+                         replaced whole. A PNG holds at most 1000000 pixels a side;
+                         larger pictures are refused at once: write them as SVG
+  render -               write the picture as PNG to standard output; a script that
+                         holds such a line prints its status and text lines on
+                         standard error, so that standard output carries the
+                         picture alone
+  steps [FILE]           print the frames of the tab's latest operation, one line each:
+                         "i/n", the heap at frame i as show writes it, and what happens,
+                         separated by tabs (nothing before the tab's first operation);
+                         with FILE, write them as a PDF handout instead, one page a frame
+
+A field's text is read as the window reads it: leading blanks skipped, an optional
+minus, digits up to the first other character; a number from 0 to 4294967295 is
+itself, a negative one down to -2147483648 wraps (-1 is 4294967295). An empty field
+reads 0; any other text without such a number at its start ("abc", "+5", a larger
+number) prints "%3" and changes nothing. So "add" alone adds 0 and "add 12ab" adds 12.
+TEXT, POS, DELTA and FILE are single words; add with more words, or with
+a comma in its word, reads a list of keys.
+
+The first bad line (unknown command, missing or extra argument, unknown kind,
+increase, decrease or array on a node kind, a fill number out of its bounds, a
+line over 65536 bytes) ends the script with a message on standard error naming
+its line number; the output of the lines before it stands. A field or a list
+item without a number and nothing to undo or redo are no bad lines: the status
+line says so and the script goes on.
+
+The status and text lines reach a terminal line by line; through a pipe or into a
+file they are buffered and written out before a prompt, before an error message and
+at the end, so that long scripts run several times faster.
+
+Exit status: 0 done, 1 a file or standard output could not be written, 2 bad input
+(a bad line, a script that cannot be read, a bad option).
+
+Options:
+  -h, --help             print this text
+  --version              print the version
+  --lang LANGUAGE        ru (the default) or en: the language of the status texts and
+                         messages; without it the variable HEAPDEMO_LANG, else ru
+  --line-buffered        write every status line at once and read standard input
+                         line by line, for a program that answers each line
+  --                     end the options: what follows is the script's name
+</source>
+            <translation>Usage: heapdemo-cli [OPTIONS] [--] [SCRIPT]
+
+Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
+standard input when SCRIPT is missing or "-" (with a "&gt; " prompt at a terminal;
+other standard input is read whole before the first line runs, unless
+--line-buffered is given).
+One command a line; blank lines and lines starting with # are skipped. Words are
+separated by blanks; the command word may be written in any case. Each command acts
+like the window's control of the same purpose and prints what its status bar would
+show. The Binary tab is selected at start.
+
+Commands:
+  tab KIND               select a tab: %1, or
+                         the tab text; prints "%2"
+  add [TEXT]             type TEXT (nothing when missing) in the key field and press
+                         "Добавить ключ"
+  add KEY KEY ...        add the keys in order, as one change; for each
+                         prints "%4". Blanks or commas separate them
+                         ("add 1,2,3"), each read as a field; when one is no
+                         number, nothing is added and the status line names it
+  fill N [MAX [SEED]]    add N random keys from 0 to MAX (99 when missing),
+                         drawn from SEED (from the clock when missing), as one
+                         change; prints the count and the seed, so that
+                         "fill N MAX SEED" adds the same keys again. N is from
+                         1 to 10000000, MAX and SEED from 0 to 4294967295, in
+                         plain digits
+  findmin                press "Найти мин. ключ"
+  deletemin              press "Удалить мин. ключ"
+  increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
+  decrease [POS [DELTA]] "Увеличить значение ключа" or "Уменьшить значение ключа";
+                         only for the binary and d-ary heaps, whose tabs show these
+                         controls: for the node kinds the command is an error
+  clear                  empty the heap
+  undo                   take back the tab's latest change (an add, a list, a
+                         fill, a delete, an increase or decrease, a clear): the
+                         heap is exactly what it was, nothing highlighted
+  redo                   make the tab's latest undone change again; a new
+                         change forgets the undone ones
+  show                   print the heap as its picture shows it, each key followed by
+                         its children in parentheses
+  array                  print the key array of the binary or d-ary heap, positions 1
+                         to the count; an error for the node kinds
+  render FILE            write the picture of the heap, elements holding the last
+                         result highlighted, to FILE: SVG when its name ends in .svg,
+                         PDF when it ends in .pdf, else PNG; prints nothing. FILE is
+                         written as "&gt; FILE" would write it: a device or FIFO
+                         straight through, a symbolic link's target, a regular file
+                         replaced whole. A PNG holds at most 1000000 pixels a side;
+                         larger pictures are refused at once: write them as SVG
+  render -               write the picture as PNG to standard output; a script that
+                         holds such a line prints its status and text lines on
+                         standard error, so that standard output carries the
+                         picture alone
+  steps [FILE]           print the frames of the tab's latest operation, one line each:
+                         "i/n", the heap at frame i as show writes it, and what happens,
+                         separated by tabs (nothing before the tab's first operation);
+                         with FILE, write them as a PDF handout instead, one page a frame
+
+A field's text is read as the window reads it: leading blanks skipped, an optional
+minus, digits up to the first other character; a number from 0 to 4294967295 is
+itself, a negative one down to -2147483648 wraps (-1 is 4294967295). An empty field
+reads 0; any other text without such a number at its start ("abc", "+5", a larger
+number) prints "%3" and changes nothing. So "add" alone adds 0 and "add 12ab" adds 12.
+TEXT, POS, DELTA and FILE are single words; add with more words, or with
+a comma in its word, reads a list of keys.
+
+The first bad line (unknown command, missing or extra argument, unknown kind,
+increase, decrease or array on a node kind, a fill number out of its bounds, a
+line over 65536 bytes) ends the script with a message on standard error naming
+its line number; the output of the lines before it stands. A field or a list
+item without a number and nothing to undo or redo are no bad lines: the status
+line says so and the script goes on.
+
+The status and text lines reach a terminal line by line; through a pipe or into a
+file they are buffered and written out before a prompt, before an error message and
+at the end, so that long scripts run several times faster.
+
+Exit status: 0 done, 1 a file or standard output could not be written, 2 bad input
+(a bad line, a script that cannot be read, a bad option).
+
+Options:
+  -h, --help             print this text
+  --version              print the version
+  --lang LANGUAGE        ru (the default) or en: the language of the status texts and
+                         messages; without it the variable HEAPDEMO_LANG, else ru
+  --line-buffered        write every status line at once and read standard input
+                         line by line, for a program that answers each line
+  --                     end the options: what follows is the script's name
+</translation>
         </message>
     </context>
     <context>

@@ -2,16 +2,22 @@
 
 #include <unistd.h>
 
+#include <QCommandLineParser>
+#include <QStringList>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <sstream>
 
 #include "cli/lazy_picture_writer.h"
 #include "cli/script_runner.h"
 #include "texts/language.h"
 #include "texts/translations.h"
+#include "texts/version.h"
 
 namespace heapdemo {
 
@@ -32,32 +38,38 @@ CliProgram::CliProgram(int argc, char** argv)
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
 }
 
-// Options in order, as far as the first that ends the reading: --help, or a problem.
+// The options by Qt's parser: --help, --version, --lang, --line-buffered; "--" ends them,
+// and "-" is a script name (standard input).
 CliProgram::Options CliProgram::parse() const {
   Options options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (arg == "-h" || arg == "--help") {
-      options.help = true;
-      return options;
-    }
-    if (arg == "--lang") {
-      if (i + 1 == args.size()) {
-        options.problem = message("--lang needs a language (ru or en)");
-        return options;
-      }
-      options.lang = args[++i];
-    } else if (arg.starts_with("--lang=")) {
-      options.lang = arg.substr(7);
-    } else if (arg.size() > 1 && arg.front() == '-') {
-      options.problem = message("unknown option '%1'", std::string(arg));
-      return options;
-    } else if (!options.script.empty()) {
-      options.problem = message("more than one script given");
-      return options;
+  QStringList arguments{QStringLiteral("heapdemo-cli")};
+  for (const std::string_view arg : args)
+    arguments << QString::fromLocal8Bit(arg.data(), static_cast<qsizetype>(arg.size()));
+  QCommandLineParser parser;
+  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption version(QStringLiteral("version"));
+  const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("language"));
+  const QCommandLineOption lineBuffered(QStringLiteral("line-buffered"));
+  parser.addOptions({help, version, lang, lineBuffered});
+  if (!parser.parse(arguments)) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty()) {
+      options.problem = message("--lang needs a language (ru or en)");
     } else {
-      options.script = arg;
+      const QString name = unknown.front();
+      options.problem =
+          message("unknown option '%1'", ((name.size() == 1 ? "-" : "--") + name).toStdString());
     }
+    return options;
+  }
+  options.help = parser.isSet(help);
+  options.version = parser.isSet(version);
+  options.lineBuffered = parser.isSet(lineBuffered);
+  const QStringList scripts = parser.positionalArguments();
+  if (scripts.size() > 1) {
+    options.problem = message("more than one script given");
+  } else if (!scripts.isEmpty()) {
+    options.script = scripts.front().toLocal8Bit().toStdString();
   }
   return options;
 }
@@ -89,12 +101,16 @@ int CliProgram::run() {
               << '\n';
   }
   const Options options = parse();
-  if (options.help) {
-    std::cout << ScriptRunner::usage();
-    return ScriptRunner::kSuccess;
-  }
   if (!options.problem.empty()) return badUsage(options.problem);
-  return runScript(options.script);
+  if (options.help) {
+    std::cout << ScriptRunner::usage() << std::flush;
+    return std::cout ? ScriptRunner::kSuccess : ScriptRunner::kWriteFailed;
+  }
+  if (options.version) {
+    std::cout << "heapdemo-cli " << kVersion << '\n' << std::flush;
+    return std::cout ? ScriptRunner::kSuccess : ScriptRunner::kWriteFailed;
+  }
+  return runScript(options);
 }
 
 int CliProgram::badUsage(const std::string& text) const {
@@ -102,33 +118,80 @@ int CliProgram::badUsage(const std::string& text) const {
   return ScriptRunner::kBadInput;
 }
 
-int CliProgram::runScript(std::string_view script) {
+namespace {
+
+// Whether a line of the script is "render -", which sends the picture to standard output.
+bool rendersToOutput(std::string_view line) {
+  if (line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+  const ScriptRunner::Words words = ScriptRunner::splitWords(line);
+  if (words.size() != 2 || words[1] != "-" || words[0].size() != 6) return false;
+  std::string command(words[0]);
+  for (char& c : command) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return command == "render";
+}
+
+bool anyRendersToOutput(std::string_view script) {
+  std::size_t start = 0;
+  while (start < script.size()) {
+    std::size_t end = script.find('\n', start);
+    if (end == std::string_view::npos) end = script.size();
+    std::string_view line = script.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (rendersToOutput(line)) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+int CliProgram::runScript(const Options& options) {
+  const std::string_view script = options.script;
+  const bool fromInput = script.empty() || script == "-";
+  const bool interactive = fromInput && isatty(STDIN_FILENO);
+  std::string text;
+  if (!fromInput) {
+    const std::filesystem::path path{std::string(script)};
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+      std::cerr << "heapdemo-cli: "
+                << message("cannot read script '%1': is a directory", path.string()) << '\n';
+      return ScriptRunner::kBadInput;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+      const std::string reason = std::strerror(errno);
+      std::cerr << "heapdemo-cli: "
+                << Translations::text("CliProgram", "cannot open script '%1': %2")
+                       .arg(QString::fromStdString(path.string()), QString::fromStdString(reason))
+                       .toStdString()
+                << '\n';
+      return ScriptRunner::kBadInput;
+    }
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (file.bad()) {
+      std::cerr << "heapdemo-cli: " << message("cannot read script '%1'", path.string()) << '\n';
+      return ScriptRunner::kBadInput;
+    }
+  } else if (!interactive && !options.lineBuffered) {
+    // Read whole first, so that a "render -" anywhere in it is known before the first line
+    // prints. A reader that answers line by line asks for --line-buffered.
+    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  }
+  const bool streamed = fromInput && (interactive || options.lineBuffered);
+  // With the picture on standard output, the status and text lines go to standard error.
+  const bool pictureOut = !streamed && anyRendersToOutput(text);
+  std::ostream& out = pictureOut ? std::cerr : std::cout;
   LazyPictureWriter pictures(program);
-  ScriptRunner runner(std::cout, std::cerr, std::ref(pictures),
+  ScriptRunner runner(out, std::cerr, std::ref(pictures),
                       [&pictures](const std::filesystem::path& path, OperationTrace& trace) {
                         return pictures.handout(path, trace);
                       });
-  if (script.empty() || script == "-")
-    return runner.run(std::cin, isatty(STDIN_FILENO) ? "> " : "");
-
-  const std::filesystem::path path{std::string(script)};
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    std::cerr << "heapdemo-cli: "
-              << message("cannot read script '%1': is a directory", path.string()) << '\n';
-    return ScriptRunner::kBadInput;
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    const std::string reason = std::strerror(errno);
-    std::cerr << "heapdemo-cli: "
-              << Translations::text("CliProgram", "cannot open script '%1': %2")
-                     .arg(QString::fromStdString(path.string()), QString::fromStdString(reason))
-                     .toStdString()
-              << '\n';
-    return ScriptRunner::kBadInput;
-  }
-  return runner.run(file);
+  // Lines are flushed one by one to a terminal and when asked; through a pipe, buffered.
+  runner.setFlushEachLine(options.lineBuffered || isatty(STDOUT_FILENO) || pictureOut);
+  if (streamed) return runner.run(std::cin, interactive ? "> " : "");
+  std::istringstream lines(std::move(text));
+  return runner.run(lines);
 }
 
 }  // namespace heapdemo

@@ -1,5 +1,9 @@
 #include "cli/lazy_picture_writer.h"
 
+#include <unistd.h>
+
+#include <QFile>
+#include <cstdio>
 #include <iostream>
 
 #include "render/frame_picture.h"
@@ -30,7 +34,20 @@ void LazyPictureWriter::makeApplication() {
 std::string LazyPictureWriter::operator()(const std::filesystem::path& path,
                                           const PriorityHeap* heap, HeapKind kind, Key lastResult) {
   makeApplication();
-  return writeHeapPicture(path, heap, kind, lastResult);
+  if (path != "-") return writeHeapPicture(path, heap, kind, lastResult);
+  // "render -": the PNG bytes on standard output, after whatever was printed there before.
+  if (isatty(STDOUT_FILENO))
+    return "standard output is a terminal, not a place for a picture; send it to a file, as "
+           "in heapdemo-cli SCRIPT > heap.png";
+  std::cout << std::flush;
+  QFile output;
+  if (!output.open(stdout, QIODevice::WriteOnly))
+    return "cannot write the picture to standard output: " + output.errorString().toStdString();
+  const std::string problem = writeHeapPng(output, heap, kind, lastResult);
+  if (!problem.empty()) return problem;
+  if (!output.flush() || std::fflush(stdout) != 0)
+    return "cannot write the picture to standard output";
+  return "";
 }
 
 std::string LazyPictureWriter::handout(const std::filesystem::path& path, OperationTrace& trace) {

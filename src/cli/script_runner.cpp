@@ -30,7 +30,7 @@ bool isBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-ScriptRunner::Words splitWords(std::string_view line) {
+ScriptRunner::Words wordsOf(std::string_view line) {
   ScriptRunner::Words words;
   std::size_t i = 0;
   while (i < line.size()) {
@@ -239,6 +239,10 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
   return table;
 }
 
+ScriptRunner::Words ScriptRunner::splitWords(std::string_view line) {
+  return wordsOf(line);
+}
+
 int ScriptRunner::run(std::istream& in, std::string_view prompt) {
   lastError_.clear();
   std::string line;
@@ -253,19 +257,29 @@ int ScriptRunner::run(std::istream& in, std::string_view prompt) {
     const int status = runLine(line);
     if (status != kSuccess) return status;
   }
-  if (!prompt.empty()) out_ << '\n' << std::flush;
+  if (!prompt.empty()) out_ << '\n';
   if (in.bad()) {
     ++lineNumber_;
     return fail(message("cannot read the script"));
+  }
+  // Buffered lines reach the output here at the latest, and a failure to write them counts;
+  // it belongs to no one line.
+  out_ << std::flush;
+  if (!out_) {
+    lastError_ = message("cannot write the standard output");
+    err_ << kProgram << ": " << lastError_ << '\n' << std::flush;
+    return kWriteFailed;
   }
   return kSuccess;
 }
 
 int ScriptRunner::runLine(std::string_view line) {
   ++lineNumber_;
+  // Editors on Windows start UTF-8 files with a byte-order mark; it is no part of the command.
+  if (lineNumber_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
   // Scripts written with CRLF line breaks read the same.
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  const Words words = splitWords(line);
+  const Words words = wordsOf(line);
   if (words.empty() || words.front().front() == '#') return kSuccess;
   const std::string name = lowerAscii(words.front());
   const Words args(words.begin() + 1, words.end());
@@ -452,7 +466,10 @@ int ScriptRunner::print(Outcome outcome) {
 }
 
 int ScriptRunner::print(std::string_view text) {
-  out_ << text << '\n' << std::flush;
+  out_ << text << '\n';
+  // Through a pipe the lines are buffered, which makes long scripts several times faster;
+  // a terminal, or a reader that wants each line at once, gets every line as it comes.
+  if (flushEachLine_) out_ << std::flush;
   if (!out_) return fail(message("cannot write the standard output"), kWriteFailed);
   return kSuccess;
 }
@@ -467,10 +484,12 @@ int ScriptRunner::fail(const std::string& text, int status) {
 // The text of --help in the current language; the kinds come from the kind table.
 std::string ScriptRunner::usage() {
   const QString text =
-      Translations::text("ScriptRunner", R"(Usage: heapdemo-cli [--lang LANGUAGE] [SCRIPT]
+      Translations::text("ScriptRunner", R"(Usage: heapdemo-cli [OPTIONS] [--] [SCRIPT]
 
 Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
-standard input when SCRIPT is missing or "-" (with a "> " prompt at a terminal).
+standard input when SCRIPT is missing or "-" (with a "> " prompt at a terminal;
+other standard input is read whole before the first line runs, unless
+--line-buffered is given).
 One command a line; blank lines and lines starting with # are skipped. Words are
 separated by blanks; the command word may be written in any case. Each command acts
 like the window's control of the same purpose and prints what its status bar would
@@ -509,7 +528,15 @@ Commands:
                          to the count; an error for the node kinds
   render FILE            write the picture of the heap, elements holding the last
                          result highlighted, to FILE: SVG when its name ends in .svg,
-                         PDF when it ends in .pdf, else PNG; prints nothing
+                         PDF when it ends in .pdf, else PNG; prints nothing. FILE is
+                         written as "> FILE" would write it: a device or FIFO
+                         straight through, a symbolic link's target, a regular file
+                         replaced whole. A PNG holds at most 1000000 pixels a side;
+                         larger pictures are refused at once: write them as SVG
+  render -               write the picture as PNG to standard output; a script that
+                         holds such a line prints its status and text lines on
+                         standard error, so that standard output carries the
+                         picture alone
   steps [FILE]           print the frames of the tab's latest operation, one line each:
                          "i/n", the heap at frame i as show writes it, and what happens,
                          separated by tabs (nothing before the tab's first operation);
@@ -530,13 +557,21 @@ its line number; the output of the lines before it stands. A field or a list
 item without a number and nothing to undo or redo are no bad lines: the status
 line says so and the script goes on.
 
-Exit status: 0 done, 1 a picture file could not be written, 2 bad input (a bad line,
-a script that cannot be read, an unknown option).
+The status and text lines reach a terminal line by line; through a pipe or into a
+file they are buffered and written out before a prompt, before an error message and
+at the end, so that long scripts run several times faster.
+
+Exit status: 0 done, 1 a file or standard output could not be written, 2 bad input
+(a bad line, a script that cannot be read, a bad option).
 
 Options:
   -h, --help             print this text
+  --version              print the version
   --lang LANGUAGE        ru (the default) or en: the language of the status texts and
                          messages; without it the variable HEAPDEMO_LANG, else ru
+  --line-buffered        write every status line at once and read standard input
+                         line by line, for a program that answers each line
+  --                     end the options: what follows is the script's name
 )");
   return text
       .arg(QString::fromStdString(kindWords()), outcomeText(Outcome::Ready),

@@ -3,7 +3,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSize>
 #include <QString>
 #include <QSvgGenerator>
@@ -12,6 +11,7 @@
 #include <exception>
 
 #include "picture/tree_layout.h"
+#include "picture_target.h"
 #include "render/heap_picture.h"
 
 namespace heapdemo {
@@ -42,7 +42,7 @@ std::string failure(const std::filesystem::path& path, const std::string& reason
 }
 
 // Draws the picture through an SVG generator into file; "" or what went wrong.
-std::string writeSvg(QSaveFile& file, const TreeLayout& layout, Key lastResult) {
+std::string writeSvg(QIODevice& file, const TreeLayout& layout, Key lastResult) {
   const QSize size = heapPictureSize(layout);
   QSvgGenerator generator;
   generator.setOutputDevice(&file);
@@ -68,7 +68,7 @@ QImage renderLayout(const TreeLayout& layout, Key lastResult) {
 
 // One page exactly the picture's size, drawn at the resolution of an image, so that text
 // measures as it did when sizing.
-std::string writePdf(QSaveFile& file, const TreeLayout& layout, Key lastResult) {
+std::string writePdf(QIODevice& file, const TreeLayout& layout, Key lastResult) {
   const QSize size = heapPictureSize(layout);
   const int dpi = QImage(1, 1, QImage::Format_RGB32).logicalDpiX();
   QPdfWriter writer(&file);
@@ -83,27 +83,45 @@ std::string writePdf(QSaveFile& file, const TreeLayout& layout, Key lastResult) 
   return "";
 }
 
-std::string writePng(QSaveFile& file, const TreeLayout& layout, Key lastResult) {
+// Why a PNG of this size cannot be made, before any memory is spent on it; "" when it can.
+std::string pngRefusal(QSize size) {
+  if (size.width() <= kLargestPngSide && size.height() <= kLargestPngSide) return "";
+  return "the picture is " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+         " pixels, and PNG holds at most " + std::to_string(kLargestPngSide) +
+         " a side; write it as SVG (a name ending in .svg), which has no such limit";
+}
+
+std::string writePng(QIODevice& file, const TreeLayout& layout, Key lastResult) {
+  const QSize size = heapPictureSize(layout);
+  if (const std::string refusal = pngRefusal(size); !refusal.empty()) return refusal;
   const QImage image = renderLayout(layout, lastResult);
-  if (image.isNull()) return "the picture is too large";
+  if (image.isNull()) {
+    return "the picture is " + std::to_string(size.width()) + " x " +
+           std::to_string(size.height()) + " pixels, too large to hold in memory here";
+  }
   if (!image.save(&file, "PNG")) return "PNG encoding failed: " + file.errorString().toStdString();
   return "";
 }
 
 std::string writeFile(const std::filesystem::path& path, const PriorityHeap* heap, HeapKind kind,
                       Key lastResult) {
-  // Written beside the target and renamed over it on success only.
-  QSaveFile file(QString::fromStdString(path.string()));
-  if (!file.open(QIODevice::WriteOnly)) return failure(path, file.errorString().toStdString());
   const TreeLayout layout = layoutOf(heap, kind);
   const std::string extension = extensionOf(path);
-  const std::string problem = extension == ".svg"   ? writeSvg(file, layout, lastResult)
-                              : extension == ".pdf" ? writePdf(file, layout, lastResult)
-                                                    : writePng(file, layout, lastResult);
-  if (!problem.empty()) return failure(path, problem);
-  if (file.error() != QFileDevice::NoError || !file.commit()) {
-    return failure(path, file.errorString().toStdString());
+  const bool png = extension != ".svg" && extension != ".pdf";
+  // Refused before the file is touched.
+  if (png) {
+    if (const std::string refusal = pngRefusal(heapPictureSize(layout)); !refusal.empty())
+      return failure(path, refusal);
   }
+  PictureTarget target;
+  if (const std::string problem = target.open(path); !problem.empty())
+    return failure(path, problem);
+  const std::string problem = extension == ".svg"   ? writeSvg(target.device(), layout, lastResult)
+                              : extension == ".pdf" ? writePdf(target.device(), layout, lastResult)
+                                                    : writePng(target.device(), layout, lastResult);
+  if (!problem.empty()) return failure(path, problem);
+  if (const std::string finished = target.finish(); !finished.empty())
+    return failure(path, finished);
   return "";
 }
 
@@ -111,6 +129,16 @@ std::string writeFile(const std::filesystem::path& path, const PriorityHeap* hea
 
 QImage renderHeapImage(const PriorityHeap* heap, HeapKind kind, Key lastResult) {
   return renderLayout(layoutOf(heap, kind), lastResult);
+}
+
+std::string writeHeapPng(QIODevice& device, const PriorityHeap* heap, HeapKind kind,
+                         Key lastResult) {
+  try {
+    const std::string problem = writePng(device, layoutOf(heap, kind), lastResult);
+    return problem.empty() ? "" : oneLine("cannot write the picture: " + problem);
+  } catch (const std::exception& e) {
+    return oneLine(std::string("cannot write the picture: ") + e.what());
+  }
 }
 
 std::string writeHeapPicture(const std::filesystem::path& path, const PriorityHeap* heap,

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "texts/version.h"
 #include "ui/main_dialog.h"
 
 namespace heapdemo {
@@ -21,6 +22,7 @@ DemoApp::DemoApp(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("heapdemo"));
   // Settings go to ~/.config/heapdemo/heapdemo.conf.
   setOrganizationName(QStringLiteral("heapdemo"));
+  setApplicationVersion(QString::fromLatin1(kVersion));
   const std::optional<Language> language = readOptions();
   badOptions = !language;
   translations = std::make_unique<Translations>(language.value_or(Language::Russian));
@@ -31,6 +33,7 @@ std::optional<Language> DemoApp::readOptions() {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Interactive demonstration of priority heaps"));
   const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption lang(QStringLiteral("lang"),
                                 QStringLiteral("The language of the interface: ru (the default) "
                                                "or en; without it HEAPDEMO_LANG, else ru."),
@@ -70,6 +73,8 @@ std::optional<Language> DemoApp::readOptions() {
                    .arg(QString::fromLocal8Bit(variable)));
   }
   if (parser.isSet(help)) parser.showHelp(0);
+  // Prints "heapdemo VERSION" and ends before any window opens.
+  if (parser.isSet(version)) parser.showVersion();
   return choice.language;
 }
 

@@ -73,8 +73,13 @@ TEST(CliRunTest, OutputThatCannotBeWrittenStopsWithStatusOne) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   const CliResult result = runCli({}, "add 1\nshow\n", {}, "/dev/full");
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.err.find("line 1: cannot write the standard output"), std::string::npos)
-      << result.err;
+  // Through a file the lines are buffered: the failure shows when they are written out.
+  EXPECT_NE(result.err.find("cannot write the standard output"), std::string::npos) << result.err;
+  // Written line by line, it is the first line's.
+  const CliResult lined = runCli({"--line-buffered"}, "add 1\nshow\n", {}, "/dev/full");
+  EXPECT_EQ(lined.status, 1);
+  EXPECT_NE(lined.err.find("line 1: cannot write the standard output"), std::string::npos)
+      << lined.err;
 }
 
 // ---- pictures ----

@@ -80,6 +80,8 @@ void DemoAppTest::optionsAreReadBeforeAnyWindow_data() {
                                           << "HEAPDEMO_LANG names no language: 'xx'";
   QTest::newRow("help names the script") << QStringList{"--help"} << "" << 0 << "[SCRIPT]"
                                          << "";
+  QTest::newRow("version") << QStringList{"--version"} << "" << 0 << "heapdemo 1."
+                           << "";
   QTest::newRow("two scripts") << QStringList{"a.heap", "b.heap"} << "" << 2 << ""
                                << "one script at most, not 2";
 }

@@ -62,6 +62,9 @@ class ScriptRunner {
   // when the script may go on.
   int runLine(std::string_view line);
 
+  // Whether every printed line is flushed at once (the default) or left to the stream's
+  // buffer, which is flushed before a prompt, before an error message and at the end.
+  void setFlushEachLine(bool flush) { flushEachLine_ = flush; }
   // The number of the line run last, 1-based; 0 before the first.
   std::size_t lineNumber() const { return lineNumber_; }
   // The numbers of the lines skipped for want of a writer (render FILE, steps FILE), in
@@ -73,6 +76,8 @@ class ScriptRunner {
   // What the latest status line printed reported; Ready before the first.
   Outcome lastOutcome() const { return lastOutcome_; }
 
+  // The blank-separated words of a line, as the runner reads them. O(line).
+  static Words splitWords(std::string_view line);
   // The text of --help in the current language.
   static std::string usage();
 
@@ -130,6 +135,7 @@ class ScriptRunner {
   // The outcomes' texts in the current language, made once.
   std::array<std::string, std::size(kAllOutcomes)> outcomeTexts_;
   std::size_t lineNumber_ = 0;
+  bool flushEachLine_ = true;
   std::vector<std::size_t> skipped_;
   std::string lastError_;
   Outcome lastOutcome_ = Outcome::Ready;

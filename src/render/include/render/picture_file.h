@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QImage>
 #include <filesystem>
 #include <string>
@@ -15,11 +16,21 @@ namespace heapdemo {
 // image when the picture is too large to hold in memory. O(n + pixels).
 QImage renderHeapImage(const PriorityHeap* heap, HeapKind kind, Key lastResult);
 
+// The PNG library takes no image wider or higher than this.
+inline constexpr int kLargestPngSide = 1'000'000;
+
 // Writes the same picture to path: SVG when the name ends in .svg, a one-page PDF when it
-// ends in .pdf (any case), else PNG.
-// Returns "" on success, else one line naming the file and what went wrong; a failed
-// write leaves no file behind. Never throws.
+// ends in .pdf (any case), else PNG. The path is written as shell redirection would write
+// it (see PictureTarget): devices and FIFOs straight through, a symbolic link's target, a
+// regular file replaced whole. A PNG wider or higher than kLargestPngSide is refused before
+// anything is drawn or written. Returns "" on success, else one line naming the file and
+// what went wrong; a failed write leaves a replaced file as it was. Never throws.
 std::string writeHeapPicture(const std::filesystem::path& path, const PriorityHeap* heap,
                              HeapKind kind, Key lastResult);
+
+// Writes the picture as PNG to an open device (standard output for "render -"); "" or one
+// line saying what went wrong. Never throws.
+std::string writeHeapPng(QIODevice& device, const PriorityHeap* heap, HeapKind kind,
+                         Key lastResult);
 
 }  // namespace heapdemo

@@ -1,0 +1,228 @@
+// Where pictures go as shell redirection would put them, the PNG size limit known before
+// drawing, scripts from Windows, and the conventions of a command-line program: "--",
+// "render -", buffered output, --version.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "cli_process.h"
+
+namespace heapdemo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kAdded = "Ключ добавлен\n";
+
+std::string contentsOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool isPng(const std::string& bytes) {
+  return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0;
+}
+
+class PictureTargetTest : public ::testing::Test {
+ protected:
+  CliResult render(const fs::path& target, const std::string& before = "add 5\nadd 3\n") {
+    return runCli({}, before + "render " + target.string() + "\n");
+  }
+  ScratchDir dir;
+};
+
+TEST_F(PictureTargetTest, DeviceIsWrittenThroughAndStaysADevice) {
+  if (!fs::exists("/dev/null")) GTEST_SKIP() << "no /dev/null";
+  const CliResult result = render("/dev/null");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST_F(PictureTargetTest, FullDeviceIsAFailureNamingIt) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const CliResult result = render("/dev/full");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("/dev/full"), std::string::npos) << result.err;
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST_F(PictureTargetTest, FifoGetsThePictureAndStaysAFifo) {
+  const fs::path fifo = dir.path() / "pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] { received = contentsOf(fifo); });
+  const CliResult result = render(fifo);
+  reader.join();
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(isPng(received));
+  EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+TEST_F(PictureTargetTest, LinkStaysALinkAndItsTargetIsWritten) {
+  const fs::path target = dir.path() / "real.png";
+  std::ofstream(target) << "old";
+  const fs::path link = dir.path() / "link.png";
+  fs::create_symlink("real.png", link);
+  const CliResult result = render(link);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_TRUE(isPng(contentsOf(target)));
+  // A link to a file not yet there makes the file, as "> link" would.
+  const fs::path dangling = dir.path() / "dangling.png";
+  fs::create_symlink("made.png", dangling);
+  EXPECT_EQ(render(dangling).status, 0);
+  EXPECT_TRUE(fs::is_symlink(dangling));
+  EXPECT_TRUE(isPng(contentsOf(dir.path() / "made.png")));
+}
+
+TEST_F(PictureTargetTest, RegularFileIsReplacedWhole) {
+  const fs::path file = dir.path() / "heap.png";
+  std::ofstream(file) << std::string(100000, 'x');
+  EXPECT_EQ(render(file).status, 0);
+  const std::string bytes = contentsOf(file);
+  EXPECT_TRUE(isPng(bytes));
+  EXPECT_FALSE(
+      QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()))
+          .isNull());
+  // Nothing is left beside it.
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 1);
+}
+
+// Without the folder's permission to write, the file itself is written in place; root
+// may write anything, so this shows only for other users.
+TEST_F(PictureTargetTest, FileInAFolderThatCannotBeWrittenIsWrittenInPlace) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes any folder";
+  const fs::path folder = dir.path() / "locked";
+  fs::create_directory(folder);
+  const fs::path file = folder / "heap.png";
+  std::ofstream(file) << "old";
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  const CliResult result = render(file);
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(isPng(contentsOf(file)));
+}
+
+struct RefusalCase {
+  const char* name;
+  std::string (*where)(const fs::path& dir);
+  const char* cause;
+};
+
+class RefusedTargetTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedTargetTest, NamesTheRealCause) {
+  const ScratchDir dir;
+  fs::create_directory(dir.path() / "folder");
+  const std::string target = GetParam().where(dir.path());
+  const CliResult result = runCli({}, "add 5\nrender " + target + "\nshow\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, kAdded);
+  EXPECT_NE(result.err.find("line 2: "), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find(GetParam().cause), std::string::npos) << result.err;
+  EXPECT_TRUE(fs::is_directory(dir.path() / "folder"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, RefusedTargetTest,
+    ::testing::Values(RefusalCase{"Folder",
+                                  [](const fs::path& d) { return (d / "folder").string(); },
+                                  "it is a folder"},
+                      RefusalCase{"MissingFolder",
+                                  [](const fs::path& d) { return (d / "none" / "x.png").string(); },
+                                  "does not exist"},
+                      RefusalCase{"FileAsFolder",
+                                  [](const fs::path& d) {
+                                    std::ofstream(d / "plain") << "x";
+                                    return (d / "plain" / "x.png").string();
+                                  },
+                                  "is not a folder"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// 40,000 keys make a binary heap's picture over a million pixels wide: refused at once,
+// with the size, the limit and the way out; SVG of the same heap works.
+TEST(PngLimitTest, TooWidePictureIsRefusedBeforeDrawing) {
+  const ScratchDir dir;
+  const fs::path png = dir.path() / "wide.png";
+  const CliResult result = runCli({}, "fill 40000 99 1\nrender " + png.string() + "\nrender " +
+                                          (dir.path() / "wide.svg").string() + "\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("1000000"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("SVG"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find(" x "), std::string::npos) << result.err;
+  EXPECT_FALSE(fs::exists(png));
+  const CliResult svg =
+      runCli({}, "fill 40000 99 1\nrender " + (dir.path() / "wide.svg").string() + "\n");
+  EXPECT_EQ(svg.status, 0) << svg.err;
+  EXPECT_NE(contentsOf(dir.path() / "wide.svg").find("<svg"), std::string::npos);
+}
+
+TEST(ScriptFormTest, ByteOrderMarkAndCrlfFromWindowsRead) {
+  const ScratchDir dir;
+  const fs::path script = dir.write("windows.heap",
+                                    "\xEF\xBB\xBF"
+                                    "add 4\r\nadd 2\r\nshow\r\n");
+  const CliResult result = runCli({script.string()}, "");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, kAdded + kAdded + "2 (4)\n");
+  // Only at the very start: elsewhere those bytes are no command.
+  const CliResult later = runCli({},
+                                 "add 1\n\xEF\xBB\xBF"
+                                 "add 2\n");
+  EXPECT_EQ(later.status, 2);
+}
+
+TEST(ConventionsTest, RenderToStandardOutputSendsTheStatusToStandardError) {
+  const CliResult result = runCli({}, "add 4\nadd 7\nrender -\nshow\n");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(isPng(result.out));
+  EXPECT_EQ(result.err, kAdded + kAdded + "4 (7)\n");
+  const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(result.out.data()),
+                                        static_cast<int>(result.out.size()));
+  EXPECT_EQ(image.size(), QSize(120, 91));
+}
+
+TEST(ConventionsTest, DoubleDashEndsTheOptions) {
+  const CliResult input = runCli({"--", "-"}, "add 1\n");
+  EXPECT_EQ(input.status, 0);
+  EXPECT_EQ(input.out, kAdded);
+  // After "--" a word with dashes is a script's name.
+  const CliResult named = runCli({"--", "--lang"}, "");
+  EXPECT_EQ(named.status, 2);
+  EXPECT_NE(named.err.find("'--lang'"), std::string::npos) << named.err;
+}
+
+TEST(ConventionsTest, VersionIsPrinted) {
+  const CliResult result = runCli({"--version"}, "");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out.rfind("heapdemo-cli ", 0), 0u) << result.out;
+  EXPECT_NE(result.out.find('.'), std::string::npos);
+}
+
+// Through a pipe the output is buffered and still whole, also up to a failing line.
+TEST(ConventionsTest, BufferedOutputLosesNothingBeforeAFailure) {
+  std::string script;
+  std::string expected;
+  for (int i = 0; i < 20000; ++i) {
+    script += "add " + std::to_string(i) + "\n";
+    expected += kAdded;
+  }
+  const CliResult result = runCli({}, script + "nonsense\nadd 1\n");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, expected);
+  EXPECT_NE(result.err.find("line 20001"), std::string::npos) << result.err;
+  const CliResult lined = runCli({"--line-buffered"}, "add 1\nshow\n");
+  EXPECT_EQ(lined.out, kAdded + "1\n");
+}
+
+}  // namespace
+}  // namespace heapdemo::testing
