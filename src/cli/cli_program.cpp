@@ -4,14 +4,13 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 
 #include "cli/lazy_picture_writer.h"
 #include "cli/script_runner.h"
@@ -130,6 +129,15 @@ bool rendersToOutput(std::string_view line) {
   return command == "render";
 }
 
+// The rest of a stream, read in large blocks.
+std::string readAll(std::istream& in) {
+  std::string text;
+  std::array<char, 1 << 16> block;
+  while (in.read(block.data(), block.size()) || in.gcount() > 0)
+    text.append(block.data(), static_cast<std::size_t>(in.gcount()));
+  return text;
+}
+
 bool anyRendersToOutput(std::string_view script) {
   std::size_t start = 0;
   while (start < script.size()) {
@@ -168,7 +176,7 @@ int CliProgram::runScript(const Options& options) {
                 << '\n';
       return ScriptRunner::kBadInput;
     }
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    text = readAll(file);
     if (file.bad()) {
       std::cerr << "heapdemo-cli: " << message("cannot read script '%1'", path.string()) << '\n';
       return ScriptRunner::kBadInput;
@@ -176,7 +184,7 @@ int CliProgram::runScript(const Options& options) {
   } else if (!interactive && !options.lineBuffered) {
     // Read whole first, so that a "render -" anywhere in it is known before the first line
     // prints. A reader that answers line by line asks for --line-buffered.
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    text = readAll(std::cin);
   }
   const bool streamed = fromInput && (interactive || options.lineBuffered);
   // With the picture on standard output, the status and text lines go to standard error.
@@ -190,8 +198,7 @@ int CliProgram::runScript(const Options& options) {
   // Lines are flushed one by one to a terminal and when asked; through a pipe, buffered.
   runner.setFlushEachLine(options.lineBuffered || isatty(STDOUT_FILENO) || pictureOut);
   if (streamed) return runner.run(std::cin, interactive ? "> " : "");
-  std::istringstream lines(std::move(text));
-  return runner.run(lines);
+  return runner.runText(text);
 }
 
 }  // namespace heapdemo

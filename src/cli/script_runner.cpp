@@ -30,8 +30,8 @@ bool isBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-ScriptRunner::Words wordsOf(std::string_view line) {
-  ScriptRunner::Words words;
+void wordsOf(std::string_view line, ScriptRunner::Words& words) {
+  words.clear();
   std::size_t i = 0;
   while (i < line.size()) {
     while (i < line.size() && isBlank(line[i])) ++i;
@@ -39,7 +39,6 @@ ScriptRunner::Words wordsOf(std::string_view line) {
     while (i < line.size() && !isBlank(line[i])) ++i;
     if (i > start) words.push_back(line.substr(start, i - start));
   }
-  return words;
 }
 
 std::string lowerAscii(std::string_view word) {
@@ -132,7 +131,7 @@ std::string message(const char* source, std::initializer_list<std::string> args 
   return text.toStdString();
 }
 
-std::string_view wordOr(const ScriptRunner::Words& args, std::size_t index) {
+std::string_view wordOr(std::span<const std::string_view> args, std::size_t index) {
   return index < args.size() ? args[index] : std::string_view{};
 }
 
@@ -240,7 +239,9 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
 }
 
 ScriptRunner::Words ScriptRunner::splitWords(std::string_view line) {
-  return wordsOf(line);
+  Words words;
+  wordsOf(line, words);
+  return words;
 }
 
 int ScriptRunner::run(std::istream& in, std::string_view prompt) {
@@ -273,27 +274,53 @@ int ScriptRunner::run(std::istream& in, std::string_view prompt) {
   return kSuccess;
 }
 
+int ScriptRunner::runText(std::string_view text) {
+  lastError_.clear();
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    if (line.size() > kMaxLineLength) {
+      ++lineNumber_;
+      return fail(message("line is longer than %1 bytes", {std::to_string(kMaxLineLength)}));
+    }
+    const int status = runLine(line);
+    if (status != kSuccess) return status;
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  out_ << std::flush;
+  if (!out_) {
+    lastError_ = message("cannot write the standard output");
+    err_ << kProgram << ": " << lastError_ << '\n' << std::flush;
+    return kWriteFailed;
+  }
+  return kSuccess;
+}
+
 int ScriptRunner::runLine(std::string_view line) {
   ++lineNumber_;
   // Editors on Windows start UTF-8 files with a byte-order mark; it is no part of the command.
   if (lineNumber_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
   // Scripts written with CRLF line breaks read the same.
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  const Words words = wordsOf(line);
+  wordsOf(line, words_);
+  const Words& words = words_;
   if (words.empty() || words.front().front() == '#') return kSuccess;
   const std::string name = lowerAscii(words.front());
-  const Words args(words.begin() + 1, words.end());
+  const Args args = Args(words).subspan(1);
   for (const Command& command : commands()) {
     if (command.name != name) continue;
-    const std::string usageText =
-        std::string(command.name) +
-        (command.arguments.empty() ? "" : " " + std::string(command.arguments));
-    const std::string name(command.name);
+    // Made only for a message: a long script passes here once a line.
+    const auto usageText = [&command] {
+      return std::string(command.name) +
+             (command.arguments.empty() ? "" : " " + std::string(command.arguments));
+    };
     if (args.size() < command.minArgs)
-      return fail(message("missing argument for %1 (usage: %2)", {name, usageText}));
+      return fail(
+          message("missing argument for %1 (usage: %2)", {std::string(command.name), usageText()}));
     if (args.size() > command.maxArgs)
       return fail(message("unexpected argument %1 for %2 (usage: %3)",
-                          {quoted(args[command.maxArgs]), name, usageText}));
+                          {quoted(args[command.maxArgs]), std::string(command.name), usageText()}));
     // A caller's demo may have no tab selected; only tab then has something to act on.
     if (command.handler != &ScriptRunner::tab && demo_.selectedHeap() == nullptr)
       return fail(message("no heap is selected: select a tab with tab KIND first"));
@@ -306,7 +333,7 @@ HeapKind ScriptRunner::selectedKind() const {
   return static_cast<HeapKind>(demo_.selectedKind());
 }
 
-int ScriptRunner::tab(const Words& args) {
+int ScriptRunner::tab(Args args) {
   const auto kind = kindFromWord(args[0]);
   if (!kind)
     return fail(message("unknown kind %1 (%2 or a tab text)", {quoted(args[0]), kindWords()}));
@@ -314,7 +341,7 @@ int ScriptRunner::tab(const Words& args) {
   return print(Outcome::Ready);
 }
 
-int ScriptRunner::add(const Words& args) {
+int ScriptRunner::add(Args args) {
   // One word without a comma is the key field as the window reads it, so "add 12ab" adds
   // 12 and "add abc" is no number; more words, or a comma, make a list.
   if (args.size() <= 1 && wordOr(args, 0).find(',') == std::string_view::npos) {
@@ -338,7 +365,7 @@ int ScriptRunner::add(const Words& args) {
   return kSuccess;
 }
 
-int ScriptRunner::fill(const Words& args) {
+int ScriptRunner::fill(Args args) {
   struct Bounds {
     const char* name;
     std::uint32_t least;
@@ -360,27 +387,27 @@ int ScriptRunner::fill(const Words& args) {
   return print(demo_.fill(values[0], values[1], values[2]));
 }
 
-int ScriptRunner::clear(const Words&) {
+int ScriptRunner::clear(Args) {
   return print(demo_.clear());
 }
 
-int ScriptRunner::undo(const Words&) {
+int ScriptRunner::undo(Args) {
   return print(demo_.undo());
 }
 
-int ScriptRunner::redo(const Words&) {
+int ScriptRunner::redo(Args) {
   return print(demo_.redo());
 }
 
-int ScriptRunner::findMin(const Words&) {
+int ScriptRunner::findMin(Args) {
   return print(demo_.findMinKey());
 }
 
-int ScriptRunner::deleteMin(const Words&) {
+int ScriptRunner::deleteMin(Args) {
   return print(demo_.deleteMinKey());
 }
 
-std::optional<int> ScriptRunner::changeFields(std::string_view command, const Words& args,
+std::optional<int> ScriptRunner::changeFields(std::string_view command, Args args,
                                               std::uint32_t& position, std::uint32_t& delta) {
   const KindOffers offers = HeapDemo::offers(demo_.selectedKind());
   if (!(command == "increase" ? offers.increase : offers.decrease))
@@ -395,25 +422,25 @@ std::optional<int> ScriptRunner::changeFields(std::string_view command, const Wo
   return std::nullopt;
 }
 
-int ScriptRunner::increase(const Words& args) {
+int ScriptRunner::increase(Args args) {
   std::uint32_t position = 0;
   std::uint32_t delta = 0;
   if (const auto done = changeFields("increase", args, position, delta)) return *done;
   return print(demo_.increaseKeyAt(position, delta));
 }
 
-int ScriptRunner::decrease(const Words& args) {
+int ScriptRunner::decrease(Args args) {
   std::uint32_t position = 0;
   std::uint32_t delta = 0;
   if (const auto done = changeFields("decrease", args, position, delta)) return *done;
   return print(demo_.decreaseKeyAt(position, delta));
 }
 
-int ScriptRunner::show(const Words&) {
+int ScriptRunner::show(Args) {
   return print(heapText(*demo_.selectedHeap(), selectedKind()));
 }
 
-int ScriptRunner::array(const Words&) {
+int ScriptRunner::array(Args) {
   const auto* heap = dynamic_cast<const ArrayHeap*>(demo_.selectedHeap());
   if (heap == nullptr) return fail(message("%1 has no key array", {heapName(selectedKind())}));
   std::string text;
@@ -424,7 +451,7 @@ int ScriptRunner::array(const Words&) {
   return print(text);
 }
 
-int ScriptRunner::render(const Words& args) {
+int ScriptRunner::render(Args args) {
   if (!writePicture_) {
     skipped_.push_back(lineNumber_);
     return kSuccess;
@@ -435,7 +462,7 @@ int ScriptRunner::render(const Words& args) {
   return kSuccess;
 }
 
-int ScriptRunner::steps(const Words& args) {
+int ScriptRunner::steps(Args args) {
   if (!args.empty() && !writeHandout_) {
     skipped_.push_back(lineNumber_);
     return kSuccess;

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,8 @@ class ScriptRunner {
   // Runs one line (without its line break) as the next line of the script; kSuccess
   // when the script may go on.
   int runLine(std::string_view line);
+  // Runs the lines of a whole script held in memory, as run() runs those of a stream.
+  int runText(std::string_view text);
 
   // Whether every printed line is flushed at once (the default) or left to the stream's
   // buffer, which is flushed before a prompt, before an error message and at the end.
@@ -86,7 +89,9 @@ class ScriptRunner {
   ScriptRunner(std::unique_ptr<HeapDemo> owned, HeapDemo* external, std::ostream& out,
                std::ostream& err, PictureWriter writePicture, HandoutWriter writeHandout);
 
-  using Handler = int (ScriptRunner::*)(const Words& args);
+  // The words after the command word.
+  using Args = std::span<const std::string_view>;
+  using Handler = int (ScriptRunner::*)(Args args);
   struct Command {
     std::string_view name;
     std::string_view arguments;  // as shown in the usage
@@ -96,27 +101,27 @@ class ScriptRunner {
   };
   static const std::vector<Command>& commands();
 
-  int tab(const Words& args);
-  int add(const Words& args);
-  int fill(const Words& args);
-  int clear(const Words& args);
-  int undo(const Words& args);
-  int redo(const Words& args);
-  int findMin(const Words& args);
-  int deleteMin(const Words& args);
-  int increase(const Words& args);
-  int decrease(const Words& args);
-  int show(const Words& args);
-  int array(const Words& args);
-  int render(const Words& args);
-  int steps(const Words& args);
+  int tab(Args args);
+  int add(Args args);
+  int fill(Args args);
+  int clear(Args args);
+  int undo(Args args);
+  int redo(Args args);
+  int findMin(Args args);
+  int deleteMin(Args args);
+  int increase(Args args);
+  int decrease(Args args);
+  int show(Args args);
+  int array(Args args);
+  int render(Args args);
+  int steps(Args args);
 
   HeapKind selectedKind() const;
   // Reads the optional position and delta words of a change, refusing kinds that offer no
   // such control. None when the change may go on; otherwise the status of the line, which
   // has been dealt with (a bad line reported, or "no number" printed).
-  std::optional<int> changeFields(std::string_view command, const Words& args,
-                                  std::uint32_t& position, std::uint32_t& delta);
+  std::optional<int> changeFields(std::string_view command, Args args, std::uint32_t& position,
+                                  std::uint32_t& delta);
   // Prints the status bar's text for outcome, with the demo's latest detail where the text
   // names one.
   int print(Outcome outcome);
@@ -136,6 +141,8 @@ class ScriptRunner {
   std::array<std::string, std::size(kAllOutcomes)> outcomeTexts_;
   std::size_t lineNumber_ = 0;
   bool flushEachLine_ = true;
+  // The words of the current line; kept so that its memory serves every line.
+  Words words_;
   std::vector<std::size_t> skipped_;
   std::string lastError_;
   Outcome lastOutcome_ = Outcome::Ready;
