@@ -1,39 +1,71 @@
 #include "heaps/heap_text.h"
 
+#include <vector>
+
 namespace heapdemo {
 
 namespace {
 
-void appendElement(std::string& out, const HeapWalk& heap, NodeRef x);
+// One element whose children are being listed: the ring of its children starts at start,
+// and next is the child to list next.
+struct Listing {
+  NodeRef start;
+  NodeRef next;
+  bool parenthesised;
+};
 
-void appendChildren(std::string& out, const HeapWalk& heap, NodeRef x) {
-  const NodeRef start = heap.nextSibling(heap.firstChild(x));
-  NodeRef child = start;
-  do {
-    if (child != start) out += ", ";
-    appendElement(out, heap, child);
-    child = heap.nextSibling(child);
-  } while (child != start);
-}
+// Lists elements by an explicit stack rather than by recursion: a pairing, skew or leftist
+// heap can be a path as long as the heap is large, deeper than any call stack.
+class TextWriter {
+ public:
+  TextWriter(const HeapWalk& heap, std::string& out) : heap(heap), out(out) {}
 
-// Recursion is as deep as the tree, which is logarithmic in the key count for every kind.
-void appendElement(std::string& out, const HeapWalk& heap, NodeRef x) {
-  out += std::to_string(heap.keyAt(x));
-  if (heap.firstChild(x) == 0) return;
-  out += " (";
-  appendChildren(out, heap, x);
-  out += ')';
-}
+  // The children of x, each with its subtree, in ring order from nextSibling(firstChild(x)).
+  void listChildren(NodeRef x, bool parenthesised) {
+    open(x, parenthesised);
+    while (!stack.empty()) {
+      Listing& top = stack.back();
+      if (top.next == 0) {
+        if (top.parenthesised) out += ')';
+        stack.pop_back();
+        continue;
+      }
+      const NodeRef child = top.next;
+      if (child != top.start) out += ", ";
+      top.next = heap.nextSibling(child);
+      if (top.next == top.start) top.next = 0;
+      out += std::to_string(heap.keyAt(child));
+      if (heap.firstChild(child) != 0) open(child, true);
+    }
+  }
+
+  void element(NodeRef x) {
+    out += std::to_string(heap.keyAt(x));
+    if (heap.firstChild(x) != 0) listChildren(x, true);
+  }
+
+ private:
+  void open(NodeRef x, bool parenthesised) {
+    if (parenthesised) out += " (";
+    const NodeRef start = heap.nextSibling(heap.firstChild(x));
+    stack.push_back({start, start, parenthesised});
+  }
+
+  const HeapWalk& heap;
+  std::string& out;
+  std::vector<Listing> stack;
+};
 
 }  // namespace
 
 std::string heapText(const HeapWalk& heap, HeapKind kind) {
   std::string out;
   if (!hasElements(heap, kind)) return out;
+  TextWriter writer(heap, out);
   if (heapKindInfo(kind).rootIsHeader) {
-    appendChildren(out, heap, heap.root());
+    writer.listChildren(heap.root(), false);
   } else {
-    appendElement(out, heap, heap.root());
+    writer.element(heap.root());
   }
   return out;
 }

@@ -62,6 +62,30 @@ enum class StepKind : std::uint8_t {
   TableCleared,  // no roots remain: entries 0 to maxDegree + 1 are -1
   ChildToRoot,   // first: a child of the least root, now at position 1
   DropRoot,      // first: the least root, leaving; firstKey: its key; a: its position
+
+  // ---- the kinds beyond the course's (lazy Fibonacci, pairing, skew, leftist). At every
+  // step the heap's walk shows the whole state, detached trees included (as further roots
+  // under the header, or beside the root), so that each step can be pictured as it stands.
+  CompareKeys,    // first, second: the nodes compared; firstKey, secondKey: their keys;
+                  // a: 1 when the second comes first (smaller key, or the kind's tie rule)
+  LinkUnder,      // first: the parent, second: the node that becomes its child
+  AddRoot,        // first: a node that becomes a root (a new one, or a child moved up);
+                  // firstKey: its key
+  RemoveRoot,     // first: the root leaving the heap; firstKey: its key
+  NewMinimum,     // first: the root the minimum pointer now names (0: none)
+  Cut,            // first: the node cut from its parent, second: that parent; the node
+                  // is now a root (lazy Fibonacci, pairing)
+  CascadeCut,     // first: a marked node cut in turn, second: its parent
+  MarkNode,       // first: the node that is now marked
+  UnmarkNode,     // first: the node that is no longer marked
+  ChildrenUp,     // first: the node whose children now stand as roots (extract, delete)
+  PairingPass,    // a: 1 the pass pairing left to right, 2 the pass melding right to left
+  MeldStep,       // first, second: the roots melded at this step; a: 1 when the second
+                  // became the root
+  SwapChildren,   // first: the node whose two children changed places
+  SetRank,        // first: the node; a: its new rank, b: the old one (leftist)
+  NodeDecreased,  // first: the node; firstKey: its old key, secondKey: the new one
+  NodeDeleted,    // first: the node leaving; firstKey: its key
 };
 
 // Why a change by position was refused.
