@@ -56,20 +56,71 @@ class LayoutBuilder {
     std::uint32_t index;  // kNone for the hidden root
   };
 
-  // Places node and everything below it: first its children left to right, then node.
+  // One element being placed: its column so far, where its children's indices start in
+  // pending, the ring of its children and the next one to place, and the columns of its
+  // first and last placed child.
+  struct Frame {
+    NodeRef node;
+    Depth depth;
+    Column column;
+    std::size_t mark;
+    NodeRef start;
+    NodeRef next;
+    bool started;
+    bool anyPlaced;
+    Column nextColumn;
+    Column firstColumn;
+    Column lastColumn;
+  };
+
+  // Places node and everything below it: first its children left to right (the ring from
+  // the one after firstChild round to firstChild), then node over the midpoint of the
+  // columns of its first and last child. An explicit stack instead of recursion: a pairing,
+  // skew or leftist heap can be a path as long as the heap is large.
   Placed placeSubtree(Depth depth, Column startColumn, NodeRef node) {
-    Column column = ownColumn(depth, startColumn);
-    const std::size_t mark = pending.size();
+    std::vector<Frame> frames;
+    enter(frames, depth, startColumn, node);
+    for (;;) {
+      Frame& f = frames.back();
+      if (f.start != 0 && (!f.started || f.next != f.start)) {
+        const NodeRef child = f.next;
+        f.started = true;
+        f.next = heap.nextSibling(child);
+        const Depth childDepth = f.depth + 1;
+        const Column childStart = f.nextColumn;
+        enter(frames, childDepth, childStart, child);
+        continue;
+      }
+      const Placed placed = finish(f);
+      frames.pop_back();
+      if (frames.empty()) return placed;
+      Frame& parent = frames.back();
+      pending.push_back(placed.index);
+      if (!parent.anyPlaced) parent.firstColumn = placed.column;
+      parent.anyPlaced = true;
+      parent.lastColumn = placed.column;
+      parent.nextColumn = placed.column + 1;
+    }
+  }
+
+  void enter(std::vector<Frame>& frames, Depth depth, Column startColumn, NodeRef node) {
+    const Column column = ownColumn(depth, startColumn);
     const NodeRef first = heap.firstChild(node);
-    if (first != 0) column = placeChildren(depth, column, first);
-    noteColumn(depth, column);
-    if (hiddenRoot && depth == 0) {
-      layout.tops.assign(pending.begin() + static_cast<std::ptrdiff_t>(mark), pending.end());
-      pending.resize(mark);
+    const NodeRef start = first != 0 ? heap.nextSibling(first) : 0;
+    frames.push_back(
+        {node, depth, column, pending.size(), start, start, false, false, column, 0, 0});
+  }
+
+  // Node's own place once its children stand.
+  Placed finish(const Frame& f) {
+    const Column column = f.anyPlaced ? (f.firstColumn + f.lastColumn) >> 1 : f.column;
+    noteColumn(f.depth, column);
+    if (hiddenRoot && f.depth == 0) {
+      layout.tops.assign(pending.begin() + static_cast<std::ptrdiff_t>(f.mark), pending.end());
+      pending.resize(f.mark);
       return {column, PlacedElement::kNone};
     }
-    const std::uint32_t index = addElement(node, depth, column, mark);
-    return {column, index};
+    return {column, addElement(f.node, f.depth, column, f.mark)};
   }
 
   // The elements of the subtree at node, node included. Iterative, one pass over the walk.
@@ -101,27 +152,6 @@ class LayoutBuilder {
   Column ownColumn(Depth depth, Column startColumn) {
     const Column last = levelEntry(depth);
     return last >= startColumn ? last + 1 : startColumn;
-  }
-
-  // Places the children from the one after first round to first; returns the midpoint of
-  // the columns of the first and last of them.
-  Column placeChildren(Depth depth, Column column, NodeRef first) {
-    const NodeRef start = heap.nextSibling(first);
-    NodeRef e = start;
-    Column next = column;
-    Column firstColumn = 0;
-    bool any = false;
-    Column lastColumn = 0;
-    do {
-      const Placed child = placeSubtree(depth + 1, next, e);
-      pending.push_back(child.index);
-      if (!any) firstColumn = child.column;
-      any = true;
-      lastColumn = child.column;
-      next = child.column + 1;
-      e = heap.nextSibling(e);
-    } while (e != start);
-    return (firstColumn + lastColumn) >> 1;
   }
 
   // Appends node's element, taking the children pending since mark as its own.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "heaps/heap_kind.h"
+#include "heaps/heap_text.h"
 #include "picture/tree_drawing.h"
 #include "test_support/fake_heap.h"
 #include "test_support/heap_test_support.h"
@@ -216,6 +217,24 @@ TEST(AgainstReferenceDeep, UnevenTreesDrawAlike) {
   twin.add(twin.add(1, 3), 4);
   EXPECT_EQ(drawnBy(twin, HeapKind::Binary, 1, false).calls,
             drawnBy(twin, HeapKind::Binary, 1, true).calls);
+}
+
+// A path as long as a large pairing or skew heap can make: laid out and listed with no
+// recursion, each element a level below its parent.
+TEST(TreeLayout, PathDeeperThanAnyCallStackIsLaidOut) {
+  FakeHeap path(7);
+  constexpr std::size_t kDepth = 300'000;
+  path.chainBelow(1, kDepth - 1, 9);
+  for (const bool textbook : {false, true}) {
+    const TreeLayout layout = layoutHeap(path, HeapKind::Binary, {60, textbook});
+    ASSERT_EQ(layout.elements.size(), kDepth);
+    EXPECT_EQ(layout.depthCount(), kDepth);
+    EXPECT_EQ(layout.elements.back().depth, 0u);
+    EXPECT_EQ(layout.elements.front().depth, kDepth - 1);
+  }
+  const std::string text = heapText(path, HeapKind::Binary);
+  EXPECT_EQ(text.substr(0, 9), "7 (9 (9 (");
+  EXPECT_EQ(text.size(), 1 + (kDepth - 1) * 4);
 }
 
 // The textbook layout of random heaps of every kind: each parent centred over its first
