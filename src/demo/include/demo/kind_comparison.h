@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "demo/step_tally.h"
+#include "heaps/heap_kind.h"
+#include "heaps/priority_heap.h"
+
+namespace heapdemo {
+
+// One operation of a comparison: the operations every kind offers.
+struct ComparedOperation {
+  enum class Kind : std::uint8_t { Add, Fill, FindMin, DeleteMin, Clear };
+  Kind kind = Kind::Add;
+  std::vector<Key> keys;    // Add: the keys in order
+  std::uint32_t count = 0;  // Fill: the number of keys, the largest key and the seed
+  Key largest = 0;
+  std::uint32_t seed = 0;
+};
+
+// What one kind did with the operations: the answers of its find-mins and delete-mins in
+// order, the work its steps report, and (when timed) how long the operations took without
+// an observer.
+struct KindResult {
+  HeapKind kind;
+  std::vector<Key> answers;
+  WorkCounts work;
+  std::optional<std::chrono::nanoseconds> time;
+};
+
+// The first answer on which two kinds differ: a fault of an engine.
+struct Disagreement {
+  std::size_t answer;  // 0-based, in the order the operations give answers
+  HeapKind first;
+  Key firstAnswer;
+  HeapKind other;
+  Key otherAnswer;
+};
+
+// Runs the same operations on a fresh heap of every kind of the table and sets the results
+// side by side. O(kinds · the operations' cost).
+class KindComparison {
+ public:
+  explicit KindComparison(std::vector<ComparedOperation> operations);
+
+  // Runs every kind, counting its work; with timed, runs each once more without an
+  // observer and keeps the time.
+  void run(bool timed);
+  const std::vector<KindResult>& results() const { return results_; }
+  // The first disagreement of the answers, none when every kind gave every answer alike.
+  std::optional<Disagreement> disagreement() const;
+
+ private:
+  // Runs the operations on fresh heaps of the kind (a clear starts a new one), reporting
+  // their steps to tally when given.
+  void apply(const HeapKindInfo& info, StepTally* tally, std::vector<Key>* answers) const;
+
+  std::vector<ComparedOperation> operations;
+  std::vector<KindResult> results_;
+};
+
+}  // namespace heapdemo

@@ -1,0 +1,80 @@
+#include "demo/kind_comparison.h"
+
+#include <utility>
+
+#include "demo/random_keys.h"
+
+namespace heapdemo {
+
+KindComparison::KindComparison(std::vector<ComparedOperation> operations)
+    : operations(std::move(operations)) {}
+
+void KindComparison::apply(const HeapKindInfo& info, StepTally* tally,
+                           std::vector<Key>* answers) const {
+  std::unique_ptr<PriorityHeap> heap;
+  const auto fresh = [&] {
+    if (heap) heap->setObserver(nullptr);
+    heap = info.make();
+    if (tally != nullptr) {
+      tally->watch(heap.get());
+      heap->setObserver(tally);
+    }
+  };
+  fresh();
+  for (const ComparedOperation& operation : operations) {
+    switch (operation.kind) {
+      case ComparedOperation::Kind::Add:
+        heap->insertAll(operation.keys);
+        break;
+      case ComparedOperation::Kind::Fill: {
+        RandomKeys keys(operation.seed, operation.largest);
+        for (std::uint32_t i = 0; i < operation.count; ++i) heap->insert(keys.next());
+        break;
+      }
+      case ComparedOperation::Kind::FindMin:
+      case ComparedOperation::Kind::DeleteMin: {
+        const bool find = operation.kind == ComparedOperation::Kind::FindMin;
+        const Key key = find ? heap->findMin() : heap->extractMin();
+        if (answers != nullptr) answers->push_back(key);
+        break;
+      }
+      case ComparedOperation::Kind::Clear:
+        // As the window clears: a new heap, which is no work.
+        fresh();
+        break;
+    }
+  }
+  heap->setObserver(nullptr);
+}
+
+void KindComparison::run(bool timed) {
+  results_.clear();
+  for (const HeapKindInfo& info : heapKinds()) {
+    KindResult result{info.kind, {}, {}, std::nullopt};
+    StepTally tally(info.rootIsHeader);
+    apply(info, &tally, &result.answers);
+    result.work = tally.counts();
+    if (timed) {
+      const auto start = std::chrono::steady_clock::now();
+      apply(info, nullptr, nullptr);
+      result.time = std::chrono::duration_cast<std::chrono::nanoseconds>(
+          std::chrono::steady_clock::now() - start);
+    }
+    results_.push_back(std::move(result));
+  }
+}
+
+std::optional<Disagreement> KindComparison::disagreement() const {
+  if (results_.empty()) return std::nullopt;
+  const KindResult& first = results_.front();
+  for (const KindResult& other : results_) {
+    const std::size_t common = std::min(first.answers.size(), other.answers.size());
+    for (std::size_t i = 0; i < common; ++i) {
+      if (first.answers[i] != other.answers[i])
+        return Disagreement{i, first.kind, first.answers[i], other.kind, other.answers[i]};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace heapdemo
