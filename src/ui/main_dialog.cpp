@@ -515,7 +515,11 @@ void MainDialog::refreshView(Outcome outcome, PreviewPane::Refresh why) {
   previewPane->findChild<QWidget*>("preview")->setAccessibleDescription(
       QString::fromStdString(text));
   followOperation();
-  if (lectureTools != nullptr) lectureTools->noteFields();
+  // Only an operation leaves text in the fields: a tab change or a new size leaves what was
+  // typed there the typing's own, for the fields' undo keys.
+  const bool operation =
+      why == PreviewPane::Refresh::Operation || why == PreviewPane::Refresh::DeleteMin;
+  if (lectureTools != nullptr && operation) lectureTools->noteFields();
 }
 
 void MainDialog::invalidatePreview(const PixelRect& rect) {

@@ -287,6 +287,16 @@ void LectureTest::fieldsKeepTheirOwnUndoOnceEdited() {
   QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
   QVERIFY(keyField()->text() != "77");
   QCOMPARE(show(HeapKind::Binary), QString("5"));
+  // A tab change and a new size are no operations: what was typed stays the typing's.
+  addKeys({"2"});
+  QTest::keyClicks(keyField(), "77");
+  selectTab(1);
+  selectTab(0);
+  dialog->resize(dialog->width() + 40, dialog->height() + 30);
+  QCoreApplication::processEvents();
+  keyField()->setFocus();
+  QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(show(HeapKind::Binary), QString("2 (5)"));
 }
 
 void LectureTest::pictureIsSavedAsTheCommandLineWritesIt() {
