@@ -6,11 +6,13 @@
 // Input format, one operation after another (missing bytes read as 0):
 //   op % 10 = 0..2 add a key      3 find-min      4..5 delete-min
 //             6 increase(position byte, delta)    7 decrease(position byte, delta)
-//             8 select tab (byte % 6 - 1, so -1 and 4 select nothing)
-//             9 extra: byte % 4 = 0 add from a field text (length byte % 16, then text)
+//             8 select tab (byte % 10 - 1, so -1 and 8 select nothing)
+//             9 extra: byte % 6 = 0 add from a field text (length byte % 16, then text)
 //                                 1 insertAll (count byte % 8, then keys)
 //                                 2 remove (the node kinds' own remove, with a key)
 //                                 3 check what the tab's kind offers
+//                                 4 select (key, nth byte % 3) and decrease (delta)
+//                                 5 select (key, nth byte % 3) and delete
 // A key (and a delta) is one byte: below 0x80 itself, 0x80-0xBF 2^31 + low bits,
 // 0xC0-0xEF 2^32 - 1 - low bits, 0xF0-0xFF the next four bytes, little-endian.
 #include <charconv>
@@ -117,8 +119,9 @@ void DemoRun::nodeRemove(Key key) {
   const std::size_t before = run.elementCount();
   const Key result = heap->remove(key);
   const std::size_t after = run.elementCount();
-  if (*run.kind() == HeapKind::Fibonacci) {
-    if (result != key || after != before) fail("Fibonacci remove changed something");
+  // The Fibonacci kinds and the kinds beyond the course's remove nothing by key.
+  if (*run.kind() != HeapKind::Binomial) {
+    if (result != key || after != before) fail("a remove that changes nothing changed something");
     return;
   }
   // Only roots are searched, so a held key may stay; a removal takes exactly one key.
@@ -131,7 +134,8 @@ void DemoRun::nodeRemove(Key key) {
 }
 
 void DemoRun::extra(ByteReader& in) {
-  switch (in.byte() % 4) {
+  const std::uint8_t op = in.byte() % 6;
+  switch (op) {
     case 0: {
       const std::string field = in.text(in.byte() % 16);
       const std::optional<std::uint32_t> value = HeapDemo::fieldValue(field);
@@ -155,14 +159,21 @@ void DemoRun::extra(ByteReader& in) {
     }
     case 2:
       return nodeRemove(in.key());
-    default: {
+    case 3: {
       const KindOffers offers = HeapDemo::offers(run.demo().selectedKind());
       const auto kind = run.kind();
       const bool all = kind.has_value();
       const bool changes = all && heapKindInfo(*kind).changesByPosition;
-      const KindOffers want{all, all, all, changes, changes};
+      const bool selects = all && heapKindInfo(*kind).changesBySelection;
+      const KindOffers want{all, all, all, changes, changes || selects, selects, selects};
       if (!(offers == want)) fail("offers of tab " + std::to_string(run.demo().selectedKind()));
       return;
+    }
+    default: {
+      const bool remove = op == 5;
+      const Key key = in.key();
+      const std::uint32_t nth = in.byte() % 3;
+      return check(run.changeSelected(key, nth, remove, remove ? 0 : in.key()));
     }
   }
 }
@@ -189,7 +200,7 @@ void DemoRun::step(ByteReader& in) {
       break;
     }
     case 8:
-      run.select(static_cast<std::int32_t>(in.byte() % 6) - 1);
+      run.select(static_cast<std::int32_t>(in.byte() % 10) - 1);
       break;
     default:
       extra(in);

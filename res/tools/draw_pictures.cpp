@@ -122,6 +122,66 @@ const Glyph kCapitalF = {
     "XX........",  //
 };
 
+const Glyph kCapitalP = {
+    "XXXXXXXX..",  //
+    "XXXXXXXXX.",  //
+    "XX.....XXX",  //
+    "XX......XX",  //
+    "XX......XX",  //
+    "XX.....XXX",  //
+    "XXXXXXXXX.",  //
+    "XXXXXXXX..",  //
+    "XX........",  //
+    "XX........",  //
+    "XX........",  //
+    "XX........",  //
+    "XX........",  //
+    "XX........",  //
+};
+
+const Glyph kCapitalS = {
+    "..XXXXXX..",  //
+    ".XXXXXXXX.",  //
+    "XXX....XXX",  //
+    "XX......XX",  //
+    "XXX.......",  //
+    ".XXXXX....",  //
+    "..XXXXXX..",  //
+    "......XXX.",  //
+    ".......XXX",  //
+    "XX......XX",  //
+    "XXX....XXX",  //
+    ".XXXXXXXX.",  //
+    "..XXXXXX..",  //
+    "..........",  //
+};
+
+const Glyph kCapitalL = {
+    "XX........",  //
+    "XX........",  //
+    "XX........",  //
+    "XX........",  //
+    "XX........",  //
+    "XX........",  //
+    "XX........",  //
+    "XX........",  //
+    "XX........",  //
+    "XX........",  //
+    "XX........",  //
+    "XX........",  //
+    "XXXXXXXXXX",  //
+    "XXXXXXXXXX",  //
+};
+
+// A small star: the textbook Fibonacci heap's marks.
+const Glyph kStar = {
+    "..X..",  //
+    "X.X.X",  //
+    ".XXX.",  //
+    "X.X.X",  //
+    "..X..",  //
+};
+
 const Glyph kCapitalC = {
     "..XXXXX..",  //
     ".XXXXXXX.",  //
@@ -240,7 +300,8 @@ QImage drawTreeIcon() {
   return image;
 }
 
-// 18 images of 20 x 20 and two spare columns; white stands for transparent.
+// 18 images of 20 x 20 and two spare columns; white stands for transparent. Images 9 to 12
+// are the tabs of the kinds beyond the course's.
 QImage drawStrip() {
   const int cell = 20;
   QImage image(362, cell, QImage::Format_RGB888);
@@ -262,6 +323,12 @@ QImage drawStrip() {
   paintGlyph(image, binomial + 12, 14, kSmallM, Qt::black);
 
   paintGlyph(image, 8 * cell + 5, 3, kCapitalF, QColor(0, 160, 0));
+
+  paintGlyph(image, 9 * cell + 3, 3, kCapitalF, QColor(0, 120, 200));
+  paintGlyph(image, 9 * cell + 13, 11, kStar, QColor(224, 96, 0));
+  paintGlyph(image, 10 * cell + 5, 3, kCapitalP, QColor(160, 0, 160));
+  paintGlyph(image, 11 * cell + 5, 3, kCapitalS, QColor(200, 120, 0));
+  paintGlyph(image, 12 * cell + 5, 3, kCapitalL, QColor(0, 128, 128));
   return image;
 }
 

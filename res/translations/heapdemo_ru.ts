@@ -71,6 +71,14 @@
             <source>Nothing to redo</source>
             <translation>Нечего повторять</translation>
         </message>
+        <message>
+            <source>Key selected</source>
+            <translation>Ключ выбран</translation>
+        </message>
+        <message>
+            <source>No key selected!</source>
+            <translation>Ключ не выбран!</translation>
+        </message>
     </context>
     <context>
         <name>HeapKind</name>
@@ -101,6 +109,54 @@
         <message>
             <source>Fibonacci heaps</source>
             <translation>Кучи Фибоначчи</translation>
+        </message>
+        <message>
+            <source>Lazy Fibonacci</source>
+            <translation>Ленивые Фибоначчи</translation>
+        </message>
+        <message>
+            <source>Textbook Fibonacci heaps</source>
+            <translation>Ленивые кучи Фибоначчи (из учебников)</translation>
+        </message>
+        <message>
+            <source>the textbook Fibonacci heap</source>
+            <translation>ленивая куча Фибоначчи</translation>
+        </message>
+        <message>
+            <source>Pairing</source>
+            <translation>Парные</translation>
+        </message>
+        <message>
+            <source>Pairing heaps</source>
+            <translation>Парные кучи</translation>
+        </message>
+        <message>
+            <source>the pairing heap</source>
+            <translation>парная куча</translation>
+        </message>
+        <message>
+            <source>Skew</source>
+            <translation>Косые</translation>
+        </message>
+        <message>
+            <source>Skew heaps</source>
+            <translation>Косые кучи</translation>
+        </message>
+        <message>
+            <source>the skew heap</source>
+            <translation>косая куча</translation>
+        </message>
+        <message>
+            <source>Leftist</source>
+            <translation>Левосторонние</translation>
+        </message>
+        <message>
+            <source>Leftist heaps</source>
+            <translation>Левосторонние кучи</translation>
+        </message>
+        <message>
+            <source>the leftist heap</source>
+            <translation>левосторонняя куча</translation>
         </message>
     </context>
     <context>
@@ -205,6 +261,26 @@
             <source>Heap picture</source>
             <translation>Рисунок кучи</translation>
         </message>
+        <message>
+            <source>Delete key</source>
+            <translation>Удалить ключ</translation>
+        </message>
+        <message>
+            <source>Show ranks</source>
+            <translation>Показывать ранги</translation>
+        </message>
+        <message>
+            <source>More heap kinds</source>
+            <translation>Другие виды куч</translation>
+        </message>
+        <message>
+            <source>Compare the kinds on this tab's history…</source>
+            <translation>Сравнить виды на истории вкладки…</translation>
+        </message>
+        <message>
+            <source>Ctrl+M</source>
+            <translation>Ctrl+M</translation>
+        </message>
     </context>
     <context>
         <name>heapdemo::HelpWindow</name>
@@ -280,6 +356,7 @@
         </message>
         <message>
             <source>Usage: heapdemo-cli [OPTIONS] [--] [SCRIPT]
+       heapdemo-cli compare [--time] SCRIPT
 
 Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
 standard input when SCRIPT is missing or "-" (with a "&gt; " prompt at a terminal;
@@ -291,8 +368,9 @@ like the window's control of the same purpose and prints what its status bar wou
 show. The Binary tab is selected at start.
 
 Commands:
-  tab KIND               select a tab: %1, or
-                         the tab text; prints "%2"
+  tab KIND               select a tab by its index, its word or its tab text:
+                         %1;
+                         prints "%2"
   add [TEXT]             type TEXT (nothing when missing) in the key field and press
                          "Add key"
   add KEY KEY ...        add the keys in order, as one change; for each
@@ -310,7 +388,16 @@ Commands:
   increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
   decrease [POS [DELTA]] "Increase key value" or "Decrease key value"; only for the
                          binary and d-ary heaps, whose tabs show these controls: for
-                         the node kinds the command is an error
+                         the binomial and Fibonacci heaps the command is an error
+  select K [N]           click the N-th element (1 when missing) holding key K, in
+                         the order show lists keys, on the lazy-fibonacci and pairing
+                         tabs; a missing element prints "%5"
+  decrease [DELTA]       on the tabs from lazy-fibonacci on: type DELTA in the delta
+                         field and press "Decrease key value" for the selected element
+  delete                 press "Delete key" for the selected element; with nothing
+                         selected both print "%6"; on the skew and leftist tabs,
+                         and for increase, the status line says the change is
+                         refused. select and delete are errors on the first four tabs
   clear                  empty the heap
   undo                   take back the tab's latest change (an add, a list, a
                          fill, a delete, an increase or decrease, a clear): the
@@ -352,12 +439,19 @@ its line number; the output of the lines before it stands. A field or a list
 item without a number and nothing to undo or redo are no bad lines: the status
 line says so and the script goes on.
 
+compare SCRIPT runs a script of add, fill, findmin, deletemin and clear lines on a
+fresh heap of every kind and prints a row per kind: the comparisons, moves, links and
+cuts its steps report, with --time its time in ms, and the answers of its find-mins
+and delete-mins; then whether every kind gave the same answers. Any other line is a
+bad line. A fill without a seed takes one seed for every kind.
+
 The status and text lines reach a terminal line by line; through a pipe or into a
 file they are buffered and written out before a prompt, before an error message and
 at the end, so that long scripts run several times faster.
 
 Exit status: 0 done, 1 a file or standard output could not be written, 2 bad input
-(a bad line, a script that cannot be read, a bad option).
+(a bad line, a script that cannot be read, a bad option), 3 the kinds of a
+comparison disagreed (a fault of an engine).
 
 Options:
   -h, --help             print this text
@@ -366,9 +460,11 @@ Options:
                          messages; without it the variable HEAPDEMO_LANG, else ru
   --line-buffered        write every status line at once and read standard input
                          line by line, for a program that answers each line
+  --time                 with compare: time every kind as well
   --                     end the options: what follows is the script's name
 </source>
             <translation>Usage: heapdemo-cli [OPTIONS] [--] [SCRIPT]
+       heapdemo-cli compare [--time] SCRIPT
 
 Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
 standard input when SCRIPT is missing or "-" (with a "&gt; " prompt at a terminal;
@@ -380,8 +476,9 @@ like the window's control of the same purpose and prints what its status bar wou
 show. The Binary tab is selected at start.
 
 Commands:
-  tab KIND               select a tab: %1, or
-                         the tab text; prints "%2"
+  tab KIND               select a tab by its index, its word or its tab text:
+                         %1;
+                         prints "%2"
   add [TEXT]             type TEXT (nothing when missing) in the key field and press
                          "Добавить ключ"
   add KEY KEY ...        add the keys in order, as one change; for each
@@ -399,7 +496,18 @@ Commands:
   increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
   decrease [POS [DELTA]] "Увеличить значение ключа" or "Уменьшить значение ключа";
                          only for the binary and d-ary heaps, whose tabs show these
-                         controls: for the node kinds the command is an error
+                         controls: for the binomial and Fibonacci heaps the command is
+                         an error
+  select K [N]           click the N-th element (1 when missing) holding key K, in
+                         the order show lists keys, on the lazy-fibonacci and pairing
+                         tabs; a missing element prints "%5"
+  decrease [DELTA]       on the tabs from lazy-fibonacci on: type DELTA in the delta
+                         field and press "Уменьшить значение ключа" for the selected
+                         element
+  delete                 press "Удалить ключ" for the selected element; with nothing
+                         selected both print "%6"; on the skew and leftist tabs,
+                         and for increase, the status line says the change is
+                         refused. select and delete are errors on the first four tabs
   clear                  empty the heap
   undo                   take back the tab's latest change (an add, a list, a
                          fill, a delete, an increase or decrease, a clear): the
@@ -441,12 +549,19 @@ its line number; the output of the lines before it stands. A field or a list
 item without a number and nothing to undo or redo are no bad lines: the status
 line says so and the script goes on.
 
+compare SCRIPT runs a script of add, fill, findmin, deletemin and clear lines on a
+fresh heap of every kind and prints a row per kind: the comparisons, moves, links and
+cuts its steps report, with --time its time in ms, and the answers of its find-mins
+and delete-mins; then whether every kind gave the same answers. Any other line is a
+bad line. A fill without a seed takes one seed for every kind.
+
 The status and text lines reach a terminal line by line; through a pipe or into a
 file they are buffered and written out before a prompt, before an error message and
 at the end, so that long scripts run several times faster.
 
 Exit status: 0 done, 1 a file or standard output could not be written, 2 bad input
-(a bad line, a script that cannot be read, a bad option).
+(a bad line, a script that cannot be read, a bad option), 3 the kinds of a
+comparison disagreed (a fault of an engine).
 
 Options:
   -h, --help             print this text
@@ -455,6 +570,7 @@ Options:
                          messages; without it the variable HEAPDEMO_LANG, else ru
   --line-buffered        write every status line at once and read standard input
                          line by line, for a program that answers each line
+  --time                 with compare: time every kind as well
   --                     end the options: what follows is the script's name
 </translation>
         </message>
@@ -745,6 +861,98 @@ Options:
             <source>%1 leaves the roots; its child forms a heap of its own.</source>
             <translation>%1 покидает корни; его потомок образует отдельную кучу.</translation>
         </message>
+        <message>
+            <source>%1 and %2 are compared: %2 comes first.</source>
+            <translation>%1 и %2 сравниваются: первым идёт %2.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 are compared: %1 comes first.</source>
+            <translation>%1 и %2 сравниваются: первым идёт %1.</translation>
+        </message>
+        <message>
+            <source>%2 becomes a child of %1.</source>
+            <translation>%2 становится сыном %1.</translation>
+        </message>
+        <message>
+            <source>%1 becomes a root.</source>
+            <translation>%1 становится корнем.</translation>
+        </message>
+        <message>
+            <source>%1 leaves the heap.</source>
+            <translation>%1 покидает кучу.</translation>
+        </message>
+        <message>
+            <source>No root remains: min is nil.</source>
+            <translation>Корней не осталось: min пуст.</translation>
+        </message>
+        <message>
+            <source>min now names %1.</source>
+            <translation>Теперь min указывает на %1.</translation>
+        </message>
+        <message>
+            <source>%1 is cut from its parent %2 and becomes a root.</source>
+            <translation>%1 вырезается у своего родителя %2 и становится корнем.</translation>
+        </message>
+        <message>
+            <source>%1 was marked: it is cut from its parent %2 in turn (a cascading cut).</source>
+            <translation>%1 был помечен: он в свою очередь вырезается у родителя %2 (каскадное вырезание).</translation>
+        </message>
+        <message>
+            <source>%1 has lost a child: it is marked.</source>
+            <translation>%1 потерял сына: он помечается.</translation>
+        </message>
+        <message>
+            <source>%1 is no longer marked.</source>
+            <translation>%1 больше не помечен.</translation>
+        </message>
+        <message>
+            <source>The children of %1 stand as trees of their own.</source>
+            <translation>Сыновья %1 становятся отдельными деревьями.</translation>
+        </message>
+        <message>
+            <source>Pass 1: the trees are melded in pairs, left to right.</source>
+            <translation>Проход 1: деревья сливаются попарно слева направо.</translation>
+        </message>
+        <message>
+            <source>Pass 2: the trees are melded into one, right to left.</source>
+            <translation>Проход 2: деревья сливаются в одно справа налево.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 are melded: %2 is the root.</source>
+            <translation>%1 и %2 сливаются: корень — %2.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 are melded: %1 is the root.</source>
+            <translation>%1 и %2 сливаются: корень — %1.</translation>
+        </message>
+        <message>
+            <source>The children of %1 change places.</source>
+            <translation>Сыновья %1 меняются местами.</translation>
+        </message>
+        <message>
+            <source>The rank of %1 is now %2 (it was %3).</source>
+            <translation>Ранг %1 теперь %2 (был %3).</translation>
+        </message>
+        <message>
+            <source>The key %1 is lowered to %2.</source>
+            <translation>Ключ %1 уменьшается до %2.</translation>
+        </message>
+        <message>
+            <source>cut from its parent</source>
+            <translation>вырезан у родителя</translation>
+        </message>
+        <message>
+            <source>Decrease the selected key %1 by %2</source>
+            <translation>Уменьшить выбранный ключ %1 на %2</translation>
+        </message>
+        <message>
+            <source>Delete the selected key %1</source>
+            <translation>Удалить выбранный ключ %1</translation>
+        </message>
+        <message>
+            <source>%1 is the key to delete.</source>
+            <translation>%1 — удаляемый ключ.</translation>
+        </message>
     </context>
     <context>
         <name>Pseudocode</name>
@@ -948,6 +1156,234 @@ Options:
             <source>least ← the root at position 0; for each later position: if its key &lt; least's key: least ← it</source>
             <translation>least ← корень на позиции 0; для каждой следующей позиции: если его ключ &lt; ключа least: least ← он</translation>
         </message>
+        <message>
+            <source>if the heap has no root: it is empty</source>
+            <translation>если у кучи нет корня: она пуста</translation>
+        </message>
+        <message>
+            <source>the least key is min's key</source>
+            <translation>наименьший ключ — ключ min</translation>
+        </message>
+        <message>
+            <source>the least key is the root's key</source>
+            <translation>наименьший ключ — ключ корня</translation>
+        </message>
+        <message>
+            <source>x ← a new node holding the key, at the right end of the root list</source>
+            <translation>x ← новая вершина с ключом, в правом конце списка корней</translation>
+        </message>
+        <message>
+            <source>if there is no minimum or x's key &lt; min's key: min ← x</source>
+            <translation>если минимума нет или ключ x &lt; ключа min: min ← x</translation>
+        </message>
+        <message>
+            <source>z ← min; if there is none: the heap is empty</source>
+            <translation>z ← min; если его нет: куча пуста</translation>
+        </message>
+        <message>
+            <source>move z's children into the root list in z's place, unmarked</source>
+            <translation>перенести детей z в список корней на место z, сняв пометки</translation>
+        </message>
+        <message>
+            <source>take z out of the root list</source>
+            <translation>убрать z из списка корней</translation>
+        </message>
+        <message>
+            <source>for each root x from left to right (consolidate):</source>
+            <translation>для каждого корня x слева направо (уплотнение):</translation>
+        </message>
+        <message>
+            <source>    while another root y of x's degree has been met:</source>
+            <translation>    пока встречен другой корень y той же степени, что у x:</translation>
+        </message>
+        <message>
+            <source>        link the one with the greater key under the other (on equal keys y stays on top)</source>
+            <translation>        подвесить корень с большим ключом под другой (при равных ключах сверху остаётся y)</translation>
+        </message>
+        <message>
+            <source>    note x's tree for its degree</source>
+            <translation>    запомнить дерево x для его степени</translation>
+        </message>
+        <message>
+            <source>min ← the leftmost least root</source>
+            <translation>min ← самый левый наименьший корень</translation>
+        </message>
+        <message>
+            <source>return z's key</source>
+            <translation>вернуть ключ z</translation>
+        </message>
+        <message>
+            <source>x's key ← x's key − δ (refused when x's key ≤ δ)</source>
+            <translation>ключ x ← ключ x − δ (отказ, если ключ x ≤ δ)</translation>
+        </message>
+        <message>
+            <source>y ← x's parent; if x is not a root and x's key &lt; y's key:</source>
+            <translation>y ← родитель x; если x не корень и ключ x &lt; ключа y:</translation>
+        </message>
+        <message>
+            <source>    cut x to the right end of the root list, unmarked</source>
+            <translation>    вырезать x в правый конец списка корней, сняв пометку</translation>
+        </message>
+        <message>
+            <source>    while y is not a root (cascading cut):</source>
+            <translation>    пока y не корень (каскадное вырезание):</translation>
+        </message>
+        <message>
+            <source>        if y is unmarked: mark y and stop</source>
+            <translation>        если y не помечен: пометить y и остановиться</translation>
+        </message>
+        <message>
+            <source>        cut y to the right end of the root list, unmarked; y ← its parent</source>
+            <translation>        вырезать y в правый конец списка корней, сняв пометку; y ← его родитель</translation>
+        </message>
+        <message>
+            <source>if x is a root and x's key &lt; min's key: min ← x</source>
+            <translation>если x корень и ключ x &lt; ключа min: min ← x</translation>
+        </message>
+        <message>
+            <source>name x</source>
+            <translation>назвать x</translation>
+        </message>
+        <message>
+            <source>if x is not a root: cut x and cascade, as a decrease does</source>
+            <translation>если x не корень: вырезать x с каскадом, как при уменьшении</translation>
+        </message>
+        <message>
+            <source>min ← x, as if its key were below every other</source>
+            <translation>min ← x, как будто его ключ меньше всех остальных</translation>
+        </message>
+        <message>
+            <source>delete the minimum, as extract-min does from its line 2</source>
+            <translation>удалить минимум, как удаление минимума со строки 2</translation>
+        </message>
+        <message>
+            <source>x ← a new node holding the key, a tree right of the root</source>
+            <translation>x ← новая вершина с ключом, дерево справа от корня</translation>
+        </message>
+        <message>
+            <source>if there was a root r: meld(r, x): the greater key becomes the leftmost child of the other (on equal keys r stays on top)</source>
+            <translation>если корень r был: слить(r, x): больший ключ становится самым левым ребёнком другого (при равных ключах сверху остаётся r)</translation>
+        </message>
+        <message>
+            <source>r ← the root; if there is none: the heap is empty</source>
+            <translation>r ← корень; если его нет: куча пуста</translation>
+        </message>
+        <message>
+            <source>r's children stand as trees in its place</source>
+            <translation>дети r встают деревьями на его место</translation>
+        </message>
+        <message>
+            <source>take r out</source>
+            <translation>убрать r</translation>
+        </message>
+        <message>
+            <source>pass 1, left to right: meld the first and second tree, the third and fourth, …</source>
+            <translation>проход 1, слева направо: слить первое и второе дерево, третье и четвёртое, …</translation>
+        </message>
+        <message>
+            <source>pass 2, right to left: meld each tree with the result right of it</source>
+            <translation>проход 2, справа налево: слить каждое дерево с результатом справа от него</translation>
+        </message>
+        <message>
+            <source>return r's key</source>
+            <translation>вернуть ключ r</translation>
+        </message>
+        <message>
+            <source>x's key ← x's key − δ (refused when x's key ≤ δ)</source>
+            <translation>ключ x ← ключ x − δ (отказ, если ключ x ≤ δ)</translation>
+        </message>
+        <message>
+            <source>if x is not the root:</source>
+            <translation>если x не корень:</translation>
+        </message>
+        <message>
+            <source>    cut x with its subtree, a tree right of the root</source>
+            <translation>    вырезать x с его поддеревом, дерево справа от корня</translation>
+        </message>
+        <message>
+            <source>    meld(root, x)</source>
+            <translation>    слить(корень, x)</translation>
+        </message>
+        <message>
+            <source>name x</source>
+            <translation>назвать x</translation>
+        </message>
+        <message>
+            <source>if x is the root: delete it as extract-min does</source>
+            <translation>если x — корень: удалить его, как удаление минимума</translation>
+        </message>
+        <message>
+            <source>cut x with its subtree, a tree right of the root</source>
+            <translation>вырезать x с его поддеревом, дерево справа от корня</translation>
+        </message>
+        <message>
+            <source>x's children stand as trees in its place; take x out</source>
+            <translation>дети x встают деревьями на его место; убрать x</translation>
+        </message>
+        <message>
+            <source>the two passes over those trees, as extract-min makes them</source>
+            <translation>два прохода по этим деревьям, как при удалении минимума</translation>
+        </message>
+        <message>
+            <source>meld(root, the result)</source>
+            <translation>слить(корень, результат)</translation>
+        </message>
+        <message>
+            <source>x ← a one-node tree holding the key, beside the tree</source>
+            <translation>x ← дерево из одной вершины с ключом, рядом с деревом</translation>
+        </message>
+        <message>
+            <source>x ← a one-node tree holding the key (rank 1), beside the tree</source>
+            <translation>x ← дерево из одной вершины с ключом (ранг 1), рядом с деревом</translation>
+        </message>
+        <message>
+            <source>meld the two trees:</source>
+            <translation>слить два дерева:</translation>
+        </message>
+        <message>
+            <source>if the heap is empty: there is nothing to take</source>
+            <translation>если куча пуста: брать нечего</translation>
+        </message>
+        <message>
+            <source>the root's two subtrees become trees of their own</source>
+            <translation>два поддерева корня становятся отдельными деревьями</translation>
+        </message>
+        <message>
+            <source>take the root out</source>
+            <translation>убрать корень</translation>
+        </message>
+        <message>
+            <source>meld the two subtrees:</source>
+            <translation>слить два поддерева:</translation>
+        </message>
+        <message>
+            <source>    compare the two roots at the place on the merge path</source>
+            <translation>    сравнить два корня на месте пути слияния</translation>
+        </message>
+        <message>
+            <source>    the smaller takes the place; the other is set aside</source>
+            <translation>    меньший занимает место; другой откладывается</translation>
+        </message>
+        <message>
+            <source>    swap its children; go on at its left child, formerly its right</source>
+            <translation>    поменять местами его детей; продолжить с его левого ребёнка, бывшего правого</translation>
+        </message>
+        <message>
+            <source>    when the place is empty: the tree set aside takes it</source>
+            <translation>    когда место пусто: его занимает отложенное дерево</translation>
+        </message>
+        <message>
+            <source>    go on at its right child; when the place is empty: the tree set aside takes it</source>
+            <translation>    продолжить с его правого ребёнка; когда место пусто: его занимает отложенное дерево</translation>
+        </message>
+        <message>
+            <source>    back up the merge path: where rank(left) &lt; rank(right), swap the children</source>
+            <translation>    обратно вверх по пути слияния: где ранг(левого) &lt; ранг(правого), поменять детей местами</translation>
+        </message>
+        <message>
+            <source>    rank ← rank(right) + 1</source>
+            <translation>    ранг ← ранг(правого) + 1</translation>
+        </message>
     </context>
     <context>
         <name>heapdemo::StepsWindow</name>
@@ -999,6 +1435,22 @@ Options:
             <source>Degree table</source>
             <translation>Таблица степеней</translation>
         </message>
+        <message>
+            <source>marked</source>
+            <translation>помечен</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>selected</source>
+            <translation>выбран</translation>
+        </message>
+        <message>
+            <source>Legend</source>
+            <translation>Обозначения</translation>
+        </message>
     </context>
     <context>
         <name>heapdemo::PreviewPane</name>
@@ -1009,6 +1461,18 @@ Options:
         <message>
             <source>Key %1, depth %2, degree %3</source>
             <translation>Ключ %1, глубина %2, степень %3</translation>
+        </message>
+        <message>
+            <source>, rank %1</source>
+            <translation>, ранг %1</translation>
+        </message>
+        <message>
+            <source>, marked</source>
+            <translation>, помечен</translation>
+        </message>
+        <message>
+            <source>, the minimum</source>
+            <translation>, минимум</translation>
         </message>
     </context>
     <context>
@@ -1214,6 +1678,65 @@ Options:
         <message>
             <source>Cannot write %1: %2</source>
             <translation>Не удаётся записать %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>heapdemo::CompareDialog</name>
+        <message>
+            <source>Compare the kinds</source>
+            <translation>Сравнение видов куч</translation>
+        </message>
+        <message>
+            <source>Kind</source>
+            <translation>Вид</translation>
+        </message>
+        <message>
+            <source>Answers</source>
+            <translation>Ответы</translation>
+        </message>
+        <message>
+            <source>Comparisons</source>
+            <translation>Сравнения</translation>
+        </message>
+        <message>
+            <source>Moves</source>
+            <translation>Перемещения</translation>
+        </message>
+        <message>
+            <source>Links</source>
+            <translation>Связывания</translation>
+        </message>
+        <message>
+            <source>Cuts</source>
+            <translation>Вырезания</translation>
+        </message>
+        <message>
+            <source>Time, ms</source>
+            <translation>Время, мс</translation>
+        </message>
+        <message>
+            <source>Fault: answer %1 differs: %2 gave %3, %4 gave %5.</source>
+            <translation>Ошибка: ответ %1 расходится: %2 дали %3, %4 дали %5.</translation>
+        </message>
+        <message>
+            <source>Every kind gave the same answers.</source>
+            <translation>Все виды куч дали одинаковые ответы.</translation>
+        </message>
+        <message numerus="yes">
+            <source>The %n operation(s) of this tab's history that every kind offers, run on a fresh heap of each kind.</source>
+            <translation>
+                <numerusform>%n операция истории вкладки, доступная всем видам куч, выполнена на новой куче каждого вида.</numerusform>
+                <numerusform>%n операции истории вкладки, доступные всем видам куч, выполнены на новой куче каждого вида.</numerusform>
+                <numerusform>%n операций истории вкладки, доступных всем видам куч, выполнены на новой куче каждого вида.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n change(s) of one key left out.</source>
+            <translation>
+                <numerusform>%n изменение одного ключа пропущено.</numerusform>
+                <numerusform>%n изменения одного ключа пропущены.</numerusform>
+                <numerusform>%n изменений одного ключа пропущено.</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

@@ -4,14 +4,17 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "cli/comparison_script.h"
 #include "cli/lazy_picture_writer.h"
 #include "cli/script_runner.h"
 #include "texts/language.h"
@@ -49,7 +52,8 @@ CliProgram::Options CliProgram::parse() const {
   const QCommandLineOption version(QStringLiteral("version"));
   const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("language"));
   const QCommandLineOption lineBuffered(QStringLiteral("line-buffered"));
-  parser.addOptions({help, version, lang, lineBuffered});
+  const QCommandLineOption time(QStringLiteral("time"));
+  parser.addOptions({help, version, lang, lineBuffered, time});
   if (!parser.parse(arguments)) {
     const QStringList unknown = parser.unknownOptionNames();
     if (unknown.isEmpty()) {
@@ -64,7 +68,18 @@ CliProgram::Options CliProgram::parse() const {
   options.help = parser.isSet(help);
   options.version = parser.isSet(version);
   options.lineBuffered = parser.isSet(lineBuffered);
-  const QStringList scripts = parser.positionalArguments();
+  options.timed = parser.isSet(time);
+  QStringList scripts = parser.positionalArguments();
+  // "compare" is the command only before "--": after it, a script of that name.
+  const auto ending = std::find(args.begin(), args.end(), std::string_view("--"));
+  const auto first = std::find(args.begin(), ending, std::string_view("compare"));
+  if (!scripts.isEmpty() && scripts.front() == QStringLiteral("compare") && first != ending) {
+    options.compare = true;
+    scripts.removeFirst();
+    if (scripts.isEmpty()) options.problem = message("compare needs a script");
+  }
+  if (options.timed && !options.compare && options.problem.empty())
+    options.problem = message("--time goes with compare only");
   if (scripts.size() > 1) {
     options.problem = message("more than one script given");
   } else if (!scripts.isEmpty()) {
@@ -153,34 +168,65 @@ bool anyRendersToOutput(std::string_view script) {
 
 }  // namespace
 
+std::optional<std::string> CliProgram::readScript(const Options& options) const {
+  const std::string_view script = options.script;
+  std::string text;
+  if (script.empty() || script == "-") return readAll(std::cin);
+  const std::filesystem::path path{std::string(script)};
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    std::cerr << "heapdemo-cli: "
+              << message("cannot read script '%1': is a directory", path.string()) << '\n';
+    return std::nullopt;
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    const std::string reason = std::strerror(errno);
+    std::cerr << "heapdemo-cli: "
+              << Translations::text("CliProgram", "cannot open script '%1': %2")
+                     .arg(QString::fromStdString(path.string()), QString::fromStdString(reason))
+                     .toStdString()
+              << '\n';
+    return std::nullopt;
+  }
+  text = readAll(file);
+  if (file.bad()) {
+    std::cerr << "heapdemo-cli: " << message("cannot read script '%1'", path.string()) << '\n';
+    return std::nullopt;
+  }
+  return text;
+}
+
+int CliProgram::runComparison(const Options& options) {
+  const std::optional<std::string> text = readScript(options);
+  if (!text) return ScriptRunner::kBadInput;
+  // A fill that names no seed takes one drawn once, the same for every kind.
+  const auto ticks =
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  std::string error;
+  auto operations =
+      ComparisonScript::read(*text, static_cast<std::uint32_t>(ticks ^ (ticks >> 32)), error);
+  if (!operations) {
+    std::cerr << "heapdemo-cli: " << error << '\n';
+    return ScriptRunner::kBadInput;
+  }
+  KindComparison comparison(std::move(*operations));
+  comparison.run(options.timed);
+  std::cout << ComparisonScript::table(comparison, options.timed) << std::flush;
+  if (!std::cout) return ScriptRunner::kWriteFailed;
+  return comparison.disagreement() ? kDisagreed : ScriptRunner::kSuccess;
+}
+
 int CliProgram::runScript(const Options& options) {
+  if (options.compare) return runComparison(options);
   const std::string_view script = options.script;
   const bool fromInput = script.empty() || script == "-";
   const bool interactive = fromInput && isatty(STDIN_FILENO);
   std::string text;
   if (!fromInput) {
-    const std::filesystem::path path{std::string(script)};
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-      std::cerr << "heapdemo-cli: "
-                << message("cannot read script '%1': is a directory", path.string()) << '\n';
-      return ScriptRunner::kBadInput;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-      const std::string reason = std::strerror(errno);
-      std::cerr << "heapdemo-cli: "
-                << Translations::text("CliProgram", "cannot open script '%1': %2")
-                       .arg(QString::fromStdString(path.string()), QString::fromStdString(reason))
-                       .toStdString()
-                << '\n';
-      return ScriptRunner::kBadInput;
-    }
-    text = readAll(file);
-    if (file.bad()) {
-      std::cerr << "heapdemo-cli: " << message("cannot read script '%1'", path.string()) << '\n';
-      return ScriptRunner::kBadInput;
-    }
+    const std::optional<std::string> read = readScript(options);
+    if (!read) return ScriptRunner::kBadInput;
+    text = *read;
   } else if (!interactive && !options.lineBuffered) {
     // Read whole first, so that a "render -" anywhere in it is known before the first line
     // prints. A reader that answers line by line asks for --line-buffered.

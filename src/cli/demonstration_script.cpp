@@ -56,6 +56,14 @@ void writeChange(std::string& script, const HeapChange& change) {
     case HeapChange::Kind::Decrease:
       script += "decrease " + number(change.value) + ' ' + number(change.delta) + '\n';
       break;
+    case HeapChange::Kind::DecreaseSelected:
+      // A click is written as heapdemo-cli names the element it chose.
+      script += "select " + number(change.value) + ' ' + number(change.count) + "\ndecrease " +
+                number(change.delta) + '\n';
+      break;
+    case HeapChange::Kind::DeleteSelected:
+      script += "select " + number(change.value) + ' ' + number(change.count) + "\ndelete\n";
+      break;
     case HeapChange::Kind::Clear:
       script += "clear\n";
       break;

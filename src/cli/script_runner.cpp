@@ -226,7 +226,9 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
       {"findmin", "", 0, 0, &ScriptRunner::findMin},
       {"deletemin", "", 0, 0, &ScriptRunner::deleteMin},
       {"increase", "[POS [DELTA]]", 0, 2, &ScriptRunner::increase},
-      {"decrease", "[POS [DELTA]]", 0, 2, &ScriptRunner::decrease},
+      {"decrease", "[POS [DELTA]] | [DELTA]", 0, 2, &ScriptRunner::decrease},
+      {"select", "K [N]", 1, 2, &ScriptRunner::select},
+      {"delete", "", 0, 0, &ScriptRunner::remove},
       {"clear", "", 0, 0, &ScriptRunner::clear},
       {"undo", "", 0, 0, &ScriptRunner::undo},
       {"redo", "", 0, 0, &ScriptRunner::redo},
@@ -422,7 +424,13 @@ std::optional<int> ScriptRunner::changeFields(std::string_view command, Args arg
   return std::nullopt;
 }
 
+bool ScriptRunner::courseKind() const {
+  return heapKindInfo(selectedKind()).course;
+}
+
 int ScriptRunner::increase(Args args) {
+  // The other kinds change no key by position: refused as the window would refuse it.
+  if (!courseKind()) return print(demo_.increaseKeyAt(0, 0));
   std::uint32_t position = 0;
   std::uint32_t delta = 0;
   if (const auto done = changeFields("increase", args, position, delta)) return *done;
@@ -430,10 +438,34 @@ int ScriptRunner::increase(Args args) {
 }
 
 int ScriptRunner::decrease(Args args) {
+  if (!courseKind()) {
+    // The selected element, by the delta field alone.
+    if (args.size() > 1)
+      return fail(message("unexpected argument %1 for %2 (usage: %3)",
+                          {quoted(args[1]), "decrease", "decrease [DELTA]"}));
+    const auto delta = HeapDemo::fieldValue(wordOr(args, 0));
+    if (!delta) return print(demo_.invalidNumber());
+    return print(demo_.decreaseSelected(*delta));
+  }
   std::uint32_t position = 0;
   std::uint32_t delta = 0;
   if (const auto done = changeFields("decrease", args, position, delta)) return *done;
   return print(demo_.decreaseKeyAt(position, delta));
+}
+
+int ScriptRunner::select(Args args) {
+  if (courseKind())
+    return fail(message("%1 is not offered for %2", {"select", heapName(selectedKind())}));
+  const auto key = HeapDemo::fieldValue(args[0]);
+  const auto nth = args.size() > 1 ? plainNumber(args[1]) : std::optional<std::uint32_t>(1);
+  if (!key || !nth) return print(demo_.invalidNumber());
+  return print(demo_.selectKey(*key, *nth));
+}
+
+int ScriptRunner::remove(Args) {
+  if (courseKind())
+    return fail(message("%1 is not offered for %2", {"delete", heapName(selectedKind())}));
+  return print(demo_.deleteSelected());
 }
 
 int ScriptRunner::show(Args) {
@@ -512,6 +544,7 @@ int ScriptRunner::fail(const std::string& text, int status) {
 std::string ScriptRunner::usage() {
   const QString text =
       Translations::text("ScriptRunner", R"(Usage: heapdemo-cli [OPTIONS] [--] [SCRIPT]
+       heapdemo-cli compare [--time] SCRIPT
 
 Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
 standard input when SCRIPT is missing or "-" (with a "> " prompt at a terminal;
@@ -523,8 +556,9 @@ like the window's control of the same purpose and prints what its status bar wou
 show. The Binary tab is selected at start.
 
 Commands:
-  tab KIND               select a tab: %1, or
-                         the tab text; prints "%2"
+  tab KIND               select a tab by its index, its word or its tab text:
+                         %1;
+                         prints "%2"
   add [TEXT]             type TEXT (nothing when missing) in the key field and press
                          "Add key"
   add KEY KEY ...        add the keys in order, as one change; for each
@@ -542,7 +576,16 @@ Commands:
   increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
   decrease [POS [DELTA]] "Increase key value" or "Decrease key value"; only for the
                          binary and d-ary heaps, whose tabs show these controls: for
-                         the node kinds the command is an error
+                         the binomial and Fibonacci heaps the command is an error
+  select K [N]           click the N-th element (1 when missing) holding key K, in
+                         the order show lists keys, on the lazy-fibonacci and pairing
+                         tabs; a missing element prints "%5"
+  decrease [DELTA]       on the tabs from lazy-fibonacci on: type DELTA in the delta
+                         field and press "Decrease key value" for the selected element
+  delete                 press "Delete key" for the selected element; with nothing
+                         selected both print "%6"; on the skew and leftist tabs,
+                         and for increase, the status line says the change is
+                         refused. select and delete are errors on the first four tabs
   clear                  empty the heap
   undo                   take back the tab's latest change (an add, a list, a
                          fill, a delete, an increase or decrease, a clear): the
@@ -584,12 +627,19 @@ its line number; the output of the lines before it stands. A field or a list
 item without a number and nothing to undo or redo are no bad lines: the status
 line says so and the script goes on.
 
+compare SCRIPT runs a script of add, fill, findmin, deletemin and clear lines on a
+fresh heap of every kind and prints a row per kind: the comparisons, moves, links and
+cuts its steps report, with --time its time in ms, and the answers of its find-mins
+and delete-mins; then whether every kind gave the same answers. Any other line is a
+bad line. A fill without a seed takes one seed for every kind.
+
 The status and text lines reach a terminal line by line; through a pipe or into a
 file they are buffered and written out before a prompt, before an error message and
 at the end, so that long scripts run several times faster.
 
 Exit status: 0 done, 1 a file or standard output could not be written, 2 bad input
-(a bad line, a script that cannot be read, a bad option).
+(a bad line, a script that cannot be read, a bad option), 3 the kinds of a
+comparison disagreed (a fault of an engine).
 
 Options:
   -h, --help             print this text
@@ -598,11 +648,26 @@ Options:
                          messages; without it the variable HEAPDEMO_LANG, else ru
   --line-buffered        write every status line at once and read standard input
                          line by line, for a program that answers each line
+  --time                 with compare: time every kind as well
   --                     end the options: what follows is the script's name
 )");
+  // The kinds' words wrapped under the command's column, as the rest of the text is.
+  std::string words = "0 to " + std::to_string(heapKinds().size() - 1);
+  std::size_t column = 25 + words.size();
+  for (const HeapKindInfo& info : heapKinds()) {
+    const std::string word(info.word);
+    if (column + 2 + word.size() > 82) {
+      words += ",\n                         " + word;
+      column = 25 + word.size();
+    } else {
+      words += ", " + word;
+      column += 2 + word.size();
+    }
+  }
   return text
-      .arg(QString::fromStdString(kindWords()), outcomeText(Outcome::Ready),
-           outcomeText(Outcome::InvalidNumber), outcomeText(Outcome::KeyAdded))
+      .arg(QString::fromStdString(words), outcomeText(Outcome::Ready),
+           outcomeText(Outcome::InvalidNumber), outcomeText(Outcome::KeyAdded),
+           outcomeText(Outcome::KeyNotFound), outcomeText(Outcome::NoKeySelected))
       .toStdString();
 }
 

@@ -7,6 +7,8 @@
 
 #include "demo/random_keys.h"
 #include "heaps/array_heap.h"
+#include "heaps/heap_text.h"
+#include "heaps/node_changing_heap.h"
 
 namespace heapdemo {
 
@@ -30,6 +32,7 @@ HeapDemo::~HeapDemo() {
 
 void HeapDemo::selectKind(std::int32_t index) {
   selectedKind_ = index;
+  selection_ = 0;
 }
 
 PriorityHeap* HeapDemo::selectedHeap() const {
@@ -41,22 +44,74 @@ KindOffers HeapDemo::offers(std::int32_t kind) {
   const auto heapKind = heapKindFromIndex(kind);
   if (!heapKind) return {};
   const bool positions = heapKindInfo(*heapKind).changesByPosition;
+  const bool selection = heapKindInfo(*heapKind).changesBySelection;
   return {.add = true,
           .findMin = true,
           .deleteMin = true,
           .increase = positions,
-          .decrease = positions};
+          .decrease = positions || selection,
+          .decreaseSelected = selection,
+          .deleteSelected = selection};
 }
 
 PriorityHeap* HeapDemo::beginRecording(Operation operation, Key key, std::uint32_t delta) {
   PriorityHeap* heap = selectedHeap();
+  selection_ = 0;
   if (heap == nullptr) return nullptr;
   recording.operation = operation;
   recording.key = key;
   recording.delta = delta;
-  recorder.steps.clear();
+  recording.selected = 0;
+  recorder.begin(heap, !heapKindInfo(static_cast<HeapKind>(selectedKind_)).course);
   heap->setObserver(&recorder);
   return heap;
+}
+
+namespace {
+
+// Whether the heap has at most limit elements, counted no further than that. O(limit).
+bool atMost(const HeapWalk& heap, std::size_t limit) {
+  std::vector<NodeRef> pending;
+  if (heap.root() != 0) pending.push_back(heap.root());
+  std::size_t seen = 0;
+  while (!pending.empty()) {
+    const NodeRef x = pending.back();
+    pending.pop_back();
+    if (++seen > limit + 1) return false;  // the header counts once
+    const NodeRef first = heap.firstChild(x);
+    if (first == 0) continue;
+    NodeRef child = first;
+    do {
+      pending.push_back(child);
+      child = heap.nextSibling(child);
+    } while (child != first);
+  }
+  return true;
+}
+
+}  // namespace
+
+void HeapDemo::Recorder::begin(const PriorityHeap* recorded, bool copied) {
+  heap = recorded;
+  steps.clear();
+  snapshots.clear();
+  copiedElements = 0;
+  copying = copied && atMost(*heap, kSnapshotElements);
+  if (copying) copy();
+}
+
+void HeapDemo::Recorder::step(const HeapStep& step) {
+  steps.push_back(step);
+  if (copying) copy();
+}
+
+void HeapDemo::Recorder::copy() {
+  snapshots.emplace_back(*heap, dynamic_cast<const NodeFacts*>(heap));
+  copiedElements += snapshots.back().size();
+  if (copiedElements <= kSnapshotBudget) return;
+  // Too large to picture every step: the frames then show the heap as the operation left it.
+  copying = false;
+  snapshots.clear();
 }
 
 Outcome HeapDemo::endRecording(PriorityHeap* heap, Outcome outcome) {
@@ -70,8 +125,11 @@ Outcome HeapDemo::endRecording(PriorityHeap* heap, Outcome outcome) {
   slot->delta = recording.delta;
   slot->outcome = outcome;
   slot->lastResult = lastResult_;
+  slot->selected = recording.selected;
   // The recorder keeps its buffer, so a long run of operations reuses its memory.
   slot->steps.assign(recorder.steps.begin(), recorder.steps.end());
+  slot->snapshots = std::move(recorder.snapshots);
+  recorder.snapshots.clear();
   return outcome;
 }
 
@@ -151,8 +209,17 @@ bool isListSeparator(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',';
 }
 
+// The element a saved selection names, on a kind that changes one; null otherwise.
+NodeChangingHeap* selectedElement(PriorityHeap& heap, HeapKind kind, const HeapChange& change,
+                                  NodeRef& node) {
+  auto* changing = dynamic_cast<NodeChangingHeap*>(&heap);
+  node = changing != nullptr ? elementWithKey(heap, kind, change.value, change.count) : 0;
+  return node != 0 ? changing : nullptr;
+}
+
 // Runs one change again on a heap, with no observer: the replay behind undo and redo.
-void replay(PriorityHeap& heap, const HeapChange& change) {
+void replay(PriorityHeap& heap, HeapKind kind, const HeapChange& change) {
+  NodeRef node = 0;
   switch (change.kind) {
     case HeapChange::Kind::Add:
       heap.insert(change.value);
@@ -173,6 +240,14 @@ void replay(PriorityHeap& heap, const HeapChange& change) {
       break;
     case HeapChange::Kind::Decrease:
       dynamic_cast<ArrayHeap&>(heap).decreaseKey(change.value, change.delta);
+      break;
+    case HeapChange::Kind::DecreaseSelected:
+      if (NodeChangingHeap* changing = selectedElement(heap, kind, change, node))
+        changing->decreaseNode(node, change.delta);
+      break;
+    case HeapChange::Kind::DeleteSelected:
+      if (NodeChangingHeap* changing = selectedElement(heap, kind, change, node))
+        changing->removeNode(node);
       break;
     case HeapChange::Kind::Clear:
       break;
@@ -211,12 +286,14 @@ void HeapDemo::recordChange(HeapChange change, bool traced) {
 void HeapDemo::rebuildSelected() {
   const auto kind = static_cast<std::size_t>(selectedKind_);
   auto heap = heapKinds()[kind].make();
-  for (const HeapChange& change : histories[kind].sinceClear()) replay(*heap, change);
+  for (const HeapChange& change : histories[kind].sinceClear())
+    replay(*heap, static_cast<HeapKind>(selectedKind_), change);
   heaps[kind] = std::move(heap);
   records[kind].reset();
 }
 
 Outcome HeapDemo::addKeys(const std::vector<Key>& keys) {
+  selection_ = 0;
   PriorityHeap* heap = selectedHeap();
   if (heap == nullptr) return refuse(Outcome::KeyNotFound);
   detail_ = Detail{};
@@ -231,6 +308,7 @@ Outcome HeapDemo::addKeys(const std::vector<Key>& keys) {
 }
 
 Outcome HeapDemo::badListItem(std::string_view item) {
+  selection_ = 0;
   detail_ = Detail{};
   detail_.item = std::string(item);
   return Outcome::BadListItem;
@@ -238,6 +316,7 @@ Outcome HeapDemo::badListItem(std::string_view item) {
 
 Outcome HeapDemo::fill(std::uint32_t count, Key largest, std::uint32_t seed,
                        const Progress& progress) {
+  selection_ = 0;
   PriorityHeap* heap = selectedHeap();
   if (heap == nullptr) return refuse(Outcome::KeyNotFound);
   if (count == 0 || count > kMaxFill) return Outcome::InvalidNumber;
@@ -266,6 +345,7 @@ Outcome HeapDemo::fill(std::uint32_t count, Key largest, std::uint32_t seed,
 }
 
 Outcome HeapDemo::clear() {
+  selection_ = 0;
   PriorityHeap* heap = selectedHeap();
   if (heap == nullptr) return refuse(Outcome::HeapEmpty);
   lastResult_ = 0;
@@ -276,6 +356,7 @@ Outcome HeapDemo::clear() {
 }
 
 Outcome HeapDemo::undo() {
+  selection_ = 0;
   if (selectedHeap() == nullptr) return Outcome::NothingToUndo;
   if (!histories[static_cast<std::size_t>(selectedKind_)].undo()) return Outcome::NothingToUndo;
   rebuildSelected();
@@ -284,11 +365,12 @@ Outcome HeapDemo::undo() {
 }
 
 Outcome HeapDemo::redo() {
+  selection_ = 0;
   if (selectedHeap() == nullptr) return Outcome::NothingToRedo;
   DemoHistory& history = histories[static_cast<std::size_t>(selectedKind_)];
   if (!history.canRedo()) return Outcome::NothingToRedo;
   // Made again on the heap as it stands, which is the heap it was made on.
-  replay(*selectedHeap(), history.next());
+  replay(*selectedHeap(), static_cast<HeapKind>(selectedKind_), history.next());
   history.redo();
   if (history.standing().back().kind == HeapChange::Kind::Clear) rebuildSelected();
   records[static_cast<std::size_t>(selectedKind_)].reset();
@@ -324,6 +406,68 @@ std::optional<std::uint32_t> HeapDemo::fieldValue(std::string_view text) {
   if (!anyDigit || magnitude > limit) return std::nullopt;
   // A negative number wraps round: -1 is 4294967295.
   return static_cast<std::uint32_t>(negative ? (std::uint64_t{1} << 32) - magnitude : magnitude);
+}
+
+// ---- the selection ----
+
+NodeChangingHeap* HeapDemo::selectionHeap() const {
+  PriorityHeap* heap = selectedHeap();
+  if (heap == nullptr || !heapKindInfo(static_cast<HeapKind>(selectedKind_)).changesBySelection)
+    return nullptr;
+  return dynamic_cast<NodeChangingHeap*>(heap);
+}
+
+Outcome HeapDemo::selectNode(NodeRef node) {
+  selection_ = 0;
+  const NodeChangingHeap* changing = selectionHeap();
+  if (changing == nullptr || node == 0 || !changing->holdsNode(node))
+    return refuse(Outcome::KeyNotFound);
+  selection_ = node;
+  lastResult_ = selectedHeap()->keyAt(node);
+  return Outcome::KeySelected;
+}
+
+Outcome HeapDemo::selectKey(Key key, std::uint32_t nth) {
+  PriorityHeap* heap = selectedHeap();
+  if (selectionHeap() == nullptr || nth == 0) return selectNode(0);
+  return selectNode(elementWithKey(*heap, static_cast<HeapKind>(selectedKind_), key, nth));
+}
+
+Outcome HeapDemo::changeSelected(Operation operation, std::uint32_t delta) {
+  const NodeRef node = selection_;
+  NodeChangingHeap* changing = selectionHeap();
+  if (changing == nullptr) return refuse(Outcome::KeyNotFound);
+  if (node == 0) return refuse(Outcome::NoKeySelected);
+  PriorityHeap* heap = selectedHeap();
+  const auto kind = static_cast<HeapKind>(selectedKind_);
+  // Named as a saved script names it, before the change moves it.
+  HeapChange change =
+      HeapChange::of(operation == Operation::DeleteSelected ? HeapChange::Kind::DeleteSelected
+                                                            : HeapChange::Kind::DecreaseSelected,
+                     heap->keyAt(node), delta);
+  change.count = ordinalOfElement(*heap, kind, node);
+  beginRecording(operation, change.value, delta);
+  recording.selected = node;
+  if (operation == Operation::DeleteSelected) {
+    lastResult_ = changing->removeNode(node);
+    endRecording(heap, Outcome::KeyDeleted);
+    recordChange(std::move(change), true);
+    return Outcome::KeyDeleted;
+  }
+  // An accepted decrease leaves a key of at least 1, so 0 always means refused.
+  lastResult_ = changing->decreaseNode(node, delta);
+  if (lastResult_ == 0) return endRecording(heap, Outcome::KeyNotFound);
+  endRecording(heap, Outcome::KeyChanged);
+  recordChange(std::move(change), true);
+  return Outcome::KeyChanged;
+}
+
+Outcome HeapDemo::decreaseSelected(std::uint32_t delta) {
+  return changeSelected(Operation::DecreaseSelected, delta);
+}
+
+Outcome HeapDemo::deleteSelected() {
+  return changeSelected(Operation::DeleteSelected, 0);
 }
 
 Outcome HeapDemo::refuse(Outcome outcome) {

@@ -6,6 +6,41 @@
 
 namespace heapdemo {
 
+std::vector<ComparedOperation> comparedOperations(std::span<const HeapChange> changes,
+                                                  std::size_t* leftOut) {
+  std::vector<ComparedOperation> operations;
+  std::size_t skipped = 0;
+  for (const HeapChange& change : changes) {
+    ComparedOperation operation;
+    switch (change.kind) {
+      case HeapChange::Kind::Add:
+        operation.keys = {change.value};
+        break;
+      case HeapChange::Kind::AddList:
+        operation.keys = change.keys;
+        break;
+      case HeapChange::Kind::Fill:
+        operation.kind = ComparedOperation::Kind::Fill;
+        operation.count = change.count;
+        operation.largest = change.delta;
+        operation.seed = change.seed;
+        break;
+      case HeapChange::Kind::DeleteMin:
+        operation.kind = ComparedOperation::Kind::DeleteMin;
+        break;
+      case HeapChange::Kind::Clear:
+        operation.kind = ComparedOperation::Kind::Clear;
+        break;
+      default:
+        ++skipped;
+        continue;
+    }
+    operations.push_back(std::move(operation));
+  }
+  if (leftOut != nullptr) *leftOut = skipped;
+  return operations;
+}
+
 KindComparison::KindComparison(std::vector<ComparedOperation> operations)
     : operations(std::move(operations)) {}
 

@@ -4,6 +4,7 @@
 
 #include "demo/array_model.h"
 #include "demo/forest_model.h"
+#include "demo/snapshot_model.h"
 #include "heaps/array_heap.h"
 #include "heaps/fibonacci_heap.h"
 
@@ -28,6 +29,8 @@ Algorithm algorithmOf(HeapKind kind, Operation operation) {
         case Operation::Decrease:
           return Algorithm::ArrayDecrease;
         case Operation::FindMin:
+        case Operation::DecreaseSelected:
+        case Operation::DeleteSelected:
           return Algorithm::ArrayFindMin;
       }
       break;
@@ -39,6 +42,40 @@ Algorithm algorithmOf(HeapKind kind, Operation operation) {
       if (operation == Operation::Add) return Algorithm::FibonacciInsert;
       if (operation == Operation::DeleteMin) return Algorithm::FibonacciDeleteMin;
       return Algorithm::FibonacciFindMin;
+    case HeapKind::LazyFibonacci:
+      switch (operation) {
+        case Operation::Add:
+          return Algorithm::LazyFibonacciInsert;
+        case Operation::DeleteMin:
+          return Algorithm::LazyFibonacciDeleteMin;
+        case Operation::DecreaseSelected:
+          return Algorithm::LazyFibonacciDecrease;
+        case Operation::DeleteSelected:
+          return Algorithm::LazyFibonacciDelete;
+        default:
+          return Algorithm::LazyFibonacciFindMin;
+      }
+    case HeapKind::Pairing:
+      switch (operation) {
+        case Operation::Add:
+          return Algorithm::PairingInsert;
+        case Operation::DeleteMin:
+          return Algorithm::PairingDeleteMin;
+        case Operation::DecreaseSelected:
+          return Algorithm::PairingDecrease;
+        case Operation::DeleteSelected:
+          return Algorithm::PairingDelete;
+        default:
+          return Algorithm::PairingFindMin;
+      }
+    case HeapKind::Skew:
+      if (operation == Operation::Add) return Algorithm::SkewInsert;
+      if (operation == Operation::DeleteMin) return Algorithm::SkewDeleteMin;
+      return Algorithm::SkewFindMin;
+    case HeapKind::Leftist:
+      if (operation == Operation::Add) return Algorithm::LeftistInsert;
+      if (operation == Operation::DeleteMin) return Algorithm::LeftistDeleteMin;
+      return Algorithm::LeftistFindMin;
   }
   return Algorithm::ArrayFindMin;
 }
@@ -48,7 +85,7 @@ bool isComparison(const TraceFrame& f) {
   if (f.moment != Moment::Step) return false;
   const StepKind k = f.step.kind;
   return k == StepKind::CompareParent || k == StepKind::CompareChildren ||
-         k == StepKind::CompareHeld;
+         k == StepKind::CompareHeld || k == StepKind::CompareKeys;
 }
 
 }  // namespace
@@ -62,7 +99,8 @@ OperationTrace::OperationTrace(const PriorityHeap& heap, HeapKind kind,
 OperationTrace::~OperationTrace() = default;
 
 const ArrayModel* OperationTrace::array() const {
-  return forest == nullptr ? static_cast<const ArrayModel*>(model.get()) : nullptr;
+  return forest == nullptr && copies == nullptr ? static_cast<const ArrayModel*>(model.get())
+                                                : nullptr;
 }
 
 std::span<const std::int32_t> OperationTrace::degreeTable() const {
@@ -71,6 +109,10 @@ std::span<const std::int32_t> OperationTrace::degreeTable() const {
 }
 
 void OperationTrace::build(const PriorityHeap& heap) {
+  if (!heapKindInfo(kind_).course) {
+    buildFromCopies(heap);
+    return;
+  }
   if (const auto* arrayHeap = dynamic_cast<const ArrayHeap*>(&heap)) {
     model = std::make_unique<ArrayModel>(*arrayHeap);
   } else {
@@ -105,6 +147,54 @@ void OperationTrace::build(const PriorityHeap& heap) {
   done.moment = Moment::Done;
   addFrame(std::move(done), false);
   shown_ = frames.size() - 1;
+}
+
+void OperationTrace::buildFromCopies(const PriorityHeap& heap) {
+  std::vector<WalkSnapshot> made = record_.snapshots;
+  // Copies for every step, or none when the heap was too large: then each frame shows the
+  // heap as the operation left it.
+  const bool everyStep = made.size() == record_.steps.size() + 1;
+  if (!everyStep) made.clear();
+  made.emplace_back(heap, dynamic_cast<const NodeFacts*>(&heap));
+  auto owned = std::make_unique<SnapshotModel>(std::move(made));
+  copies = owned.get();
+  model = std::move(owned);
+  const std::size_t last = copies->copyCount() - 1;
+  const auto frameAt = [&](TraceFrame frame, std::size_t copy) {
+    copies->showCopy(copy);
+    markFrame(frame);
+    count(frame);
+    frame.line = lineOf(frame);
+    frames.push_back(std::move(frame));
+    stepsDone.push_back(0);
+    frameCopy.push_back(copy);
+  };
+  frameAt(TraceFrame{}, everyStep ? 0 : last);
+  for (std::size_t i = 0; i < record_.steps.size(); ++i) {
+    TraceFrame frame;
+    frame.moment = Moment::Step;
+    frame.step = record_.steps[i];
+    frame.firstKey = frame.step.firstKey;
+    frame.secondKey = frame.step.secondKey;
+    // The keys the sentence names, read from the copies where the step names a node only:
+    // after the step, or before it for a node that leaves. A lowered key carries both.
+    if (everyStep && frame.step.kind != StepKind::NodeDecreased) {
+      const auto keyOf = [&](NodeRef x, Key given) {
+        if (x == 0) return given;
+        if (copies->copy(i + 1).holds(x)) return copies->copy(i + 1).keyAt(x);
+        if (copies->copy(i).holds(x)) return copies->copy(i).keyAt(x);
+        return given;
+      };
+      frame.firstKey = keyOf(frame.step.first, frame.step.firstKey);
+      frame.secondKey = keyOf(frame.step.second, frame.step.secondKey);
+    }
+    frameAt(std::move(frame), everyStep ? i + 1 : last);
+  }
+  TraceFrame done;
+  done.moment = Moment::Done;
+  frameAt(std::move(done), last);
+  shown_ = frames.size() - 1;
+  copies->showCopy(frameCopy[shown_]);
 }
 
 void OperationTrace::addFrame(TraceFrame frame, bool structural) {
@@ -244,6 +334,34 @@ void OperationTrace::markFrame(TraceFrame& f) const {
         mark(first, Mark::Linked);
         mark(second, Mark::Linked);
         break;
+      case StepKind::CompareKeys:
+        mark(s.a == 1 ? second : first, Mark::Chosen);
+        mark(first, Mark::Compared);
+        mark(second, Mark::Compared);
+        break;
+      case StepKind::LinkUnder:
+      case StepKind::MeldStep:
+        mark(first, Mark::Linked);
+        mark(second, Mark::Linked);
+        break;
+      case StepKind::AddRoot:
+        mark(first, Mark::New);
+        break;
+      case StepKind::NewMinimum:
+        mark(first, Mark::Chosen);
+        break;
+      case StepKind::Cut:
+      case StepKind::CascadeCut:
+        mark(first, Mark::Cut);
+        break;
+      case StepKind::SwapChildren:
+      case StepKind::SetRank:
+      case StepKind::NodeDecreased:
+      case StepKind::ChildrenUp:
+      case StepKind::MarkNode:
+      case StepKind::UnmarkNode:
+        mark(first, Mark::Moved);
+        break;
       case StepKind::TableLookup:
         if (s.b >= 0 && forest != nullptr) {
           const std::vector<NodeRef> roots = forest->rootsInPositionOrder();
@@ -267,11 +385,17 @@ void OperationTrace::count(TraceFrame& f) {
       case StepKind::Move:
       case StepKind::Place:
       case StepKind::ChildToRoot:
+      case StepKind::SwapChildren:
         ++running.moves;
         break;
       case StepKind::Link:
       case StepKind::LinkAt:
+      case StepKind::LinkUnder:
         ++running.links;
+        break;
+      case StepKind::Cut:
+      case StepKind::CascadeCut:
+        ++running.cuts;
         break;
       case StepKind::TableRebuilt:
         ++running.rebuilds;
@@ -418,6 +542,8 @@ int OperationTrace::lineOf(const TraceFrame& f) const {
         default:
           return 0;
       }
+    default:
+      return lineOfMoreKinds(f);
   }
   return 0;
 }
@@ -435,10 +561,143 @@ std::vector<std::int32_t> OperationTrace::tableFromRoots(std::int64_t skip) cons
 
 void OperationTrace::show(std::size_t i) {
   if (i >= frames.size()) i = frames.size() - 1;
+  if (copies != nullptr) {
+    copies->showCopy(frameCopy[i]);
+    shown_ = i;
+    return;
+  }
   const std::size_t target = stepsDone[i];
   while (applied < target) model->redo(record_.steps[applied++]);
   while (applied > target) model->undo(record_.steps[--applied]);
   shown_ = i;
+}
+
+}  // namespace heapdemo
+
+namespace heapdemo {
+
+namespace {
+
+bool isLink(StepKind k) {
+  return k == StepKind::LinkUnder || k == StepKind::MeldStep;
+}
+
+}  // namespace
+
+// The kinds beyond the course's report no step that names its line, so a few steps are
+// placed by what comes before or after them: the copies hold a frame per step, frame i + 1
+// showing the heap after step i.
+int OperationTrace::lineOfMoreKinds(const TraceFrame& f) const {
+  if (f.moment != Moment::Step) return 0;
+  const std::size_t i = frames.size() - 1;  // the step's index: frame 0 is the start
+  const std::vector<HeapStep>& all = record_.steps;
+  const StepKind k = f.step.kind;
+  const auto seen = [&](StepKind kind) {
+    for (std::size_t j = 0; j < i && j < all.size(); ++j)
+      if (all[j].kind == kind) return true;
+    return false;
+  };
+  const bool linkNext = i + 1 < all.size() && isLink(all[i + 1].kind);
+  // The pass of the pairing heap that step j belongs to: 0 before the first.
+  const auto passOf = [&](std::size_t j) {
+    std::int64_t pass = 0;
+    for (std::size_t m = 0; m < j && m < all.size(); ++m)
+      if (all[m].kind == StepKind::PairingPass) pass = all[m].a;
+    return pass;
+  };
+  const bool compare = k == StepKind::CompareKeys;
+  const bool link = isLink(k);
+  if (k == StepKind::Empty) return 1;
+  switch (algorithm_) {
+    case Algorithm::LazyFibonacciInsert:
+    case Algorithm::PairingInsert:
+      return k == StepKind::AddRoot ? 1 : 2;
+    case Algorithm::LazyFibonacciFindMin:
+    case Algorithm::PairingFindMin:
+    case Algorithm::SkewFindMin:
+    case Algorithm::LeftistFindMin:
+      return 2;
+    case Algorithm::LazyFibonacciDeleteMin:
+    case Algorithm::LazyFibonacciDelete: {
+      // Delete names x, cuts it and makes it the minimum, then runs extract-min's lines.
+      const bool deleting = algorithm_ == Algorithm::LazyFibonacciDelete;
+      if (deleting && k == StepKind::NodeDeleted) return 1;
+      if (deleting && !seen(StepKind::NewMinimum) && k != StepKind::NewMinimum) return 2;
+      if (deleting && k == StepKind::NewMinimum && !seen(StepKind::NewMinimum)) return 3;
+      if (deleting) return 4;
+      if (k == StepKind::RemoveRoot) return 3;
+      if (!seen(StepKind::RemoveRoot)) return 2;
+      if (compare) return linkNext ? 6 : 8;
+      if (link) return 6;
+      return 8;
+    }
+    case Algorithm::LazyFibonacciDecrease: {
+      if (k == StepKind::NodeDecreased) return 1;
+      if (compare) {
+        // x against its parent, or, once x is a root, against the minimum.
+        const WalkSnapshot& before = copies->copy(i);
+        return before.isRoot(f.step.first) && before.isRoot(f.step.second) ? 7 : 2;
+      }
+      if (k == StepKind::Cut) return 3;
+      if (k == StepKind::MarkNode) return 5;
+      if (k == StepKind::CascadeCut) return 6;
+      if (k == StepKind::NewMinimum) return 7;
+      // An unmark follows the cut that made its node a root.
+      return seen(StepKind::CascadeCut) ? 6 : 3;
+    }
+    case Algorithm::PairingDeleteMin:
+      if (k == StepKind::ChildrenUp) return 2;
+      if (k == StepKind::RemoveRoot) return 3;
+      if (k == StepKind::PairingPass) return f.step.a == 1 ? 4 : 5;
+      return passOf(i) == 2 ? 5 : 4;
+    case Algorithm::PairingDecrease:
+      if (k == StepKind::NodeDecreased) return 1;
+      if (k == StepKind::Cut) return 3;
+      return 4;
+    case Algorithm::PairingDelete: {
+      if (k == StepKind::NodeDeleted) return 1;
+      // The root itself goes as extract-min makes it go.
+      bool cut = false;
+      for (const HeapStep& s : all) cut = cut || s.kind == StepKind::Cut;
+      if (!cut) return 2;
+      if (k == StepKind::Cut) return 3;
+      if (k == StepKind::ChildrenUp || k == StepKind::RemoveRoot) return 4;
+      // The last meld is the root's with the result: the root stands leftmost.
+      const NodeRef root = copies->copy(i).leftmostRoot();
+      if ((compare || link) && (f.step.first == root || f.step.second == root)) return 6;
+      return 5;
+    }
+    case Algorithm::SkewInsert:
+    case Algorithm::SkewDeleteMin:
+    case Algorithm::LeftistInsert:
+    case Algorithm::LeftistDeleteMin: {
+      const bool insert =
+          algorithm_ == Algorithm::SkewInsert || algorithm_ == Algorithm::LeftistInsert;
+      const bool skew =
+          algorithm_ == Algorithm::SkewInsert || algorithm_ == Algorithm::SkewDeleteMin;
+      if (k == StepKind::AddRoot) return 1;
+      if (k == StepKind::ChildrenUp) return 2;
+      if (k == StepKind::RemoveRoot) return 3;
+      // The meld's lines follow the operation's own: two of insert, four of extract-min.
+      const int meld = insert ? 2 : 4;
+      switch (k) {
+        case StepKind::CompareKeys:
+          return meld + 1;
+        case StepKind::MeldStep:
+          return meld + 2;
+        case StepKind::SwapChildren:
+          return meld + (skew ? 3 : 4);
+        case StepKind::LinkUnder:
+          return meld + (skew ? 4 : 3);
+        case StepKind::SetRank:
+          return meld + 5;
+        default:
+          return 0;
+      }
+    }
+    default:
+      return 0;
+  }
 }
 
 }  // namespace heapdemo

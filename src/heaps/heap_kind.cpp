@@ -7,6 +7,10 @@
 #include "heaps/binomial_heap.h"
 #include "heaps/dary_heap.h"
 #include "heaps/fibonacci_heap.h"
+#include "heaps/lazy_fibonacci_heap.h"
+#include "heaps/leftist_heap.h"
+#include "heaps/pairing_heap.h"
+#include "heaps/skew_heap.h"
 
 namespace heapdemo {
 
@@ -23,12 +27,17 @@ std::unique_ptr<PriorityHeap> makeTernary() {
 }
 
 // clang-format off
-const std::array<HeapKindInfo, 4> kTable = {{
-  // kind                word         alias            display name    long name            heap name             image  factory              header  positions
-  {HeapKind::Binary,    "binary",    "Бинарные",      "Binary",       "Binary heaps",      "the binary heap",    5,     make<BinaryHeap>,    false,  true},
-  {HeapKind::Dary,      "dary",      "d-кучи",        "d-heaps",      "d-heaps",           "the d-ary heap",     6,     makeTernary,         false,  true},
-  {HeapKind::Binomial,  "binomial",  "Биномиальные",  "Binomial",     "Binomial heaps",    "the binomial heap",  7,     make<BinomialHeap>,  true,   false},
-  {HeapKind::Fibonacci, "fibonacci", "Фибоначчи",     "Fibonacci",    "Fibonacci heaps",   "the Fibonacci heap", 8,     make<FibonacciHeap>, true,   false},
+constexpr std::size_t kCourseKinds = 4;
+const std::array<HeapKindInfo, 8> kTable = {{
+  // kind                    word              alias                display name         long name                       heap name                         image  factory                  header positions course selection marks  ranks
+  {HeapKind::Binary,        "binary",         "Бинарные",          "Binary",            "Binary heaps",                 "the binary heap",                5,     make<BinaryHeap>,        false, true,     true,  false,    false, false},
+  {HeapKind::Dary,          "dary",           "d-кучи",            "d-heaps",           "d-heaps",                      "the d-ary heap",                 6,     makeTernary,             false, true,     true,  false,    false, false},
+  {HeapKind::Binomial,      "binomial",       "Биномиальные",      "Binomial",          "Binomial heaps",               "the binomial heap",              7,     make<BinomialHeap>,      true,  false,    true,  false,    false, false},
+  {HeapKind::Fibonacci,     "fibonacci",      "Фибоначчи",         "Fibonacci",         "Fibonacci heaps",              "the Fibonacci heap",             8,     make<FibonacciHeap>,     true,  false,    true,  false,    false, false},
+  {HeapKind::LazyFibonacci, "lazy-fibonacci", "Ленивые-Фибоначчи", "Lazy Fibonacci",    "Textbook Fibonacci heaps",     "the textbook Fibonacci heap",    9,     make<LazyFibonacciHeap>, true,  false,    false, true,     true,  false},
+  {HeapKind::Pairing,       "pairing",        "Парные",            "Pairing",           "Pairing heaps",                "the pairing heap",               10,    make<PairingHeap>,       true,  false,    false, true,     false, false},
+  {HeapKind::Skew,          "skew",           "Косые",             "Skew",              "Skew heaps",                   "the skew heap",                  11,    make<SkewHeap>,          true,  false,    false, false,    false, false},
+  {HeapKind::Leftist,       "leftist",        "Левосторонние",     "Leftist",           "Leftist heaps",                "the leftist heap",               12,    make<LeftistHeap>,       true,  false,    false, false,    false, true},
 }};
 // clang-format on
 
@@ -43,6 +52,10 @@ std::string lowerAscii(std::string_view word) {
 
 std::span<const HeapKindInfo> heapKinds() {
   return kTable;
+}
+
+std::span<const HeapKindInfo> courseKinds() {
+  return std::span<const HeapKindInfo>(kTable).first(kCourseKinds);
 }
 
 const HeapKindInfo& heapKindInfo(HeapKind kind) {

@@ -56,7 +56,60 @@ class TextWriter {
   std::vector<Listing> stack;
 };
 
+// Visits the elements in the order heapText lists them, by an explicit stack, until visit
+// answers true; answers whether it did.
+template <class Visit>
+bool visitInListOrder(const HeapWalk& heap, HeapKind kind, Visit visit) {
+  if (!hasElements(heap, kind)) return false;
+  std::vector<Listing> stack;
+  const auto open = [&](NodeRef x) {
+    const NodeRef start = heap.nextSibling(heap.firstChild(x));
+    stack.push_back({start, start, false});
+  };
+  if (heapKindInfo(kind).rootIsHeader) {
+    open(heap.root());
+  } else {
+    if (visit(heap.root())) return true;
+    if (heap.firstChild(heap.root()) != 0) open(heap.root());
+  }
+  while (!stack.empty()) {
+    Listing& top = stack.back();
+    if (top.next == 0) {
+      stack.pop_back();
+      continue;
+    }
+    const NodeRef child = top.next;
+    top.next = heap.nextSibling(child);
+    if (top.next == top.start) top.next = 0;
+    if (visit(child)) return true;
+    if (heap.firstChild(child) != 0) open(child);
+  }
+  return false;
+}
+
 }  // namespace
+
+NodeRef elementWithKey(const HeapWalk& heap, HeapKind kind, Key key, std::uint32_t nth) {
+  NodeRef found = 0;
+  std::uint32_t seen = 0;
+  visitInListOrder(heap, kind, [&](NodeRef x) {
+    if (heap.keyAt(x) != key || ++seen != nth) return false;
+    found = x;
+    return true;
+  });
+  return found;
+}
+
+std::uint32_t ordinalOfElement(const HeapWalk& heap, HeapKind kind, NodeRef node) {
+  if (node == 0) return 0;
+  const Key key = heap.keyAt(node);
+  std::uint32_t seen = 0;
+  const bool found = visitInListOrder(heap, kind, [&](NodeRef x) {
+    if (heap.keyAt(x) == key) ++seen;
+    return x == node;
+  });
+  return found ? seen : 0;
+}
 
 std::string heapText(const HeapWalk& heap, HeapKind kind) {
   std::string out;

@@ -28,6 +28,7 @@ void LayoutPainter::run(std::span<const std::uint32_t> which) {
 void LayoutPainter::paintElement(const PlacedElement& element) {
   SelectedObject pen(surface, surface.createPen(kBlue));
   paintLines(element);
+  if (style.ellipses && (style.selected != 0 || style.facts != nullptr)) paintRings(element);
   SelectedObject brush(surface, surface.createBrush(fillOf(element)));
   if (style.ellipses) paintEllipse(element);
   if (style.keys && style.ellipses) writeKey(element);
@@ -46,22 +47,38 @@ void LayoutPainter::paintLines(const PlacedElement& element) {
   }
 }
 
+void LayoutPainter::paintRings(const PlacedElement& element) {
+  const auto ring = [&](Colour colour, std::int32_t width) {
+    SelectedObject brush(surface, surface.createBrush(colour));
+    paintEllipse(element, width);
+    brush.restore();
+  };
+  if (style.selected != 0 && element.node == style.selected)
+    ring(kSelectionRing, kSelectionRingWidth);
+  if (style.facts != nullptr && style.facts->isMinimum(element.node))
+    ring(kMinimumRing, kMinimumRingWidth);
+}
+
 void LayoutPainter::writePosition(const PlacedElement& element) {
-  const std::string text = std::to_string(element.node);
+  const std::string text = std::to_string(
+      style.ranks && style.facts != nullptr ? style.facts->rank(element.node) : element.node);
   const TextExtent extent = surface.measure(text);
   surface.write(element.x + TreeLayout::kHalfWidth + 2, element.y - extent.cy / 2, text);
 }
 
 Colour LayoutPainter::fillOf(const PlacedElement& element) const {
-  if (marks == nullptr) return element.key == lastResult ? kWhite : kSilver;
+  const bool marked = style.facts != nullptr && style.facts->marked(element.node);
+  const Colour unlit = marked ? kMarkedFill : kSilver;
+  if (marks == nullptr) return element.key == lastResult ? kWhite : unlit;
   for (const auto& [node, colour] : marks->fills)
     if (node == element.node) return colour;
-  return marks->highlight && element.key == lastResult ? kWhite : kSilver;
+  return marks->highlight && element.key == lastResult ? kWhite : unlit;
 }
 
-void LayoutPainter::paintEllipse(const PlacedElement& element) {
-  surface.ellipse(element.x - TreeLayout::kHalfWidth, element.y - TreeLayout::kHalfHeight,
-                  element.x + TreeLayout::kHalfWidth, element.y + TreeLayout::kHalfHeight);
+void LayoutPainter::paintEllipse(const PlacedElement& element, std::int32_t grow) {
+  surface.ellipse(
+      element.x - TreeLayout::kHalfWidth - grow, element.y - TreeLayout::kHalfHeight - grow,
+      element.x + TreeLayout::kHalfWidth + grow, element.y + TreeLayout::kHalfHeight + grow);
 }
 
 void LayoutPainter::writeKey(const PlacedElement& element) {

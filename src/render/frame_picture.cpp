@@ -26,6 +26,7 @@ constexpr Colour kPink = 0x00C1B6FF;
 constexpr Colour kCyan = 0x00EEEEAF;
 constexpr Colour kOrange = 0x0078C8FF;
 constexpr Colour kViolet = 0x00DDA0DD;
+constexpr Colour kRed = 0x008080F0;
 
 // Page geometry of the handout, in the writer's units (96 a inch, A4 landscape).
 constexpr int kResolution = 96;
@@ -131,6 +132,8 @@ Colour markColour(Mark mark) {
       return kOrange;
     case Mark::Carry:
       return kViolet;
+    case Mark::Cut:
+      return kRed;
   }
   return kSilver;
 }
@@ -149,7 +152,13 @@ void paintFramePicture(QPainter& painter, QSize size, const OperationTrace& trac
   if (layout.empty()) return;
   const PaintMarks marks = paintMarksOf(trace);
   PainterCanvas canvas(painter);
-  LayoutPainter(layout, trace.lastResult(), canvas, &marks).run();
+  PaintStyle style;
+  // The kinds beyond the course's show their marks and minimum, and the selected element.
+  if (!heapKindInfo(trace.kind()).course) {
+    style.facts = dynamic_cast<const NodeFacts*>(&trace.structure());
+    style.selected = trace.record().selected;
+  }
+  LayoutPainter(layout, trace.lastResult(), canvas, &marks, style).run();
 }
 
 std::string writeStepsHandout(const std::filesystem::path& path, OperationTrace& trace) {

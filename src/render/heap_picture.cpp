@@ -46,12 +46,21 @@ void paintHeapPicture(QPainter& painter, QSize size, const TreeLayout& layout, K
 
 void paintVisiblePart(QPainter& painter, const QRect& area, const TreeLayout& layout,
                       Key lastResult, PictureView view, bool positions) {
+  PaintStyle extras;
+  extras.positions = positions;
+  paintVisiblePart(painter, area, layout, lastResult, view, extras);
+}
+
+void paintVisiblePart(QPainter& painter, const QRect& area, const TreeLayout& layout,
+                      Key lastResult, PictureView view, const PaintStyle& extras) {
   painter.fillRect(area, PainterCanvas::toQColor(kSilver));
   if (layout.empty()) return;
   const QFontMetrics metrics(PainterCanvas::pictureFont(), painter.device());
+  const bool positions = extras.positions || extras.ranks;
+  // The rings reach a few pixels beyond the ellipses; the text margin covers them.
   const std::vector<std::uint32_t> which =
       layout.elementsMeeting(layoutArea(area, view), textMargin(metrics, positions));
-  PaintStyle style;
+  PaintStyle style = extras;
   style.positions = positions;
   style.keys = view.zoom * metrics.height() >= kSmallestKeyHeight;
   style.ellipses = view.zoom * 2 * TreeLayout::kHalfHeight >= kSmallestEllipseHeight;

@@ -150,6 +150,52 @@ QString takeSentence(const TraceFrame& f, const QString& k1, const QString& d1) 
   return {};
 }
 
+// The steps of the kinds beyond the course's.
+QString moreKindsSentence(const TraceFrame& f, const QString& k1, const QString& k2) {
+  const HeapStep& s = f.step;
+  switch (s.kind) {
+    case StepKind::CompareKeys:
+      if (s.a == 1) return steps("%1 and %2 are compared: %2 comes first.").arg(k1, k2);
+      return steps("%1 and %2 are compared: %1 comes first.").arg(k1, k2);
+    case StepKind::LinkUnder:
+      return steps("%2 becomes a child of %1.").arg(k1, k2);
+    case StepKind::AddRoot:
+      return steps("%1 becomes a root.").arg(k1);
+    case StepKind::RemoveRoot:
+      return steps("%1 leaves the heap.").arg(k1);
+    case StepKind::NewMinimum:
+      if (s.first == 0) return steps("No root remains: min is nil.");
+      return steps("min now names %1.").arg(k1);
+    case StepKind::Cut:
+      return steps("%1 is cut from its parent %2 and becomes a root.").arg(k1, k2);
+    case StepKind::CascadeCut:
+      return steps("%1 was marked: it is cut from its parent %2 in turn (a cascading cut).")
+          .arg(k1, k2);
+    case StepKind::MarkNode:
+      return steps("%1 has lost a child: it is marked.").arg(k1);
+    case StepKind::UnmarkNode:
+      return steps("%1 is no longer marked.").arg(k1);
+    case StepKind::ChildrenUp:
+      return steps("The children of %1 stand as trees of their own.").arg(k1);
+    case StepKind::PairingPass:
+      if (s.a == 1) return steps("Pass 1: the trees are melded in pairs, left to right.");
+      return steps("Pass 2: the trees are melded into one, right to left.");
+    case StepKind::MeldStep:
+      if (s.a == 1) return steps("%1 and %2 are melded: %2 is the root.").arg(k1, k2);
+      return steps("%1 and %2 are melded: %1 is the root.").arg(k1, k2);
+    case StepKind::SwapChildren:
+      return steps("The children of %1 change places.").arg(k1);
+    case StepKind::SetRank:
+      return steps("The rank of %1 is now %2 (it was %3).").arg(k1, number(s.a), number(s.b));
+    case StepKind::NodeDecreased:
+      return steps("The key %1 is lowered to %2.").arg(k1, k2);
+    case StepKind::NodeDeleted:
+      return steps("%1 is the key to delete.").arg(k1);
+    default:
+      return {};
+  }
+}
+
 QString nodeSentence(const OperationTrace& trace, const TraceFrame& f) {
   const HeapStep& s = f.step;
   const bool fibonacci = trace.kind() == HeapKind::Fibonacci;
@@ -248,6 +294,7 @@ QString nodeSentence(const OperationTrace& trace, const TraceFrame& f) {
     default:
       break;
   }
+  return moreKindsSentence(f, k1, k2);
   return {};
 }
 
@@ -355,6 +402,117 @@ QStringList pseudocode(Algorithm algorithm) {
           "least ← it",
           "the least key is least's key",
       });
+    case Algorithm::LazyFibonacciInsert:
+      return lines({
+          "x ← a new node holding the key, at the right end of the root list",
+          "if there is no minimum or x's key < min's key: min ← x",
+      });
+    case Algorithm::LazyFibonacciFindMin:
+    case Algorithm::PairingFindMin:
+    case Algorithm::SkewFindMin:
+    case Algorithm::LeftistFindMin:
+      return lines({
+          "if the heap has no root: it is empty",
+          algorithm == Algorithm::LazyFibonacciFindMin ? "the least key is min's key"
+                                                       : "the least key is the root's key",
+      });
+    case Algorithm::LazyFibonacciDeleteMin:
+      return lines({
+          "z ← min; if there is none: the heap is empty",
+          "move z's children into the root list in z's place, unmarked",
+          "take z out of the root list",
+          "for each root x from left to right (consolidate):",
+          "    while another root y of x's degree has been met:",
+          "        link the one with the greater key under the other (on equal keys y stays on "
+          "top)",
+          "    note x's tree for its degree",
+          "min ← the leftmost least root",
+          "return z's key",
+      });
+    case Algorithm::LazyFibonacciDecrease:
+      return lines({
+          "x's key ← x's key − δ (refused when x's key ≤ δ)",
+          "y ← x's parent; if x is not a root and x's key < y's key:",
+          "    cut x to the right end of the root list, unmarked",
+          "    while y is not a root (cascading cut):",
+          "        if y is unmarked: mark y and stop",
+          "        cut y to the right end of the root list, unmarked; y ← its parent",
+          "if x is a root and x's key < min's key: min ← x",
+      });
+    case Algorithm::LazyFibonacciDelete:
+      return lines({
+          "name x",
+          "if x is not a root: cut x and cascade, as a decrease does",
+          "min ← x, as if its key were below every other",
+          "delete the minimum, as extract-min does from its line 2",
+      });
+    case Algorithm::PairingInsert:
+      return lines({
+          "x ← a new node holding the key, a tree right of the root",
+          "if there was a root r: meld(r, x): the greater key becomes the leftmost child of the "
+          "other (on equal keys r stays on top)",
+      });
+    case Algorithm::PairingDeleteMin:
+      return lines({
+          "r ← the root; if there is none: the heap is empty",
+          "r's children stand as trees in its place",
+          "take r out",
+          "pass 1, left to right: meld the first and second tree, the third and fourth, …",
+          "pass 2, right to left: meld each tree with the result right of it",
+          "return r's key",
+      });
+    case Algorithm::PairingDecrease:
+      return lines({
+          "x's key ← x's key − δ (refused when x's key ≤ δ)",
+          "if x is not the root:",
+          "    cut x with its subtree, a tree right of the root",
+          "    meld(root, x)",
+      });
+    case Algorithm::PairingDelete:
+      return lines({
+          "name x",
+          "if x is the root: delete it as extract-min does",
+          "cut x with its subtree, a tree right of the root",
+          "x's children stand as trees in its place; take x out",
+          "the two passes over those trees, as extract-min makes them",
+          "meld(root, the result)",
+      });
+    case Algorithm::SkewInsert:
+    case Algorithm::SkewDeleteMin:
+    case Algorithm::LeftistInsert:
+    case Algorithm::LeftistDeleteMin: {
+      const bool skew = algorithm == Algorithm::SkewInsert || algorithm == Algorithm::SkewDeleteMin;
+      QStringList out =
+          algorithm == Algorithm::SkewInsert || algorithm == Algorithm::LeftistInsert
+              ? lines({
+                    skew ? "x ← a one-node tree holding the key, beside the tree"
+                         : "x ← a one-node tree holding the key (rank 1), beside the tree",
+                    "meld the two trees:",
+                })
+              : lines({
+                    "if the heap is empty: there is nothing to take",
+                    "the root's two subtrees become trees of their own",
+                    "take the root out",
+                    "meld the two subtrees:",
+                });
+      out += lines({
+          "    compare the two roots at the place on the merge path",
+          "    the smaller takes the place; the other is set aside",
+      });
+      if (skew) {
+        out += lines({
+            "    swap its children; go on at its left child, formerly its right",
+            "    when the place is empty: the tree set aside takes it",
+        });
+      } else {
+        out += lines({
+            "    go on at its right child; when the place is empty: the tree set aside takes it",
+            "    back up the merge path: where rank(left) < rank(right), swap the children",
+            "    rank ← rank(right) + 1",
+        });
+      }
+      return out;
+    }
   }
   return {};
 }
@@ -392,6 +550,8 @@ QString markName(Mark mark) {
       return steps("linked");
     case Mark::Carry:
       return steps("the carry");
+    case Mark::Cut:
+      return steps("cut from its parent");
   }
   return {};
 }
@@ -410,6 +570,10 @@ QString operationTitle(const OperationRecord& record) {
       return steps("Increase the key at position %1 by %2").arg(key, delta);
     case Operation::Decrease:
       return steps("Decrease the key at position %1 by %2").arg(key, delta);
+    case Operation::DecreaseSelected:
+      return steps("Decrease the selected key %1 by %2").arg(key, delta);
+    case Operation::DeleteSelected:
+      return steps("Delete the selected key %1").arg(key);
   }
   return {};
 }

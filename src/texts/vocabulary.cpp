@@ -60,6 +60,10 @@ QString outcomeText(Outcome outcome, const HeapDemo::Detail& detail) {
       return text(QT_TRANSLATE_NOOP("Outcome", "Nothing to undo"));
     case Outcome::NothingToRedo:
       return text(QT_TRANSLATE_NOOP("Outcome", "Nothing to redo"));
+    case Outcome::KeySelected:
+      return text(QT_TRANSLATE_NOOP("Outcome", "Key selected"));
+    case Outcome::NoKeySelected:
+      return text(QT_TRANSLATE_NOOP("Outcome", "No key selected!"));
   }
   return {};
 }

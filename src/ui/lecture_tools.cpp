@@ -320,6 +320,9 @@ bool LectureTools::replayScript(const QString& path) {
   ScriptRunner runner(demo, out, errors, PictureWriter{}, HandoutWriter{});
   std::istringstream in(text->toStdString());
   const int status = runner.run(in);
+  // A script that worked on a further kind's tab brings those tabs, wherever it ended.
+  for (const HeapKindInfo& info : heapKinds())
+    if (!info.course && !demo.history(info.index()).standing().empty()) window.showMoreKinds(true);
   selectDemoTab();
   window.refreshView(runner.lastOutcome());
   const QString name = QFileInfo(path).fileName();

@@ -28,6 +28,7 @@
 #include "picture/resize_rule.h"
 #include "texts/vocabulary.h"
 #include "ui/about_dialog.h"
+#include "ui/compare_dialog.h"
 #include "ui/digit_field.h"
 #include "ui/help_window.h"
 #include "ui/lecture_tools.h"
@@ -61,6 +62,8 @@ const QString kStripPath = QStringLiteral(":/images/strip129.png");
 // The view options, remembered per user.
 const char kPositionsKey[] = "view/positions";
 const char kTextbookKey[] = "view/textbook";
+const char kRanksKey[] = "view/ranks";
+const char kMoreKindsKey[] = "view/moreKinds";
 
 PixelRect pixelsOf(const ControlPlace& where) {
   const std::int32_t left = dialogUnitsToPixelsX(where.x);
@@ -90,6 +93,9 @@ bool offersDecrease(const KindOffers& o) {
 }
 bool offersChange(const KindOffers& o) {
   return o.increase || o.decrease;
+}
+bool offersDeleteSelected(const KindOffers& o) {
+  return o.deleteSelected;
 }
 
 }  // namespace
@@ -180,6 +186,14 @@ const std::vector<MainDialog::Control>& MainDialog::controls() {
        {132, 4, 56, 20},
        &MainDialog::about,
        nullptr},
+      // Where "Increase key value" stands: the kinds that delete a selected key increase none.
+      {1014,
+       T::Button,
+       QT_TR_NOOP("Delete key"),
+       nullptr,
+       {192, 48, 104, 16},
+       &MainDialog::deleteSelectedKey,
+       offersDeleteSelected},
   };
   return table;
 }
@@ -266,19 +280,31 @@ void MainDialog::createActions() {
   textbookAction->setCheckable(true);
   connect(textbookAction, &QAction::triggered, this,
           [this] { toggleOption(&PreviewPane::Options::textbook); });
+  ranksAction = addAction("ranksAction", tr("Show ranks"), {}, nullptr);
+  ranksAction->setCheckable(true);
+  connect(ranksAction, &QAction::triggered, this,
+          [this] { toggleOption(&PreviewPane::Options::ranks); });
   {
     // As the user left them; off for a new user, so the first picture is the default one.
     const QSettings settings;
     PreviewPane::Options options;
     options.positions = settings.value(kPositionsKey, false).toBool();
     options.textbook = settings.value(kTextbookKey, false).toBool();
+    options.ranks = settings.value(kRanksKey, false).toBool();
     previewPane->setOptions(options);
     positionsAction->setChecked(options.positions);
     textbookAction->setChecked(options.textbook);
+    ranksAction->setChecked(options.ranks);
   }
+  moreKindsAction = addAction("moreKindsAction", tr("More heap kinds"), {}, nullptr);
+  moreKindsAction->setCheckable(true);
+  moreKindsAction->setChecked(QSettings().value(kMoreKindsKey, false).toBool());
+  connect(moreKindsAction, &QAction::triggered, this, [this](bool on) { showMoreKinds(on); });
   separator();
   addAction("stepThroughAction", tr("Step through the last operation…"),
             {QKeySequence(tr("Ctrl+T"))}, &MainDialog::openSteps);
+  addAction("compareAction", tr("Compare the kinds on this tab's history…"),
+            {QKeySequence(tr("Ctrl+M"))}, &MainDialog::compareKinds);
   previewPane->setContextMenuPolicy(Qt::ActionsContextMenu);
 
   // Keys without a menu entry: Enter keeps opening help, Ctrl+Enter adds.
@@ -299,12 +325,15 @@ void MainDialog::createActions() {
           -1);
   connect(previewPane, &PreviewPane::zoomChanged, this, &MainDialog::showZoom);
   connect(previewPane, &PreviewPane::positionClicked, this, &MainDialog::pickPosition);
+  connect(previewPane, &PreviewPane::nodeClicked, this, &MainDialog::pickNode);
   lectureTools = new LectureTools(*this, heapDemo, *previewPane, keyField, deltaField);
   setAcceptDrops(true);
 }
 
 void MainDialog::selectTab(std::int32_t index) {
   QTabBar* tabs = tabControl->tabBar();
+  // A script that names one of the further kinds brings their tabs.
+  if (index >= tabs->count() && heapKindFromIndex(index)) showMoreKinds(true);
   if (index < 0 || index >= tabs->count()) return;
   if (tabs->currentIndex() == index) {
     onTabChanged();
@@ -342,8 +371,11 @@ void MainDialog::toggleOption(bool PreviewPane::Options::*option) {
   QSettings settings;
   settings.setValue(kPositionsKey, options.positions);
   settings.setValue(kTextbookKey, options.textbook);
+  settings.setValue(kRanksKey, options.ranks);
   positionsAction->setChecked(options.positions);
   textbookAction->setChecked(options.textbook);
+  ranksAction->setChecked(options.ranks);
+  previewPane->setSelection(heapDemo.selection());
   previewPane->refresh(heapDemo.selectedHeap(), heapKindFromIndex(heapDemo.selectedKind()),
                        heapDemo.lastResult(), PreviewPane::Refresh::TabChange);
 }
@@ -352,6 +384,38 @@ void MainDialog::showZoom(double zoom) {
   if (statusBar == nullptr) return;
   zoomText->setText(tr("Zoom %1%").arg(QString::number(zoom * 100, 'g', zoom < 0.1 ? 2 : 3)));
   zoomText->setVisible(zoom != 1.0);
+}
+
+void MainDialog::pickNode(NodeRef node) {
+  refreshView(heapDemo.selectNode(node));
+}
+
+void MainDialog::showMoreKinds(bool on) {
+  moreKindsAction->setChecked(on);
+  QSettings().setValue(kMoreKindsKey, on);
+  if (!initialised) return;
+  QTabBar* tabs = tabControl->tabBar();
+  const auto wanted = static_cast<int>(on ? heapKinds().size() : courseKinds().size());
+  if (tabs->count() == wanted) return;
+  // Leaving a further kind's tab for the first one when they go.
+  if (!on && tabs->currentIndex() >= wanted) tabs->setCurrentIndex(0);
+  while (tabs->count() > wanted) tabs->removeTab(tabs->count() - 1);
+  for (const HeapKindInfo& info :
+       heapKinds().subspan(static_cast<std::size_t>(tabs->count()),
+                           static_cast<std::size_t>(wanted - tabs->count())))
+    addKindTab(info);
+}
+
+void MainDialog::addKindTab(const HeapKindInfo& info) {
+  QTabBar* tabs = tabControl->tabBar();
+  tabs->insertTab(info.index(), QIcon(imageStrip->image(info.tabImage)),
+                  kindDisplayName(info.kind));
+  tabs->setTabToolTip(info.index(), kindLongName(info.kind));
+}
+
+void MainDialog::compareKinds() {
+  CompareDialog dialog(heapDemo, this);
+  dialog.exec();
 }
 
 void MainDialog::pickPosition(std::uint32_t position) {
@@ -444,6 +508,7 @@ void MainDialog::initDialog() {
   imageStrip.emplace(kStripPath);
   insertTabs();
   heapDemo.selectKind(tabControl->tabBar()->currentIndex());
+  showKindControls();
   createStatusBar();
   rebuildSurface();
   addToolTips();
@@ -455,11 +520,8 @@ void MainDialog::initDialog() {
 void MainDialog::insertTabs() {
   QTabBar* tabs = tabControl->tabBar();
   tabs->setIconSize(QSize(ImageStrip::kImageWidth, ImageStrip::kImageWidth));
-  for (const HeapKindInfo& info : heapKinds()) {
-    tabs->insertTab(info.index(), QIcon(imageStrip->image(info.tabImage)),
-                    kindDisplayName(info.kind));
-    tabs->setTabToolTip(info.index(), kindLongName(info.kind));
-  }
+  const bool more = moreKindsAction->isChecked();
+  for (const HeapKindInfo& info : more ? heapKinds() : courseKinds()) addKindTab(info);
   tabs->setCurrentIndex(0);
   connect(tabs, &QTabBar::currentChanged, this, &MainDialog::onTabChanged);
 }
@@ -507,6 +569,7 @@ void MainDialog::refreshView(Outcome outcome, PreviewPane::Refresh why) {
   statusText->setText(outcomeText(outcome, heapDemo.lastDetail()));
   const PriorityHeap* heap = heapDemo.selectedHeap();
   const std::optional<HeapKind> kind = heapKindFromIndex(heapDemo.selectedKind());
+  previewPane->setSelection(heapDemo.selection());
   previewPane->refresh(heap, kind, heapDemo.lastResult(), why);
   // A screen reader reads the picture as the text form; a very large heap's is cut short.
   constexpr std::size_t kDescribed = 4000;
@@ -528,9 +591,13 @@ void MainDialog::invalidatePreview(const PixelRect& rect) {
 
 void MainDialog::onTabChanged() {
   heapDemo.selectKind(tabControl->tabBar()->currentIndex());
+  showKindControls();
+  refreshView(Outcome::Ready, PreviewPane::Refresh::TabChange);
+}
+
+void MainDialog::showKindControls() {
   const KindOffers offers = HeapDemo::offers(heapDemo.selectedKind());
   for (const auto& [widget, control] : kindControls) widget->setVisible(control->shownFor(offers));
-  refreshView(Outcome::Ready, PreviewPane::Refresh::TabChange);
 }
 
 std::optional<std::uint32_t> MainDialog::fieldValue(const QLineEdit* field) const {
@@ -558,10 +625,19 @@ void MainDialog::increaseKeyAt() {
 }
 
 void MainDialog::decreaseKeyAt() {
-  const auto position = fieldValue(keyField);
   const auto delta = fieldValue(deltaField);
+  // The kinds that change a selected key take the delta alone.
+  if (HeapDemo::offers(heapDemo.selectedKind()).decreaseSelected) {
+    refreshView(delta ? heapDemo.decreaseSelected(*delta) : heapDemo.invalidNumber());
+    return;
+  }
+  const auto position = fieldValue(keyField);
   refreshView(position && delta ? heapDemo.decreaseKeyAt(*position, *delta)
                                 : heapDemo.invalidNumber());
+}
+
+void MainDialog::deleteSelectedKey() {
+  refreshView(heapDemo.deleteSelected(), PreviewPane::Refresh::DeleteMin);
 }
 
 void MainDialog::resizeEvent(QResizeEvent* event) {
@@ -610,6 +686,8 @@ void MainDialog::reject() {
 
 void MainDialog::closeHandler() {
   if (lectureTools != nullptr) lectureTools->keepDemonstration();
+  previewPane->setSelection(0);
+  previewPane->forgetHeap();
   heapDemo.releaseHeaps();
   QTabBar* tabs = tabControl->tabBar();
   for (int i = 0; i < tabs->count(); ++i) tabs->setTabIcon(i, QIcon());

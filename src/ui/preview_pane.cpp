@@ -133,6 +133,7 @@ void PreviewPane::refresh(const PriorityHeap* heap, std::optional<HeapKind> kind
                           Refresh why) {
   kind_ = heap != nullptr ? kind : std::nullopt;
   lastResult_ = lastResult;
+  heap_ = heap;
   LayoutOptions layoutOptions;
   layoutOptions.textbook = options_.textbook;
   const bool positions = options_.positions && kind_ && heapKindInfo(*kind_).changesByPosition;
@@ -140,10 +141,15 @@ void PreviewPane::refresh(const PriorityHeap* heap, std::optional<HeapKind> kind
     // Room right of every ellipse for the largest position's text.
     layoutOptions.columnWidth = TreeLayout::kColumnWidth + positionsWidth(asArray(*heap).size());
   }
+  const bool ranks = options_.ranks && kind_ && heapKindInfo(*kind_).keepsRanks;
+  // A rank stays below 33: two digits of room.
+  constexpr std::uint32_t kWidestRank = 99;
+  if (ranks) layoutOptions.columnWidth = TreeLayout::kColumnWidth + positionsWidth(kWidestRank);
   layout_ = kind_ ? layoutHeap(*heap, *kind_, layoutOptions) : TreeLayout{};
   const QSize extent = layout_.empty() ? QSize() : heapPictureSize(layout_);
   surface_.treeWidth = layout_.empty() ? 0 : extent.width();
   if (positions && !layout_.empty()) surface_.treeWidth += positionsWidth(asArray(*heap).size());
+  if (ranks && !layout_.empty()) surface_.treeWidth += positionsWidth(kWidestRank);
   surface_.treeHeight = layout_.empty() ? 0 : extent.height();
   surface_.treeLeft = layout_.empty() ? 0 : std::max(0, layout_.bounds.left - 1);
   surface_.treeTop = layout_.empty() ? 0 : std::max(0, layout_.bounds.top - 1);
@@ -165,7 +171,8 @@ QImage PreviewPane::surfaceImage() const {
                std::max(surface_.surfaceHeight(), surface_.treeHeight), QImage::Format_RGB32);
   if (image.isNull()) return image;
   QPainter painter(&image);
-  const PaintStyle style{.positions = options_.positions};
+  PaintStyle style = extras();
+  style.positions = options_.positions || style.ranks;
   painter.fillRect(image.rect(), PainterCanvas::toQColor(kSilver));
   PainterCanvas canvas(painter);
   LayoutPainter(layout_, lastResult_, canvas, nullptr, style).run();
@@ -176,8 +183,20 @@ void PreviewPane::paintView(QPainter& painter, const QRect& area) const {
   const PixelRect box = frameRect();
   const PictureView placed{surface_.originX(box) - surface_.hOffset,
                            surface_.originY(box) - surface_.vOffset, surface_.zoom};
-  const bool positions = options_.positions && kind_ && heapKindInfo(*kind_).changesByPosition;
-  paintVisiblePart(painter, area, layout_, lastResult_, placed, positions);
+  PaintStyle style = extras();
+  style.positions = options_.positions && kind_ && heapKindInfo(*kind_).changesByPosition;
+  paintVisiblePart(painter, area, layout_, lastResult_, placed, style);
+}
+
+PaintStyle PreviewPane::extras() const {
+  PaintStyle style;
+  if (!kind_ || heapKindInfo(*kind_).course || heap_ == nullptr) return style;
+  const HeapKindInfo& info = heapKindInfo(*kind_);
+  style.selected = selected_;
+  style.facts =
+      info.marksNodes || info.keepsRanks ? dynamic_cast<const NodeFacts*>(heap_) : nullptr;
+  style.ranks = options_.ranks && info.keepsRanks;
+  return style;
 }
 
 // ---- zoom ----
@@ -362,10 +381,17 @@ QPoint PreviewPane::viewPointOf(std::uint32_t element) const {
 }
 
 bool PreviewPane::click(QPoint point) {
-  if (!kind_ || !heapKindInfo(*kind_).changesByPosition) return false;
+  if (!kind_) return false;
+  const HeapKindInfo& info = heapKindInfo(*kind_);
+  if (!info.changesByPosition && !info.changesBySelection) return false;
   const auto element = elementAt(point);
   if (!element) return false;
-  emit positionClicked(static_cast<std::uint32_t>(layout_.elements[*element].node));
+  const NodeRef node = layout_.elements[*element].node;
+  if (info.changesBySelection) {
+    emit nodeClicked(node);
+  } else {
+    emit positionClicked(static_cast<std::uint32_t>(node));
+  }
   return true;
 }
 
@@ -378,7 +404,15 @@ QString PreviewPane::toolTipAt(QPoint point) const {
   const std::uint32_t depth = info.rootIsHeader ? e.depth - 1 : e.depth;
   if (info.changesByPosition)
     return tr("Key %1, position %2, depth %3").arg(e.key).arg(e.node).arg(depth);
-  return tr("Key %1, depth %2, degree %3").arg(e.key).arg(depth).arg(e.childCount);
+  QString tip = tr("Key %1, depth %2, degree %3").arg(e.key).arg(depth).arg(e.childCount);
+  // What the kinds beyond the course's keep of a node, in words as well as in colour.
+  const PaintStyle style = extras();
+  if (style.facts != nullptr) {
+    if (info.keepsRanks) tip += tr(", rank %1").arg(style.facts->rank(e.node));
+    if (style.facts->marked(e.node)) tip += tr(", marked");
+    if (style.facts->isMinimum(e.node)) tip += tr(", the minimum");
+  }
+  return tip;
 }
 
 bool PreviewPane::inView(std::uint32_t element) const {

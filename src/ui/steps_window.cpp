@@ -282,6 +282,15 @@ void StepsWindow::updateStrip() {
     return;
   }
   const auto table = trace_->degreeTable();
+  if (table.empty() && heapKindInfo(trace_->kind()).marksNodes) {
+    // What the textbook Fibonacci heap's picture adds, in its colours.
+    cells.push_back({tr("marked"), QString(), PainterCanvas::toQColor(kMarkedFill)});
+    cells.push_back({tr("min"), QString(), PainterCanvas::toQColor(kMinimumRing)});
+    cells.push_back({tr("selected"), QString(), PainterCanvas::toQColor(kSelectionRing)});
+    strip->setCells(tr("Legend"), std::move(cells));
+    strip->show();
+    return;
+  }
   if (table.empty()) {
     strip->hide();
     return;

@@ -75,7 +75,9 @@ TEST(CliLanguage, EnglishMessagesAndHelpHaveNoRussianWord) {
   EXPECT_FALSE(hasCyrillic(help.out)) << help.out;
   for (const char* words :
        {"\"Add key\"", "\"Decrease key value\"", "prints \"Ready\"", "prints \"Key added\"",
-        "0 to 3, binary, dary, binomial, fibonacci", "--lang"})
+        "0 to 7, binary, dary, binomial, fibonacci, lazy-fibonacci,\n",
+        "                         pairing, skew, leftist;\n", "\"Delete key\"",
+        "print \"No key selected!\"", "compare [--time] SCRIPT", "--lang"})
     EXPECT_NE(help.out.find(words), std::string::npos) << words;
 
   const CliResult bad = runCli({"--lang", "en"}, "tab 1\nadd 1\nincrease\nfrob\n", env);
@@ -97,10 +99,12 @@ TEST(CliLanguage, RussianHelpNamesTheRussianControls) {
   const CliResult help = runCli({"--help"}, "", {{"HEAPDEMO_LANG", std::nullopt}});
   EXPECT_EQ(help.status, 0);
   for (const char* words :
-       {"select a tab: 0 to 3, binary, dary, binomial, fibonacci, or\n",
-        "the tab text; prints \"Готов к работе\"\n", "\"Добавить ключ\"", "\"Найти мин. ключ\"",
-        "\"Удалить мин. ключ\"", "\"Увеличить значение ключа\" or \"Уменьшить значение ключа\";",
-        "prints \"Ключ добавлен\"", "fill N [MAX [SEED]]", "--lang LANGUAGE"})
+       {"its tab text:\n                         0 to 7, binary, dary, binomial, fibonacci, "
+        "lazy-fibonacci,\n                         pairing, skew, leftist;\n",
+        "\"Удалить ключ\"", "print \"Ключ не выбран!\"", "prints \"Готов к работе\"\n",
+        "\"Добавить ключ\"", "\"Найти мин. ключ\"", "\"Удалить мин. ключ\"",
+        "\"Увеличить значение ключа\" or \"Уменьшить значение ключа\";", "prints \"Ключ добавлен\"",
+        "fill N [MAX [SEED]]", "--lang LANGUAGE"})
     EXPECT_NE(help.out.find(words), std::string::npos) << words;
 }
 

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 2: unexpected argument \"all\" for clear", 2},
         ScriptCase{"ExtraChangeArgument", "increase 1 2 3\n", "",
                    "unexpected argument \"3\" for increase", 2},
-        ScriptCase{"UnknownKindNumber", "# kinds\ntab 4\n", "", "line 2: unknown kind \"4\"", 2},
+        ScriptCase{"UnknownKindNumber", "# kinds\ntab 8\n", "", "line 2: unknown kind \"8\"", 2},
         ScriptCase{"UnknownKindName", "tab heap\n", "", "unknown kind \"heap\"", 2},
         ScriptCase{"IncreaseOnANodeKind", "tab 2\nadd 1\nincrease 1 1\n", kReady + kAdded,
                    "line 3: increase is not offered for the binomial heap", 2},

@@ -106,8 +106,20 @@ void playRandomly(HeapDemo& demo, std::uint32_t seed) {
     return static_cast<std::uint32_t>(random() % n);
   };
   const auto key = [&] { return below(8) == 0 ? static_cast<Key>(random()) : below(100); };
+  const auto kinds = static_cast<std::uint32_t>(heapKinds().size());
   for (int i = 0; i < 600; ++i) {
-    demo.selectKind(static_cast<std::int32_t>(below(4)));
+    demo.selectKind(static_cast<std::int32_t>(below(kinds)));
+    // On the kinds that change a selected key, a change picks a key first: the least, or
+    // one of the small keys, which fills often hold.
+    if (HeapDemo::offers(demo.selectedKind()).decreaseSelected && below(3) == 0) {
+      demo.selectKey(below(2) == 0 ? demo.selectedHeap()->findMin() : below(100), 1 + below(2));
+      if (below(2) == 0) {
+        demo.decreaseSelected(below(40));
+      } else {
+        demo.deleteSelected();
+      }
+      continue;
+    }
     // Positions one either side of the array, so that some changes are refused.
     const auto* array = dynamic_cast<const ArrayHeap*>(demo.selectedHeap());
     const std::uint32_t size = array != nullptr ? array->size() : 0;
@@ -149,7 +161,7 @@ void playRandomly(HeapDemo& demo, std::uint32_t seed) {
         break;
     }
   }
-  demo.selectKind(static_cast<std::int32_t>(below(4)));
+  demo.selectKind(static_cast<std::int32_t>(below(kinds)));
 }
 
 class RandomDemonstrationTest : public ::testing::TestWithParam<std::uint32_t> {};

@@ -61,7 +61,8 @@ void AboutPicturesTest::sizeAndColourDepth() {
 void AboutPicturesTest::stripCellsInUseAreDrawnOthersWhite() {
   const QImage strip(pictures::kImageStrip);
   QCOMPARE(strip.width(), pictures::kStripImageCount * pictures::kStripImageWidth + 2);
-  const QList<int> used = {pictures::kStatusTreeImage, 5, 6, 7, 8};
+  // The tabs' images: the course's four kinds, then the four beyond them.
+  const QList<int> used = {pictures::kStatusTreeImage, 5, 6, 7, 8, 9, 10, 11, 12};
   for (int cell = 0; cell < pictures::kStripImageCount; ++cell)
     QVERIFY2(cellIsWhite(strip, cell) != used.contains(cell), qPrintable(QString::number(cell)));
   for (int y = 0; y < strip.height(); ++y) {

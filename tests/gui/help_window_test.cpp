@@ -257,7 +257,7 @@ void HelpWindowTest::stepPageHasThePseudocodeTheWindowShows() {
   QVERIFY(!page.isEmpty());
   page.replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
   heapdemo::Translations texts(static_cast<heapdemo::Language>(language));
-  for (int a = 0; a <= int(heapdemo::Algorithm::FibonacciFindMin); ++a) {
+  for (int a = 0; a <= int(heapdemo::Algorithm::LeftistFindMin); ++a) {
     for (const QString& line : heapdemo::pseudocode(static_cast<heapdemo::Algorithm>(a)))
       QVERIFY2(page.contains(line), qPrintable(line));
   }

@@ -1,6 +1,8 @@
 #include "test_support/heap_checker.h"
 
+#include <algorithm>
 #include <bit>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace heapdemo {
@@ -65,6 +67,19 @@ std::string binomialShape(const HeapNode* node, const std::vector<HeapNode*>& ch
   return {};
 }
 
+std::string linkedName(const LinkedNode* node) {
+  return "node " + std::to_string(node->key);
+}
+
+// Heap order below every parent that is not the header.
+std::string linkedHeapOrder(const std::vector<const LinkedNode*>& nodes, const LinkedNode* header) {
+  for (const LinkedNode* node : nodes) {
+    if (node->parent != header && node->key < node->parent->key)
+      return "heap order broken: " + linkedName(node) + " below " + linkedName(node->parent);
+  }
+  return {};
+}
+
 std::string headerFault(const HeapNode* header) {
   if (header->key != 0) return "header key is not 0";
   if (header->parent != nullptr) return "header has a parent";
@@ -78,6 +93,10 @@ std::string HeapChecker::check(const PriorityHeap& heap) {
   if (const auto* array = dynamic_cast<const ArrayHeap*>(&heap)) return check(*array);
   if (const auto* binomial = dynamic_cast<const BinomialHeap*>(&heap)) return check(*binomial);
   if (const auto* fibonacci = dynamic_cast<const FibonacciHeap*>(&heap)) return check(*fibonacci);
+  if (const auto* lazy = dynamic_cast<const LazyFibonacciHeap*>(&heap)) return check(*lazy);
+  if (const auto* pairing = dynamic_cast<const PairingHeap*>(&heap)) return check(*pairing);
+  if (const auto* skew = dynamic_cast<const SkewHeap*>(&heap)) return check(*skew);
+  if (const auto* leftist = dynamic_cast<const LeftistHeap*>(&heap)) return check(*leftist);
   return "unknown heap kind";
 }
 
@@ -211,6 +230,277 @@ std::vector<std::uint32_t> HeapChecker::rootDegrees(const NodeHeap& heap) {
     degrees.push_back(root->degree);
   } while (root != anchor && degrees.size() <= heap.header->degree);
   return degrees;
+}
+
+HeapChecker::LinkedForest HeapChecker::linkedForest(const LinkedNodeHeap& heap) {
+  LinkedForest forest;
+  const LinkedNode* const header = heap.header;
+  if (header == nullptr) {
+    forest.fault = "no header";
+    return forest;
+  }
+  if (header->key != 0 || header->parent != nullptr || header->next != header ||
+      header->prev != header) {
+    forest.fault = "header has a key, a parent or siblings";
+    return forest;
+  }
+  std::unordered_set<const LinkedNode*> seen{header};
+  std::vector<const LinkedNode*> pending{header};
+  while (!pending.empty()) {
+    const LinkedNode* const node = pending.back();
+    pending.pop_back();
+    const LinkedNode* const anchor = node->child;
+    if (anchor == nullptr) continue;
+    const std::string owner = node == header ? std::string("the header") : linkedName(node);
+    const LinkedNode* const first = anchor->next;
+    const LinkedNode* child = first;
+    bool anchorMet = false;
+    do {
+      if (child->next->prev != child || child->prev->next != child) {
+        forest.fault = "ring below " + owner + ": next and prev disagree at " + linkedName(child);
+        return forest;
+      }
+      if (child->parent != node) {
+        forest.fault = linkedName(child) + " does not point back to its parent " + owner;
+        return forest;
+      }
+      if (!seen.insert(child).second) {
+        forest.fault = linkedName(child) + " is reached twice";
+        return forest;
+      }
+      anchorMet = anchorMet || child == anchor;
+      forest.nodes.push_back(child);
+      pending.push_back(child);
+      child = child->next;
+    } while (child != first);
+    if (!anchorMet) {
+      forest.fault = "the child of " + owner + " is not in its ring";
+      return forest;
+    }
+  }
+  if (forest.nodes.size() != heap.size()) {
+    forest.fault = std::to_string(forest.nodes.size()) + " elements reached, size is " +
+                   std::to_string(heap.size());
+  }
+  return forest;
+}
+
+std::string HeapChecker::checkStructure(const LinkedNodeHeap& heap) {
+  return linkedForest(heap).fault;
+}
+
+std::string HeapChecker::check(const LazyFibonacciHeap& heap) {
+  const LinkedForest forest = linkedForest(heap);
+  if (!forest.fault.empty()) return forest.fault;
+  const LinkedNode* const header = heap.header;
+  if (std::string fault = linkedHeapOrder(forest.nodes, header); !fault.empty()) return fault;
+  // Each node follows its parent in forest.nodes, so a backward pass sums subtree sizes.
+  std::unordered_map<const LinkedNode*, std::uint64_t> subtree;
+  std::unordered_map<const LinkedNode*, std::uint32_t> children;
+  std::uint64_t roots = 0;
+  for (auto it = forest.nodes.rbegin(); it != forest.nodes.rend(); ++it) {
+    const LinkedNode* const node = *it;
+    const std::uint64_t size = ++subtree[node];
+    if (node->parent == header) {
+      ++roots;
+      if (node->marked) return "root " + linkedName(node) + " is marked";
+    } else {
+      subtree[node->parent] += size;
+      ++children[node->parent];
+    }
+  }
+  std::uint64_t fibonacci[LazyFibonacciHeap::kMaxDegree + 2] = {0, 1};
+  for (std::size_t i = 2; i < std::size(fibonacci); ++i)
+    fibonacci[i] = fibonacci[i - 1] + fibonacci[i - 2];
+  for (const LinkedNode* node : forest.nodes) {
+    if (node->degree != children[node]) {
+      return linkedName(node) + " has degree " + std::to_string(node->degree) + " but " +
+             std::to_string(children[node]) + " children";
+    }
+    // The bound the cascading cuts keep: degree d needs at least F(d + 2) nodes, so no
+    // degree exceeds log_phi n.
+    if (node->degree >= LazyFibonacciHeap::kMaxDegree ||
+        subtree[node] < fibonacci[node->degree + 2]) {
+      return linkedName(node) + " of degree " + std::to_string(node->degree) + " holds only " +
+             std::to_string(subtree[node]) + " nodes";
+    }
+  }
+  if (roots != heap.rootCount) {
+    return std::to_string(roots) + " roots, root count " + std::to_string(heap.rootCount);
+  }
+  const LinkedNode* const minimum = heap.minimum;
+  if (forest.nodes.empty()) {
+    if (minimum != nullptr) return "empty heap with a minimum";
+  } else {
+    if (minimum == nullptr) return "no minimum in a heap of " + std::to_string(heap.size());
+    if (minimum->parent != header ||
+        std::find(forest.nodes.begin(), forest.nodes.end(), minimum) == forest.nodes.end())
+      return "the minimum is not a root";
+    for (const LinkedNode* node : forest.nodes) {
+      if (node->parent == header && node->key < minimum->key)
+        return "root " + linkedName(node) + " below the minimum " + linkedName(minimum);
+    }
+  }
+  for (const LinkedNode* entry : heap.degreeTable) {
+    if (entry != nullptr) return "degree table not empty between operations";
+  }
+  return {};
+}
+
+std::string HeapChecker::check(const PairingHeap& heap) {
+  const LinkedForest forest = linkedForest(heap);
+  if (!forest.fault.empty()) return forest.fault;
+  const LinkedNode* const header = heap.header;
+  if (header->child != nullptr && header->child->next != header->child)
+    return "more than one tree under the header";
+  if (std::string fault = linkedHeapOrder(forest.nodes, header); !fault.empty()) return fault;
+  for (const LinkedNode* node : forest.nodes) {
+    if (node->degree != 0 || node->marked) return linkedName(node) + " has a degree or a mark";
+  }
+  return {};
+}
+
+namespace {
+
+std::string binaryName(const BinaryTreeNode* node) {
+  return "node " + std::to_string(node->key);
+}
+
+std::uint32_t binaryRank(const BinaryTreeNode* node) {
+  return node != nullptr ? node->rank : 0;
+}
+
+// The ring the walk gives for x's children, at most limit of them.
+std::vector<NodeRef> walkRing(const HeapWalk& walk, NodeRef x, std::size_t limit) {
+  std::vector<NodeRef> ring;
+  const NodeRef first = walk.firstChild(x);
+  if (first == 0) return ring;
+  NodeRef child = first;
+  do {
+    child = walk.nextSibling(child);
+    ring.push_back(child);
+  } while (child != first && ring.size() <= limit);
+  return ring;
+}
+
+NodeRef binaryRef(const BinaryTreeNode* node) {
+  return reinterpret_cast<NodeRef>(node);
+}
+
+}  // namespace
+
+HeapChecker::BinaryForest HeapChecker::binaryForest(const BinaryTreeHeap& heap) {
+  BinaryForest forest;
+  const BinaryTreeNode* const header = &heap.header;
+  if (header->key != 0 || header->rank != 0 || header->parent != nullptr ||
+      header->left != nullptr || header->right != nullptr) {
+    forest.fault = "the header holds a key, a rank or links";
+    return forest;
+  }
+  if (heap.rootCount > BinaryTreeHeap::kMostRoots) {
+    forest.fault = std::to_string(heap.rootCount) + " roots under the header";
+    return forest;
+  }
+  if ((heap.roots[0] == nullptr) != (heap.rootCount == 0)) {
+    forest.fault = "the tree and the root count disagree";
+    return forest;
+  }
+  if (heap.root() != binaryRef(header)) {
+    forest.fault = "the walk does not start at the header";
+    return forest;
+  }
+  std::vector<NodeRef> expectedRoots;
+  for (std::uint32_t i = 0; i < heap.rootCount; ++i) {
+    const BinaryTreeNode* const root = heap.roots[i];
+    if (root == nullptr || root->parent != header) {
+      forest.fault = "root " + std::to_string(i) + " is missing or not under the header";
+      return forest;
+    }
+    expectedRoots.push_back(binaryRef(root));
+  }
+  if (walkRing(heap, heap.root(), heap.rootCount) != expectedRoots) {
+    forest.fault = "the walk's roots are not the header's roots in order";
+    return forest;
+  }
+  std::unordered_set<const BinaryTreeNode*> seen;
+  for (std::uint32_t i = 0; i < heap.rootCount; ++i) {
+    if (!seen.insert(heap.roots[i]).second) {
+      forest.fault = binaryName(heap.roots[i]) + " is reached twice";
+      return forest;
+    }
+    forest.nodes.push_back(heap.roots[i]);
+  }
+  // Breadth first: every node is pushed after its parent, so the loop reaches them all.
+  for (std::size_t next = 0; next < forest.nodes.size(); ++next) {
+    const BinaryTreeNode* const node = forest.nodes[next];
+    std::vector<NodeRef> children;
+    for (const BinaryTreeNode* child : {node->left, node->right}) {
+      if (child == nullptr) continue;
+      if (child->parent != node) {
+        forest.fault = binaryName(child) + " does not name " + binaryName(node) + " as parent";
+        return forest;
+      }
+      if (child->key < node->key) {
+        forest.fault = binaryName(child) + " below the larger " + binaryName(node);
+        return forest;
+      }
+      if (!seen.insert(child).second) {
+        forest.fault = binaryName(child) + " is reached twice";
+        return forest;
+      }
+      forest.nodes.push_back(child);
+      children.push_back(binaryRef(child));
+    }
+    if (walkRing(heap, binaryRef(node), 2) != children) {
+      forest.fault = "the walk's children of " + binaryName(node) + " are not its left and right";
+      return forest;
+    }
+  }
+  if (forest.nodes.size() != heap.size()) {
+    forest.fault = std::to_string(forest.nodes.size()) + " nodes reached in a heap of " +
+                   std::to_string(heap.size());
+  }
+  return forest;
+}
+
+std::string HeapChecker::checkStructure(const BinaryTreeHeap& heap) {
+  return binaryForest(heap).fault;
+}
+
+std::string HeapChecker::checkOneBinaryTree(const BinaryTreeHeap& heap, BinaryForest& forest) {
+  forest = binaryForest(heap);
+  if (!forest.fault.empty()) return forest.fault;
+  if (heap.rootCount > 1) return "more than one tree under the header";
+  return {};
+}
+
+std::string HeapChecker::check(const SkewHeap& heap) {
+  BinaryForest forest;
+  if (std::string fault = checkOneBinaryTree(heap, forest); !fault.empty()) return fault;
+  for (const BinaryTreeNode* node : forest.nodes) {
+    if (node->rank != 0) return binaryName(node) + " has a rank";
+    if (node->left == nullptr && node->right != nullptr)
+      return binaryName(node) + " has a lone right child";
+  }
+  return {};
+}
+
+std::string HeapChecker::check(const LeftistHeap& heap) {
+  BinaryForest forest;
+  if (std::string fault = checkOneBinaryTree(heap, forest); !fault.empty()) return fault;
+  for (const BinaryTreeNode* node : forest.nodes) {
+    const std::uint32_t left = binaryRank(node->left);
+    const std::uint32_t right = binaryRank(node->right);
+    if (left < right)
+      return binaryName(node) + ": left rank " + std::to_string(left) + " below right rank " +
+             std::to_string(right);
+    if (node->rank != right + 1)
+      return binaryName(node) + " has rank " + std::to_string(node->rank) + ", expected " +
+             std::to_string(right + 1);
+    if (heap.rank(binaryRef(node)) != node->rank)
+      return binaryName(node) + ": rank() answers another rank";
+  }
+  return {};
 }
 
 }  // namespace heapdemo

@@ -1,5 +1,6 @@
 #include "test_support/modelled_demo.h"
 
+#include <iterator>
 #include <limits>
 
 #include "heaps/array_heap.h"
@@ -111,6 +112,34 @@ std::string ModelledDemo::change(bool increase, std::uint32_t position, std::uin
   return expect(what, outcome, Outcome::KeyChanged, changed);
 }
 
+std::string ModelledDemo::changeSelected(Key key, std::uint32_t nth, bool remove,
+                                         std::uint32_t delta) {
+  trail_ += " select " + std::to_string(key) + " " + std::to_string(nth) +
+            (remove ? " delete" : " decrease " + std::to_string(delta));
+  const Outcome selected = demo_.selectKey(key, nth);
+  std::multiset<Key>* m = selectedModel();
+  const bool offered = kind() && heapKindInfo(*kind()).changesBySelection;
+  const bool held = m != nullptr && nth >= 1 && m->count(key) >= nth;
+  if (!offered || !held) {
+    if (std::string fault = expect("select", selected, Outcome::KeyNotFound, 0); !fault.empty())
+      return fault;
+    const Outcome none = remove ? demo_.deleteSelected() : demo_.decreaseSelected(delta);
+    return expect(remove ? "delete" : "decrease", none,
+                  offered ? Outcome::NoKeySelected : Outcome::KeyNotFound, 0);
+  }
+  if (std::string fault = expect("select", selected, Outcome::KeySelected, key); !fault.empty())
+    return fault;
+  m->erase(m->find(key));
+  if (remove) return expect("delete", demo_.deleteSelected(), Outcome::KeyDeleted, key);
+  const Outcome outcome = demo_.decreaseSelected(delta);
+  if (key <= delta) {
+    m->insert(key);
+    return expect("decrease", outcome, Outcome::KeyNotFound, 0);
+  }
+  m->insert(key - delta);
+  return expect("decrease", outcome, Outcome::KeyChanged, key - delta);
+}
+
 void ModelledDemo::noteInserted(std::span<const Key> keys) {
   trail_ += " insertAll(" + std::to_string(keys.size()) + ")";
   if (std::multiset<Key>* m = selectedModel()) m->insert(keys.begin(), keys.end());
@@ -156,9 +185,17 @@ std::string ModelledDemo::drainAll() {
 
 std::string ModelledDemo::randomStep(std::mt19937& rng, Key (*draw)(std::mt19937&)) {
   const bool changes = kind() && heapKindInfo(*kind()).changesByPosition;
-  const std::uint32_t choice = rng() % (changes ? 10 : 7);
+  const bool selects = kind() && heapKindInfo(*kind()).changesBySelection;
+  const std::uint32_t choice = rng() % (changes || selects ? 10 : 7);
   std::string fault;
-  if (choice < 4) {
+  if (selects && choice >= 7) {
+    // A key the model holds, mostly, so that most selections find their element.
+    const std::multiset<Key>& m = *selectedModel();
+    Key key = draw(rng);
+    if (!m.empty() && rng() % 4 != 0) key = *std::next(m.begin(), rng() % m.size());
+    const std::uint32_t delta = rng() % 4 == 0 ? static_cast<std::uint32_t>(rng()) : rng() % 5;
+    fault = changeSelected(key, 1 + rng() % 2, choice == 9, delta);
+  } else if (choice < 4) {
     fault = add(draw(rng));
   } else if (choice < 5) {
     fault = findMin();

@@ -15,6 +15,10 @@
 #include "heaps/binomial_heap.h"
 #include "heaps/dary_heap.h"
 #include "heaps/fibonacci_heap.h"
+#include "heaps/lazy_fibonacci_heap.h"
+#include "heaps/leftist_heap.h"
+#include "heaps/pairing_heap.h"
+#include "heaps/skew_heap.h"
 #include "test_support/heap_test_support.h"
 #include "test_support/modelled_demo.h"
 
@@ -71,6 +75,18 @@ TEST_P(EveryKindTest, SelectedHeapIsTheKindsOwn) {
       break;
     case HeapKind::Fibonacci:
       EXPECT_NE(dynamic_cast<const FibonacciHeap*>(heap), nullptr);
+      break;
+    case HeapKind::LazyFibonacci:
+      EXPECT_NE(dynamic_cast<const LazyFibonacciHeap*>(heap), nullptr);
+      break;
+    case HeapKind::Pairing:
+      EXPECT_NE(dynamic_cast<const PairingHeap*>(heap), nullptr);
+      break;
+    case HeapKind::Skew:
+      EXPECT_NE(dynamic_cast<const SkewHeap*>(heap), nullptr);
+      break;
+    case HeapKind::Leftist:
+      EXPECT_NE(dynamic_cast<const LeftistHeap*>(heap), nullptr);
       break;
   }
 }
@@ -330,7 +346,7 @@ TEST(HeapDemoTest, SelectionOutsideTheKindsOperatesOnNothing) {
   HeapDemo demo;
   demo.selectKind(0);
   ASSERT_EQ(demo.addKey(6), Outcome::KeyAdded);
-  for (const std::int32_t index : {-1, 4, std::numeric_limits<std::int32_t>::min(),
+  for (const std::int32_t index : {-1, 8, std::numeric_limits<std::int32_t>::min(),
                                    std::numeric_limits<std::int32_t>::max()}) {
     SCOPED_TRACE(index);
     demo.selectKind(index);
@@ -371,12 +387,16 @@ TEST_P(OffersTest, FollowTheKindTable) {
 constexpr KindOffers kEverything = {true, true, true, true, true};
 // No change by position: no increase, no decrease.
 constexpr KindOffers kNoChanges = {true, true, true, false, false};
+// A decrease and a delete of the selected key instead.
+constexpr KindOffers kBySelection = {true, true, true, false, true, true, true};
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OffersTest,
                          ::testing::Values(OffersCase{0, kEverything}, OffersCase{1, kEverything},
                                            OffersCase{2, kNoChanges}, OffersCase{3, kNoChanges},
+                                           OffersCase{4, kBySelection}, OffersCase{5, kBySelection},
+                                           OffersCase{6, kNoChanges}, OffersCase{7, kNoChanges},
                                            OffersCase{-1, KindOffers{}},
-                                           OffersCase{4, KindOffers{}}),
+                                           OffersCase{8, KindOffers{}}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

@@ -81,16 +81,19 @@ void TraceTest::check(const std::function<void(HeapDemo&)>& op) {
       EXPECT_TRUE(keys == keysBefore || keys == keysAfter) << "frame " << i << ": " << texts[i];
     }
     if (frame.moment == Moment::CompareRoots ||
-        (frame.moment == Moment::Step && (frame.step.kind == StepKind::CompareParent ||
-                                          frame.step.kind == StepKind::CompareChildren ||
-                                          frame.step.kind == StepKind::CompareHeld)))
+        (frame.moment == Moment::Step &&
+         (frame.step.kind == StepKind::CompareParent ||
+          frame.step.kind == StepKind::CompareChildren ||
+          frame.step.kind == StepKind::CompareHeld || frame.step.kind == StepKind::CompareKeys)))
       ++counted.comparisons;
     if (frame.moment == Moment::Step) {
       const StepKind k = frame.step.kind;
-      if (k == StepKind::Move || k == StepKind::Place || k == StepKind::ChildToRoot)
+      if (k == StepKind::Move || k == StepKind::Place || k == StepKind::ChildToRoot ||
+          k == StepKind::SwapChildren)
         ++counted.moves;
-      if (k == StepKind::Link || k == StepKind::LinkAt) ++counted.links;
+      if (k == StepKind::Link || k == StepKind::LinkAt || k == StepKind::LinkUnder) ++counted.links;
       if (k == StepKind::TableRebuilt) ++counted.rebuilds;
+      if (k == StepKind::Cut || k == StepKind::CascadeCut) ++counted.cuts;
       EXPECT_GT(frame.line, 0) << "frame " << i;
     }
     EXPECT_EQ(frame.counters, counted) << "frame " << i;

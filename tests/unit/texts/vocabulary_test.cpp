@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "texts/translations.h"
@@ -69,16 +71,27 @@ TEST(OutcomeDetails, CountsSeedsAndItemsAreFilledIn) {
 }
 
 TEST(KindNames, TabTextsAndTooltipsInEachLanguage) {
-  const std::string russianTabs[] = {"Бинарные", "d-кучи", "Биномиальные", "Фибоначчи"};
-  const std::string russianTips[] = {"Бинарные кучи", "d-кучи", "Биномиальные кучи",
-                                     "Кучи Фибоначчи"};
+  const std::string russianTabs[] = {
+      "Бинарные",          "d-кучи", "Биномиальные", "Фибоначчи",
+      "Ленивые Фибоначчи", "Парные", "Косые",        "Левосторонние"};
+  const std::string russianTips[] = {"Бинарные кучи",
+                                     "d-кучи",
+                                     "Биномиальные кучи",
+                                     "Кучи Фибоначчи",
+                                     "Ленивые кучи Фибоначчи (из учебников)",
+                                     "Парные кучи",
+                                     "Косые кучи",
+                                     "Левосторонние кучи"};
+  ASSERT_EQ(std::size(russianTabs), heapKinds().size());
   {
     Translations texts(Language::Russian);
     for (const HeapKindInfo& info : heapKinds()) {
       EXPECT_EQ(kindDisplayName(info.kind).toStdString(), russianTabs[info.index()]);
       EXPECT_EQ(kindLongName(info.kind).toStdString(), russianTips[info.index()]);
-      // The alias scripts accept is the Russian tab text.
-      EXPECT_EQ(info.alias, russianTabs[info.index()]);
+      // The alias scripts accept is the Russian tab text, a blank written as a hyphen.
+      std::string alias = russianTabs[info.index()];
+      std::replace(alias.begin(), alias.end(), ' ', '-');
+      EXPECT_EQ(info.alias, alias);
     }
   }
   Translations texts(Language::English);

@@ -12,14 +12,19 @@ namespace heapdemo {
 class CliProgram {
  public:
   CliProgram(int argc, char** argv);
-  // The exit status: 0 done, 1 a file or the output could not be written, 2 bad input.
+  // The exit status: 0 done, 1 a file or the output could not be written, 2 bad input, 3
+  // the kinds of a comparison disagreed (a fault of an engine).
   int run();
+  static constexpr int kDisagreed = 3;
 
  private:
   struct Options {
     bool help = false;
     bool version = false;
     bool lineBuffered = false;
+    // "compare SCRIPT": every kind on the script, as one table; with timed, the times too.
+    bool compare = false;
+    bool timed = false;
     std::string script;
     std::string problem;  // what was wrong with the options, "" when nothing
   };
@@ -27,6 +32,9 @@ class CliProgram {
   std::optional<std::string_view> langOption() const;
   int badUsage(const std::string& message) const;
   int runScript(const Options& options);
+  int runComparison(const Options& options);
+  // The script's text, from its file or standard input; none after a message on failure.
+  std::optional<std::string> readScript(const Options& options) const;
 
   std::vector<std::string_view> args;
   char* program;

@@ -111,6 +111,10 @@ class ScriptRunner {
   int deleteMin(Args args);
   int increase(Args args);
   int decrease(Args args);
+  int select(Args args);
+  int remove(Args args);
+  // Whether the selected tab is one of the course's four, whose commands keep their forms.
+  bool courseKind() const;
   int show(Args args);
   int array(Args args);
   int render(Args args);

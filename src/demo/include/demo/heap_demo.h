@@ -16,6 +16,8 @@
 
 namespace heapdemo {
 
+class NodeChangingHeap;
+
 // The operations a kind offers; the window shows the controls that serve them.
 struct KindOffers {
   bool add = false;
@@ -23,6 +25,9 @@ struct KindOffers {
   bool deleteMin = false;
   bool increase = false;
   bool decrease = false;
+  // Decrease and delete of the element a click or "select" chose.
+  bool decreaseSelected = false;
+  bool deleteSelected = false;
   friend constexpr bool operator==(const KindOffers&, const KindOffers&) = default;
 };
 
@@ -80,6 +85,11 @@ class HeapDemo {
 
   // The largest random fill.
   static constexpr std::uint32_t kMaxFill = 10'000'000;
+  // The kinds beyond the course's are stepped through from copies of the heap at each step:
+  // made only for heaps of at most this many elements, and no more than the budget of
+  // copied elements an operation, so that recording stays cheap on large heaps.
+  static constexpr std::size_t kSnapshotElements = 1000;
+  static constexpr std::size_t kSnapshotBudget = 2'000'000;
   // Called now and then during a fill with the number of keys in so far; false cancels.
   using Progress = std::function<bool(std::uint64_t done)>;
 
@@ -120,6 +130,25 @@ class HeapDemo {
   // The changes of a kind's heap.
   const DemoHistory& history(std::int32_t kind) const;
 
+  // ---- the selection, on the kinds that change a selected element ----
+
+  // Selects an element of the selected heap as a click does: KeySelected; none is selected
+  // and KeyNotFound is answered when node is not one of its elements, and on a kind that
+  // changes no selected element. lastResult becomes the element's key. O(n).
+  Outcome selectNode(NodeRef node);
+  // Selects the nth element (from 1) holding key, counted in the order the text form lists
+  // keys, as heapdemo-cli's "select K N" does; as selectNode otherwise. O(n).
+  Outcome selectKey(Key key, std::uint32_t nth);
+  // The selected element, 0 when none. Any other operation, a tab change, an undo or a redo
+  // clears it.
+  NodeRef selection() const { return selection_; }
+  // Lowers the selected element's key by delta: KeyChanged with the new key as lastResult,
+  // KeyNotFound when the key is not above delta or the kind does not offer it,
+  // NoKeySelected with nothing selected. The selection is cleared. O(the kind's decrease).
+  Outcome decreaseSelected(std::uint32_t delta);
+  // Removes the selected element: KeyDeleted with its key as lastResult; as above otherwise.
+  Outcome deleteSelected();
+
  private:
   // Answers an operation that calls no heap operation.
   Outcome refuse(Outcome outcome);
@@ -129,8 +158,18 @@ class HeapDemo {
 
   class Recorder : public HeapObserver {
    public:
-    void step(const HeapStep& step) override { steps.push_back(step); }
+    void step(const HeapStep& step) override;
+    // Starts a recording; with copied, the heap is copied now and after every step while
+    // the copies stay within kSnapshotBudget elements.
+    void begin(const PriorityHeap* heap, bool copied);
     std::vector<HeapStep> steps;
+    std::vector<WalkSnapshot> snapshots;
+
+   private:
+    void copy();
+    const PriorityHeap* heap = nullptr;
+    std::size_t copiedElements = 0;
+    bool copying = false;
   };
 
   // Records a change of the selected heap and forgets its latest operation's steps when
@@ -138,6 +177,10 @@ class HeapDemo {
   void recordChange(HeapChange change, bool traced);
   // Makes the selected heap anew from its standing changes.
   void rebuildSelected();
+  // The selected heap when its kind changes a selected element, null otherwise.
+  NodeChangingHeap* selectionHeap() const;
+  // A decrease or a delete of the selection, recorded as one operation and one change.
+  Outcome changeSelected(Operation operation, std::uint32_t delta);
 
   std::vector<std::unique_ptr<PriorityHeap>> heaps;
   std::vector<std::optional<OperationRecord>> records;
@@ -147,6 +190,7 @@ class HeapDemo {
   OperationRecord recording;
   std::int32_t selectedKind_ = -1;
   Key lastResult_ = 0;
+  NodeRef selection_ = 0;
 };
 
 }  // namespace heapdemo

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "demo/heap_change.h"
 #include "demo/step_tally.h"
 #include "heaps/heap_kind.h"
 #include "heaps/priority_heap.h"
@@ -21,6 +23,12 @@ struct ComparedOperation {
   Key largest = 0;
   std::uint32_t seed = 0;
 };
+
+// The operations of a tab's history that every kind offers, in order: adds, lists, fills,
+// delete-mins and clears. The others (changes of one key) are left out and counted in
+// leftOut. O(changes).
+std::vector<ComparedOperation> comparedOperations(std::span<const HeapChange> changes,
+                                                  std::size_t* leftOut = nullptr);
 
 // What one kind did with the operations: the answers of its find-mins and delete-mins in
 // order, the work its steps report, and (when timed) how long the operations took without

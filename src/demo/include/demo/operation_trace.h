@@ -16,6 +16,7 @@ namespace heapdemo {
 
 class ArrayModel;
 class ForestModel;
+class SnapshotModel;
 
 // The pseudocode an operation runs, one per kind family and operation; the front ends hold
 // the lines, the frames say which line runs.
@@ -33,6 +34,22 @@ enum class Algorithm : std::uint8_t {
   FibonacciInsert,
   FibonacciDeleteMin,
   FibonacciFindMin,
+  LazyFibonacciInsert,
+  LazyFibonacciDeleteMin,
+  LazyFibonacciFindMin,
+  LazyFibonacciDecrease,
+  LazyFibonacciDelete,
+  PairingInsert,
+  PairingDeleteMin,
+  PairingFindMin,
+  PairingDecrease,
+  PairingDelete,
+  SkewInsert,
+  SkewDeleteMin,
+  SkewFindMin,
+  LeftistInsert,
+  LeftistDeleteMin,
+  LeftistFindMin,
 };
 
 // How an element takes part in a frame; the front ends give the colours.
@@ -44,6 +61,7 @@ enum class Mark : std::uint8_t {
   New,       // it has just come in
   Linked,    // it was linked with another tree
   Carry,     // the carry of a unite
+  Cut,       // it was cut from its parent
 };
 
 struct StepCounters {
@@ -51,6 +69,7 @@ struct StepCounters {
   std::uint64_t moves = 0;
   std::uint64_t links = 0;
   std::uint64_t rebuilds = 0;
+  std::uint64_t cuts = 0;
   friend bool operator==(const StepCounters&, const StepCounters&) = default;
 };
 
@@ -117,12 +136,16 @@ class OperationTrace {
 
  private:
   void build(const PriorityHeap& heap);
+  // The kinds beyond the course's: each frame shows the copy the recording made at it.
+  void buildFromCopies(const PriorityHeap& heap);
   void addFrame(TraceFrame frame, bool structural);
   void expandScan(const HeapStep& least);
   void resolve(TraceFrame& frame) const;
   void markFrame(TraceFrame& frame) const;
   void count(TraceFrame& frame);
   int lineOf(const TraceFrame& frame) const;
+  // The same for the kinds beyond the course's.
+  int lineOfMoreKinds(const TraceFrame& frame) const;
   // Fibonacci: the table as a rebuild leaving out skip makes it from the model's roots.
   std::vector<std::int32_t> tableFromRoots(std::int64_t skip) const;
 
@@ -131,6 +154,9 @@ class OperationTrace {
   Algorithm algorithm_;
   std::unique_ptr<StepModel> model;
   ForestModel* forest = nullptr;
+  SnapshotModel* copies = nullptr;
+  // For each frame, the copy it shows (copies only).
+  std::vector<std::size_t> frameCopy;
   std::vector<TraceFrame> frames;
   // For each frame, how many of the record's steps are done at it.
   std::vector<std::size_t> stepsDone;

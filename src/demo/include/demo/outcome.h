@@ -23,13 +23,15 @@ enum class Outcome : std::int32_t {
   Redone = 14,         // the latest undone change was made again
   NothingToUndo = 15,
   NothingToRedo = 16,
+  KeySelected = 17,    // an element was selected for a decrease or a delete
+  NoKeySelected = 18,  // a decrease or a delete of the selection with none selected
 };
 
 inline constexpr Outcome kAllOutcomes[] = {
-    Outcome::Ready,        Outcome::KeyAdded,    Outcome::KeyFound,    Outcome::KeyDeleted,
-    Outcome::HeapEmpty,    Outcome::KeyChanged,  Outcome::KeyNotFound, Outcome::InvalidNumber,
-    Outcome::KeysAdded,    Outcome::BadListItem, Outcome::KeysFilled,  Outcome::FillCancelled,
-    Outcome::HeapCleared,  Outcome::Undone,      Outcome::Redone,      Outcome::NothingToUndo,
-    Outcome::NothingToRedo};
+    Outcome::Ready,         Outcome::KeyAdded,    Outcome::KeyFound,     Outcome::KeyDeleted,
+    Outcome::HeapEmpty,     Outcome::KeyChanged,  Outcome::KeyNotFound,  Outcome::InvalidNumber,
+    Outcome::KeysAdded,     Outcome::BadListItem, Outcome::KeysFilled,   Outcome::FillCancelled,
+    Outcome::HeapCleared,   Outcome::Undone,      Outcome::Redone,       Outcome::NothingToUndo,
+    Outcome::NothingToRedo, Outcome::KeySelected, Outcome::NoKeySelected};
 
 }  // namespace heapdemo

@@ -11,8 +11,18 @@ namespace heapdemo {
 class HeapWalk;
 class PriorityHeap;
 
-// The kinds in tab order; the index of the selected tab is the kind.
-enum class HeapKind : std::int32_t { Binary = 0, Dary = 1, Binomial = 2, Fibonacci = 3 };
+// The kinds in tab order; the index of the selected tab is the kind. The course's four come
+// first; the others follow them when asked for.
+enum class HeapKind : std::int32_t {
+  Binary = 0,
+  Dary = 1,
+  Binomial = 2,
+  Fibonacci = 3,
+  LazyFibonacci = 4,
+  Pairing = 5,
+  Skew = 6,
+  Leftist = 7,
+};
 
 // Everything the rest of the program needs to know of a kind, one row per kind in tab order.
 // The names are source texts: the front ends translate them.
@@ -20,7 +30,8 @@ struct HeapKindInfo {
   HeapKind kind;
   // The word that names the kind in scripts, benchmarks and test names.
   std::string_view word;
-  // A further word scripts accept for the kind, exactly as written: its Russian tab text.
+  // A further word scripts accept for the kind, exactly as written: its Russian tab text,
+  // with a hyphen for a blank.
   std::string_view alias;
   // The tab text, the tab's tooltip and the heap as messages name it.
   std::string_view displayName;
@@ -34,12 +45,22 @@ struct HeapKindInfo {
   bool rootIsHeader;
   // Whether the kind offers increase and decrease of the key at an array position.
   bool changesByPosition;
+  // Whether the kind is one of the course's four, which the window shows by default.
+  bool course;
+  // Whether the kind decreases and deletes the element a click or "select" chose: its heap
+  // is a NodeChangingHeap.
+  bool changesBySelection;
+  // Whether its heap keeps NodeFacts worth showing: marks and the minimum pointer, ranks.
+  bool marksNodes;
+  bool keepsRanks;
 
   std::int32_t index() const { return static_cast<std::int32_t>(kind); }
 };
 
 // The table, in tab order: row i describes the kind with index i.
 std::span<const HeapKindInfo> heapKinds();
+// The course's four rows, the start of the table: the window's tabs by default.
+std::span<const HeapKindInfo> courseKinds();
 
 // The row of a kind. O(1).
 const HeapKindInfo& heapKindInfo(HeapKind kind);

@@ -14,4 +14,12 @@ namespace heapdemo {
 // O(n).
 std::string heapText(const HeapWalk& heap, HeapKind kind);
 
+// The n-th element (from 1) that holds key, counted in the order heapText lists keys; 0
+// when there is none. How heapdemo-cli's "select K N" and a saved click name an element.
+// O(n).
+NodeRef elementWithKey(const HeapWalk& heap, HeapKind kind, Key key, std::uint32_t nth);
+// Which of the elements that hold its key node (an element of heap) is, counted as
+// elementWithKey counts. O(n).
+std::uint32_t ordinalOfElement(const HeapWalk& heap, HeapKind kind, NodeRef node);
+
 }  // namespace heapdemo

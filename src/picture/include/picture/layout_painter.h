@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "heaps/node_facts.h"
 #include "heaps/priority_heap.h"
 #include "picture/canvas.h"
 #include "picture/tree_layout.h"
@@ -25,7 +26,21 @@ struct PaintStyle {
   bool keys = true;
   bool ellipses = true;
   bool positions = false;
+  // The kinds beyond the course's: the selected element in a red ring; with facts, marked
+  // elements filled salmon and the minimum in a green ring; with ranks, each element's rank
+  // written where positions go. None of it is drawn for the course's kinds.
+  NodeRef selected = 0;
+  const NodeFacts* facts = nullptr;
+  bool ranks = false;
 };
+
+// The colours of those additions.
+inline constexpr Colour kMarkedFill = 0x00A0A0FF;
+inline constexpr Colour kMinimumRing = 0x00009000;
+inline constexpr Colour kSelectionRing = 0x000000FF;
+// How far the rings reach beyond an element's ellipse.
+inline constexpr std::int32_t kSelectionRingWidth = 4;
+inline constexpr std::int32_t kMinimumRingWidth = 2;
 
 // Paints a layout through a canvas, element by element in the layout's order: a blue pen,
 // the lines to the children right to left, a white brush for a key equal to lastResult
@@ -48,7 +63,9 @@ class LayoutPainter {
  private:
   void paintElement(const PlacedElement& element);
   void paintLines(const PlacedElement& element);
-  void paintEllipse(const PlacedElement& element);
+  void paintEllipse(const PlacedElement& element, std::int32_t grow = 0);
+  // The rings of the selection and the minimum, under the element's own ellipse.
+  void paintRings(const PlacedElement& element);
   void writeKey(const PlacedElement& element);
   void writePosition(const PlacedElement& element);
   Colour fillOf(const PlacedElement& element) const;

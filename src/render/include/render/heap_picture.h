@@ -4,6 +4,7 @@
 #include <QSize>
 
 #include "heaps/priority_heap.h"
+#include "picture/layout_painter.h"
 #include "picture/tree_layout.h"
 
 namespace heapdemo {
@@ -28,6 +29,10 @@ struct PictureView {
 // otherwise lines and ellipses are drawn smooth at the scale. O(shown + log n).
 void paintVisiblePart(QPainter& painter, const QRect& area, const TreeLayout& layout,
                       Key lastResult, PictureView view, bool positions);
+// The same with the additions of the kinds beyond the course's (the selection, the marks and
+// minimum, the ranks) that extras names; its other fields are ignored.
+void paintVisiblePart(QPainter& painter, const QRect& area, const TreeLayout& layout,
+                      Key lastResult, PictureView view, const PaintStyle& extras);
 
 // The width of the text of the largest array position, which a layout showing positions
 // leaves beside every ellipse (and the picture beside its rightmost one).

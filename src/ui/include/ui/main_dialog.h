@@ -53,6 +53,8 @@ class MainDialog : public QDialog {
   void selectTab(std::int32_t index);
   // Replays a script once the window is shown (heapdemo SCRIPT).
   void openAtStart(const QString& path);
+  // Adds the tabs of the kinds beyond the course's, or takes them away; remembered.
+  void showMoreKinds(bool on);
 
   // Shows the outcome's text in the status bar and redraws the selected heap, then
   // repaints the preview; leaves the key field focused with all its text selected, ready
@@ -104,6 +106,14 @@ class MainDialog : public QDialog {
   void deleteMinKey();
   void increaseKeyAt();
   void decreaseKeyAt();
+  void deleteSelectedKey();
+  // Shows the controls the selected kind's offers call for, hides the others.
+  void showKindControls();
+  void addKindTab(const HeapKindInfo& info);
+  // The comparison of every kind on the selected tab's history.
+  void compareKinds();
+  // A click on an element of a kind that changes a selected key selects it.
+  void pickNode(NodeRef node);
   std::optional<std::uint32_t> fieldValue(const QLineEdit* field) const;
 
   // A new client size: refused sizes move nothing; an accepted one moves the edge-bound
@@ -144,6 +154,8 @@ class MainDialog : public QDialog {
   QLabel* zoomText = nullptr;
   QAction* positionsAction = nullptr;
   QAction* textbookAction = nullptr;
+  QAction* ranksAction = nullptr;
+  QAction* moreKindsAction = nullptr;
   LectureTools* lectureTools = nullptr;
   // The controls of the table that the kinds show or hide, each with its row.
   std::vector<std::pair<QWidget*, const Control*>> kindControls;

@@ -10,6 +10,7 @@
 
 #include "heaps/heap_kind.h"
 #include "heaps/priority_heap.h"
+#include "picture/layout_painter.h"
 #include "picture/pixel_rect.h"
 #include "picture/preview_surface.h"
 #include "picture/resize_rule.h"
@@ -39,6 +40,8 @@ class PreviewPane : public QWidget {
   struct Options {
     bool positions = false;
     bool textbook = false;
+    // The leftist heap's ranks, written beside its elements.
+    bool ranks = false;
     friend bool operator==(const Options&, const Options&) = default;
   };
   // Why the picture is drawn anew; it decides where the view goes.
@@ -70,6 +73,10 @@ class PreviewPane : public QWidget {
   // after an operation a highlighted element out of view comes into view. O(n).
   void refresh(const PriorityHeap* heap, std::optional<HeapKind> kind, Key lastResult, Refresh why);
   void setOptions(Options options);
+  // The element drawn in the selection ring, 0 for none; takes effect at the next refresh.
+  void setSelection(NodeRef selected) { selected_ = selected; }
+  // Lets go of the heap before it is released; the next refresh names the next one.
+  void forgetHeap() { heap_ = nullptr; }
 
   void zoomIn();
   void zoomOut();
@@ -87,7 +94,7 @@ class PreviewPane : public QWidget {
   // Arrows, PgUp, PgDn, Home, End; false for other keys.
   bool scrollKey(int key, Qt::KeyboardModifiers modifiers);
   // A click at point (view coordinates): on an element of an array kind, reports its
-  // position; true then.
+  // position; on one of a kind that changes a selected element, reports its node; true then.
   bool click(QPoint point);
   // The tooltip of the element under point: key, position (array kinds), depth, degree
   // (node kinds); "" when no element is there.
@@ -101,6 +108,8 @@ class PreviewPane : public QWidget {
   void zoomChanged(double zoom);
   // A click on the element at this array position.
   void positionClicked(std::uint32_t position);
+  // A click on an element of a kind that changes a selected element.
+  void nodeClicked(NodeRef node);
 
  private:
   enum class Axis { Horizontal, Vertical };
@@ -138,6 +147,9 @@ class PreviewPane : public QWidget {
   Key lastResult_ = 0;
   const PriorityHeap* heap_ = nullptr;
   Options options_;
+  // What the kinds beyond the course's add to the picture.
+  PaintStyle extras() const;
+  NodeRef selected_ = 0;
   // A thumb set from a scroll handler must not come back as a new action.
   bool scrolling = false;
 };

@@ -61,9 +61,17 @@ inline Key wideKey(std::mt19937& rng) {
 
 // The kind's word with a capital first letter, for test names.
 inline std::string kindName(HeapKind kind) {
-  std::string name(heapKindInfo(kind).word);
-  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
-    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  // Test names take letters and digits only: "lazy-fibonacci" is LazyFibonacci.
+  std::string name;
+  bool capital = true;
+  for (const char c : heapKindInfo(kind).word) {
+    if (c == '-') {
+      capital = true;
+      continue;
+    }
+    name += capital && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    capital = false;
+  }
   return name;
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "heaps/node_facts.h"
+#include "heaps/priority_heap.h"
+
+namespace heapdemo {
+
+// A heap's walk copied at one moment, read as a walk is read: the tree, the keys and the
+// node facts, named by the engine's own NodeRefs, so that the steps reported at that moment
+// name its elements. The step-through of the kinds whose steps carry nothing to undo them
+// pictures each step from such a copy. 32 bytes an element.
+class WalkSnapshot {
+ public:
+  WalkSnapshot() = default;
+  // Copies heap's walk, with facts when given, by an explicit stack. O(n).
+  WalkSnapshot(const HeapWalk& heap, const NodeFacts* facts);
+  NodeRef root() const { return root_; }
+  // O(log n) each: the copy keeps its elements sorted by their names.
+  NodeRef firstChild(NodeRef x) const;
+  NodeRef nextSibling(NodeRef x) const;
+  Key keyAt(NodeRef x) const;
+  bool marked(NodeRef x) const;
+  bool isMinimum(NodeRef x) const;
+  std::uint32_t rank(NodeRef x) const;
+  // The leftmost child of the header, 0 when none. O(log n).
+  NodeRef leftmostRoot() const {
+    const NodeRef last = firstChild(root_);
+    return last == 0 ? 0 : nextSibling(last);
+  }
+  // Whether x is a root: a child of the header. O(roots).
+  bool isRoot(NodeRef x) const;
+  // Whether x is a node of the copy (the header included).
+  bool holds(NodeRef x) const { return indexOf(x) >= 0; }
+  std::size_t size() const { return nodes.size(); }
+
+ private:
+  struct Node {
+    NodeRef name;
+    NodeRef firstChild;
+    NodeRef nextSibling;
+    Key key;
+    std::uint32_t rankAndFlags;  // rank << 2 | minimum << 1 | marked
+  };
+  std::int64_t indexOf(NodeRef x) const;
+
+  NodeRef root_ = 0;
+  std::vector<Node> nodes;  // sorted by name
+};
+
+}  // namespace heapdemo

@@ -1,0 +1,239 @@
+#include "heaps/lazy_fibonacci_heap.h"
+
+#include "linked_node_steps.h"
+
+namespace heapdemo {
+
+// ---- insert ----
+
+Key LazyFibonacciHeap::insert(Key key) {
+  if (observer_ != nullptr) [[unlikely]]
+    return insertReported(key);
+  return insertWith(key, Silent{});
+}
+
+Key LazyFibonacciHeap::insertReported(Key key) {
+  return insertWith(key, Reporting{observer_});
+}
+
+template <class Sink>
+Key LazyFibonacciHeap::insertWith(Key key, Sink sink) {
+  LinkedNode* const x = newNode(key);
+  appendChild(header, x);
+  ++rootCount;
+  reportNodes(sink, StepKind::AddRoot, x);
+  if (minimum == nullptr) {
+    pointMinimumAt(x, sink);
+    return key;
+  }
+  const bool smaller = key < minimum->key;
+  reportCompare(sink, minimum, x, smaller);
+  if (smaller) pointMinimumAt(x, sink);
+  return key;
+}
+
+template <class Sink>
+void LazyFibonacciHeap::pointMinimumAt(LinkedNode* x, Sink sink) {
+  minimum = x;
+  if constexpr (Sink::kOn) sink.report([&] { return HeapStep{StepKind::NewMinimum, ref(x)}; });
+}
+
+// ---- extract-min ----
+
+Key LazyFibonacciHeap::findMin() const {
+  if (minimum == nullptr) {
+    if (observer_ != nullptr) observer_->step({StepKind::Empty});
+    return 0;
+  }
+  return minimum->key;
+}
+
+Key LazyFibonacciHeap::extractMin() {
+  if (observer_ != nullptr) [[unlikely]]
+    return extractReported();
+  if (minimum == nullptr) return 0;
+  return extractMinimum(Silent{});
+}
+
+Key LazyFibonacciHeap::extractReported() {
+  if (minimum == nullptr) {
+    observer_->step({StepKind::Empty});
+    return 0;
+  }
+  return extractMinimum(Reporting{observer_});
+}
+
+template <class Sink>
+Key LazyFibonacciHeap::extractMinimum(Sink sink) {
+  LinkedNode* const z = minimum;
+  const Key key = z->key;
+  promoteChildren(z, sink);
+  dropRoot(z, sink);
+  if (rootCount == 0) return key;
+  consolidate(sink);
+  findLeastRoot(sink);
+  return key;
+}
+
+template <class Sink>
+void LazyFibonacciHeap::promoteChildren(LinkedNode* z, Sink sink) {
+  const std::uint32_t degree = z->degree;
+  if (degree == 0) return;
+  spliceChildrenAfter(z, header, z);
+  z->degree = 0;
+  rootCount += degree;
+  reportNodes(sink, StepKind::ChildrenUp, z);
+  LinkedNode* child = z->next;
+  for (std::uint32_t i = 0; i < degree; ++i, child = child->next) {
+    if (!child->marked) continue;
+    child->marked = false;
+    reportNodes(sink, StepKind::UnmarkNode, child);
+  }
+}
+
+template <class Sink>
+void LazyFibonacciHeap::dropRoot(LinkedNode* z, Sink sink) {
+  const Key key = z->key;
+  unlinkChild(z);
+  --rootCount;
+  minimum = nullptr;
+  releaseNode(z);
+  reportRemoved(sink, z, key);
+}
+
+template <class Sink>
+void LazyFibonacciHeap::consolidate(Sink sink) {
+  // Links only take roots already met out of the list, so the next root to visit stays.
+  LinkedNode* w = header->child->next;
+  const std::size_t roots = rootCount;
+  for (std::size_t i = 0; i < roots; ++i) {
+    LinkedNode* x = w;
+    w = w->next;
+    while (LinkedNode* const y = degreeTable[x->degree]) {
+      degreeTable[x->degree] = nullptr;
+      x = link(y, x, sink);
+    }
+    degreeTable[x->degree] = x;
+  }
+}
+
+template <class Sink>
+LinkedNode* LazyFibonacciHeap::link(LinkedNode* a, LinkedNode* b, Sink sink) {
+  const bool bOnTop = b->key < a->key;
+  reportCompare(sink, a, b, bOnTop);
+  LinkedNode* const parent = bOnTop ? b : a;
+  LinkedNode* const child = bOnTop ? a : b;
+  unlinkChild(child);
+  appendChild(parent, child);
+  ++parent->degree;
+  --rootCount;
+  reportNodes(sink, StepKind::LinkUnder, parent, child);
+  return parent;
+}
+
+template <class Sink>
+void LazyFibonacciHeap::findLeastRoot(Sink sink) {
+  LinkedNode* const first = header->child->next;
+  LinkedNode* least = first;
+  degreeTable[first->degree] = nullptr;
+  for (LinkedNode* r = first->next; r != first; r = r->next) {
+    degreeTable[r->degree] = nullptr;
+    const bool smaller = r->key < least->key;
+    reportCompare(sink, least, r, smaller);
+    if (smaller) least = r;
+  }
+  pointMinimumAt(least, sink);
+}
+
+// ---- decrease-key and delete ----
+
+Key LazyFibonacciHeap::decreaseNode(NodeRef node, std::uint32_t delta) {
+  LinkedNode* const x = nodeAt(node);
+  if (x->key <= delta) return 0;
+  if (observer_ != nullptr) [[unlikely]]
+    return decreaseReported(x, delta);
+  return decreaseWith(x, delta, Silent{});
+}
+
+Key LazyFibonacciHeap::decreaseReported(LinkedNode* x, std::uint32_t delta) {
+  return decreaseWith(x, delta, Reporting{observer_});
+}
+
+template <class Sink>
+Key LazyFibonacciHeap::decreaseWith(LinkedNode* x, std::uint32_t delta, Sink sink) {
+  const Key old = x->key;
+  x->key = old - delta;
+  if constexpr (Sink::kOn)
+    sink.report([&] { return HeapStep{StepKind::NodeDecreased, ref(x), 0, old, x->key}; });
+  if (!isRoot(x)) {
+    LinkedNode* const y = x->parent;
+    const bool below = x->key < y->key;
+    reportCompare(sink, y, x, below);
+    if (!below) return x->key;
+    cutToRoots(x, StepKind::Cut, sink);
+    cascadingCut(y, sink);
+  }
+  if (x != minimum) {
+    const bool smaller = x->key < minimum->key;
+    reportCompare(sink, minimum, x, smaller);
+    if (smaller) pointMinimumAt(x, sink);
+  }
+  return x->key;
+}
+
+template <class Sink>
+void LazyFibonacciHeap::cutToRoots(LinkedNode* x, StepKind kind, Sink sink) {
+  LinkedNode* const parent = x->parent;
+  unlinkChild(x);
+  --parent->degree;
+  appendChild(header, x);
+  ++rootCount;
+  reportNodes(sink, kind, x, parent);
+  if (x->marked) {
+    x->marked = false;
+    reportNodes(sink, StepKind::UnmarkNode, x);
+  }
+}
+
+template <class Sink>
+void LazyFibonacciHeap::cascadingCut(LinkedNode* y, Sink sink) {
+  while (!isRoot(y)) {
+    if (!y->marked) {
+      y->marked = true;
+      reportNodes(sink, StepKind::MarkNode, y);
+      return;
+    }
+    LinkedNode* const parent = y->parent;
+    cutToRoots(y, StepKind::CascadeCut, sink);
+    y = parent;
+  }
+}
+
+Key LazyFibonacciHeap::removeNode(NodeRef node) {
+  LinkedNode* const x = nodeAt(node);
+  if (observer_ != nullptr) [[unlikely]]
+    return removeReported(x);
+  return removeWith(x, Silent{});
+}
+
+Key LazyFibonacciHeap::removeReported(LinkedNode* x) {
+  return removeWith(x, Reporting{observer_});
+}
+
+template <class Sink>
+Key LazyFibonacciHeap::removeWith(LinkedNode* x, Sink sink) {
+  reportNodes(sink, StepKind::NodeDeleted, x);
+  if (!isRoot(x)) {
+    LinkedNode* const y = x->parent;
+    cutToRoots(x, StepKind::Cut, sink);
+    cascadingCut(y, sink);
+  }
+  if (x != minimum) pointMinimumAt(x, sink);
+  return extractMinimum(sink);
+}
+
+Key LazyFibonacciHeap::remove(std::uint32_t x) {
+  return x;
+}
+
+}  // namespace heapdemo

@@ -1,0 +1,195 @@
+#include "heaps/pairing_heap.h"
+
+#include "linked_node_steps.h"
+
+namespace heapdemo {
+
+// ---- meld and insert ----
+
+template <class Sink>
+LinkedNode* PairingHeap::meld(LinkedNode* a, Sink sink) {
+  LinkedNode* const b = a->next;
+  const bool bOnTop = b->key < a->key;
+  reportCompare(sink, a, b, bOnTop);
+  LinkedNode* const winner = bOnTop ? b : a;
+  LinkedNode* const loser = bOnTop ? a : b;
+  unlinkChild(loser);
+  prependChild(winner, loser);
+  reportNodes(sink, StepKind::LinkUnder, winner, loser);
+  return winner;
+}
+
+Key PairingHeap::insert(Key key) {
+  if (observer_ != nullptr) [[unlikely]]
+    return insertReported(key);
+  return insertWith(key, Silent{});
+}
+
+Key PairingHeap::insertReported(Key key) {
+  return insertWith(key, Reporting{observer_});
+}
+
+void PairingHeap::meldWithRoot(LinkedNode* root, LinkedNode* x) {
+  if (x->key < root->key) {
+    header->child = nullptr;
+    appendChild(header, x);
+    prependChild(x, root);
+  } else {
+    prependChild(root, x);
+  }
+}
+
+template <class Sink>
+Key PairingHeap::insertWith(Key key, Sink sink) {
+  LinkedNode* const root = treeRoot();
+  LinkedNode* const x = newNode(key);
+  if constexpr (!Sink::kOn) {
+    if (root != nullptr) {
+      meldWithRoot(root, x);
+      return key;
+    }
+  }
+  appendChild(header, x);
+  reportNodes(sink, StepKind::AddRoot, x);
+  if (root != nullptr) meld(root, sink);
+  return key;
+}
+
+// ---- extract-min ----
+
+Key PairingHeap::findMin() const {
+  const LinkedNode* const root = treeRoot();
+  if (root == nullptr) {
+    if (observer_ != nullptr) observer_->step({StepKind::Empty});
+    return 0;
+  }
+  return root->key;
+}
+
+Key PairingHeap::extractMin() {
+  if (observer_ != nullptr) [[unlikely]]
+    return extractReported();
+  return extractWith(Silent{});
+}
+
+Key PairingHeap::extractReported() {
+  return extractWith(Reporting{observer_});
+}
+
+template <class Sink>
+Key PairingHeap::extractWith(Sink sink) {
+  LinkedNode* const root = treeRoot();
+  if (root == nullptr) {
+    if constexpr (Sink::kOn) sink.report([] { return HeapStep{StepKind::Empty}; });
+    return 0;
+  }
+  const Key key = root->key;
+  const Orphans orphans = removeTree(root, sink);
+  if (orphans.count > 0) twoPass(orphans.first, orphans.count, sink);
+  return key;
+}
+
+template <class Sink>
+PairingHeap::Orphans PairingHeap::removeTree(LinkedNode* x, Sink sink) {
+  const std::size_t count = spliceChildrenAfter(x, header, x);
+  LinkedNode* const first = count > 0 ? x->next : nullptr;
+  if (count > 0) reportNodes(sink, StepKind::ChildrenUp, x);
+  const Key key = x->key;
+  unlinkChild(x);
+  releaseNode(x);
+  reportRemoved(sink, x, key);
+  return {first, count};
+}
+
+template <class Sink>
+LinkedNode* PairingHeap::twoPass(LinkedNode* first, std::size_t count, Sink sink) {
+  if (count >= 2) {
+    if constexpr (Sink::kOn)
+      sink.report([] { return HeapStep{StepKind::PairingPass, 0, 0, 0, 0, 1}; });
+  }
+  // Each pair's result stands where its left tree stood, so the next pair follows it.
+  LinkedNode* pair = first;
+  for (std::size_t i = 0; i + 1 < count; i += 2) pair = meld(pair, sink)->next;
+  const std::size_t left = (count + 1) / 2;
+  if (left >= 2) {
+    if constexpr (Sink::kOn)
+      sink.report([] { return HeapStep{StepKind::PairingPass, 0, 0, 0, 0, 2}; });
+  }
+  // The pairs end at the header's right end; the result grows leftwards from there.
+  LinkedNode* result = header->child;
+  for (std::size_t i = 1; i < left; ++i) result = meld(result->prev, sink);
+  return result;
+}
+
+// ---- decrease-key and delete ----
+
+template <class Sink>
+void PairingHeap::cutSubtree(LinkedNode* x, Sink sink) {
+  LinkedNode* const parent = x->parent;
+  unlinkChild(x);
+  appendChild(header, x);
+  reportNodes(sink, StepKind::Cut, x, parent);
+}
+
+Key PairingHeap::decreaseNode(NodeRef node, std::uint32_t delta) {
+  LinkedNode* const x = nodeAt(node);
+  if (x->key <= delta) return 0;
+  if (observer_ != nullptr) [[unlikely]]
+    return decreaseReported(x, delta);
+  return decreaseWith(x, delta, Silent{});
+}
+
+Key PairingHeap::decreaseReported(LinkedNode* x, std::uint32_t delta) {
+  return decreaseWith(x, delta, Reporting{observer_});
+}
+
+template <class Sink>
+Key PairingHeap::decreaseWith(LinkedNode* x, std::uint32_t delta, Sink sink) {
+  const Key old = x->key;
+  x->key = old - delta;
+  if constexpr (Sink::kOn)
+    sink.report([&] { return HeapStep{StepKind::NodeDecreased, ref(x), 0, old, x->key}; });
+  if (x->parent != header) {
+    LinkedNode* const root = treeRoot();
+    if constexpr (!Sink::kOn) {
+      unlinkChild(x);
+      meldWithRoot(root, x);
+      return x->key;
+    }
+    cutSubtree(x, sink);
+    meld(root, sink);
+  }
+  return x->key;
+}
+
+Key PairingHeap::removeNode(NodeRef node) {
+  LinkedNode* const x = nodeAt(node);
+  if (observer_ != nullptr) [[unlikely]]
+    return removeReported(x);
+  return removeWith(x, Silent{});
+}
+
+Key PairingHeap::removeReported(LinkedNode* x) {
+  return removeWith(x, Reporting{observer_});
+}
+
+template <class Sink>
+Key PairingHeap::removeWith(LinkedNode* x, Sink sink) {
+  reportNodes(sink, StepKind::NodeDeleted, x);
+  if (x->parent == header) return extractWith(sink);
+  const Key key = x->key;
+  LinkedNode* const root = treeRoot();
+  cutSubtree(x, sink);
+  const Orphans orphans = removeTree(x, sink);
+  if (orphans.count > 0) {
+    twoPass(orphans.first, orphans.count, sink);
+    meld(root, sink);
+  }
+  return key;
+}
+
+Key PairingHeap::remove(std::uint32_t x) {
+  return x;
+}
+
+}  // namespace heapdemo

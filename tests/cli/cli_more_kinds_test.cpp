@@ -1,0 +1,132 @@
+// The kinds beyond the course's in heapdemo-cli: their tabs, "select", "decrease [DELTA]" and
+// "delete" with their refusals, the course's kinds keeping their commands, and "compare".
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli_process.h"
+
+namespace heapdemo::testing {
+namespace {
+
+const std::string kReady = "Готов к работе\n";
+const std::string kAdded = "Ключ добавлен\n";
+const std::string kSelected = "Ключ выбран\n";
+const std::string kNone = "Ключ не выбран!\n";
+const std::string kChanged = "Ключ изменён\n";
+const std::string kDeleted = "Ключ удалён\n";
+const std::string kNotFound = "Ключ не найден!\n";
+
+struct Case {
+  const char* name;
+  std::string script;
+  std::string out;  // the statuses, after the tab line and the adds of 5 3 8
+};
+
+class SelectionLines : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SelectionLines, PrintTheirStatuses) {
+  for (const char* tab : {"lazy-fibonacci", "pairing", "5", "Ленивые-Фибоначчи"}) {
+    const CliResult r = runCli({}, std::string("tab ") + tab + "\nadd 5 3 8\n" + GetParam().script);
+    EXPECT_EQ(r.status, 0) << tab << "\n" << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, kReady + kAdded + kAdded + kAdded + GetParam().out) << tab;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SelectionLines,
+    ::testing::Values(Case{"DecreaseThenShow", "select 8\ndecrease 6\nfindmin\n",
+                           kSelected + kChanged + "Ключ найден\n"},
+                      Case{"DeleteTheSelected", "select 3 1\ndelete\nfindmin\n",
+                           kSelected + kDeleted + "Ключ найден\n"},
+                      Case{"MissingElement", "select 9\nselect 5 2\ndelete\n",
+                           kNotFound + kNotFound + kNone},
+                      Case{"NothingSelectedAfterAnOperation", "select 5\nfindmin\ndecrease 1\n",
+                           kSelected + "Ключ найден\n" + kNone},
+                      Case{"KeyNotAboveTheDelta", "select 3\ndecrease 3\n", kSelected + kNotFound},
+                      Case{"IncreaseIsRefused", "increase 1 1\n", kNotFound},
+                      Case{"BadDeltaIsAnInvalidNumber", "select 5\ndecrease x\n",
+                           kSelected + "Неверное число\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliMoreKinds, TheMeldingKindsRefuseTheSelection) {
+  const CliResult r =
+      runCli({}, "tab skew\nadd 4\nselect 4\ndecrease 1\ndelete\ntab leftist\nshow\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, kReady + kAdded + kNotFound + kNotFound + kNotFound + kReady + "\n");
+}
+
+TEST(CliMoreKinds, TheCourseKindsKeepTheirCommands) {
+  struct Line {
+    const char* script;
+    const char* error;
+  };
+  for (const Line& line : {Line{"select 1\n", "select"}, Line{"delete\n", "delete"}}) {
+    const CliResult r = runCli({"--lang", "en"}, std::string("add 1\n") + line.script);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(
+        r.err.find(std::string("line 2: ") + line.error + " is not offered for the binary heap"),
+        std::string::npos)
+        << r.err;
+  }
+  // decrease keeps its position and delta on the binary heap, and its error on a node kind.
+  EXPECT_EQ(runCli({}, "add 9\ndecrease 1 4\nshow\n").out, kAdded + kChanged + "5\n");
+  const CliResult binomial = runCli({"--lang", "en"}, "tab binomial\ndecrease 1 1\n");
+  EXPECT_EQ(binomial.status, 2);
+  EXPECT_NE(binomial.err.find("decrease is not offered for the binomial heap"), std::string::npos);
+}
+
+TEST(CliMoreKinds, CompareRunsEveryKindAndPrintsItsTable) {
+  ScratchDir dir;
+  const auto script = dir.write("c.heap",
+                                "# a comparison\nadd 5 3 8\nfill 20 99 7\nfindmin\n"
+                                "deletemin\ndeletemin\nclear\nadd 1\ndeletemin\n");
+  const CliResult r = runCli({"compare", script.string(), "--time", "--lang", "en"}, "");
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* word :
+       {"binary", "dary", "binomial", "fibonacci", "lazy-fibonacci", "pairing", "skew", "leftist"})
+    EXPECT_NE(r.out.find(std::string("\n") + word + " "), std::string::npos) << word;
+  EXPECT_NE(r.out.find("time ms"), std::string::npos);
+  EXPECT_NE(r.out.find("every kind gave the same 4 answers"), std::string::npos) << r.out;
+  // From standard input, untimed.
+  const CliResult piped = runCli({"compare", "-", "--lang", "en"}, "add 2 1\ndeletemin\n");
+  EXPECT_EQ(piped.status, 0);
+  EXPECT_EQ(piped.out.find("time ms"), std::string::npos);
+}
+
+TEST(CliMoreKinds, CompareRefusesOtherLinesAndOptions) {
+  struct Bad {
+    std::vector<std::string> args;
+    std::string input;
+    std::string message;
+  };
+  for (const Bad& bad : std::vector<Bad>{
+           {{"compare", "-"},
+            "add 1\nshow\n",
+            "line 2: compare runs add, fill, findmin, deletemin "
+            "and clear lines only, not \"show\""},
+           {{"compare", "-"}, "fill 0\n", "line 1: fill needs N from 1 to 10000000, not \"0\""},
+           {{"compare", "-"}, "add x\n", "line 1: add needs a number, not \"x\""},
+           {{"compare", "-"}, "findmin 3\n", "line 1: findmin takes no argument"},
+           {{"compare"}, "", "compare needs a script"},
+           {{"--time", "-"}, "", "--time goes with compare only"},
+       }) {
+    std::vector<std::string> args = bad.args;
+    args.insert(args.end(), {"--lang", "en"});
+    const CliResult r = runCli(args, bad.input);
+    EXPECT_EQ(r.status, 2) << bad.message;
+    EXPECT_NE(r.err.find(bad.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  // After "--", compare is a script's name.
+  ScratchDir dir;
+  dir.write("compare", "add 4\n");
+  const CliResult named = runCli({"--", (dir.path() / "compare").string()}, "");
+  EXPECT_EQ(named.status, 0);
+  EXPECT_EQ(named.out, kAdded);
+}
+
+}  // namespace
+}  // namespace heapdemo::testing
