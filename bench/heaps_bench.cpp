@@ -137,14 +137,6 @@ Body bodyFor(std::string_view workload) {
   return &steadyMix<Heap>;
 }
 
-// The Fibonacci heap links nothing on extraction, so after the first extraction its root
-// list grows towards n and every later extraction scans it: extracting all n keys costs
-// O(n^2), and so does a long steady mix. Those runs stop at 10^4 keys.
-std::size_t largestSize(std::string_view kind, std::string_view workload) {
-  if (kind == "fibonacci" && workload != "insert") return 10'000;
-  return kSizes[std::size(kSizes) - 1];
-}
-
 void registerOne(std::string_view kind, std::string_view workload, KeyOrder order, std::size_t n,
                  std::string_view side, Body body) {
   const std::string name = std::string(kind) + "/" + std::string(workload) + "/" +
@@ -162,7 +154,6 @@ void registerKind() {
   for (const std::string_view workload : kWorkloads) {
     for (const KeyOrder order : kAllKeyOrders) {
       for (const std::size_t n : kSizes) {
-        if (n > largestSize(heapKindInfo(Pair::kind).word, workload)) continue;
         registerOne(heapKindInfo(Pair::kind).word, workload, order, n, "ours",
                     bodyFor<typename Pair::Ours>(workload));
         registerOne(heapKindInfo(Pair::kind).word, workload, order, n, "peer",

@@ -10,7 +10,7 @@ NodeRef ref(const HeapNode* node) {
   return reinterpret_cast<NodeRef>(node);
 }
 
-HeapNode* predecessorOf(HeapNode* node) {
+HeapNode* ringPredecessor(HeapNode* node) {
   HeapNode* p = node->next;
   while (p->next != node) p = p->next;
   return p;
@@ -32,8 +32,6 @@ void spliceChild(HeapNode* owner, HeapNode* node) {
 
 FibonacciHeap::FibonacciHeap() {
   header = newNode(0);
-  // Only entry 0 must be -1 now; the rest is filled too so that no entry is ever unset.
-  degreeTable.fill(kNone);
 }
 
 void FibonacciHeap::raiseMaxDegree(std::uint32_t degree) {
@@ -47,61 +45,86 @@ void FibonacciHeap::addRoot(HeapNode* node) {
   raiseMaxDegree(node->degree);
 }
 
+FibonacciHeap::RootRef FibonacciHeap::firstOfDegree(std::uint32_t d, const HeapNode* skip) const {
+  HeapNode* const a = anchor();
+  if (a != nullptr && a != skip && a->degree == d) return {kAnchor, a};
+  const RootIndex::Slot s = roots.firstOfDegree(d);
+  return {s, s == RootIndex::kNone ? nullptr : roots.node(s)};
+}
+
+FibonacciHeap::RootRef FibonacciHeap::leastRoot() const {
+  const RootIndex::Slot s = roots.least();
+  // The anchor stands first, so it wins a tie.
+  if (s != RootIndex::kNone && roots.node(s)->key < anchor()->key) return {s, roots.node(s)};
+  return {kAnchor, anchor()};
+}
+
+std::int32_t FibonacciHeap::positionOf(const RootRef& root) const {
+  if (root.node == nullptr) return kNone;
+  if (root.slot == kAnchor) return 0;
+  if (root.slot == kNewKey) return 1;
+  // The new key, outside the index, stands before every root in it.
+  return roots.positionOf(root.slot) + (newKey != nullptr ? 1 : 0);
+}
+
+HeapNode* FibonacciHeap::predecessorOf(const RootRef& root) const {
+  if (root.slot == kNewKey) return anchor();
+  // Before the first root of the index stands the new key, if any, else the anchor; the
+  // anchor follows the last root of the list, or the new key, or itself.
+  const RootIndex::Slot before = root.slot == kAnchor ? roots.last() : roots.before(root.slot);
+  if (before != RootIndex::kNone) return roots.node(before);
+  if (newKey != nullptr) return newKey;
+  return root.slot == kAnchor ? root.node : anchor();
+}
+
+std::int32_t FibonacciHeap::degreeEntry(std::uint32_t d) const {
+  if (d >= kTableSize) return kNone;
+  return positionOf(firstOfDegree(d, nullptr));
+}
+
+void FibonacciHeap::takeFromTable(const RootRef& root, std::uint32_t d) {
+  if (root.slot != kAnchor) roots.unlistFirst(d);
+}
+
 template <class Sink>
-void FibonacciHeap::rebuildDegreeTable(std::int32_t skip, Sink sink) {
-  clearDegreeTable();
-  const std::int32_t roots = static_cast<std::int32_t>(rootCount());
-  // The anchor's predecessor is the last root, known only at the end of the pass.
-  HeapNode* previous = nullptr;
-  HeapNode* node = anchor();
-  for (std::int32_t position = 0; position < roots; ++position) {
-    if (position == skip) {
-      skipped = {position, node, previous};
-    } else if (degreeTable[node->degree] == kNone) {
-      degreeTable[node->degree] = position;
-      entryNode[node->degree] = node;
-      entryPredecessor[node->degree] = previous;
-    }
-    previous = node;
-    node = node->next;
-  }
-  if (skip == 0) skipped.predecessor = previous;
-  if (roots > 0 && skip != 0) {
-    const std::uint32_t anchorDegree = anchor()->degree;
-    if (degreeTable[anchorDegree] == 0) entryPredecessor[anchorDegree] = previous;
-  }
-  if constexpr (Sink::kOn)
-    sink.report([&] { return HeapStep{StepKind::TableRebuilt, 0, 0, 0, 0, skip}; });
-}
-
-FibonacciHeap::RootRef FibonacciHeap::tableEntry(std::uint32_t d) const {
-  return {degreeTable[d], entryNode[d], entryPredecessor[d]};
-}
-
-void FibonacciHeap::clearDegreeTable() {
-  for (std::uint32_t d = 0; d <= maxDegree + 1; ++d) degreeTable[d] = kNone;
-}
-
-template <class Sink>
-std::int32_t FibonacciHeap::linkAt(const RootRef& a, const RootRef& b, Sink sink) {
+FibonacciHeap::RootRef FibonacciHeap::linkAt(const RootRef& a, const RootRef& b, Sink sink) {
   const bool bIsParent = !(b.node->key > a.node->key);
-  const RootRef& parent = bIsParent ? b : a;
-  const RootRef& child = bIsParent ? a : b;
+  const RootRef parent = bIsParent ? b : a;
+  const RootRef child = bIsParent ? a : b;
   if constexpr (Sink::kOn)
     sink.report([&] {
-      return HeapStep{StepKind::LinkAt, ref(parent.node), ref(child.node), parent.node->key,
-                      child.node->key,  child.position,   parent.position, maxDegree};
+      return HeapStep{StepKind::LinkAt, ref(parent.node),  ref(child.node),    parent.node->key,
+                      child.node->key,  positionOf(child), positionOf(parent), maxDegree};
     });
 
-  if (anchor() == child.node) header->child = child.node->next;
-  child.predecessor->next = child.node->next;
+  HeapNode* const predecessor = predecessorOf(child);
+  const bool anchorLeaves = anchor() == child.node;
+  if (anchorLeaves) header->child = child.node->next;
+  predecessor->next = child.node->next;
 
   spliceChild(parent.node, child.node);
   child.node->parent = parent.node;
   ++parent.node->degree;
   raiseMaxDegree(parent.node->degree);
   --header->degree;
-  return parent.position < child.position ? parent.position : parent.position - 1;
+
+  if (!anchorLeaves) {
+    if (child.slot == kNewKey) {
+      newKey = nullptr;
+    } else {
+      roots.leave(child.slot);
+    }
+    return parent;
+  }
+  // The root behind the anchor, the new key if it is still a root, has become the anchor;
+  // it may be the parent.
+  HeapNode* promoted = newKey;
+  if (promoted != nullptr) {
+    newKey = nullptr;
+  } else {
+    promoted = roots.leaveNearest();
+  }
+  return promoted == parent.node ? RootRef{kAnchor, parent.node} : parent;
 }
 
 Key FibonacciHeap::insert(Key key) {
@@ -116,56 +139,56 @@ Key FibonacciHeap::insertReported(Key key) {
 
 template <class Sink>
 Key FibonacciHeap::insertWith(Key key, Sink sink) {
-  // The table still describes the roots from before the new one comes in at position 1;
-  // an empty heap's table holds -1 at entry 0.
-  const std::int32_t entryZero = anchor() != nullptr ? degreeTable[0] : kNone;
-  const bool hasDegreeZero = entryZero != kNone;
-  RootRef older = hasDegreeZero ? tableEntry(0) : RootRef{kNone, nullptr, nullptr};
+  // Entry 0 as it stands before the new root comes in at position 1.
+  const RootRef older = firstOfDegree(0, nullptr);
+  std::int32_t entryZero = kNone;
+  if constexpr (Sink::kOn) entryZero = positionOf(older);
   HeapNode* const added = newNode(key);
   addRoot(added);
+  RootRef carry{kAnchor, added};
+  if (anchor() != added) {
+    newKey = added;
+    carry.slot = kNewKey;
+  }
   if constexpr (Sink::kOn)
     sink.report([&] { return HeapStep{StepKind::NewRoot, ref(added), 0, key}; });
   if constexpr (Sink::kOn)
     sink.report([&] { return HeapStep{StepKind::TableLookup, 0, 0, 0, 0, 0, entryZero}; });
-  std::int32_t carry = 1;
   std::uint32_t degree = 0;
-  if (hasDegreeZero) {
-    // Only the anchor keeps its position; the root that followed it now follows the new one.
-    if (older.position >= 1) ++older.position;
-    if (older.predecessor == anchor()) older.predecessor = added;
-    carry = linkAt({1, added, anchor()}, older, sink);
+  if (older.node != nullptr) {
+    takeFromTable(older, 0);
+    carry = linkAt(carry, older, sink);
     degree = 1;
   }
-  if (rootCount() > 1) rebuildDegreeTable(carry, sink);
+  if constexpr (Sink::kOn) {
+    if (rootCount() > 1)
+      sink.report([&] { return HeapStep{StepKind::TableRebuilt, 0, 0, 0, 0, positionOf(carry)}; });
+  }
   for (;;) {
-    const std::int32_t entry = degreeTable[degree];
+    const RootRef entry = firstOfDegree(degree, carry.node);
     if constexpr (Sink::kOn)
-      sink.report([&] { return HeapStep{StepKind::TableLookup, 0, 0, 0, 0, degree, entry}; });
-    if (entry == kNone) break;
-    carry = linkAt(skipped, tableEntry(degree), sink);
-    rebuildDegreeTable(carry, sink);
+      sink.report(
+          [&] { return HeapStep{StepKind::TableLookup, 0, 0, 0, 0, degree, positionOf(entry)}; });
+    if (entry.node == nullptr) break;
+    takeFromTable(entry, degree);
+    carry = linkAt(carry, entry, sink);
+    if constexpr (Sink::kOn)
+      sink.report([&] { return HeapStep{StepKind::TableRebuilt, 0, 0, 0, 0, positionOf(carry)}; });
     ++degree;
   }
-  rebuildDegreeTable(kNone, sink);
-  return key;
-}
-
-template <bool Counted>
-FibonacciHeap::LeastRoot FibonacciHeap::firstLeastRoot() const {
-  HeapNode* least = anchor();
-  HeapNode* leastPredecessor = nullptr;
-  std::int64_t position = 0;
-  HeapNode* previous = least;
-  HeapNode* node = least->next;
-  for (std::uint32_t i = 1; i < rootCount(); ++i, previous = node, node = node->next) {
-    if (node->key < least->key) {
-      least = node;
-      leastPredecessor = previous;
-      if constexpr (Counted) position = i;
-    }
+  roots.settleQueue();
+  // The carry settles as the only root of its degree: a new key enters the index, a root
+  // of the index is listed again.
+  if (carry.slot == kNewKey) {
+    newKey = nullptr;
+    roots.makeRoom(1);
+    roots.enter(added);
+  } else if (carry.slot != kAnchor) {
+    roots.list(carry.slot);
   }
-  // The anchor's predecessor is the last root visited.
-  return {least, least == anchor() ? previous : leastPredecessor, position};
+  if constexpr (Sink::kOn)
+    sink.report([] { return HeapStep{StepKind::TableRebuilt, 0, 0, 0, 0, kNone}; });
+  return key;
 }
 
 Key FibonacciHeap::findMin() const {
@@ -173,12 +196,11 @@ Key FibonacciHeap::findMin() const {
     if (observer_ != nullptr) observer_->step({StepKind::Empty});
     return 0;
   }
-  if (observer_ != nullptr) {
-    const LeastRoot least = firstLeastRoot<true>();
-    observer_->step({StepKind::LeastRoot, ref(least.node), 0, least.node->key, 0, least.position});
-    return least.node->key;
-  }
-  return firstLeastRoot<false>().node->key;
+  const RootRef least = leastRoot();
+  if (observer_ != nullptr)
+    observer_->step(
+        {StepKind::LeastRoot, ref(least.node), 0, least.node->key, 0, positionOf(least)});
+  return least.node->key;
 }
 
 void FibonacciHeap::moveToRoots(HeapNode* node, HeapNode* predecessor) {
@@ -215,23 +237,32 @@ Key FibonacciHeap::extractWith(Sink sink) {
     if constexpr (Sink::kOn) sink.report([] { return HeapStep{StepKind::Empty}; });
     return 0;
   }
+  // The children of the last least root to leave join the queue, those that no insert has
+  // linked away since.
+  roots.queueWaiting();
   // Named members, not a structured binding: the step lambdas capture them.
-  const LeastRoot least = firstLeastRoot<Sink::kOn>();
+  const RootRef least = leastRoot();
   HeapNode* const m = least.node;
-  HeapNode* predecessor = least.predecessor;
-  const std::int64_t position = least.position;
+  const bool anchorLeaves = least.slot == kAnchor;
+  std::int64_t position = 0;
+  if constexpr (Sink::kOn) position = positionOf(least);
   const Key key = m->key;
   if constexpr (Sink::kOn)
     sink.report([&] { return HeapStep{StepKind::LeastRoot, ref(m), 0, key, 0, position}; });
+  HeapNode* predecessor = predecessorOf(least);
+  // m leaves the index before its children enter, so that no slot is held across them.
+  if (!anchorLeaves) roots.leaveLeast(least.slot);
+  roots.makeRoom(m->degree);
   HeapNode* const firstMoved = m->child;
   if (firstMoved != nullptr) {
     // The children leave from the anchor onward, so the one before each of them is always
     // the last child of the ring.
-    HeapNode* const lastChild = predecessorOf(firstMoved);
+    HeapNode* const lastChild = ringPredecessor(firstMoved);
     HeapNode* child = firstMoved;
     for (std::uint32_t i = 0; i < m->degree; ++i) {
       HeapNode* const following = child->next;
       moveToRoots(child, lastChild);
+      roots.enter(child);
       if constexpr (Sink::kOn)
         sink.report([&] {
           return HeapStep{StepKind::ChildToRoot, ref(child), ref(m), child->key};
@@ -248,11 +279,14 @@ Key FibonacciHeap::extractWith(Sink sink) {
   if constexpr (Sink::kOn)
     sink.report([&] { return HeapStep{StepKind::DropRoot, ref(m), 0, key, 0, dropped}; });
   dropRoot(m, predecessor);
-  if (anchor() != nullptr) {
-    rebuildDegreeTable(kNone, sink);
-  } else {
-    clearDegreeTable();
-    if constexpr (Sink::kOn) sink.report([] { return HeapStep{StepKind::TableCleared}; });
+  // The root behind a leaving anchor has become the anchor.
+  if (anchorLeaves && anchor() != nullptr) roots.leaveNearest();
+  if constexpr (Sink::kOn) {
+    if (anchor() != nullptr) {
+      sink.report([] { return HeapStep{StepKind::TableRebuilt, 0, 0, 0, 0, kNone}; });
+    } else {
+      sink.report([] { return HeapStep{StepKind::TableCleared}; });
+    }
   }
   return key;
 }

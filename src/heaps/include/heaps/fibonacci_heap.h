@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "heaps/node_heap.h"
+#include "heaps/root_index.h"
 
 namespace heapdemo {
 
@@ -11,46 +11,47 @@ namespace heapdemo {
 // and whose extractMin only moves the minimum's children to the roots. Roots are
 // addressed by position: 0 is the anchor (header->child), i + 1 is the next of i, and a
 // new root always goes in at position 1. The walk shows positions 1, 2, ... and then 0.
+// Entry d of the degree table is the position of the first root of degree d. A RootIndex of
+// the roots behind the anchor finds those roots, the first least root, and any root's
+// position and predecessor without walking the root list, so that a long root list costs
+// no scan.
 class FibonacciHeap : public NodeHeap {
  public:
   FibonacciHeap();
 
   // Adds the key as a root and links it with one root of each degree its carry meets.
-  // Returns key. O((links + 1) * (roots + maxDegree)): one table rebuild per link and one
-  // more at the end, each a single pass over the roots.
+  // Returns key. O((links + 1) * log roots), amortised.
   Key insert(Key key) override;
   // Removes the first least root in position order, its children becoming roots;
-  // returns its key, 0 when empty. O(roots + maxDegree + degree of the minimum).
+  // returns its key, 0 when empty. O((degree of the minimum + 1) * log roots), amortised.
   Key extractMin() override;
   // Changes nothing and returns x.
   Key remove(std::uint32_t x) override;
-  // The least root key, 0 when empty. O(roots).
+  // The least root key, 0 when empty. O(1), or O(log roots) with an observer, which is told
+  // the root's position.
   Key findMin() const override;
 
-  // Entry d of the degree table (a root position, or -1), for d up to maxDegree + 1. O(1).
-  std::int32_t degreeEntry(std::uint32_t d) const { return degreeTable[d]; }
+  // Entry d of the degree table (a root position, or -1), for d up to maxDegree + 1.
+  // O(log roots).
+  std::int32_t degreeEntry(std::uint32_t d) const;
   // The largest degree any node has reached. O(1).
   std::uint32_t largestDegree() const { return maxDegree; }
 
  private:
   friend class HeapChecker;
 
-  static constexpr std::size_t kTableSize = 100;
+  static constexpr std::size_t kTableSize = RootIndex::kDegrees;
   static constexpr std::int32_t kNone = -1;
+  // The slot of the anchor in a RootRef: it holds none in the index; nor does the new key
+  // while it is the carry of its insert.
+  static constexpr RootIndex::Slot kAnchor = RootIndex::kNone;
+  static constexpr RootIndex::Slot kNewKey = -2;
 
-  // A root by position, with the node there and the node before it in the root list, so
-  // that a link needs no walk to find either.
+  // A root as the algorithms hold it: the anchor, the new key, or the root in an index slot;
+  // a null node is no root.
   struct RootRef {
-    std::int32_t position;
+    RootIndex::Slot slot;
     HeapNode* node;
-    HeapNode* predecessor;
-  };
-
-  // The first least root in position order, its predecessor and its position.
-  struct LeastRoot {
-    HeapNode* node;
-    HeapNode* predecessor;
-    std::int64_t position;
   };
 
   template <class Sink>
@@ -66,35 +67,34 @@ class FibonacciHeap : public NodeHeap {
   void raiseMaxDegree(std::uint32_t degree);
   // Puts a detached node into the root list at position 1 (or as the only root).
   void addRoot(HeapNode* node);
-  // Points entry d, for d = 0 to maxDegree, at the first root of degree d other than the
-  // one at position skip (-1: none); entry maxDegree + 1 ends the table. One pass over the
-  // roots, which also notes each entry's node and predecessor and those of skip.
+  // The first root of degree d in position order other than skip, a null node when none.
+  RootRef firstOfDegree(std::uint32_t d, const HeapNode* skip) const;
+  // The first least root in position order. The heap is not empty.
+  RootRef leastRoot() const;
+  // The root's position, -1 for no root.
+  std::int32_t positionOf(const RootRef& root) const;
+  // The root before this one in the root list (for the anchor, the last root). This and
+  // linkAt are inlined into the insert's loop by force: as calls, their spills cost more
+  // than the link.
+  [[gnu::always_inline]] inline HeapNode* predecessorOf(const RootRef& root) const;
+  // A degree-table root of degree d about to link leaves its degree's list; it stays in the
+  // index as the carry, or leaves it as the child.
+  void takeFromTable(const RootRef& root, std::uint32_t d);
+  // Links roots a and b (b is the parent on equal keys); returns the resulting tree.
   template <class Sink>
-  void rebuildDegreeTable(std::int32_t skip, Sink sink);
-  // The root that entry d names, as the last rebuild saw it.
-  RootRef tableEntry(std::uint32_t d) const;
-  // Links roots a and b (b is the parent on equal keys); returns the position of the
-  // resulting tree.
-  template <class Sink>
-  std::int32_t linkAt(const RootRef& a, const RootRef& b, Sink sink);
+  [[gnu::always_inline]] inline RootRef linkAt(const RootRef& a, const RootRef& b, Sink sink);
   // Moves one child of a root that is about to leave into the root list; predecessor is
   // the node before it in its sibling list.
   void moveToRoots(HeapNode* node, HeapNode* predecessor);
-  // The position is counted only when Counted is set: the step-through names it.
-  template <bool Counted>
-  LeastRoot firstLeastRoot() const;
   // Takes root m out of the root list and releases it.
   void dropRoot(HeapNode* m, HeapNode* predecessor);
-  void clearDegreeTable();
 
-  std::array<std::int32_t, kTableSize> degreeTable{};
+  RootIndex roots;
+  // While an insert links: its new key, at position 1 outside the index, until it is linked
+  // under another root or becomes the anchor; else null. It enters the index only if it
+  // stays a root, so that a key linked at once costs the index nothing.
+  HeapNode* newKey = nullptr;
   std::uint32_t maxDegree = 0;
-
-  // Noted by the last rebuild, valid until the root list next changes: the node at each
-  // table entry and its predecessor, and the same for the skipped position.
-  std::array<HeapNode*, kTableSize> entryNode{};
-  std::array<HeapNode*, kTableSize> entryPredecessor{};
-  RootRef skipped{kNone, nullptr, nullptr};
 };
 
 }  // namespace heapdemo

@@ -29,7 +29,8 @@ class HeapChecker {
   // degrees (the 1-bits of n), header null exactly when empty.
   static std::string check(const BinomialHeap& heap);
   // Node rings and parents, heap order, binomial tree shapes, a degree table that
-  // matches the root list, maxDegree never below a node's degree.
+  // matches the root list, maxDegree never below a node's degree, a root index that names
+  // the roots in position order (checkRootIndex).
   static std::string check(const FibonacciHeap& heap);
   // The structure of both kinds, sound also between an operation's steps: closed rings with
   // matching next and prev, parents, every element reached once, as many as size(), no free
@@ -67,6 +68,9 @@ class HeapChecker {
     std::uint64_t nodes = 0;
   };
   static NodeCount checkForest(const NodeHeap& heap);
+  // The Fibonacci heap's root index against its root list: slots, counts, positions, the
+  // degree lists and the least-key queue.
+  static std::string checkRootIndex(const FibonacciHeap& heap);
   // Every element of a LinkedNodeHeap, each after its parent, or the first structural fault.
   struct LinkedForest {
     std::string fault;
