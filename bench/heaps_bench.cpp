@@ -12,40 +12,14 @@
 
 #include "key_sequence.h"
 #include "peer_heaps.h"
+#include "report_time.h"
 
 namespace heapdemo::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr std::size_t kSizes[] = {1'000, 10'000, 100'000, 1'000'000};
 // Operations of the steady mix timed per iteration: enough to dwarf the clock reads.
 constexpr std::size_t kMixBatch = 1'000;
-
-// Replayed keys let the branch predictor learn one side's branches from the iterations
-// before and not the other's (at 10^3 keys it learns the peer's branches, not our
-// selections), so drawn keys are never replayed soon: every iteration takes the next of
-// many sequences, together at least kFreshKeys keys, far more branch outcomes than a
-// predictor holds. Ascending and descending keys are the same in every sequence: shifting
-// them would change no comparison, and their pattern is the workload itself.
-constexpr std::size_t kFreshKeys = std::size_t{1} << 18;
-constexpr std::size_t kFewestSequences = 4;
-
-using KeySequences = std::vector<std::vector<Key>>;
-
-// Made once per order and size, before any timing, and shared by ours and the peer, which
-// both start at the first sequence and take them in the same order.
-const KeySequences& sequencesFor(KeyOrder order, std::size_t n) {
-  static std::map<std::pair<KeyOrder, std::size_t>, KeySequences> cache;
-  auto [it, added] = cache.try_emplace({order, n});
-  if (added) {
-    const std::size_t count =
-        hasVariants(order) ? std::max(kFewestSequences, (kFreshKeys + n - 1) / n) : 1;
-    for (std::size_t variant = 0; variant < count; ++variant)
-      it->second.push_back(makeKeys(order, n, static_cast<std::uint32_t>(variant)));
-  }
-  return it->second;
-}
 
 // The steady mix: n keys to fill the heap, then a stream of at least kFreshKeys keys that
 // the inserts walk through in turn.
@@ -60,11 +34,6 @@ const std::vector<Key>& mixKeysFor(KeyOrder order, std::size_t n) {
 // freed nodes on the next large allocation, and that pause lands on whoever runs next.
 void settleAllocator() {
   malloc_trim(0);
-}
-
-void reportTime(benchmark::State& state, Clock::time_point start, std::size_t operations) {
-  state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-  state.counters["ops"] = static_cast<double>(operations);
 }
 
 // Inserts every key, then extracts them all.

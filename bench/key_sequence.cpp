@@ -1,7 +1,10 @@
 #include "key_sequence.h"
 
+#include <algorithm>
 #include <limits>
+#include <map>
 #include <random>
+#include <utility>
 
 namespace heapdemo::bench {
 
@@ -49,6 +52,18 @@ std::vector<Key> makeKeys(KeyOrder order, std::size_t count, std::uint32_t varia
     }
   }
   return keys;
+}
+
+const KeySequences& sequencesFor(KeyOrder order, std::size_t n) {
+  static std::map<std::pair<KeyOrder, std::size_t>, KeySequences> cache;
+  auto [it, added] = cache.try_emplace({order, n});
+  if (added) {
+    const std::size_t count =
+        hasVariants(order) ? std::max(kFewestSequences, (kFreshKeys + n - 1) / n) : 1;
+    for (std::size_t variant = 0; variant < count; ++variant)
+      it->second.push_back(makeKeys(order, n, static_cast<std::uint32_t>(variant)));
+  }
+  return it->second;
 }
 
 }  // namespace heapdemo::bench

@@ -21,11 +21,11 @@
 #include "heaps/lazy_fibonacci_heap.h"
 #include "heaps/pairing_heap.h"
 #include "key_sequence.h"
+#include "report_time.h"
 
 namespace heapdemo::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 namespace bh = boost::heap;
 
 // The kinds' words in scripts and benchmark names, from the kind table.
@@ -33,32 +33,11 @@ const std::string_view kLazyFibonacciWord = heapKindInfo(HeapKind::LazyFibonacci
 const std::string_view kPairingWord = heapKindInfo(HeapKind::Pairing).word;
 
 constexpr std::size_t kSizes[] = {1'000, 10'000, 100'000, 1'000'000};
-// Each iteration takes the next of several key sequences, together at least this many keys,
-// so that no side's branch predictor learns one sequence (as in the other rows).
-constexpr std::size_t kFreshKeys = std::size_t{1} << 18;
-constexpr std::size_t kFewestSequences = 4;
 // The decrease run: this many decrease-keys per element, and one extraction after every
 // kDecreasesPerExtraction of them, so that half the elements are left at the end and a
 // random pick rarely meets an extracted one.
 constexpr std::size_t kDecreasesPerElement = 8;
 constexpr std::size_t kDecreasesPerExtraction = 16;
-
-const std::vector<std::vector<Key>>& sequencesFor(KeyOrder order, std::size_t n) {
-  static std::map<std::pair<KeyOrder, std::size_t>, std::vector<std::vector<Key>>> cache;
-  auto [it, added] = cache.try_emplace({order, n});
-  if (added) {
-    const std::size_t count =
-        hasVariants(order) ? std::max(kFewestSequences, (kFreshKeys + n - 1) / n) : 1;
-    for (std::size_t variant = 0; variant < count; ++variant)
-      it->second.push_back(makeKeys(order, n, static_cast<std::uint32_t>(variant)));
-  }
-  return it->second;
-}
-
-void reportTime(benchmark::State& state, Clock::time_point start, std::size_t operations) {
-  state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-  state.counters["ops"] = static_cast<double>(operations);
-}
 
 // The same picks on both sides: a small xorshift, cheap next to any heap operation.
 struct Picks {

@@ -8,7 +8,6 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -201,11 +200,8 @@ int CliProgram::runComparison(const Options& options) {
   const std::optional<std::string> text = readScript(options);
   if (!text) return ScriptRunner::kBadInput;
   // A fill that names no seed takes one drawn once, the same for every kind.
-  const auto ticks =
-      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   std::string error;
-  auto operations =
-      ComparisonScript::read(*text, static_cast<std::uint32_t>(ticks ^ (ticks >> 32)), error);
+  auto operations = ComparisonScript::read(*text, ScriptRunner::clockSeed(), error);
   if (!operations) {
     std::cerr << "heapdemo-cli: " << error << '\n';
     return ScriptRunner::kBadInput;

@@ -1,7 +1,7 @@
 #include "cli/comparison_script.h"
 
-#include <array>
 #include <cstdio>
+#include <span>
 
 #include "cli/script_runner.h"
 #include "demo/heap_demo.h"
@@ -15,25 +15,6 @@ std::string message(const char* source, std::initializer_list<std::string> args 
   QString text = Translations::text("ComparisonScript", source);
   for (const std::string& arg : args) text = text.arg(QString::fromStdString(arg));
   return text.toStdString();
-}
-
-std::string lowerAscii(std::string_view word) {
-  std::string lower(word);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
-
-// A word of decimal digits only, up to 2^32 - 1, as a fill's numbers are read.
-std::optional<std::uint32_t> plainNumber(std::string_view word) {
-  if (word.empty()) return std::nullopt;
-  std::uint64_t value = 0;
-  for (const char c : word) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    if (value > 0xFFFFFFFFu) return std::nullopt;
-  }
-  return static_cast<std::uint32_t>(value);
 }
 
 std::optional<ComparedOperation> addOf(const ScriptRunner::Words& words, std::string& error) {
@@ -68,30 +49,13 @@ std::optional<ComparedOperation> fillOf(const ScriptRunner::Words& words, std::u
     error = message("usage: fill N [MAX [SEED]]");
     return std::nullopt;
   }
-  struct Bounds {
-    const char* name;
-    std::uint32_t least;
-    std::uint32_t most;
-  };
-  static constexpr std::array<Bounds, 3> kBounds = {
-      {{"N", 1, HeapDemo::kMaxFill}, {"MAX", 0, 0xFFFFFFFFu}, {"SEED", 0, 0xFFFFFFFFu}}};
-  std::array<std::uint32_t, 3> values = {0, 99, seed};
-  for (std::size_t i = 1; i < words.size(); ++i) {
-    const Bounds& bounds = kBounds[i - 1];
-    const auto value = plainNumber(words[i]);
-    if (!value || *value < bounds.least || *value > bounds.most) {
-      error = message("fill needs %1 from %2 to %3, not \"%4\"",
-                      {bounds.name, std::to_string(bounds.least), std::to_string(bounds.most),
-                       std::string(words[i])});
-      return std::nullopt;
-    }
-    values[i - 1] = *value;
-  }
+  const auto numbers = ScriptRunner::readFill(std::span(words).subspan(1), seed, error);
+  if (!numbers) return std::nullopt;
   ComparedOperation fill;
   fill.kind = ComparedOperation::Kind::Fill;
-  fill.count = values[0];
-  fill.largest = values[1];
-  fill.seed = values[2];
+  fill.count = numbers->count;
+  fill.largest = numbers->largest;
+  fill.seed = numbers->seed;
   return fill;
 }
 
@@ -113,7 +77,7 @@ std::optional<std::vector<ComparedOperation>> ComparisonScript::read(std::string
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const ScriptRunner::Words words = ScriptRunner::splitWords(line);
     if (words.empty() || words.front().front() == '#') continue;
-    const std::string command = lowerAscii(words.front());
+    const std::string command = ScriptRunner::lowerAscii(words.front());
     std::optional<ComparedOperation> operation;
     std::string problem;
     if (command == "add") {

@@ -41,13 +41,6 @@ void wordsOf(std::string_view line, ScriptRunner::Words& words) {
   }
 }
 
-std::string lowerAscii(std::string_view word) {
-  std::string lower(word);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
-
 // Length of the well-formed UTF-8 sequence at text[i], 0 when there is none.
 std::size_t utf8SequenceAt(std::string_view text, std::size_t i) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -152,14 +145,6 @@ std::optional<std::uint32_t> plainNumber(std::string_view word) {
   return static_cast<std::uint32_t>(value);
 }
 
-// The seed of a fill that names none: the clock's ticks folded to 32 bits, so that fills
-// a moment apart differ. The status line names it, so the fill can be made again.
-std::uint32_t clockSeed() {
-  const auto ticks =
-      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
-}
-
 // Whether the status text of outcome names the demo's latest detail.
 bool namesDetail(Outcome outcome) {
   return outcome == Outcome::KeysAdded || outcome == Outcome::BadListItem ||
@@ -240,6 +225,43 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
   return table;
 }
 
+std::string ScriptRunner::lowerAscii(std::string_view word) {
+  std::string lower(word);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+std::uint32_t ScriptRunner::clockSeed() {
+  const auto ticks =
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
+}
+
+std::optional<ScriptRunner::FillNumbers> ScriptRunner::readFill(
+    std::span<const std::string_view> args, std::uint32_t seed, std::string& error) {
+  struct Bounds {
+    const char* name;
+    std::uint32_t least;
+    std::uint32_t most;
+  };
+  static constexpr std::array<Bounds, 3> kBounds = {
+      {{"N", 1, HeapDemo::kMaxFill}, {"MAX", 0, kLargestKey}, {"SEED", 0, kLargestKey}}};
+  std::array<std::uint32_t, 3> values = {0, kDefaultFillLargest, seed};
+  for (std::size_t i = 0; i < args.size() && i < kBounds.size(); ++i) {
+    const Bounds& bounds = kBounds[i];
+    const auto value = plainNumber(args[i]);
+    if (!value || *value < bounds.least || *value > bounds.most) {
+      error = message("fill needs %1 from %2 to %3, not %4",
+                      {bounds.name, std::to_string(bounds.least), std::to_string(bounds.most),
+                       quoted(args[i])});
+      return std::nullopt;
+    }
+    values[i] = *value;
+  }
+  return FillNumbers{values[0], values[1], values[2]};
+}
+
 ScriptRunner::Words ScriptRunner::splitWords(std::string_view line) {
   Words words;
   wordsOf(line, words);
@@ -265,15 +287,7 @@ int ScriptRunner::run(std::istream& in, std::string_view prompt) {
     ++lineNumber_;
     return fail(message("cannot read the script"));
   }
-  // Buffered lines reach the output here at the latest, and a failure to write them counts;
-  // it belongs to no one line.
-  out_ << std::flush;
-  if (!out_) {
-    lastError_ = message("cannot write the standard output");
-    err_ << kProgram << ": " << lastError_ << '\n' << std::flush;
-    return kWriteFailed;
-  }
-  return kSuccess;
+  return finish();
 }
 
 int ScriptRunner::runText(std::string_view text) {
@@ -290,6 +304,12 @@ int ScriptRunner::runText(std::string_view text) {
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
   }
+  return finish();
+}
+
+int ScriptRunner::finish() {
+  // Buffered lines reach the output here at the latest, and a failure to write them counts;
+  // it belongs to no one line.
   out_ << std::flush;
   if (!out_) {
     lastError_ = message("cannot write the standard output");
@@ -368,25 +388,11 @@ int ScriptRunner::add(Args args) {
 }
 
 int ScriptRunner::fill(Args args) {
-  struct Bounds {
-    const char* name;
-    std::uint32_t least;
-    std::uint32_t most;
-  };
-  static constexpr std::array<Bounds, 3> kBounds = {
-      {{"N", 1, HeapDemo::kMaxFill}, {"MAX", 0, kLargestKey}, {"SEED", 0, kLargestKey}}};
-  std::array<std::uint32_t, 3> values = {0, kDefaultFillLargest, 0};
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const Bounds& bounds = kBounds[i];
-    const auto value = plainNumber(args[i]);
-    if (!value || *value < bounds.least || *value > bounds.most)
-      return fail(message("fill needs %1 from %2 to %3, not %4",
-                          {bounds.name, std::to_string(bounds.least), std::to_string(bounds.most),
-                           quoted(args[i])}));
-    values[i] = *value;
-  }
-  if (args.size() < kBounds.size()) values[2] = clockSeed();
-  return print(demo_.fill(values[0], values[1], values[2]));
+  std::string error;
+  // The seed is drawn only for a line that names none, so that the status line names it.
+  const auto numbers = readFill(args, args.size() < 3 ? clockSeed() : 0, error);
+  if (!numbers) return fail(error);
+  return print(demo_.fill(numbers->count, numbers->largest, numbers->seed));
 }
 
 int ScriptRunner::clear(Args) {

@@ -73,18 +73,16 @@ namespace {
 bool atMost(const HeapWalk& heap, std::size_t limit) {
   std::vector<NodeRef> pending;
   if (heap.root() != 0) pending.push_back(heap.root());
-  std::size_t seen = 0;
+  // Counted as they are found, so that a root with a million children costs no more.
+  std::size_t seen = pending.size();
   while (!pending.empty()) {
     const NodeRef x = pending.back();
     pending.pop_back();
-    if (++seen > limit + 1) return false;  // the header counts once
-    const NodeRef first = heap.firstChild(x);
-    if (first == 0) continue;
-    NodeRef child = first;
-    do {
+    const bool within = forEachChild(heap, x, [&](NodeRef child) {
       pending.push_back(child);
-      child = heap.nextSibling(child);
-    } while (child != first);
+      return ++seen <= limit + 1;  // the header counts once
+    });
+    if (!within) return false;
   }
   return true;
 }

@@ -160,11 +160,19 @@ void OperationTrace::buildFromCopies(const PriorityHeap& heap) {
   copies = owned.get();
   model = std::move(owned);
   const std::size_t last = copies->copyCount() - 1;
+  recordCuts = std::any_of(record_.steps.begin(), record_.steps.end(),
+                           [](const HeapStep& s) { return s.kind == StepKind::Cut; });
   const auto frameAt = [&](TraceFrame frame, std::size_t copy) {
     copies->showCopy(copy);
     markFrame(frame);
     count(frame);
     frame.line = lineOf(frame);
+    // What the lines of the later steps read of the earlier ones, kept as the frames go so
+    // that an operation of many steps is placed in one pass.
+    if (frame.moment == Moment::Step) {
+      earlierSteps |= std::uint64_t{1} << static_cast<unsigned>(frame.step.kind);
+      if (frame.step.kind == StepKind::PairingPass) pairingPass = frame.step.a;
+    }
     frames.push_back(std::move(frame));
     stepsDone.push_back(0);
     frameCopy.push_back(copy);
@@ -578,6 +586,9 @@ namespace heapdemo {
 
 namespace {
 
+// earlierSteps keeps a bit per step kind.
+static_assert(static_cast<unsigned>(StepKind::NodeDeleted) < 64);
+
 bool isLink(StepKind k) {
   return k == StepKind::LinkUnder || k == StepKind::MeldStep;
 }
@@ -592,19 +603,11 @@ int OperationTrace::lineOfMoreKinds(const TraceFrame& f) const {
   const std::size_t i = frames.size() - 1;  // the step's index: frame 0 is the start
   const std::vector<HeapStep>& all = record_.steps;
   const StepKind k = f.step.kind;
-  const auto seen = [&](StepKind kind) {
-    for (std::size_t j = 0; j < i && j < all.size(); ++j)
-      if (all[j].kind == kind) return true;
-    return false;
+  // Whether a step of the kind came before this one.
+  const auto seen = [this](StepKind kind) {
+    return (earlierSteps >> static_cast<unsigned>(kind) & 1u) != 0;
   };
   const bool linkNext = i + 1 < all.size() && isLink(all[i + 1].kind);
-  // The pass of the pairing heap that step j belongs to: 0 before the first.
-  const auto passOf = [&](std::size_t j) {
-    std::int64_t pass = 0;
-    for (std::size_t m = 0; m < j && m < all.size(); ++m)
-      if (all[m].kind == StepKind::PairingPass) pass = all[m].a;
-    return pass;
-  };
   const bool compare = k == StepKind::CompareKeys;
   const bool link = isLink(k);
   if (k == StepKind::Empty) return 1;
@@ -649,7 +652,7 @@ int OperationTrace::lineOfMoreKinds(const TraceFrame& f) const {
       if (k == StepKind::ChildrenUp) return 2;
       if (k == StepKind::RemoveRoot) return 3;
       if (k == StepKind::PairingPass) return f.step.a == 1 ? 4 : 5;
-      return passOf(i) == 2 ? 5 : 4;
+      return pairingPass == 2 ? 5 : 4;
     case Algorithm::PairingDecrease:
       if (k == StepKind::NodeDecreased) return 1;
       if (k == StepKind::Cut) return 3;
@@ -657,9 +660,7 @@ int OperationTrace::lineOfMoreKinds(const TraceFrame& f) const {
     case Algorithm::PairingDelete: {
       if (k == StepKind::NodeDeleted) return 1;
       // The root itself goes as extract-min makes it go.
-      bool cut = false;
-      for (const HeapStep& s : all) cut = cut || s.kind == StepKind::Cut;
-      if (!cut) return 2;
+      if (!recordCuts) return 2;
       if (k == StepKind::Cut) return 3;
       if (k == StepKind::ChildrenUp || k == StepKind::RemoveRoot) return 4;
       // The last meld is the root's with the result: the root stands leftmost.

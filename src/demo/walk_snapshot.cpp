@@ -16,12 +16,10 @@ WalkSnapshot::WalkSnapshot(const HeapWalk& heap, const NodeFacts* facts) : root_
     if (facts != nullptr && x != root_)
       flags = facts->rank(x) << 2 | (facts->isMinimum(x) ? 2u : 0u) | (facts->marked(x) ? 1u : 0u);
     nodes.push_back({x, first, x == root_ ? x : heap.nextSibling(x), heap.keyAt(x), flags});
-    if (first == 0) continue;
-    NodeRef child = first;
-    do {
+    forEachChild(heap, x, [&](NodeRef child) {
       pending.push_back(child);
-      child = heap.nextSibling(child);
-    } while (child != first);
+      return true;
+    });
   }
   std::sort(nodes.begin(), nodes.end(),
             [](const Node& a, const Node& b) { return a.name < b.name; });
@@ -64,18 +62,15 @@ std::uint32_t WalkSnapshot::rank(NodeRef x) const {
   return i < 0 ? 0 : nodes[static_cast<std::size_t>(i)].rankAndFlags >> 2;
 }
 
-}  // namespace heapdemo
-
-namespace heapdemo {
-
 bool WalkSnapshot::isRoot(NodeRef x) const {
-  const NodeRef first = firstChild(root_);
-  if (first == 0 || x == 0) return false;
-  NodeRef r = first;
+  if (x == 0 || root_ == 0) return false;
+  const NodeRef last = firstChild(root_);
+  if (last == 0) return false;
+  NodeRef r = last;
   do {
-    if (r == x) return true;
     r = nextSibling(r);
-  } while (r != first);
+    if (r == x) return true;
+  } while (r != last);
   return false;
 }
 

@@ -22,29 +22,6 @@ namespace {
 
 using Moment = TraceFrame::Moment;
 
-// Every key the walk reaches, sorted; the header root left out.
-std::vector<Key> keysOf(const HeapWalk& walk, HeapKind kind) {
-  std::vector<Key> keys;
-  std::vector<NodeRef> work;
-  const NodeRef root = walk.root();
-  if (root == 0) return keys;
-  work.push_back(root);
-  while (!work.empty()) {
-    const NodeRef x = work.back();
-    work.pop_back();
-    if (!(x == root && heapKindInfo(kind).rootIsHeader)) keys.push_back(walk.keyAt(x));
-    const NodeRef first = walk.firstChild(x);
-    if (first == 0) continue;
-    NodeRef c = first;
-    do {
-      work.push_back(c);
-      c = walk.nextSibling(c);
-    } while (c != first);
-  }
-  std::sort(keys.begin(), keys.end());
-  return keys;
-}
-
 class TraceTest : public ::testing::TestWithParam<HeapKind> {
  protected:
   // Runs op on the selected heap, checking its frames against the heap before and after.
@@ -57,10 +34,10 @@ void TraceTest::check(const std::function<void(HeapDemo&)>& op) {
   const HeapKind kind = GetParam();
   const PriorityHeap& heap = *demo.selectedHeap();
   const std::string before = heapText(heap, kind);
-  const std::vector<Key> keysBefore = keysOf(heap, kind);
+  const std::vector<Key> keysBefore = sortedKeys(heap, kind);
   op(demo);
   const std::string after = heapText(heap, kind);
-  const std::vector<Key> keysAfter = keysOf(heap, kind);
+  const std::vector<Key> keysAfter = sortedKeys(heap, kind);
   const OperationRecord* record = demo.lastOperation(static_cast<std::int32_t>(kind));
   ASSERT_NE(record, nullptr);
   OperationTrace trace(heap, kind, *record);
@@ -76,7 +53,7 @@ void TraceTest::check(const std::function<void(HeapDemo&)>& op) {
     trace.show(i);
     const TraceFrame& frame = trace.frame(i);
     texts[i] = heapText(trace.structure(), kind);
-    const std::vector<Key> keys = keysOf(trace.structure(), kind);
+    const std::vector<Key> keys = sortedKeys(trace.structure(), kind);
     if (heapKindInfo(kind).changesByPosition) {
       EXPECT_TRUE(keys == keysBefore || keys == keysAfter) << "frame " << i << ": " << texts[i];
     }
@@ -105,7 +82,7 @@ void TraceTest::check(const std::function<void(HeapDemo&)>& op) {
   // took out: it leaves with its root.
   if (!heapKindInfo(kind).changesByPosition) {
     trace.show(0);
-    EXPECT_EQ(keysOf(trace.structure(), kind), keysBefore);
+    EXPECT_EQ(sortedKeys(trace.structure(), kind), keysBefore);
   }
   // Back and forth, and jumps, give the same structures.
   for (std::size_t i = n; i-- > 0;) {

@@ -21,27 +21,11 @@
 namespace heapdemo::testing {
 namespace {
 
-// The keys of the selected heap, in the order the text form lists them.
+// The keys of the selected heap, as a multiset.
 std::multiset<Key> keysOf(const HeapDemo& demo) {
-  std::multiset<Key> keys;
-  const PriorityHeap& heap = *demo.selectedHeap();
-  const auto kind = static_cast<HeapKind>(demo.selectedKind());
-  std::vector<NodeRef> pending;
-  if (hasElements(heap, kind)) pending.push_back(heap.root());
-  const bool header = heapKindInfo(kind).rootIsHeader;
-  while (!pending.empty()) {
-    const NodeRef x = pending.back();
-    pending.pop_back();
-    if (!(header && x == heap.root())) keys.insert(heap.keyAt(x));
-    const NodeRef first = heap.firstChild(x);
-    if (first == 0) continue;
-    NodeRef child = first;
-    do {
-      pending.push_back(child);
-      child = heap.nextSibling(child);
-    } while (child != first);
-  }
-  return keys;
+  const std::vector<Key> keys =
+      sortedKeys(*demo.selectedHeap(), static_cast<HeapKind>(demo.selectedKind()));
+  return {keys.begin(), keys.end()};
 }
 
 class SelectionTest : public ::testing::TestWithParam<HeapKind> {

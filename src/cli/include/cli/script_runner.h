@@ -81,6 +81,22 @@ class ScriptRunner {
 
   // The blank-separated words of a line, as the runner reads them. O(line).
   static Words splitWords(std::string_view line);
+  // A command word as the runner compares it: ASCII letters in lower case.
+  static std::string lowerAscii(std::string_view word);
+
+  // The numbers of "fill N [MAX [SEED]]": plain digits within their bounds, MAX 99 and SEED
+  // the given one when missing; none when a word is out of bounds, with the message naming
+  // it in error. O(words).
+  struct FillNumbers {
+    std::uint32_t count = 0;
+    Key largest = 0;
+    std::uint32_t seed = 0;
+  };
+  static std::optional<FillNumbers> readFill(std::span<const std::string_view> args,
+                                             std::uint32_t seed, std::string& error);
+  // The seed of a fill that names none: the clock's ticks folded to 32 bits, so that fills a
+  // moment apart differ.
+  static std::uint32_t clockSeed();
   // The text of --help in the current language.
   static std::string usage();
 
@@ -133,6 +149,9 @@ class ScriptRunner {
   int print(std::string_view text);
   // Reports what was wrong with the current line; returns status.
   int fail(const std::string& text, int status = kBadInput);
+  // The end of a script's lines: the buffered output flushed, and kWriteFailed (with a
+  // message) when it could not be written, else kSuccess.
+  int finish();
 
   // Null when the demo is the caller's; declared first, so demo_ can refer to it.
   std::unique_ptr<HeapDemo> owned_;

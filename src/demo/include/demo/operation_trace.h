@@ -157,6 +157,11 @@ class OperationTrace {
   SnapshotModel* copies = nullptr;
   // For each frame, the copy it shows (copies only).
   std::vector<std::size_t> frameCopy;
+  // Copies only, as the frames are made: a bit per step kind met so far, the pairing
+  // heap's pass, and whether the operation cut anything.
+  std::uint64_t earlierSteps = 0;
+  std::int64_t pairingPass = 0;
+  bool recordCuts = false;
   std::vector<TraceFrame> frames;
   // For each frame, how many of the record's steps are done at it.
   std::vector<std::size_t> stepsDone;

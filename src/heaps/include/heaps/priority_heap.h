@@ -35,6 +35,20 @@ class HeapWalk {
   virtual Key keyAt(NodeRef x) const = 0;
 };
 
+// Calls visit(c) for every child c of x in walk order, left to right, while visit answers
+// true; answers whether every child was visited. O(children).
+template <class Visit>
+bool forEachChild(const HeapWalk& walk, NodeRef x, Visit visit) {
+  const NodeRef last = walk.firstChild(x);
+  if (last == 0) return true;
+  NodeRef child = last;
+  do {
+    child = walk.nextSibling(child);
+    if (!visit(child)) return false;
+  } while (child != last);
+  return true;
+}
+
 // The abstract heap through which the controller and the picture handle every kind.
 class PriorityHeap : public HeapWalk {
  public:

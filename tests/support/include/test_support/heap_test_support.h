@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <limits>
 #include <memory>
@@ -57,6 +58,25 @@ inline Key wideKey(std::mt19937& rng) {
     default:
       return static_cast<Key>(rng());
   }
+}
+
+// Every key the walk reaches, ascending; a header root is no key.
+inline std::vector<Key> sortedKeys(const HeapWalk& walk, HeapKind kind) {
+  std::vector<Key> keys;
+  std::vector<NodeRef> work;
+  const NodeRef root = walk.root();
+  if (root != 0) work.push_back(root);
+  while (!work.empty()) {
+    const NodeRef x = work.back();
+    work.pop_back();
+    if (!(x == root && heapKindInfo(kind).rootIsHeader)) keys.push_back(walk.keyAt(x));
+    forEachChild(walk, x, [&work](NodeRef child) {
+      work.push_back(child);
+      return true;
+    });
+  }
+  std::sort(keys.begin(), keys.end());
+  return keys;
 }
 
 // The kind's word with a capital first letter, for test names.
