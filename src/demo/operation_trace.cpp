@@ -182,20 +182,10 @@ void OperationTrace::buildFromCopies(const PriorityHeap& heap) {
     TraceFrame frame;
     frame.moment = Moment::Step;
     frame.step = record_.steps[i];
+    // The keys the sentence names come from the step itself, so that they are right whether
+    // or not the heap was small enough to be copied at every step.
     frame.firstKey = frame.step.firstKey;
     frame.secondKey = frame.step.secondKey;
-    // The keys the sentence names, read from the copies where the step names a node only:
-    // after the step, or before it for a node that leaves. A lowered key carries both.
-    if (everyStep && frame.step.kind != StepKind::NodeDecreased) {
-      const auto keyOf = [&](NodeRef x, Key given) {
-        if (x == 0) return given;
-        if (copies->copy(i + 1).holds(x)) return copies->copy(i + 1).keyAt(x);
-        if (copies->copy(i).holds(x)) return copies->copy(i).keyAt(x);
-        return given;
-      };
-      frame.firstKey = keyOf(frame.step.first, frame.step.firstKey);
-      frame.secondKey = keyOf(frame.step.second, frame.step.secondKey);
-    }
     frameAt(std::move(frame), everyStep ? i + 1 : last);
   }
   TraceFrame done;
@@ -596,8 +586,8 @@ bool isLink(StepKind k) {
 }  // namespace
 
 // The kinds beyond the course's report no step that names its line, so a few steps are
-// placed by what comes before or after them: the copies hold a frame per step, frame i + 1
-// showing the heap after step i.
+// placed by what comes before or after them. Only the steps are read: the copies of the heap
+// exist only while it is small.
 int OperationTrace::lineOfMoreKinds(const TraceFrame& f) const {
   if (f.moment != Moment::Step) return 0;
   const std::size_t i = frames.size() - 1;  // the step's index: frame 0 is the start
@@ -636,11 +626,8 @@ int OperationTrace::lineOfMoreKinds(const TraceFrame& f) const {
     }
     case Algorithm::LazyFibonacciDecrease: {
       if (k == StepKind::NodeDecreased) return 1;
-      if (compare) {
-        // x against its parent, or, once x is a root, against the minimum.
-        const WalkSnapshot& before = copies->copy(i);
-        return before.isRoot(f.step.first) && before.isRoot(f.step.second) ? 7 : 2;
-      }
+      // x against its parent, or, once x is a root, against the minimum.
+      if (compare) return f.step.b == static_cast<std::int64_t>(CompareRole::Minimum) ? 7 : 2;
       if (k == StepKind::Cut) return 3;
       if (k == StepKind::MarkNode) return 5;
       if (k == StepKind::CascadeCut) return 6;
@@ -663,9 +650,8 @@ int OperationTrace::lineOfMoreKinds(const TraceFrame& f) const {
       if (!recordCuts) return 2;
       if (k == StepKind::Cut) return 3;
       if (k == StepKind::ChildrenUp || k == StepKind::RemoveRoot) return 4;
-      // The last meld is the root's with the result: the root stands leftmost.
-      const NodeRef root = copies->copy(i).leftmostRoot();
-      if ((compare || link) && (f.step.first == root || f.step.second == root)) return 6;
+      // The last meld, its comparison and its link, is the root's with the result.
+      if ((compare || link) && i + 2 >= all.size()) return 6;
       return 5;
     }
     case Algorithm::SkewInsert:

@@ -27,7 +27,7 @@ Key LazyFibonacciHeap::insertWith(Key key, Sink sink) {
     return key;
   }
   const bool smaller = key < minimum->key;
-  reportCompare(sink, minimum, x, smaller);
+  reportCompare(sink, minimum, x, smaller, CompareRole::Minimum);
   if (smaller) pointMinimumAt(x, sink);
   return key;
 }
@@ -35,7 +35,10 @@ Key LazyFibonacciHeap::insertWith(Key key, Sink sink) {
 template <class Sink>
 void LazyFibonacciHeap::pointMinimumAt(LinkedNode* x, Sink sink) {
   minimum = x;
-  if constexpr (Sink::kOn) sink.report([&] { return HeapStep{StepKind::NewMinimum, ref(x)}; });
+  if constexpr (Sink::kOn)
+    sink.report([&] {
+      return HeapStep{StepKind::NewMinimum, ref(x), 0, x != nullptr ? x->key : 0};
+    });
 }
 
 // ---- extract-min ----
@@ -175,7 +178,7 @@ Key LazyFibonacciHeap::decreaseWith(LinkedNode* x, std::uint32_t delta, Sink sin
   }
   if (x != minimum) {
     const bool smaller = x->key < minimum->key;
-    reportCompare(sink, minimum, x, smaller);
+    reportCompare(sink, minimum, x, smaller, CompareRole::Minimum);
     if (smaller) pointMinimumAt(x, sink);
   }
   return x->key;

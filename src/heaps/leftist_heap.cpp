@@ -71,13 +71,14 @@ void LeftistHeap::restoreRanks(BinaryTreeNode* lowest, Sink sink) {
     if (leftRank < rightRank) {
       std::swap(node->left, node->right);
       if constexpr (Sink::kOn)
-        sink.report([&] { return HeapStep{StepKind::SwapChildren, ref(node)}; });
+        sink.report([&] { return HeapStep{StepKind::SwapChildren, ref(node), 0, node->key}; });
     }
     const std::uint32_t before = node->rank;
     node->rank = std::min(leftRank, rightRank) + 1;
     if constexpr (Sink::kOn)
-      sink.report(
-          [&] { return HeapStep{StepKind::SetRank, ref(node), 0, 0, 0, node->rank, before}; });
+      sink.report([&] {
+        return HeapStep{StepKind::SetRank, ref(node), 0, node->key, 0, node->rank, before};
+      });
   }
 }
 

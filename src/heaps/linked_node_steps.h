@@ -12,13 +12,20 @@ inline NodeRef addressOf(const LinkedNode* node) {
   return reinterpret_cast<NodeRef>(node);
 }
 
-// CompareKeys of first and second; a is 1 when the second comes first.
+// CompareKeys of first and second; a is 1 when the second comes first, b is what the
+// comparison decides (see CompareKeys).
 template <class Sink>
-void reportCompare(Sink sink, const LinkedNode* first, const LinkedNode* second, bool secondFirst) {
+void reportCompare(Sink sink, const LinkedNode* first, const LinkedNode* second, bool secondFirst,
+                   CompareRole role = CompareRole::Order) {
   if constexpr (Sink::kOn)
     sink.report([&] {
-      return HeapStep{StepKind::CompareKeys, addressOf(first),   addressOf(second), first->key,
-                      second->key,           secondFirst ? 1 : 0};
+      return HeapStep{StepKind::CompareKeys,
+                      addressOf(first),
+                      addressOf(second),
+                      first->key,
+                      second->key,
+                      secondFirst ? 1 : 0,
+                      static_cast<std::int64_t>(role)};
     });
 }
 

@@ -3,11 +3,13 @@
 // one-page PDF picture; the sentences in Russian.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli_process.h"
 
@@ -331,6 +333,82 @@ INSTANTIATE_TEST_SUITE_P(
                   "0/2\t\tThe heap before the operation.\n"
                   "1/2\t\tThe heap is empty.\n"
                   "2/2\t\tDone: Heap is empty!\n"}),
+    [](const auto& info) { return info.param.name; });
+
+// The sentences of the frames alone, one a line.
+std::vector<std::string> sentences(const std::string& out) {
+  std::istringstream in(stepLines(out));
+  std::vector<std::string> kept;
+  for (std::string line; std::getline(in, line);) kept.push_back(line.substr(line.rfind('\t') + 1));
+  return kept;
+}
+
+// Steps of the further kinds on heaps just within and just beyond the size up to which the
+// heap is copied at every step: beyond it, the frames show the heap after the operation, and
+// the sentences must still name the keys each step involved.
+struct LargeStepsCase {
+  std::string name;
+  std::string script;                        // with N for the number of keys filled
+  bool sameAtBothSizes;                      // the 1001st key does not change the operation's steps
+  std::vector<std::string> sentencesBeyond;  // sentences printed at 1001 keys
+};
+
+void PrintTo(const LargeStepsCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LargeStepsTable : public ::testing::TestWithParam<LargeStepsCase> {
+ protected:
+  static std::vector<std::string> run(const std::string& count) {
+    std::string script = GetParam().script;
+    script.replace(script.find('N'), 1, count);
+    const CliResult result = runCli({"--lang", "en"}, script, {{"HEAPDEMO_LANG", std::nullopt}});
+    EXPECT_EQ(result.signal, 0) << result.err;
+    EXPECT_EQ(result.status, 0) << result.err;
+    return sentences(result.out);
+  }
+};
+
+TEST_P(LargeStepsTable, SentencesNameTheKeysOfEachStep) {
+  const std::vector<std::string> within = run("1000");
+  const std::vector<std::string> beyond = run("1001");
+  if (GetParam().sameAtBothSizes) {
+    EXPECT_EQ(beyond, within);
+  }
+  for (const std::string& wanted : GetParam().sentencesBeyond)
+    EXPECT_NE(std::find(beyond.begin(), beyond.end(), wanted), beyond.end()) << wanted;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FurtherKinds, LargeStepsTable,
+    ::testing::Values(
+        LargeStepsCase{"LazyFibonacciDecrease",
+                       "tab lazy-fibonacci\nfill N 9 100\nselect 5\ndecrease 1\nsteps\n",
+                       true,
+                       {"The key 5 is lowered to 4.", "0 and 4 are compared: 0 comes first."}},
+        LargeStepsCase{"PairingDelete",
+                       "tab pairing\nfill N 4294967295 1\nselect 1791095845\ndelete\nsteps\n",
+                       true,
+                       {"1791095845 is cut from its parent 491263 and becomes a root.",
+                        "The children of 1791095845 stand as trees of their own.",
+                        "491263 and 3093770124 are compared: 491263 comes first.",
+                        "3093770124 becomes a child of 491263."}},
+        LargeStepsCase{"LeftistDeleteMin",
+                       "tab leftist\nfill N 4294967295 7\ndeletemin\nsteps\n",
+                       true,
+                       {"The children of 6128400 stand as trees of their own.",
+                        "30680140 and 7009528 are melded: 7009528 is the root."}},
+        LargeStepsCase{"SkewDeleteMin",
+                       "tab skew\nfill N 4294967295 7\ndeletemin\nsteps\n",
+                       false,
+                       {"The children of 6128400 stand as trees of their own.",
+                        "18298199 and 7009528 are melded: 7009528 is the root.",
+                        "The children of 7009528 change places."}},
+        // The last step names the minimum that find-min then shows.
+        LargeStepsCase{"LazyFibonacciDeleteMin",
+                       "tab lazy-fibonacci\nfill N 4294967295 7\ndeletemin\nsteps\n",
+                       false,
+                       {"6128400 leaves the heap.", "min now names 7009528."}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CliSteps, NothingBeforeTheTabsFirstOperationAndEachTabKeepsItsOwn) {

@@ -1,12 +1,15 @@
 // The steps window driven by its buttons and keys, opened and followed from the main window,
 // checked through its texts and the pixels of its picture.
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -18,6 +21,7 @@
 #include "texts/step_words.h"
 #include "ui/frame_view.h"
 #include "ui/help_window.h"
+#include "ui/lecture_tools.h"
 #include "ui/main_dialog.h"
 #include "ui/preview_pane.h"
 #include "ui/steps_window.h"
@@ -57,6 +61,8 @@ class StepsWindowTest : public QObject {
   void followsTheLatestOperationAndTheTab();
   void helpAndClosingKeys();
   void sizeAndPlaceAreRemembered();
+  void largeHeapsTellTheSentencesTheCommandLineTells_data();
+  void largeHeapsTellTheSentencesTheCommandLineTells();
 
  private:
   void addKeys(const QStringList& keys);
@@ -247,6 +253,66 @@ void StepsWindowTest::sizeAndPlaceAreRemembered() {
   init();
   StepsWindow* again = openWithCtrlT();
   QCOMPARE(again->geometry().size(), placed.size());
+}
+
+void StepsWindowTest::largeHeapsTellTheSentencesTheCommandLineTells_data() {
+  QTest::addColumn<QString>("script");
+  // Just within and beyond the size up to which the further kinds' heaps are copied at every
+  // step; beyond it the frames show the heap after the operation.
+  for (const char* count : {"1000", "1001"}) {
+    const QString n = QString::fromLatin1(count);
+    QTest::newRow(qPrintable("lazy-fibonacci decrease " + n))
+        << "tab lazy-fibonacci\nfill " + n + " 9 100\nselect 5\ndecrease 1\n";
+    QTest::newRow(qPrintable("pairing delete " + n))
+        << "tab pairing\nfill " + n + " 4294967295 1\nselect 1791095845\ndelete\n";
+    QTest::newRow(qPrintable("leftist delete-min " + n))
+        << "tab leftist\nfill " + n + " 4294967295 7\ndeletemin\n";
+    QTest::newRow(qPrintable("skew delete-min " + n))
+        << "tab skew\nfill " + n + " 4294967295 7\ndeletemin\n";
+  }
+  QTest::newRow("lazy-fibonacci delete-min 1001")
+      << "tab lazy-fibonacci\nfill 1001 4294967295 7\ndeletemin\n";
+}
+
+// The steps window and heapdemo-cli's steps share the sentences: the window, stepped through
+// by its keys after replaying a script, shows every frame's sentence as the command line
+// prints it for the same script.
+void StepsWindowTest::largeHeapsTellTheSentencesTheCommandLineTells() {
+  QFETCH(QString, script);
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QString path = folder.filePath("large.heap");
+  {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(script.toUtf8());
+  }
+  QVERIFY(dialog->lecture().replayScript(path));
+  StepsWindow* window = openWithCtrlT();
+  QVERIFY(window != nullptr);
+  QStringList shown;
+  QTest::keyClick(window, Qt::Key_Home);
+  const std::size_t frames = window->trace()->frameCount();
+  for (std::size_t i = 0; i < frames; ++i) {
+    QCOMPARE(window->frame(), i);
+    shown << label("stepsSentence");
+    QTest::keyClick(window, Qt::Key_Right);
+  }
+
+  QProcess cli;
+  cli.start(QStringLiteral(HEAPDEMO_CLI_PATH), {QStringLiteral("--lang"), QStringLiteral("ru")});
+  QVERIFY(cli.waitForStarted());
+  cli.write((script + "steps\n").toUtf8());
+  cli.closeWriteChannel();
+  QVERIFY(cli.waitForFinished(120000));
+  QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(cli.exitCode(), 0);
+  QStringList printed;
+  for (const QString& line : QString::fromUtf8(cli.readAllStandardOutput()).split('\n')) {
+    const QStringList fields = line.split('\t');
+    if (fields.size() == 3 && fields[0].contains('/')) printed << fields[2];
+  }
+  QCOMPARE(shown, printed);
 }
 
 HEAPDEMO_GUI_TEST_MAIN(StepsWindowTest)

@@ -157,5 +157,197 @@ TEST_P(TraceTest, MillionKeyHeapStepsThrough) {
 INSTANTIATE_TEST_SUITE_P(Kinds, TraceTest, ::testing::ValuesIn(allKinds()),
                          [](const auto& info) { return kindName(info.param); });
 
+// The kinds beyond the course's picture each frame from a copy of the heap while it is small
+// and from the heap after the operation once it is larger; their sentences and lines must
+// not depend on which. A trace built from a record whose copies are dropped must name the
+// same keys and lines as the one with copies, and those keys must be the ones the copies
+// hold for the nodes each step names.
+class UncopiedTraceTest : public ::testing::TestWithParam<HeapKind> {
+ protected:
+  void checkLatest();
+  HeapDemo demo;
+};
+
+void UncopiedTraceTest::checkLatest() {
+  const HeapKind kind = GetParam();
+  const PriorityHeap& heap = *demo.selectedHeap();
+  const OperationRecord* record = demo.lastOperation(static_cast<std::int32_t>(kind));
+  ASSERT_NE(record, nullptr);
+  ASSERT_EQ(record->snapshots.size(), record->steps.size() + 1) << "a small heap is copied";
+  OperationRecord uncopied = *record;
+  uncopied.snapshots.clear();
+  OperationTrace copied(heap, kind, *record);
+  OperationTrace bare(heap, kind, uncopied);
+  ASSERT_EQ(bare.frameCount(), copied.frameCount());
+  for (std::size_t i = 0; i < copied.frameCount(); ++i) {
+    const TraceFrame& a = copied.frame(i);
+    const TraceFrame& b = bare.frame(i);
+    EXPECT_EQ(b.firstKey, a.firstKey) << "frame " << i;
+    EXPECT_EQ(b.secondKey, a.secondKey) << "frame " << i;
+    EXPECT_EQ(b.line, a.line) << "frame " << i;
+    EXPECT_EQ(b.counters, a.counters) << "frame " << i;
+    if (a.moment != Moment::Step) continue;
+    // The copies around the step: a node that stays is read after it, one that leaves before.
+    const WalkSnapshot& before = record->snapshots[i - 1];
+    const WalkSnapshot& after = record->snapshots[i];
+    const auto held = [&](NodeRef x) { return after.holds(x) ? after.keyAt(x) : before.keyAt(x); };
+    const HeapStep& s = a.step;
+    if (s.kind == StepKind::NodeDecreased) continue;  // it names the key before and after
+    if (s.first != 0 && (before.holds(s.first) || after.holds(s.first))) {
+      EXPECT_EQ(a.firstKey, held(s.first)) << "frame " << i << " names its first node's key";
+    }
+    if (s.second != 0 && (before.holds(s.second) || after.holds(s.second))) {
+      EXPECT_EQ(a.secondKey, held(s.second)) << "frame " << i << " names its second node's key";
+    }
+  }
+}
+
+TEST_P(UncopiedTraceTest, NamesTheSameKeysAndLinesAsTheCopiedOne) {
+  const HeapKind kind = GetParam();
+  demo.selectKind(static_cast<std::int32_t>(kind));
+  const bool selects = heapKindInfo(kind).changesBySelection;
+  std::mt19937 rng(20261225u + static_cast<unsigned>(kind));
+  for (int step = 0; step < 500 && !HasFailure(); ++step) {
+    const unsigned choice = rng() % (selects ? 8 : 5);
+    const std::vector<Key> keys = sortedKeys(*demo.selectedHeap(), kind);
+    if (choice < 3 || keys.empty()) {
+      demo.addKey(rng() % 3 == 0 ? rng() % 4 : rng() % 60 + 1);
+    } else if (choice == 3) {
+      demo.findMinKey();
+    } else if (choice == 4) {
+      demo.deleteMinKey();
+    } else {
+      // A key of the heap, the first of its equals in the order of the text form.
+      demo.selectKey(keys[rng() % keys.size()], 1);
+      if (choice == 7) {
+        demo.deleteSelected();
+      } else {
+        demo.decreaseSelected(rng() % 4 == 0 ? 0 : rng() % 30);
+      }
+    }
+    checkLatest();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FurtherKinds, UncopiedTraceTest,
+                         ::testing::Values(HeapKind::LazyFibonacci, HeapKind::Pairing,
+                                           HeapKind::Skew, HeapKind::Leftist),
+                         [](const auto& info) { return kindName(info.param); });
+
+// Heaps beyond the copy limit, as a teacher fills them: every frame is built from the steps
+// alone and names the keys that the operation involved.
+struct LargeCase {
+  std::string name;
+  HeapKind kind;
+  std::uint32_t count;
+  Key largest;
+  std::uint32_t seed;
+};
+
+void PrintTo(const LargeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LargeTraceTest : public ::testing::TestWithParam<LargeCase> {
+ protected:
+  void SetUp() override {
+    const LargeCase& c = GetParam();
+    demo.selectKind(static_cast<std::int32_t>(c.kind));
+    ASSERT_EQ(demo.fill(c.count, c.largest, c.seed), Outcome::KeysFilled);
+  }
+  OperationTrace trace() const {
+    const auto kind = static_cast<std::int32_t>(GetParam().kind);
+    return OperationTrace(*demo.selectedHeap(), GetParam().kind, *demo.lastOperation(kind));
+  }
+  // Every key a step frame names is a key of the heap before or after, and every step
+  // runs a line.
+  void expectNamedKeysExist(const OperationTrace& t, const std::vector<Key>& before) const {
+    const std::vector<Key> after = sortedKeys(*demo.selectedHeap(), GetParam().kind);
+    const auto exists = [&](Key k) {
+      return std::binary_search(before.begin(), before.end(), k) ||
+             std::binary_search(after.begin(), after.end(), k);
+    };
+    for (std::size_t i = 0; i < t.frameCount(); ++i) {
+      const TraceFrame& f = t.frame(i);
+      if (f.moment != Moment::Step) continue;
+      EXPECT_GT(f.line, 0) << "frame " << i;
+      if (f.step.kind == StepKind::NodeDecreased || f.step.kind == StepKind::PairingPass) continue;
+      if (f.step.first != 0) {
+        EXPECT_TRUE(exists(f.firstKey)) << "frame " << i << ": " << f.firstKey;
+      }
+      if (f.step.second != 0) {
+        EXPECT_TRUE(exists(f.secondKey)) << "frame " << i << ": " << f.secondKey;
+      }
+    }
+  }
+  HeapDemo demo;
+};
+
+TEST_P(LargeTraceTest, DeleteMinNamesTheKeysItMoves) {
+  const HeapKind kind = GetParam().kind;
+  const std::vector<Key> before = sortedKeys(*demo.selectedHeap(), kind);
+  const Key least = before.front();
+  demo.deleteMinKey();
+  const OperationTrace t = trace();
+  ASSERT_GT(t.frameCount(), 3u);
+  expectNamedKeysExist(t, before);
+  // The root that leaves is named with its key, and the lazy Fibonacci heap's last step
+  // names the minimum that find-min then shows.
+  bool leaves = false;
+  for (std::size_t i = 0; i < t.frameCount(); ++i)
+    if (t.frame(i).step.kind == StepKind::RemoveRoot && t.frame(i).moment == Moment::Step)
+      leaves = t.frame(i).firstKey == least;
+  EXPECT_TRUE(leaves);
+  if (kind == HeapKind::LazyFibonacci) {
+    const TraceFrame& last = t.frame(t.frameCount() - 2);
+    ASSERT_EQ(last.step.kind, StepKind::NewMinimum);
+    EXPECT_EQ(last.firstKey, demo.selectedHeap()->findMin());
+  }
+}
+
+class LargeSelectionTraceTest : public LargeTraceTest {};
+
+TEST_P(LargeSelectionTraceTest, DecreaseAndDeleteOfASelectedKeyNameTheirKeys) {
+  const HeapKind kind = GetParam().kind;
+  // Consolidate first, so that the lazy Fibonacci heap has trees to cut from.
+  demo.deleteMinKey();
+  std::vector<Key> before = sortedKeys(*demo.selectedHeap(), kind);
+  ASSERT_EQ(demo.selectKey(before[before.size() / 2], 1), Outcome::KeySelected);
+  demo.decreaseSelected(1);
+  expectNamedKeysExist(trace(), before);
+  before = sortedKeys(*demo.selectedHeap(), kind);
+  ASSERT_EQ(demo.selectKey(before[before.size() / 3], 1), Outcome::KeySelected);
+  demo.deleteSelected();
+  expectNamedKeysExist(trace(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, LargeTraceTest,
+    ::testing::Values(
+        LargeCase{"LazyFibonacciAtTheLimit", HeapKind::LazyFibonacci, 1000, 4294967295u, 7},
+        LargeCase{"LazyFibonacciBeyond", HeapKind::LazyFibonacci, 1001, 4294967295u, 7},
+        LargeCase{"LazyFibonacciFarBeyond", HeapKind::LazyFibonacci, 30000, 4294967295u, 7},
+        LargeCase{"LazyFibonacciFewKeys", HeapKind::LazyFibonacci, 1001, 9, 100},
+        LargeCase{"PairingBeyond", HeapKind::Pairing, 1001, 4294967295u, 1},
+        LargeCase{"PairingFarBeyond", HeapKind::Pairing, 30000, 4294967295u, 1},
+        LargeCase{"SkewBeyond", HeapKind::Skew, 1001, 4294967295u, 7},
+        LargeCase{"SkewFarBeyond", HeapKind::Skew, 30000, 4294967295u, 7},
+        LargeCase{"LeftistAtTheLimit", HeapKind::Leftist, 1000, 4294967295u, 7},
+        LargeCase{"LeftistBeyond", HeapKind::Leftist, 1001, 4294967295u, 7},
+        LargeCase{"LeftistFarBeyond", HeapKind::Leftist, 30000, 4294967295u, 7}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, LargeSelectionTraceTest,
+    ::testing::Values(
+        LargeCase{"LazyFibonacciAtTheLimit", HeapKind::LazyFibonacci, 1000, 4294967295u, 7},
+        LargeCase{"LazyFibonacciBeyond", HeapKind::LazyFibonacci, 1001, 4294967295u, 7},
+        LargeCase{"LazyFibonacciFarBeyond", HeapKind::LazyFibonacci, 30000, 4294967295u, 7},
+        LargeCase{"LazyFibonacciFewKeys", HeapKind::LazyFibonacci, 1001, 9, 100},
+        LargeCase{"PairingAtTheLimit", HeapKind::Pairing, 1000, 4294967295u, 1},
+        LargeCase{"PairingBeyond", HeapKind::Pairing, 1001, 4294967295u, 1},
+        LargeCase{"PairingFarBeyond", HeapKind::Pairing, 30000, 4294967295u, 1}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace heapdemo::testing

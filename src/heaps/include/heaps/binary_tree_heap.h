@@ -120,7 +120,7 @@ Key BinaryTreeHeap::takeRoot(BinaryTreeNode*& aside, Sink sink) {
       if (left != nullptr) left->parent = &header;
       if (right != nullptr) right->parent = &header;
       setRoots(top, left, right);
-      sink.report([&] { return HeapStep{StepKind::ChildrenUp, ref(top)}; });
+      sink.report([&] { return HeapStep{StepKind::ChildrenUp, ref(top), 0, key}; });
     }
   }
   pool.release(top);
@@ -151,7 +151,9 @@ BinaryTreeNode* BinaryTreeHeap::meldAlongPath(BinaryTreeNode* aside, Sink sink) 
       aside->parent = owner;
       if constexpr (Sink::kOn) {
         setRoots(roots[0], nullptr, nullptr);
-        sink.report([&] { return HeapStep{StepKind::LinkUnder, ref(owner), ref(aside)}; });
+        sink.report([&] {
+          return HeapStep{StepKind::LinkUnder, ref(owner), ref(aside), owner->key, aside->key};
+        });
       }
       return owner;
     }
@@ -175,13 +177,14 @@ BinaryTreeNode* BinaryTreeHeap::meldAlongPath(BinaryTreeNode* aside, Sink sink) 
     if constexpr (Sink::kOn)
       sink.report([&] {
         // first: the tree that held the place, second: the tree that was aside.
-        return asideFirst ? HeapStep{StepKind::MeldStep, ref(aside), ref(here), 0, 0, 1}
-                          : HeapStep{StepKind::MeldStep, ref(here), ref(aside), 0, 0, 0};
+        return asideFirst
+                   ? HeapStep{StepKind::MeldStep, ref(aside), ref(here), aside->key, here->key, 1}
+                   : HeapStep{StepKind::MeldStep, ref(here), ref(aside), here->key, aside->key, 0};
       });
     if constexpr (SwapOnPath) {
       std::swap(here->left, here->right);
       if constexpr (Sink::kOn)
-        sink.report([&] { return HeapStep{StepKind::SwapChildren, ref(here)}; });
+        sink.report([&] { return HeapStep{StepKind::SwapChildren, ref(here), 0, here->key}; });
       place = &here->left;
     } else {
       place = &here->right;

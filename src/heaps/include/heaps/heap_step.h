@@ -67,7 +67,8 @@ enum class StepKind : std::uint8_t {
   // step the heap's walk shows the whole state, detached trees included (as further roots
   // under the header, or beside the root), so that each step can be pictured as it stands.
   CompareKeys,    // first, second: the nodes compared; firstKey, secondKey: their keys;
-                  // a: 1 when the second comes first (smaller key, or the kind's tie rule)
+                  // a: 1 when the second comes first (smaller key, or the kind's tie rule);
+                  // b: a CompareRole
   LinkUnder,      // first: the parent, second: the node that becomes its child
   AddRoot,        // first: a node that becomes a root (a new one, or a child moved up);
                   // firstKey: its key
@@ -96,6 +97,12 @@ enum class TakeReason : std::int32_t {
   OnlyQueue = 0,      // the other queue is empty
   SmallerDegree = 1,  // its front root has the smaller degree
   EqualDegrees = 2,   // equal degrees: the heap's queue goes first
+};
+
+// What a CompareKeys decides, where the order of the steps alone does not tell it.
+enum class CompareRole : std::int32_t {
+  Order = 0,    // which of two nodes goes on top, or which is the least so far
+  Minimum = 1,  // whether the minimum pointer moves to the second (lazy Fibonacci)
 };
 
 // Why the parent of a link is the parent.
