@@ -425,7 +425,10 @@ TEST_P(NodeChangingDeepPaths, DescendingInsertsThenDeepChangesAndRelease) {
   // In the pairing heap the largest key is the deepest element.
   EXPECT_EQ(heap->decreaseNode(nodeWithKey(*heap, kDeep), kDeep - 1), 1u);
   const std::vector<NodeRef> nodes = elements(*heap);
-  EXPECT_EQ(heap->removeNode(nodes[nodes.size() / 2]), heap->keyAt(nodes[nodes.size() / 2]));
+  // The key is read before the removal frees its node.
+  const NodeRef middle = nodes[nodes.size() / 2];
+  const Key middleKey = heap->keyAt(middle);
+  EXPECT_EQ(heap->removeNode(middle), middleKey);
   ASSERT_EQ(check(*heap), "");
   EXPECT_EQ(heap->extractMin(), 1u);
   EXPECT_EQ(heap->extractMin(), 1u);
