@@ -7,7 +7,9 @@
 
 #include "demo/random_keys.h"
 #include "heaps/array_heap.h"
+#include "heaps/binary_tree_heap.h"
 #include "heaps/heap_text.h"
+#include "heaps/linked_node_heap.h"
 #include "heaps/node_changing_heap.h"
 
 namespace heapdemo {
@@ -69,8 +71,13 @@ PriorityHeap* HeapDemo::beginRecording(Operation operation, Key key, std::uint32
 
 namespace {
 
-// Whether the heap has at most limit elements, counted no further than that. O(limit).
-bool atMost(const HeapWalk& heap, std::size_t limit) {
+// Whether the heap has at most limit elements. The kinds that are copied keep their count,
+// so this costs O(1) before every recorded operation, however large the heap; any other
+// kind is counted by a walk of no more than limit + 1 elements.
+bool atMost(const PriorityHeap& heap, std::size_t limit) {
+  if (const auto* linked = dynamic_cast<const LinkedNodeHeap*>(&heap))
+    return linked->size() <= limit;
+  if (const auto* tree = dynamic_cast<const BinaryTreeHeap*>(&heap)) return tree->size() <= limit;
   std::vector<NodeRef> pending;
   if (heap.root() != 0) pending.push_back(heap.root());
   // Counted as they are found, so that a root with a million children costs no more.
@@ -124,8 +131,10 @@ Outcome HeapDemo::endRecording(PriorityHeap* heap, Outcome outcome) {
   slot->outcome = outcome;
   slot->lastResult = lastResult_;
   slot->selected = recording.selected;
-  // The recorder keeps its buffer, so a long run of operations reuses its memory.
-  slot->steps.assign(recorder.steps.begin(), recorder.steps.end());
+  // The steps change hands rather than being copied; the recorder takes the record's former
+  // buffer, so a long run of operations reuses its memory.
+  std::swap(slot->steps, recorder.steps);
+  recorder.steps.clear();
   slot->snapshots = std::move(recorder.snapshots);
   recorder.snapshots.clear();
   return outcome;

@@ -1,7 +1,5 @@
 #include "demo/walk_snapshot.h"
 
-#include <algorithm>
-
 namespace heapdemo {
 
 WalkSnapshot::WalkSnapshot(const HeapWalk& heap, const NodeFacts* facts) : root_(heap.root()) {
@@ -21,15 +19,33 @@ WalkSnapshot::WalkSnapshot(const HeapWalk& heap, const NodeFacts* facts) : root_
       return true;
     });
   }
-  std::sort(nodes.begin(), nodes.end(),
-            [](const Node& a, const Node& b) { return a.name < b.name; });
+  std::size_t capacity = 4;
+  shift = 62;
+  while (capacity < 2 * nodes.size()) {
+    capacity *= 2;
+    --shift;
+  }
+  buckets.assign(capacity, 0);
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    std::size_t slot = slotOf(nodes[i].name);
+    while (buckets[slot] != 0) slot = (slot + 1) & (capacity - 1);
+    buckets[slot] = static_cast<std::uint32_t>(i + 1);
+  }
+}
+
+// Fibonacci hashing: names are addresses or positions, whose low bits repeat.
+std::size_t WalkSnapshot::slotOf(NodeRef x) const {
+  return static_cast<std::size_t>((static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull) >> shift);
 }
 
 std::int64_t WalkSnapshot::indexOf(NodeRef x) const {
-  const auto it = std::lower_bound(nodes.begin(), nodes.end(), x,
-                                   [](const Node& n, NodeRef name) { return n.name < name; });
-  if (it == nodes.end() || it->name != x) return -1;
-  return it - nodes.begin();
+  if (buckets.empty()) return -1;
+  const std::size_t mask = buckets.size() - 1;
+  for (std::size_t slot = slotOf(x);; slot = (slot + 1) & mask) {
+    const std::uint32_t entry = buckets[slot];
+    if (entry == 0) return -1;
+    if (nodes[entry - 1].name == x) return static_cast<std::int64_t>(entry) - 1;
+  }
 }
 
 NodeRef WalkSnapshot::firstChild(NodeRef x) const {
