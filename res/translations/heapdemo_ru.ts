@@ -965,7 +965,7 @@ Options:
             <translation>    если переноса нет: корень становится переносом</translation>
         </message>
         <message>
-            <source>    else if the root has the carry's degree: link them, the smaller key is the parent (the carry on equal keys); the tree is the carry</source>
+            <source>    else if the root has the carry's degree: link them, the smaller key is the parent (the carry on equal keys); the tree becomes the carry</source>
             <translation>    иначе если степень корня равна степени переноса: связать их, родитель — меньший ключ (при равных — перенос); дерево становится переносом</translation>
         </message>
         <message>
@@ -977,16 +977,16 @@ Options:
             <translation>    иначе: корень переходит в результат</translation>
         </message>
         <message>
-            <source>when both queues are used up: the carry joins the result, and the result is the heap</source>
+            <source>when both queues are used up: the carry joins the result, and the result becomes the heap</source>
             <translation>когда обе очереди исчерпаны: перенос переходит в результат, и результат становится кучей</translation>
         </message>
         <message>
             <source>if the array is full: double its capacity</source>
-            <translation>если массив полон: удвоить ёмкость</translation>
+            <translation>если массив полон: удвоить его ёмкость</translation>
         </message>
         <message>
             <source>count ← count + 1; hole ← count</source>
-            <translation>count ← count + 1; дыра ← count</translation>
+            <translation>count ← count + 1; hole ← count</translation>
         </message>
         <message>
             <source>a[0] ← key (a sentinel: the climb stops at the root)</source>
@@ -994,23 +994,23 @@ Options:
         </message>
         <message>
             <source>while key &lt; a[hole / 2]:</source>
-            <translation>пока key &lt; a[дыра / 2]:</translation>
+            <translation>пока key &lt; a[hole / 2]:</translation>
         </message>
         <message>
             <source>    a[hole] ← a[hole / 2]; hole ← hole / 2</source>
-            <translation>    a[дыра] ← a[дыра / 2]; дыра ← дыра / 2</translation>
+            <translation>    a[hole] ← a[hole / 2]; hole ← hole / 2</translation>
         </message>
         <message>
             <source>a[hole] ← key</source>
-            <translation>a[дыра] ← key</translation>
+            <translation>a[hole] ← key</translation>
         </message>
         <message>
             <source>while hole &gt; 1 and key &lt; a[parent(hole)]:</source>
-            <translation>пока дыра &gt; 1 и key &lt; a[родитель(дыра)]:</translation>
+            <translation>пока hole &gt; 1 и key &lt; a[parent(hole)]:</translation>
         </message>
         <message>
             <source>    a[hole] ← a[parent(hole)]; hole ← parent(hole)</source>
-            <translation>    a[дыра] ← a[родитель(дыра)]; дыра ← родитель(дыра)</translation>
+            <translation>    a[hole] ← a[parent(hole)]; hole ← parent(hole)</translation>
         </message>
         <message>
             <source>if count = 0: the heap is empty</source>
@@ -1018,19 +1018,19 @@ Options:
         </message>
         <message>
             <source>result ← a[1]; last ← a[count]; count ← count − 1; hole ← 1</source>
-            <translation>результат ← a[1]; last ← a[count]; count ← count − 1; дыра ← 1</translation>
+            <translation>result ← a[1]; last ← a[count]; count ← count − 1; hole ← 1</translation>
         </message>
         <message>
             <source>while hole has a child:</source>
-            <translation>пока у дыры есть потомок:</translation>
+            <translation>пока у позиции hole есть ребёнок:</translation>
         </message>
         <message>
             <source>    child ← the smaller child of hole (the left one unless the right one is smaller)</source>
-            <translation>    child ← меньший потомок дыры (левый, если правый не меньше)</translation>
+            <translation>    child ← меньший ребёнок позиции hole (левый, если правый не меньше)</translation>
         </message>
         <message>
             <source>    child ← the first child of hole holding the least key, in ring order</source>
-            <translation>    child ← первый по кольцу потомок дыры с наименьшим ключом</translation>
+            <translation>    child ← первый по кольцу ребёнок позиции hole с наименьшим ключом</translation>
         </message>
         <message>
             <source>    if not a[child] &lt; last: leave the loop</source>
@@ -1038,11 +1038,11 @@ Options:
         </message>
         <message>
             <source>    a[hole] ← a[child]; hole ← child</source>
-            <translation>    a[дыра] ← a[child]; дыра ← child</translation>
+            <translation>    a[hole] ← a[child]; hole ← child</translation>
         </message>
         <message>
             <source>a[hole] ← last</source>
-            <translation>a[дыра] ← last</translation>
+            <translation>a[hole] ← last</translation>
         </message>
         <message>
             <source>if pos is not 1 … count, or a[pos] + δ does not fit in 32 bits: refuse</source>
@@ -1050,7 +1050,7 @@ Options:
         </message>
         <message>
             <source>key ← a[pos] + δ; hole ← pos</source>
-            <translation>key ← a[pos] + δ; дыра ← pos</translation>
+            <translation>key ← a[pos] + δ; hole ← pos</translation>
         </message>
         <message>
             <source>    if not a[child] &lt; key: leave the loop</source>
@@ -1062,7 +1062,7 @@ Options:
         </message>
         <message>
             <source>key ← a[pos] − δ; hole ← pos</source>
-            <translation>key ← a[pos] − δ; дыра ← pos</translation>
+            <translation>key ← a[pos] − δ; hole ← pos</translation>
         </message>
         <message>
             <source>the least key is a[1]</source>
@@ -1073,7 +1073,7 @@ Options:
             <translation>создать кучу из одного дерева с ключом</translation>
         </message>
         <message>
-            <source>if the heap has no roots: the new heap is the heap; stop</source>
+            <source>if the heap has no roots: the new heap becomes the heap; stop</source>
             <translation>если в куче нет корней: новая куча и становится кучей; конец</translation>
         </message>
         <message>
@@ -1090,7 +1090,7 @@ Options:
         </message>
         <message>
             <source>take m out of the roots; its children form a heap of their own</source>
-            <translation>убрать m из корней; его потомки образуют отдельную кучу</translation>
+            <translation>убрать m из корней; его дети образуют отдельную кучу</translation>
         </message>
         <message>
             <source>least ← the first root in walk order; for each other root: if its key &lt; least's key: least ← it</source>
@@ -1101,16 +1101,16 @@ Options:
             <translation>наименьший ключ — ключ least</translation>
         </message>
         <message>
-            <source>a new root N at position 1</source>
-            <translation>новый корень N на позицию 1</translation>
+            <source>put a new root N at position 1</source>
+            <translation>поставить новый корень N на позицию 1</translation>
         </message>
         <message>
             <source>look up degree 0 in the table (it still describes the roots before N came in)</source>
             <translation>посмотреть степень 0 в таблице (она ещё описывает корни без N)</translation>
         </message>
         <message>
-            <source>if it names a root: link N with it (the root already there is the parent on equal keys); the tree is the carry c</source>
-            <translation>если там есть корень: связать N с ним (при равных ключах родитель — прежний корень); дерево — перенос c</translation>
+            <source>if it names a root: link N with it (the root already there is the parent on equal keys); the tree becomes the carry c</source>
+            <translation>если там есть корень: связать N с ним (при равных ключах родитель — прежний корень); дерево становится переносом c</translation>
         </message>
         <message>
             <source>if more than one root is left: rebuild the table, leaving out c</source>
@@ -1118,7 +1118,7 @@ Options:
         </message>
         <message>
             <source>while the table names a root of c's degree:</source>
-            <translation>пока таблица указывает корень степени c:</translation>
+            <translation>пока таблица указывает на корень той же степени, что у c:</translation>
         </message>
         <message>
             <source>    link c with it (the root already there is the parent on equal keys)</source>
@@ -1142,7 +1142,7 @@ Options:
         </message>
         <message>
             <source>move every child of m to the roots, each to position 1</source>
-            <translation>перенести каждого потомка m в корни, каждого на позицию 1</translation>
+            <translation>перенести всех детей m в корни, каждого на позицию 1</translation>
         </message>
         <message>
             <source>drop m from the roots</source>
@@ -1154,7 +1154,7 @@ Options:
         </message>
         <message>
             <source>least ← the root at position 0; for each later position: if its key &lt; least's key: least ← it</source>
-            <translation>least ← корень на позиции 0; для каждой следующей позиции: если его ключ &lt; ключа least: least ← он</translation>
+            <translation>least ← корень на позиции 0; для каждого корня на следующих позициях: если его ключ &lt; ключа least: least ← он</translation>
         </message>
         <message>
             <source>if the heap has no root: it is empty</source>
@@ -1222,7 +1222,7 @@ Options:
         </message>
         <message>
             <source>    cut x to the right end of the root list, unmarked</source>
-            <translation>    вырезать x в правый конец списка корней, сняв пометку</translation>
+            <translation>    вырезать x и поставить в правый конец списка корней, сняв пометку</translation>
         </message>
         <message>
             <source>    while y is not a root (cascading cut):</source>
@@ -1234,15 +1234,15 @@ Options:
         </message>
         <message>
             <source>        cut y to the right end of the root list, unmarked; y ← its parent</source>
-            <translation>        вырезать y в правый конец списка корней, сняв пометку; y ← его родитель</translation>
+            <translation>        вырезать y и поставить в правый конец списка корней, сняв пометку; y ← его родитель</translation>
         </message>
         <message>
             <source>if x is a root and x's key &lt; min's key: min ← x</source>
             <translation>если x корень и ключ x &lt; ключа min: min ← x</translation>
         </message>
         <message>
-            <source>name x</source>
-            <translation>назвать x</translation>
+            <source>x ← the selected node</source>
+            <translation>x ← выбранная вершина</translation>
         </message>
         <message>
             <source>if x is not a root: cut x and cascade, as a decrease does</source>
@@ -1253,16 +1253,16 @@ Options:
             <translation>min ← x, как будто его ключ меньше всех остальных</translation>
         </message>
         <message>
-            <source>delete the minimum, as extract-min does from its line 2</source>
-            <translation>удалить минимум, как удаление минимума со строки 2</translation>
+            <source>delete the minimum as “Delete min key” does, from its line 2</source>
+            <translation>удалить минимум так же, как «Удалить мин. ключ», начиная с её строки 2</translation>
         </message>
         <message>
             <source>x ← a new node holding the key, a tree right of the root</source>
             <translation>x ← новая вершина с ключом, дерево справа от корня</translation>
         </message>
         <message>
-            <source>if there was a root r: meld(r, x): the greater key becomes the leftmost child of the other (on equal keys r stays on top)</source>
-            <translation>если корень r был: слить(r, x): больший ключ становится самым левым ребёнком другого (при равных ключах сверху остаётся r)</translation>
+            <source>if there was a root r: meld r and x: the root with the greater key becomes the leftmost child of the other (on equal keys r stays on top)</source>
+            <translation>если был корень r: слить r и x: корень с большим ключом становится самым левым ребёнком другого (при равных ключах сверху остаётся r)</translation>
         </message>
         <message>
             <source>r ← the root; if there is none: the heap is empty</source>
@@ -1301,16 +1301,16 @@ Options:
             <translation>    вырезать x с его поддеревом, дерево справа от корня</translation>
         </message>
         <message>
-            <source>    meld(root, x)</source>
-            <translation>    слить(корень, x)</translation>
+            <source>    meld x with the root</source>
+            <translation>    слить x с корнем</translation>
         </message>
         <message>
-            <source>name x</source>
-            <translation>назвать x</translation>
+            <source>x ← the selected node</source>
+            <translation>x ← выбранная вершина</translation>
         </message>
         <message>
-            <source>if x is the root: delete it as extract-min does</source>
-            <translation>если x — корень: удалить его, как удаление минимума</translation>
+            <source>if x is the root: delete it as “Delete min key” does</source>
+            <translation>если x — корень: удалить его, как «Удалить мин. ключ»</translation>
         </message>
         <message>
             <source>cut x with its subtree, a tree right of the root</source>
@@ -1321,12 +1321,12 @@ Options:
             <translation>дети x встают деревьями на его место; убрать x</translation>
         </message>
         <message>
-            <source>the two passes over those trees, as extract-min makes them</source>
-            <translation>два прохода по этим деревьям, как при удалении минимума</translation>
+            <source>the two passes over those trees, as in “Delete min key”</source>
+            <translation>два прохода по этим деревьям, как в «Удалить мин. ключ»</translation>
         </message>
         <message>
-            <source>meld(root, the result)</source>
-            <translation>слить(корень, результат)</translation>
+            <source>meld the result with the root</source>
+            <translation>слить результат с корнем</translation>
         </message>
         <message>
             <source>x ← a one-node tree holding the key, beside the tree</source>
@@ -1358,7 +1358,7 @@ Options:
         </message>
         <message>
             <source>    compare the two roots at the place on the merge path</source>
-            <translation>    сравнить два корня на месте пути слияния</translation>
+            <translation>    сравнить два корня у текущего места на пути слияния</translation>
         </message>
         <message>
             <source>    the smaller takes the place; the other is set aside</source>
@@ -1366,7 +1366,7 @@ Options:
         </message>
         <message>
             <source>    swap its children; go on at its left child, formerly its right</source>
-            <translation>    поменять местами его детей; продолжить с его левого ребёнка, бывшего правого</translation>
+            <translation>    поменять местами его детей; продолжить с места его левого ребёнка, бывшего правым</translation>
         </message>
         <message>
             <source>    when the place is empty: the tree set aside takes it</source>
@@ -1374,15 +1374,15 @@ Options:
         </message>
         <message>
             <source>    go on at its right child; when the place is empty: the tree set aside takes it</source>
-            <translation>    продолжить с его правого ребёнка; когда место пусто: его занимает отложенное дерево</translation>
+            <translation>    продолжить с места его правого ребёнка; когда место пусто: его занимает отложенное дерево</translation>
         </message>
         <message>
             <source>    back up the merge path: where rank(left) &lt; rank(right), swap the children</source>
-            <translation>    обратно вверх по пути слияния: где ранг(левого) &lt; ранг(правого), поменять детей местами</translation>
+            <translation>    обратно вверх по пути слияния: где rank(left) &lt; rank(right), поменять детей местами</translation>
         </message>
         <message>
             <source>    rank ← rank(right) + 1</source>
-            <translation>    ранг ← ранг(правого) + 1</translation>
+            <translation>    rank ← rank(right) + 1</translation>
         </message>
     </context>
     <context>

@@ -38,11 +38,11 @@ QStringList uniteLines() {
       "degrees)",
       "    if there is no carry: the root becomes the carry",
       "    else if the root has the carry's degree: link them, the smaller key is the parent "
-      "(the carry on equal keys); the tree is the carry",
+      "(the carry on equal keys); the tree becomes the carry",
       "    else if the carry's degree is smaller: the carry joins the result; the root becomes "
       "the carry",
       "    else: the root joins the result",
-      "when both queues are used up: the carry joins the result, and the result is the heap",
+      "when both queues are used up: the carry joins the result, and the result becomes the heap",
   });
 }
 
@@ -356,7 +356,7 @@ QStringList pseudocode(Algorithm algorithm) {
     case Algorithm::BinomialInsert:
       return lines({
                  "make a heap of one tree holding the key",
-                 "if the heap has no roots: the new heap is the heap; stop",
+                 "if the heap has no roots: the new heap becomes the heap; stop",
                  "unite the two heaps:",
              }) +
              uniteLines();
@@ -377,10 +377,10 @@ QStringList pseudocode(Algorithm algorithm) {
       });
     case Algorithm::FibonacciInsert:
       return lines({
-          "a new root N at position 1",
+          "put a new root N at position 1",
           "look up degree 0 in the table (it still describes the roots before N came in)",
           "if it names a root: link N with it (the root already there is the parent on equal "
-          "keys); the tree is the carry c",
+          "keys); the tree becomes the carry c",
           "if more than one root is left: rebuild the table, leaving out c",
           "while the table names a root of c's degree:",
           "    link c with it (the root already there is the parent on equal keys)",
@@ -441,16 +441,16 @@ QStringList pseudocode(Algorithm algorithm) {
       });
     case Algorithm::LazyFibonacciDelete:
       return lines({
-          "name x",
+          "x ← the selected node",
           "if x is not a root: cut x and cascade, as a decrease does",
           "min ← x, as if its key were below every other",
-          "delete the minimum, as extract-min does from its line 2",
+          "delete the minimum as “Delete min key” does, from its line 2",
       });
     case Algorithm::PairingInsert:
       return lines({
           "x ← a new node holding the key, a tree right of the root",
-          "if there was a root r: meld(r, x): the greater key becomes the leftmost child of the "
-          "other (on equal keys r stays on top)",
+          "if there was a root r: meld r and x: the root with the greater key becomes the "
+          "leftmost child of the other (on equal keys r stays on top)",
       });
     case Algorithm::PairingDeleteMin:
       return lines({
@@ -466,16 +466,16 @@ QStringList pseudocode(Algorithm algorithm) {
           "x's key ← x's key − δ (refused when x's key ≤ δ)",
           "if x is not the root:",
           "    cut x with its subtree, a tree right of the root",
-          "    meld(root, x)",
+          "    meld x with the root",
       });
     case Algorithm::PairingDelete:
       return lines({
-          "name x",
-          "if x is the root: delete it as extract-min does",
+          "x ← the selected node",
+          "if x is the root: delete it as “Delete min key” does",
           "cut x with its subtree, a tree right of the root",
           "x's children stand as trees in its place; take x out",
-          "the two passes over those trees, as extract-min makes them",
-          "meld(root, the result)",
+          "the two passes over those trees, as in “Delete min key”",
+          "meld the result with the root",
       });
     case Algorithm::SkewInsert:
     case Algorithm::SkewDeleteMin:
