@@ -116,7 +116,7 @@
         </message>
         <message>
             <source>Textbook Fibonacci heaps</source>
-            <translation>Ленивые кучи Фибоначчи (из учебников)</translation>
+            <translation>Ленивые кучи Фибоначчи</translation>
         </message>
         <message>
             <source>the textbook Fibonacci heap</source>
@@ -583,15 +583,15 @@ Options:
         </message>
         <message>
             <source>%1 comes in at position %2, the new last position: the hole is there.</source>
-            <translation>%1 входит на позицию %2, новую последнюю: там дыра.</translation>
+            <translation>%1 встаёт на позицию %2, новую последнюю: там дыра.</translation>
         </message>
         <message>
-            <source>Word 0 holds %1 as a sentinel, so that the climb stops at the root.</source>
-            <translation>Слово 0 хранит %1 как ограничитель, чтобы подъём остановился у корня.</translation>
+            <source>%1 is copied to a[0] as a sentinel: the climb cannot pass the root.</source>
+            <translation>%1 копируется в a[0] как ограничитель: подъём не пройдёт выше корня.</translation>
         </message>
         <message>
-            <source>%1 at position 1 is compared with word 0, which holds it: the climb stops at the root.</source>
-            <translation>%1 на позиции 1 сравнивается со словом 0, где лежит он сам: подъём останавливается у корня.</translation>
+            <source>%1 at position 1 is compared with its own copy in a[0]: the climb stops at the root.</source>
+            <translation>%1 на позиции 1 сравнивается со своей копией в a[0]: подъём останавливается у корня.</translation>
         </message>
         <message>
             <source>%1 at position %2 is compared with its parent %3 at position %4: the parent is greater and moves down.</source>
@@ -603,19 +603,19 @@ Options:
         </message>
         <message>
             <source>Child %1 at position %2 is compared with child %3 at position %4: %3 is smaller and is the least so far.</source>
-            <translation>Потомок %1 на позиции %2 сравнивается с потомком %3 на позиции %4: %3 меньше и пока наименьший.</translation>
+            <translation>Ребёнок %1 на позиции %2 сравнивается с ребёнком %3 на позиции %4: %3 меньше, он пока наименьший.</translation>
         </message>
         <message>
             <source>Child %1 at position %2 is compared with child %3 at position %4: %1 stays the least so far.</source>
-            <translation>Потомок %1 на позиции %2 сравнивается с потомком %3 на позиции %4: наименьшим пока остаётся %1.</translation>
+            <translation>Ребёнок %1 на позиции %2 сравнивается с ребёнком %3 на позиции %4: пока наименьшим остаётся %1.</translation>
         </message>
         <message>
             <source>The least child %1 at position %2 is smaller than %3: it moves up.</source>
-            <translation>Наименьший потомок %1 на позиции %2 меньше, чем %3: он поднимается.</translation>
+            <translation>Наименьший из детей, %1 на позиции %2, меньше, чем %3: он поднимается.</translation>
         </message>
         <message>
             <source>The least child %1 at position %2 is not smaller than %3: the key stops here.</source>
-            <translation>Наименьший потомок %1 на позиции %2 не меньше, чем %3: ключ останавливается здесь.</translation>
+            <translation>Наименьший из детей, %1 на позиции %2, не меньше, чем %3: ключ остаётся здесь.</translation>
         </message>
         <message>
             <source>%1 moves from position %2 to position %3; the hole moves to position %2.</source>
@@ -623,7 +623,7 @@ Options:
         </message>
         <message>
             <source>%1 is put into the hole at position %2.</source>
-            <translation>%1 кладётся в дыру на позиции %2.</translation>
+            <translation>%1 ставится в дыру на позиции %2.</translation>
         </message>
         <message>
             <source>%1 leaves the root; the heap is empty now.</source>
@@ -679,19 +679,19 @@ Options:
         </message>
         <message>
             <source>Root %1 at position %2 is compared with the least so far, %3 at position %4: %1 is smaller and is the least so far.</source>
-            <translation>Корень %1 на позиции %2 сравнивается с наименьшим пока, %3 на позиции %4: %1 меньше и пока наименьший.</translation>
+            <translation>Корень %1 на позиции %2 сравнивается с пока наименьшим, %3 на позиции %4: %1 меньше, он пока наименьший.</translation>
         </message>
         <message>
             <source>Root %1 at position %2 is compared with the least so far, %3 at position %4: %3 stays the least so far.</source>
-            <translation>Корень %1 на позиции %2 сравнивается с наименьшим пока, %3 на позиции %4: наименьшим пока остаётся %3.</translation>
+            <translation>Корень %1 на позиции %2 сравнивается с пока наименьшим, %3 на позиции %4: пока наименьшим остаётся %3.</translation>
         </message>
         <message>
             <source>Root %1 is compared with the least so far, %2: %1 is smaller and is the least so far.</source>
-            <translation>Корень %1 сравнивается с наименьшим пока, %2: %1 меньше и пока наименьший.</translation>
+            <translation>Корень %1 сравнивается с пока наименьшим, %2: %1 меньше, он пока наименьший.</translation>
         </message>
         <message>
             <source>Root %1 is compared with the least so far, %2: %2 stays the least so far.</source>
-            <translation>Корень %1 сравнивается с наименьшим пока, %2: наименьшим пока остаётся %2.</translation>
+            <translation>Корень %1 сравнивается с пока наименьшим, %2: пока наименьшим остаётся %2.</translation>
         </message>
         <message>
             <source>%1 at position %2 is the first root holding the least key.</source>
@@ -706,16 +706,16 @@ Options:
             <translation>Создаётся куча из одного дерева с ключом %1.</translation>
         </message>
         <message>
-            <source>The heap has no roots: the new heap is the heap.</source>
+            <source>The heap has no roots: the new heap becomes the heap.</source>
             <translation>В куче нет корней: новая куча и становится кучей.</translation>
         </message>
         <message>
             <source>%1 leaves the roots; it has no children.</source>
-            <translation>%1 покидает корни; потомков у него нет.</translation>
+            <translation>%1 покидает корни; детей у него нет.</translation>
         </message>
         <message>
             <source>%1 leaves the roots; its %2 children form a heap of their own.</source>
-            <translation>%1 покидает корни; его потомки (%2) образуют отдельную кучу.</translation>
+            <translation>%1 покидает корни; его дети (%2) образуют отдельную кучу.</translation>
         </message>
         <message>
             <source>The two heaps are united: their roots are taken in the order of their degrees.</source>
@@ -731,26 +731,26 @@ Options:
         </message>
         <message>
             <source>%1 and %2 both have degree %3 and equal keys: they are linked, and the carry stays the parent.</source>
-            <translation>У %1 и %2 степень %3 и равные ключи: они связываются, родителем остаётся перенос.</translation>
+            <translation>У %1 и %2 одна степень, %3, и равные ключи: они связываются, родителем остаётся перенос.</translation>
         </message>
         <message>
             <source>%1 and %2 both have degree %3: they are linked, and %1, the smaller key, is the parent.</source>
-            <translation>У %1 и %2 степень %3: они связываются, родитель — %1, меньший ключ.</translation>
+            <translation>У %1 и %2 одна степень, %3: они связываются, родителем становится %1, меньший ключ.</translation>
         </message>
         <message>
             <source>Both queues are used up: the carry %1 joins the result.</source>
             <translation>Обе очереди исчерпаны: перенос %1 переходит в результат.</translation>
         </message>
         <message>
-            <source>The carry %1 (degree %2) has the smaller degree: it joins the result.</source>
-            <translation>У переноса %1 (степень %2) степень меньше: он переходит в результат.</translation>
+            <source>The carry %1 has degree %2, the smaller one: it joins the result.</source>
+            <translation>Степень переноса %1, %2, меньше: он переходит в результат.</translation>
         </message>
         <message>
-            <source>%1 (degree %2) has a smaller degree than the carry: it joins the result.</source>
-            <translation>У %1 (степень %2) степень меньше, чем у переноса: он переходит в результат.</translation>
+            <source>%1 has degree %2, smaller than the carry's: it joins the result.</source>
+            <translation>Степень %1, %2, меньше степени переноса: он переходит в результат.</translation>
         </message>
         <message>
-            <source>The result is the heap.</source>
+            <source>The result becomes the heap.</source>
             <translation>Результат становится кучей.</translation>
         </message>
         <message>
@@ -787,7 +787,7 @@ Options:
         </message>
         <message>
             <source>%1, a child of %2, moves to the roots at position 1.</source>
-            <translation>%1, потомок %2, переходит в корни на позицию 1.</translation>
+            <translation>%1, ребёнок %2, переходит в корни на позицию 1.</translation>
         </message>
         <message>
             <source>%1 leaves the roots.</source>
@@ -815,7 +815,7 @@ Options:
         </message>
         <message>
             <source>chosen: the least so far, or found</source>
-            <translation>выбран: наименьший пока или найденный</translation>
+            <translation>выбран: пока наименьший или найденный</translation>
         </message>
         <message>
             <source>moved, or put in place</source>
@@ -838,40 +838,84 @@ Options:
             <translation>перенос</translation>
         </message>
         <message>
+            <source>Binary heap</source>
+            <translation>Бинарная куча</translation>
+        </message>
+        <message>
+            <source>d-heap</source>
+            <translation>d-куча</translation>
+        </message>
+        <message>
+            <source>Binomial heap</source>
+            <translation>Биномиальная куча</translation>
+        </message>
+        <message>
+            <source>Fibonacci heap</source>
+            <translation>Куча Фибоначчи</translation>
+        </message>
+        <message>
+            <source>Lazy Fibonacci heap</source>
+            <translation>Ленивая куча Фибоначчи</translation>
+        </message>
+        <message>
+            <source>Pairing heap</source>
+            <translation>Парная куча</translation>
+        </message>
+        <message>
+            <source>Skew heap</source>
+            <translation>Косая куча</translation>
+        </message>
+        <message>
+            <source>Leftist heap</source>
+            <translation>Левосторонняя куча</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
             <source>Add %1</source>
-            <translation>Добавить %1</translation>
+            <translation>добавить %1</translation>
         </message>
         <message>
             <source>Find min key</source>
-            <translation>Найти мин. ключ</translation>
+            <translation>найти мин. ключ</translation>
         </message>
         <message>
             <source>Delete min key</source>
-            <translation>Удалить мин. ключ</translation>
+            <translation>удалить мин. ключ</translation>
         </message>
         <message>
             <source>Increase the key at position %1 by %2</source>
-            <translation>Увеличить ключ на позиции %1 на %2</translation>
+            <translation>увеличить ключ на позиции %1 на %2</translation>
         </message>
         <message>
             <source>Decrease the key at position %1 by %2</source>
-            <translation>Уменьшить ключ на позиции %1 на %2</translation>
+            <translation>уменьшить ключ на позиции %1 на %2</translation>
         </message>
         <message>
             <source>%1 leaves the roots; its child forms a heap of its own.</source>
-            <translation>%1 покидает корни; его потомок образует отдельную кучу.</translation>
+            <translation>%1 покидает корни; его ребёнок образует отдельную кучу.</translation>
         </message>
         <message>
-            <source>%1 and %2 are compared: %2 comes first.</source>
-            <translation>%1 и %2 сравниваются: первым идёт %2.</translation>
+            <source>%1 and %2 are compared: %2 is smaller.</source>
+            <translation>%1 и %2 сравниваются: меньше %2.</translation>
         </message>
         <message>
-            <source>%1 and %2 are compared: %1 comes first.</source>
-            <translation>%1 и %2 сравниваются: первым идёт %1.</translation>
+            <source>%1 and %2 are compared: %1 is smaller.</source>
+            <translation>%1 и %2 сравниваются: меньше %1.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 are compared: the keys are equal, and the tie rule favours the second.</source>
+            <translation>%1 и %2 сравниваются: ключи равны, и по правилу для равных ключей выигрывает второй.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 are compared: the keys are equal, and the tie rule favours the first.</source>
+            <translation>%1 и %2 сравниваются: ключи равны, и по правилу для равных ключей выигрывает первый.</translation>
         </message>
         <message>
             <source>%2 becomes a child of %1.</source>
-            <translation>%2 становится сыном %1.</translation>
+            <translation>%2 становится ребёнком %1.</translation>
         </message>
         <message>
             <source>%1 becomes a root.</source>
@@ -882,32 +926,32 @@ Options:
             <translation>%1 покидает кучу.</translation>
         </message>
         <message>
-            <source>No root remains: min is nil.</source>
-            <translation>Корней не осталось: min пуст.</translation>
+            <source>No root remains: min points to nothing.</source>
+            <translation>Корней не осталось: min ни на что не указывает.</translation>
         </message>
         <message>
-            <source>min now names %1.</source>
+            <source>Now min points to %1.</source>
             <translation>Теперь min указывает на %1.</translation>
         </message>
         <message>
             <source>%1 is cut from its parent %2 and becomes a root.</source>
-            <translation>%1 вырезается у своего родителя %2 и становится корнем.</translation>
+            <translation>%1 отрезается от родителя %2 и становится корнем.</translation>
         </message>
         <message>
             <source>%1 was marked: it is cut from its parent %2 in turn (a cascading cut).</source>
-            <translation>%1 был помечен: он в свою очередь вырезается у родителя %2 (каскадное вырезание).</translation>
+            <translation>%1 был помечен: теперь и он отрезается от родителя %2 (каскадное вырезание).</translation>
         </message>
         <message>
             <source>%1 has lost a child: it is marked.</source>
-            <translation>%1 потерял сына: он помечается.</translation>
+            <translation>%1 потерял ребёнка: он помечается.</translation>
         </message>
         <message>
             <source>%1 is no longer marked.</source>
             <translation>%1 больше не помечен.</translation>
         </message>
         <message>
-            <source>The children of %1 stand as trees of their own.</source>
-            <translation>Сыновья %1 становятся отдельными деревьями.</translation>
+            <source>The children of %1 become trees of their own.</source>
+            <translation>Дети %1 становятся отдельными деревьями.</translation>
         </message>
         <message>
             <source>Pass 1: the trees are melded in pairs, left to right.</source>
@@ -927,7 +971,7 @@ Options:
         </message>
         <message>
             <source>The children of %1 change places.</source>
-            <translation>Сыновья %1 меняются местами.</translation>
+            <translation>Дети %1 меняются местами.</translation>
         </message>
         <message>
             <source>The rank of %1 is now %2 (it was %3).</source>
@@ -939,15 +983,15 @@ Options:
         </message>
         <message>
             <source>cut from its parent</source>
-            <translation>вырезан у родителя</translation>
+            <translation>отрезан от родителя</translation>
         </message>
         <message>
             <source>Decrease the selected key %1 by %2</source>
-            <translation>Уменьшить выбранный ключ %1 на %2</translation>
+            <translation>уменьшить выбранный ключ %1 на %2</translation>
         </message>
         <message>
             <source>Delete the selected key %1</source>
-            <translation>Удалить выбранный ключ %1</translation>
+            <translation>удалить выбранный ключ %1</translation>
         </message>
         <message>
             <source>%1 is the key to delete.</source>

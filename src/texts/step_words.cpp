@@ -60,12 +60,12 @@ QString arraySentence(const TraceFrame& f) {
       return steps("%1 comes in at position %2, the new last position: the hole is there.")
           .arg(k1, p1);
     case StepKind::Sentinel:
-      return steps("Word 0 holds %1 as a sentinel, so that the climb stops at the root.").arg(k1);
+      return steps("%1 is copied to a[0] as a sentinel: the climb cannot pass the root.").arg(k1);
     case StepKind::CompareParent:
       if (s.second == 0)
         return steps(
-                   "%1 at position 1 is compared with word 0, which holds it: the climb stops "
-                   "at the root.")
+                   "%1 at position 1 is compared with its own copy in a[0]: the climb stops at "
+                   "the root.")
             .arg(k1);
       if (s.a == 1)
         return steps(
@@ -155,8 +155,15 @@ QString moreKindsSentence(const TraceFrame& f, const QString& k1, const QString&
   const HeapStep& s = f.step;
   switch (s.kind) {
     case StepKind::CompareKeys:
-      if (s.a == 1) return steps("%1 and %2 are compared: %2 comes first.").arg(k1, k2);
-      return steps("%1 and %2 are compared: %1 comes first.").arg(k1, k2);
+      // On equal keys the kind's tie rule decides, so the sentence names the rule's winner.
+      if (f.firstKey == f.secondKey)
+        return (s.a == 1 ? steps("%1 and %2 are compared: the keys are equal, and the tie rule "
+                                 "favours the second.")
+                         : steps("%1 and %2 are compared: the keys are equal, and the tie rule "
+                                 "favours the first."))
+            .arg(k1, k2);
+      if (s.a == 1) return steps("%1 and %2 are compared: %2 is smaller.").arg(k1, k2);
+      return steps("%1 and %2 are compared: %1 is smaller.").arg(k1, k2);
     case StepKind::LinkUnder:
       return steps("%2 becomes a child of %1.").arg(k1, k2);
     case StepKind::AddRoot:
@@ -164,8 +171,8 @@ QString moreKindsSentence(const TraceFrame& f, const QString& k1, const QString&
     case StepKind::RemoveRoot:
       return steps("%1 leaves the heap.").arg(k1);
     case StepKind::NewMinimum:
-      if (s.first == 0) return steps("No root remains: min is nil.");
-      return steps("min now names %1.").arg(k1);
+      if (s.first == 0) return steps("No root remains: min points to nothing.");
+      return steps("Now min points to %1.").arg(k1);
     case StepKind::Cut:
       return steps("%1 is cut from its parent %2 and becomes a root.").arg(k1, k2);
     case StepKind::CascadeCut:
@@ -176,7 +183,7 @@ QString moreKindsSentence(const TraceFrame& f, const QString& k1, const QString&
     case StepKind::UnmarkNode:
       return steps("%1 is no longer marked.").arg(k1);
     case StepKind::ChildrenUp:
-      return steps("The children of %1 stand as trees of their own.").arg(k1);
+      return steps("The children of %1 become trees of their own.").arg(k1);
     case StepKind::PairingPass:
       if (s.a == 1) return steps("Pass 1: the trees are melded in pairs, left to right.");
       return steps("Pass 2: the trees are melded into one, right to left.");
@@ -229,7 +236,7 @@ QString nodeSentence(const OperationTrace& trace, const TraceFrame& f) {
     case StepKind::NewTree:
       return steps("A heap of one tree holding %1 is made.").arg(k1);
     case StepKind::Adopt:
-      return steps("The heap has no roots: the new heap is the heap.");
+      return steps("The heap has no roots: the new heap becomes the heap.");
     case StepKind::CutRoot:
       if (f.firstDegree == 0) return steps("%1 leaves the roots; it has no children.").arg(k1);
       if (f.firstDegree == 1)
@@ -258,12 +265,11 @@ QString nodeSentence(const OperationTrace& trace, const TraceFrame& f) {
       if (f.closing)
         return steps("Both queues are used up: the carry %1 joins the result.").arg(k1);
       if (s.a == 0)
-        return steps("The carry %1 (degree %2) has the smaller degree: it joins the result.")
+        return steps("The carry %1 has degree %2, the smaller one: it joins the result.")
             .arg(k1, d1);
-      return steps("%1 (degree %2) has a smaller degree than the carry: it joins the result.")
-          .arg(k1, d1);
+      return steps("%1 has degree %2, smaller than the carry's: it joins the result.").arg(k1, d1);
     case StepKind::EndUnite:
-      return steps("The result is the heap.");
+      return steps("The result becomes the heap.");
     case StepKind::NewRoot:
       return steps("%1 comes in as a new root at position 1.").arg(k1);
     case StepKind::TableLookup:
@@ -295,7 +301,6 @@ QString nodeSentence(const OperationTrace& trace, const TraceFrame& f) {
       break;
   }
   return moreKindsSentence(f, k1, k2);
-  return {};
 }
 
 }  // namespace
@@ -576,6 +581,33 @@ QString operationTitle(const OperationRecord& record) {
       return steps("Delete the selected key %1").arg(key);
   }
   return {};
+}
+
+QString heapTitleName(HeapKind kind) {
+  // The tab's tooltip names the kind in the plural ("Binary heaps"); a title shows one heap.
+  switch (kind) {
+    case HeapKind::Binary:
+      return steps("Binary heap");
+    case HeapKind::Dary:
+      return steps("d-heap");
+    case HeapKind::Binomial:
+      return steps("Binomial heap");
+    case HeapKind::Fibonacci:
+      return steps("Fibonacci heap");
+    case HeapKind::LazyFibonacci:
+      return steps("Lazy Fibonacci heap");
+    case HeapKind::Pairing:
+      return steps("Pairing heap");
+    case HeapKind::Skew:
+      return steps("Skew heap");
+    case HeapKind::Leftist:
+      return steps("Leftist heap");
+  }
+  return {};
+}
+
+QString stepsTitle(HeapKind kind, const OperationRecord& record) {
+  return steps("%1: %2").arg(heapTitleName(kind), operationTitle(record));
 }
 
 }  // namespace heapdemo
