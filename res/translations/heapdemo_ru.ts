@@ -1767,19 +1767,19 @@ Options:
             <translation>Все виды куч дали одинаковые ответы.</translation>
         </message>
         <message numerus="yes">
-            <source>The %n operation(s) of this tab's history that every kind offers, run on a fresh heap of each kind.</source>
+            <source>This tab's history: %n operation(s) that every kind offers, each kind running them on a fresh heap.</source>
             <translation>
-                <numerusform>%n операция истории вкладки, доступная всем видам куч, выполнена на новой куче каждого вида.</numerusform>
-                <numerusform>%n операции истории вкладки, доступные всем видам куч, выполнены на новой куче каждого вида.</numerusform>
-                <numerusform>%n операций истории вкладки, доступных всем видам куч, выполнены на новой куче каждого вида.</numerusform>
+                <numerusform>История вкладки: %n операция, доступная всем видам куч; каждый вид выполняет её на новой куче.</numerusform>
+                <numerusform>История вкладки: %n операции, доступные всем видам куч; каждый вид выполняет их на новой куче.</numerusform>
+                <numerusform>История вкладки: %n операций, доступных всем видам куч; каждый вид выполняет их на новой куче.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n change(s) of one key left out.</source>
+            <source>%n operation(s) on a single key left out: not every kind offers them.</source>
             <translation>
-                <numerusform>%n изменение одного ключа пропущено.</numerusform>
-                <numerusform>%n изменения одного ключа пропущены.</numerusform>
-                <numerusform>%n изменений одного ключа пропущено.</numerusform>
+                <numerusform>%n операция над отдельным ключом пропущена: она есть не у всех видов куч.</numerusform>
+                <numerusform>%n операции над отдельными ключами пропущены: они есть не у всех видов куч.</numerusform>
+                <numerusform>%n операций над отдельными ключами пропущено: они есть не у всех видов куч.</numerusform>
             </translation>
         </message>
     </context>
