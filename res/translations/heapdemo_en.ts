@@ -4,4 +4,21 @@
 <context>
     <name>Outcome</name>
 </context>
+<context>
+    <name>heapdemo::CompareDialog</name>
+    <message numerus="yes">
+        <source>This tab's history: %n operation(s) that every kind offers, each kind running them on a fresh heap.</source>
+        <translation>
+            <numerusform>This tab's history: %n operation that every kind offers, each kind running it on a fresh heap.</numerusform>
+            <numerusform>This tab's history: %n operations that every kind offers, each kind running them on a fresh heap.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n operation(s) on a single key left out: not every kind offers them.</source>
+        <translation>
+            <numerusform>%n operation on a single key left out: not every kind offers it.</numerusform>
+            <numerusform>%n operations on a single key left out: not every kind offers them.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

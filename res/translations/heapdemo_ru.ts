@@ -116,7 +116,7 @@
         </message>
         <message>
             <source>Textbook Fibonacci heaps</source>
-            <translation>Ленивые кучи Фибоначчи (из учебников)</translation>
+            <translation>Ленивые кучи Фибоначчи</translation>
         </message>
         <message>
             <source>the textbook Fibonacci heap</source>
@@ -583,15 +583,15 @@ Options:
         </message>
         <message>
             <source>%1 comes in at position %2, the new last position: the hole is there.</source>
-            <translation>%1 входит на позицию %2, новую последнюю: там дыра.</translation>
+            <translation>%1 встаёт на позицию %2, новую последнюю: там дыра.</translation>
         </message>
         <message>
-            <source>Word 0 holds %1 as a sentinel, so that the climb stops at the root.</source>
-            <translation>Слово 0 хранит %1 как ограничитель, чтобы подъём остановился у корня.</translation>
+            <source>%1 is copied to a[0] as a sentinel: the climb cannot pass the root.</source>
+            <translation>%1 копируется в a[0] как ограничитель: подъём не пройдёт выше корня.</translation>
         </message>
         <message>
-            <source>%1 at position 1 is compared with word 0, which holds it: the climb stops at the root.</source>
-            <translation>%1 на позиции 1 сравнивается со словом 0, где лежит он сам: подъём останавливается у корня.</translation>
+            <source>%1 at position 1 is compared with its own copy in a[0]: the climb stops at the root.</source>
+            <translation>%1 на позиции 1 сравнивается со своей копией в a[0]: подъём останавливается у корня.</translation>
         </message>
         <message>
             <source>%1 at position %2 is compared with its parent %3 at position %4: the parent is greater and moves down.</source>
@@ -603,19 +603,19 @@ Options:
         </message>
         <message>
             <source>Child %1 at position %2 is compared with child %3 at position %4: %3 is smaller and is the least so far.</source>
-            <translation>Потомок %1 на позиции %2 сравнивается с потомком %3 на позиции %4: %3 меньше и пока наименьший.</translation>
+            <translation>Ребёнок %1 на позиции %2 сравнивается с ребёнком %3 на позиции %4: %3 меньше, он пока наименьший.</translation>
         </message>
         <message>
             <source>Child %1 at position %2 is compared with child %3 at position %4: %1 stays the least so far.</source>
-            <translation>Потомок %1 на позиции %2 сравнивается с потомком %3 на позиции %4: наименьшим пока остаётся %1.</translation>
+            <translation>Ребёнок %1 на позиции %2 сравнивается с ребёнком %3 на позиции %4: пока наименьшим остаётся %1.</translation>
         </message>
         <message>
             <source>The least child %1 at position %2 is smaller than %3: it moves up.</source>
-            <translation>Наименьший потомок %1 на позиции %2 меньше, чем %3: он поднимается.</translation>
+            <translation>Наименьший из детей, %1 на позиции %2, меньше, чем %3: он поднимается.</translation>
         </message>
         <message>
             <source>The least child %1 at position %2 is not smaller than %3: the key stops here.</source>
-            <translation>Наименьший потомок %1 на позиции %2 не меньше, чем %3: ключ останавливается здесь.</translation>
+            <translation>Наименьший из детей, %1 на позиции %2, не меньше, чем %3: ключ остаётся здесь.</translation>
         </message>
         <message>
             <source>%1 moves from position %2 to position %3; the hole moves to position %2.</source>
@@ -623,7 +623,7 @@ Options:
         </message>
         <message>
             <source>%1 is put into the hole at position %2.</source>
-            <translation>%1 кладётся в дыру на позиции %2.</translation>
+            <translation>%1 ставится в дыру на позиции %2.</translation>
         </message>
         <message>
             <source>%1 leaves the root; the heap is empty now.</source>
@@ -679,19 +679,19 @@ Options:
         </message>
         <message>
             <source>Root %1 at position %2 is compared with the least so far, %3 at position %4: %1 is smaller and is the least so far.</source>
-            <translation>Корень %1 на позиции %2 сравнивается с наименьшим пока, %3 на позиции %4: %1 меньше и пока наименьший.</translation>
+            <translation>Корень %1 на позиции %2 сравнивается с пока наименьшим, %3 на позиции %4: %1 меньше, он пока наименьший.</translation>
         </message>
         <message>
             <source>Root %1 at position %2 is compared with the least so far, %3 at position %4: %3 stays the least so far.</source>
-            <translation>Корень %1 на позиции %2 сравнивается с наименьшим пока, %3 на позиции %4: наименьшим пока остаётся %3.</translation>
+            <translation>Корень %1 на позиции %2 сравнивается с пока наименьшим, %3 на позиции %4: пока наименьшим остаётся %3.</translation>
         </message>
         <message>
             <source>Root %1 is compared with the least so far, %2: %1 is smaller and is the least so far.</source>
-            <translation>Корень %1 сравнивается с наименьшим пока, %2: %1 меньше и пока наименьший.</translation>
+            <translation>Корень %1 сравнивается с пока наименьшим, %2: %1 меньше, он пока наименьший.</translation>
         </message>
         <message>
             <source>Root %1 is compared with the least so far, %2: %2 stays the least so far.</source>
-            <translation>Корень %1 сравнивается с наименьшим пока, %2: наименьшим пока остаётся %2.</translation>
+            <translation>Корень %1 сравнивается с пока наименьшим, %2: пока наименьшим остаётся %2.</translation>
         </message>
         <message>
             <source>%1 at position %2 is the first root holding the least key.</source>
@@ -706,16 +706,16 @@ Options:
             <translation>Создаётся куча из одного дерева с ключом %1.</translation>
         </message>
         <message>
-            <source>The heap has no roots: the new heap is the heap.</source>
+            <source>The heap has no roots: the new heap becomes the heap.</source>
             <translation>В куче нет корней: новая куча и становится кучей.</translation>
         </message>
         <message>
             <source>%1 leaves the roots; it has no children.</source>
-            <translation>%1 покидает корни; потомков у него нет.</translation>
+            <translation>%1 покидает корни; детей у него нет.</translation>
         </message>
         <message>
             <source>%1 leaves the roots; its %2 children form a heap of their own.</source>
-            <translation>%1 покидает корни; его потомки (%2) образуют отдельную кучу.</translation>
+            <translation>%1 покидает корни; его дети (%2) образуют отдельную кучу.</translation>
         </message>
         <message>
             <source>The two heaps are united: their roots are taken in the order of their degrees.</source>
@@ -731,26 +731,26 @@ Options:
         </message>
         <message>
             <source>%1 and %2 both have degree %3 and equal keys: they are linked, and the carry stays the parent.</source>
-            <translation>У %1 и %2 степень %3 и равные ключи: они связываются, родителем остаётся перенос.</translation>
+            <translation>У %1 и %2 одна степень, %3, и равные ключи: они связываются, родителем остаётся перенос.</translation>
         </message>
         <message>
             <source>%1 and %2 both have degree %3: they are linked, and %1, the smaller key, is the parent.</source>
-            <translation>У %1 и %2 степень %3: они связываются, родитель — %1, меньший ключ.</translation>
+            <translation>У %1 и %2 одна степень, %3: они связываются, родителем становится %1, меньший ключ.</translation>
         </message>
         <message>
             <source>Both queues are used up: the carry %1 joins the result.</source>
             <translation>Обе очереди исчерпаны: перенос %1 переходит в результат.</translation>
         </message>
         <message>
-            <source>The carry %1 (degree %2) has the smaller degree: it joins the result.</source>
-            <translation>У переноса %1 (степень %2) степень меньше: он переходит в результат.</translation>
+            <source>The carry %1 has degree %2, the smaller one: it joins the result.</source>
+            <translation>Степень переноса %1, %2, меньше: он переходит в результат.</translation>
         </message>
         <message>
-            <source>%1 (degree %2) has a smaller degree than the carry: it joins the result.</source>
-            <translation>У %1 (степень %2) степень меньше, чем у переноса: он переходит в результат.</translation>
+            <source>%1 has degree %2, smaller than the carry's: it joins the result.</source>
+            <translation>Степень %1, %2, меньше степени переноса: он переходит в результат.</translation>
         </message>
         <message>
-            <source>The result is the heap.</source>
+            <source>The result becomes the heap.</source>
             <translation>Результат становится кучей.</translation>
         </message>
         <message>
@@ -787,7 +787,7 @@ Options:
         </message>
         <message>
             <source>%1, a child of %2, moves to the roots at position 1.</source>
-            <translation>%1, потомок %2, переходит в корни на позицию 1.</translation>
+            <translation>%1, ребёнок %2, переходит в корни на позицию 1.</translation>
         </message>
         <message>
             <source>%1 leaves the roots.</source>
@@ -815,7 +815,7 @@ Options:
         </message>
         <message>
             <source>chosen: the least so far, or found</source>
-            <translation>выбран: наименьший пока или найденный</translation>
+            <translation>выбран: пока наименьший или найденный</translation>
         </message>
         <message>
             <source>moved, or put in place</source>
@@ -838,40 +838,84 @@ Options:
             <translation>перенос</translation>
         </message>
         <message>
+            <source>Binary heap</source>
+            <translation>Бинарная куча</translation>
+        </message>
+        <message>
+            <source>d-heap</source>
+            <translation>d-куча</translation>
+        </message>
+        <message>
+            <source>Binomial heap</source>
+            <translation>Биномиальная куча</translation>
+        </message>
+        <message>
+            <source>Fibonacci heap</source>
+            <translation>Куча Фибоначчи</translation>
+        </message>
+        <message>
+            <source>Lazy Fibonacci heap</source>
+            <translation>Ленивая куча Фибоначчи</translation>
+        </message>
+        <message>
+            <source>Pairing heap</source>
+            <translation>Парная куча</translation>
+        </message>
+        <message>
+            <source>Skew heap</source>
+            <translation>Косая куча</translation>
+        </message>
+        <message>
+            <source>Leftist heap</source>
+            <translation>Левосторонняя куча</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
             <source>Add %1</source>
-            <translation>Добавить %1</translation>
+            <translation>добавить %1</translation>
         </message>
         <message>
             <source>Find min key</source>
-            <translation>Найти мин. ключ</translation>
+            <translation>найти мин. ключ</translation>
         </message>
         <message>
             <source>Delete min key</source>
-            <translation>Удалить мин. ключ</translation>
+            <translation>удалить мин. ключ</translation>
         </message>
         <message>
             <source>Increase the key at position %1 by %2</source>
-            <translation>Увеличить ключ на позиции %1 на %2</translation>
+            <translation>увеличить ключ на позиции %1 на %2</translation>
         </message>
         <message>
             <source>Decrease the key at position %1 by %2</source>
-            <translation>Уменьшить ключ на позиции %1 на %2</translation>
+            <translation>уменьшить ключ на позиции %1 на %2</translation>
         </message>
         <message>
             <source>%1 leaves the roots; its child forms a heap of its own.</source>
-            <translation>%1 покидает корни; его потомок образует отдельную кучу.</translation>
+            <translation>%1 покидает корни; его ребёнок образует отдельную кучу.</translation>
         </message>
         <message>
-            <source>%1 and %2 are compared: %2 comes first.</source>
-            <translation>%1 и %2 сравниваются: первым идёт %2.</translation>
+            <source>%1 and %2 are compared: %2 is smaller.</source>
+            <translation>%1 и %2 сравниваются: меньше %2.</translation>
         </message>
         <message>
-            <source>%1 and %2 are compared: %1 comes first.</source>
-            <translation>%1 и %2 сравниваются: первым идёт %1.</translation>
+            <source>%1 and %2 are compared: %1 is smaller.</source>
+            <translation>%1 и %2 сравниваются: меньше %1.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 are compared: the keys are equal, and the tie rule favours the second.</source>
+            <translation>%1 и %2 сравниваются: ключи равны, и по правилу для равных ключей выигрывает второй.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 are compared: the keys are equal, and the tie rule favours the first.</source>
+            <translation>%1 и %2 сравниваются: ключи равны, и по правилу для равных ключей выигрывает первый.</translation>
         </message>
         <message>
             <source>%2 becomes a child of %1.</source>
-            <translation>%2 становится сыном %1.</translation>
+            <translation>%2 становится ребёнком %1.</translation>
         </message>
         <message>
             <source>%1 becomes a root.</source>
@@ -882,32 +926,32 @@ Options:
             <translation>%1 покидает кучу.</translation>
         </message>
         <message>
-            <source>No root remains: min is nil.</source>
-            <translation>Корней не осталось: min пуст.</translation>
+            <source>No root remains: min points to nothing.</source>
+            <translation>Корней не осталось: min ни на что не указывает.</translation>
         </message>
         <message>
-            <source>min now names %1.</source>
+            <source>Now min points to %1.</source>
             <translation>Теперь min указывает на %1.</translation>
         </message>
         <message>
             <source>%1 is cut from its parent %2 and becomes a root.</source>
-            <translation>%1 вырезается у своего родителя %2 и становится корнем.</translation>
+            <translation>%1 отрезается от родителя %2 и становится корнем.</translation>
         </message>
         <message>
             <source>%1 was marked: it is cut from its parent %2 in turn (a cascading cut).</source>
-            <translation>%1 был помечен: он в свою очередь вырезается у родителя %2 (каскадное вырезание).</translation>
+            <translation>%1 был помечен: теперь и он отрезается от родителя %2 (каскадное вырезание).</translation>
         </message>
         <message>
             <source>%1 has lost a child: it is marked.</source>
-            <translation>%1 потерял сына: он помечается.</translation>
+            <translation>%1 потерял ребёнка: он помечается.</translation>
         </message>
         <message>
             <source>%1 is no longer marked.</source>
             <translation>%1 больше не помечен.</translation>
         </message>
         <message>
-            <source>The children of %1 stand as trees of their own.</source>
-            <translation>Сыновья %1 становятся отдельными деревьями.</translation>
+            <source>The children of %1 become trees of their own.</source>
+            <translation>Дети %1 становятся отдельными деревьями.</translation>
         </message>
         <message>
             <source>Pass 1: the trees are melded in pairs, left to right.</source>
@@ -927,7 +971,7 @@ Options:
         </message>
         <message>
             <source>The children of %1 change places.</source>
-            <translation>Сыновья %1 меняются местами.</translation>
+            <translation>Дети %1 меняются местами.</translation>
         </message>
         <message>
             <source>The rank of %1 is now %2 (it was %3).</source>
@@ -939,15 +983,15 @@ Options:
         </message>
         <message>
             <source>cut from its parent</source>
-            <translation>вырезан у родителя</translation>
+            <translation>отрезан от родителя</translation>
         </message>
         <message>
             <source>Decrease the selected key %1 by %2</source>
-            <translation>Уменьшить выбранный ключ %1 на %2</translation>
+            <translation>уменьшить выбранный ключ %1 на %2</translation>
         </message>
         <message>
             <source>Delete the selected key %1</source>
-            <translation>Удалить выбранный ключ %1</translation>
+            <translation>удалить выбранный ключ %1</translation>
         </message>
         <message>
             <source>%1 is the key to delete.</source>
@@ -965,7 +1009,7 @@ Options:
             <translation>    если переноса нет: корень становится переносом</translation>
         </message>
         <message>
-            <source>    else if the root has the carry's degree: link them, the smaller key is the parent (the carry on equal keys); the tree is the carry</source>
+            <source>    else if the root has the carry's degree: link them, the smaller key is the parent (the carry on equal keys); the tree becomes the carry</source>
             <translation>    иначе если степень корня равна степени переноса: связать их, родитель — меньший ключ (при равных — перенос); дерево становится переносом</translation>
         </message>
         <message>
@@ -977,16 +1021,16 @@ Options:
             <translation>    иначе: корень переходит в результат</translation>
         </message>
         <message>
-            <source>when both queues are used up: the carry joins the result, and the result is the heap</source>
+            <source>when both queues are used up: the carry joins the result, and the result becomes the heap</source>
             <translation>когда обе очереди исчерпаны: перенос переходит в результат, и результат становится кучей</translation>
         </message>
         <message>
             <source>if the array is full: double its capacity</source>
-            <translation>если массив полон: удвоить ёмкость</translation>
+            <translation>если массив полон: удвоить его ёмкость</translation>
         </message>
         <message>
             <source>count ← count + 1; hole ← count</source>
-            <translation>count ← count + 1; дыра ← count</translation>
+            <translation>count ← count + 1; hole ← count</translation>
         </message>
         <message>
             <source>a[0] ← key (a sentinel: the climb stops at the root)</source>
@@ -994,23 +1038,23 @@ Options:
         </message>
         <message>
             <source>while key &lt; a[hole / 2]:</source>
-            <translation>пока key &lt; a[дыра / 2]:</translation>
+            <translation>пока key &lt; a[hole / 2]:</translation>
         </message>
         <message>
             <source>    a[hole] ← a[hole / 2]; hole ← hole / 2</source>
-            <translation>    a[дыра] ← a[дыра / 2]; дыра ← дыра / 2</translation>
+            <translation>    a[hole] ← a[hole / 2]; hole ← hole / 2</translation>
         </message>
         <message>
             <source>a[hole] ← key</source>
-            <translation>a[дыра] ← key</translation>
+            <translation>a[hole] ← key</translation>
         </message>
         <message>
             <source>while hole &gt; 1 and key &lt; a[parent(hole)]:</source>
-            <translation>пока дыра &gt; 1 и key &lt; a[родитель(дыра)]:</translation>
+            <translation>пока hole &gt; 1 и key &lt; a[parent(hole)]:</translation>
         </message>
         <message>
             <source>    a[hole] ← a[parent(hole)]; hole ← parent(hole)</source>
-            <translation>    a[дыра] ← a[родитель(дыра)]; дыра ← родитель(дыра)</translation>
+            <translation>    a[hole] ← a[parent(hole)]; hole ← parent(hole)</translation>
         </message>
         <message>
             <source>if count = 0: the heap is empty</source>
@@ -1018,19 +1062,19 @@ Options:
         </message>
         <message>
             <source>result ← a[1]; last ← a[count]; count ← count − 1; hole ← 1</source>
-            <translation>результат ← a[1]; last ← a[count]; count ← count − 1; дыра ← 1</translation>
+            <translation>result ← a[1]; last ← a[count]; count ← count − 1; hole ← 1</translation>
         </message>
         <message>
             <source>while hole has a child:</source>
-            <translation>пока у дыры есть потомок:</translation>
+            <translation>пока у позиции hole есть ребёнок:</translation>
         </message>
         <message>
             <source>    child ← the smaller child of hole (the left one unless the right one is smaller)</source>
-            <translation>    child ← меньший потомок дыры (левый, если правый не меньше)</translation>
+            <translation>    child ← меньший ребёнок позиции hole (левый, если правый не меньше)</translation>
         </message>
         <message>
             <source>    child ← the first child of hole holding the least key, in ring order</source>
-            <translation>    child ← первый по кольцу потомок дыры с наименьшим ключом</translation>
+            <translation>    child ← первый по кольцу ребёнок позиции hole с наименьшим ключом</translation>
         </message>
         <message>
             <source>    if not a[child] &lt; last: leave the loop</source>
@@ -1038,11 +1082,11 @@ Options:
         </message>
         <message>
             <source>    a[hole] ← a[child]; hole ← child</source>
-            <translation>    a[дыра] ← a[child]; дыра ← child</translation>
+            <translation>    a[hole] ← a[child]; hole ← child</translation>
         </message>
         <message>
             <source>a[hole] ← last</source>
-            <translation>a[дыра] ← last</translation>
+            <translation>a[hole] ← last</translation>
         </message>
         <message>
             <source>if pos is not 1 … count, or a[pos] + δ does not fit in 32 bits: refuse</source>
@@ -1050,7 +1094,7 @@ Options:
         </message>
         <message>
             <source>key ← a[pos] + δ; hole ← pos</source>
-            <translation>key ← a[pos] + δ; дыра ← pos</translation>
+            <translation>key ← a[pos] + δ; hole ← pos</translation>
         </message>
         <message>
             <source>    if not a[child] &lt; key: leave the loop</source>
@@ -1062,7 +1106,7 @@ Options:
         </message>
         <message>
             <source>key ← a[pos] − δ; hole ← pos</source>
-            <translation>key ← a[pos] − δ; дыра ← pos</translation>
+            <translation>key ← a[pos] − δ; hole ← pos</translation>
         </message>
         <message>
             <source>the least key is a[1]</source>
@@ -1073,7 +1117,7 @@ Options:
             <translation>создать кучу из одного дерева с ключом</translation>
         </message>
         <message>
-            <source>if the heap has no roots: the new heap is the heap; stop</source>
+            <source>if the heap has no roots: the new heap becomes the heap; stop</source>
             <translation>если в куче нет корней: новая куча и становится кучей; конец</translation>
         </message>
         <message>
@@ -1090,7 +1134,7 @@ Options:
         </message>
         <message>
             <source>take m out of the roots; its children form a heap of their own</source>
-            <translation>убрать m из корней; его потомки образуют отдельную кучу</translation>
+            <translation>убрать m из корней; его дети образуют отдельную кучу</translation>
         </message>
         <message>
             <source>least ← the first root in walk order; for each other root: if its key &lt; least's key: least ← it</source>
@@ -1101,16 +1145,16 @@ Options:
             <translation>наименьший ключ — ключ least</translation>
         </message>
         <message>
-            <source>a new root N at position 1</source>
-            <translation>новый корень N на позицию 1</translation>
+            <source>put a new root N at position 1</source>
+            <translation>поставить новый корень N на позицию 1</translation>
         </message>
         <message>
             <source>look up degree 0 in the table (it still describes the roots before N came in)</source>
             <translation>посмотреть степень 0 в таблице (она ещё описывает корни без N)</translation>
         </message>
         <message>
-            <source>if it names a root: link N with it (the root already there is the parent on equal keys); the tree is the carry c</source>
-            <translation>если там есть корень: связать N с ним (при равных ключах родитель — прежний корень); дерево — перенос c</translation>
+            <source>if it names a root: link N with it (the root already there is the parent on equal keys); the tree becomes the carry c</source>
+            <translation>если там есть корень: связать N с ним (при равных ключах родитель — прежний корень); дерево становится переносом c</translation>
         </message>
         <message>
             <source>if more than one root is left: rebuild the table, leaving out c</source>
@@ -1118,7 +1162,7 @@ Options:
         </message>
         <message>
             <source>while the table names a root of c's degree:</source>
-            <translation>пока таблица указывает корень степени c:</translation>
+            <translation>пока таблица указывает на корень той же степени, что у c:</translation>
         </message>
         <message>
             <source>    link c with it (the root already there is the parent on equal keys)</source>
@@ -1142,7 +1186,7 @@ Options:
         </message>
         <message>
             <source>move every child of m to the roots, each to position 1</source>
-            <translation>перенести каждого потомка m в корни, каждого на позицию 1</translation>
+            <translation>перенести всех детей m в корни, каждого на позицию 1</translation>
         </message>
         <message>
             <source>drop m from the roots</source>
@@ -1154,7 +1198,7 @@ Options:
         </message>
         <message>
             <source>least ← the root at position 0; for each later position: if its key &lt; least's key: least ← it</source>
-            <translation>least ← корень на позиции 0; для каждой следующей позиции: если его ключ &lt; ключа least: least ← он</translation>
+            <translation>least ← корень на позиции 0; для каждого корня на следующих позициях: если его ключ &lt; ключа least: least ← он</translation>
         </message>
         <message>
             <source>if the heap has no root: it is empty</source>
@@ -1222,7 +1266,7 @@ Options:
         </message>
         <message>
             <source>    cut x to the right end of the root list, unmarked</source>
-            <translation>    вырезать x в правый конец списка корней, сняв пометку</translation>
+            <translation>    вырезать x и поставить в правый конец списка корней, сняв пометку</translation>
         </message>
         <message>
             <source>    while y is not a root (cascading cut):</source>
@@ -1234,15 +1278,15 @@ Options:
         </message>
         <message>
             <source>        cut y to the right end of the root list, unmarked; y ← its parent</source>
-            <translation>        вырезать y в правый конец списка корней, сняв пометку; y ← его родитель</translation>
+            <translation>        вырезать y и поставить в правый конец списка корней, сняв пометку; y ← его родитель</translation>
         </message>
         <message>
             <source>if x is a root and x's key &lt; min's key: min ← x</source>
             <translation>если x корень и ключ x &lt; ключа min: min ← x</translation>
         </message>
         <message>
-            <source>name x</source>
-            <translation>назвать x</translation>
+            <source>x ← the selected node</source>
+            <translation>x ← выбранная вершина</translation>
         </message>
         <message>
             <source>if x is not a root: cut x and cascade, as a decrease does</source>
@@ -1253,16 +1297,16 @@ Options:
             <translation>min ← x, как будто его ключ меньше всех остальных</translation>
         </message>
         <message>
-            <source>delete the minimum, as extract-min does from its line 2</source>
-            <translation>удалить минимум, как удаление минимума со строки 2</translation>
+            <source>delete the minimum as “Delete min key” does, from its line 2</source>
+            <translation>удалить минимум так же, как «Удалить мин. ключ», начиная с её строки 2</translation>
         </message>
         <message>
             <source>x ← a new node holding the key, a tree right of the root</source>
             <translation>x ← новая вершина с ключом, дерево справа от корня</translation>
         </message>
         <message>
-            <source>if there was a root r: meld(r, x): the greater key becomes the leftmost child of the other (on equal keys r stays on top)</source>
-            <translation>если корень r был: слить(r, x): больший ключ становится самым левым ребёнком другого (при равных ключах сверху остаётся r)</translation>
+            <source>if there was a root r: meld r and x: the root with the greater key becomes the leftmost child of the other (on equal keys r stays on top)</source>
+            <translation>если был корень r: слить r и x: корень с большим ключом становится самым левым ребёнком другого (при равных ключах сверху остаётся r)</translation>
         </message>
         <message>
             <source>r ← the root; if there is none: the heap is empty</source>
@@ -1301,16 +1345,16 @@ Options:
             <translation>    вырезать x с его поддеревом, дерево справа от корня</translation>
         </message>
         <message>
-            <source>    meld(root, x)</source>
-            <translation>    слить(корень, x)</translation>
+            <source>    meld x with the root</source>
+            <translation>    слить x с корнем</translation>
         </message>
         <message>
-            <source>name x</source>
-            <translation>назвать x</translation>
+            <source>x ← the selected node</source>
+            <translation>x ← выбранная вершина</translation>
         </message>
         <message>
-            <source>if x is the root: delete it as extract-min does</source>
-            <translation>если x — корень: удалить его, как удаление минимума</translation>
+            <source>if x is the root: delete it as “Delete min key” does</source>
+            <translation>если x — корень: удалить его, как «Удалить мин. ключ»</translation>
         </message>
         <message>
             <source>cut x with its subtree, a tree right of the root</source>
@@ -1321,12 +1365,12 @@ Options:
             <translation>дети x встают деревьями на его место; убрать x</translation>
         </message>
         <message>
-            <source>the two passes over those trees, as extract-min makes them</source>
-            <translation>два прохода по этим деревьям, как при удалении минимума</translation>
+            <source>the two passes over those trees, as in “Delete min key”</source>
+            <translation>два прохода по этим деревьям, как в «Удалить мин. ключ»</translation>
         </message>
         <message>
-            <source>meld(root, the result)</source>
-            <translation>слить(корень, результат)</translation>
+            <source>meld the result with the root</source>
+            <translation>слить результат с корнем</translation>
         </message>
         <message>
             <source>x ← a one-node tree holding the key, beside the tree</source>
@@ -1358,7 +1402,7 @@ Options:
         </message>
         <message>
             <source>    compare the two roots at the place on the merge path</source>
-            <translation>    сравнить два корня на месте пути слияния</translation>
+            <translation>    сравнить два корня у текущего места на пути слияния</translation>
         </message>
         <message>
             <source>    the smaller takes the place; the other is set aside</source>
@@ -1366,7 +1410,7 @@ Options:
         </message>
         <message>
             <source>    swap its children; go on at its left child, formerly its right</source>
-            <translation>    поменять местами его детей; продолжить с его левого ребёнка, бывшего правого</translation>
+            <translation>    поменять местами его детей; продолжить с места его левого ребёнка, бывшего правым</translation>
         </message>
         <message>
             <source>    when the place is empty: the tree set aside takes it</source>
@@ -1374,15 +1418,15 @@ Options:
         </message>
         <message>
             <source>    go on at its right child; when the place is empty: the tree set aside takes it</source>
-            <translation>    продолжить с его правого ребёнка; когда место пусто: его занимает отложенное дерево</translation>
+            <translation>    продолжить с места его правого ребёнка; когда место пусто: его занимает отложенное дерево</translation>
         </message>
         <message>
             <source>    back up the merge path: where rank(left) &lt; rank(right), swap the children</source>
-            <translation>    обратно вверх по пути слияния: где ранг(левого) &lt; ранг(правого), поменять детей местами</translation>
+            <translation>    обратно вверх по пути слияния: где rank(left) &lt; rank(right), поменять детей местами</translation>
         </message>
         <message>
             <source>    rank ← rank(right) + 1</source>
-            <translation>    ранг ← ранг(правого) + 1</translation>
+            <translation>    rank ← rank(right) + 1</translation>
         </message>
     </context>
     <context>
@@ -1723,19 +1767,19 @@ Options:
             <translation>Все виды куч дали одинаковые ответы.</translation>
         </message>
         <message numerus="yes">
-            <source>The %n operation(s) of this tab's history that every kind offers, run on a fresh heap of each kind.</source>
+            <source>This tab's history: %n operation(s) that every kind offers, each kind running them on a fresh heap.</source>
             <translation>
-                <numerusform>%n операция истории вкладки, доступная всем видам куч, выполнена на новой куче каждого вида.</numerusform>
-                <numerusform>%n операции истории вкладки, доступные всем видам куч, выполнены на новой куче каждого вида.</numerusform>
-                <numerusform>%n операций истории вкладки, доступных всем видам куч, выполнены на новой куче каждого вида.</numerusform>
+                <numerusform>История вкладки: %n операция, доступная всем видам куч; каждый вид выполняет её на новой куче.</numerusform>
+                <numerusform>История вкладки: %n операции, доступные всем видам куч; каждый вид выполняет их на новой куче.</numerusform>
+                <numerusform>История вкладки: %n операций, доступных всем видам куч; каждый вид выполняет их на новой куче.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n change(s) of one key left out.</source>
+            <source>%n operation(s) on a single key left out: not every kind offers them.</source>
             <translation>
-                <numerusform>%n изменение одного ключа пропущено.</numerusform>
-                <numerusform>%n изменения одного ключа пропущены.</numerusform>
-                <numerusform>%n изменений одного ключа пропущено.</numerusform>
+                <numerusform>%n операция над отдельным ключом пропущена: она есть не у всех видов куч.</numerusform>
+                <numerusform>%n операции над отдельными ключами пропущены: они есть не у всех видов куч.</numerusform>
+                <numerusform>%n операций над отдельными ключами пропущено: они есть не у всех видов куч.</numerusform>
             </translation>
         </message>
     </context>

@@ -51,8 +51,7 @@ void paintPage(QPainter& painter, QRect page, OperationTrace& trace, std::size_t
 
   painter.setFont(text);
   painter.setPen(Qt::black);
-  const QString title = kindLongName(trace.kind()) + QStringLiteral(": ") +
-                        operationTitle(trace.record()) + QStringLiteral(" — ") +
+  const QString title = stepsTitle(trace.kind(), trace.record()) + QStringLiteral(" — ") +
                         stepOfText(i, trace.frameCount() - 1);
   painter.drawText(QRect(page.left(), page.top(), page.width(), lineHeight), title);
 

@@ -38,11 +38,11 @@ QStringList uniteLines() {
       "degrees)",
       "    if there is no carry: the root becomes the carry",
       "    else if the root has the carry's degree: link them, the smaller key is the parent "
-      "(the carry on equal keys); the tree is the carry",
+      "(the carry on equal keys); the tree becomes the carry",
       "    else if the carry's degree is smaller: the carry joins the result; the root becomes "
       "the carry",
       "    else: the root joins the result",
-      "when both queues are used up: the carry joins the result, and the result is the heap",
+      "when both queues are used up: the carry joins the result, and the result becomes the heap",
   });
 }
 
@@ -60,12 +60,12 @@ QString arraySentence(const TraceFrame& f) {
       return steps("%1 comes in at position %2, the new last position: the hole is there.")
           .arg(k1, p1);
     case StepKind::Sentinel:
-      return steps("Word 0 holds %1 as a sentinel, so that the climb stops at the root.").arg(k1);
+      return steps("%1 is copied to a[0] as a sentinel: the climb cannot pass the root.").arg(k1);
     case StepKind::CompareParent:
       if (s.second == 0)
         return steps(
-                   "%1 at position 1 is compared with word 0, which holds it: the climb stops "
-                   "at the root.")
+                   "%1 at position 1 is compared with its own copy in a[0]: the climb stops at "
+                   "the root.")
             .arg(k1);
       if (s.a == 1)
         return steps(
@@ -155,8 +155,15 @@ QString moreKindsSentence(const TraceFrame& f, const QString& k1, const QString&
   const HeapStep& s = f.step;
   switch (s.kind) {
     case StepKind::CompareKeys:
-      if (s.a == 1) return steps("%1 and %2 are compared: %2 comes first.").arg(k1, k2);
-      return steps("%1 and %2 are compared: %1 comes first.").arg(k1, k2);
+      // On equal keys the kind's tie rule decides, so the sentence names the rule's winner.
+      if (f.firstKey == f.secondKey)
+        return (s.a == 1 ? steps("%1 and %2 are compared: the keys are equal, and the tie rule "
+                                 "favours the second.")
+                         : steps("%1 and %2 are compared: the keys are equal, and the tie rule "
+                                 "favours the first."))
+            .arg(k1, k2);
+      if (s.a == 1) return steps("%1 and %2 are compared: %2 is smaller.").arg(k1, k2);
+      return steps("%1 and %2 are compared: %1 is smaller.").arg(k1, k2);
     case StepKind::LinkUnder:
       return steps("%2 becomes a child of %1.").arg(k1, k2);
     case StepKind::AddRoot:
@@ -164,8 +171,8 @@ QString moreKindsSentence(const TraceFrame& f, const QString& k1, const QString&
     case StepKind::RemoveRoot:
       return steps("%1 leaves the heap.").arg(k1);
     case StepKind::NewMinimum:
-      if (s.first == 0) return steps("No root remains: min is nil.");
-      return steps("min now names %1.").arg(k1);
+      if (s.first == 0) return steps("No root remains: min points to nothing.");
+      return steps("Now min points to %1.").arg(k1);
     case StepKind::Cut:
       return steps("%1 is cut from its parent %2 and becomes a root.").arg(k1, k2);
     case StepKind::CascadeCut:
@@ -176,7 +183,7 @@ QString moreKindsSentence(const TraceFrame& f, const QString& k1, const QString&
     case StepKind::UnmarkNode:
       return steps("%1 is no longer marked.").arg(k1);
     case StepKind::ChildrenUp:
-      return steps("The children of %1 stand as trees of their own.").arg(k1);
+      return steps("The children of %1 become trees of their own.").arg(k1);
     case StepKind::PairingPass:
       if (s.a == 1) return steps("Pass 1: the trees are melded in pairs, left to right.");
       return steps("Pass 2: the trees are melded into one, right to left.");
@@ -229,7 +236,7 @@ QString nodeSentence(const OperationTrace& trace, const TraceFrame& f) {
     case StepKind::NewTree:
       return steps("A heap of one tree holding %1 is made.").arg(k1);
     case StepKind::Adopt:
-      return steps("The heap has no roots: the new heap is the heap.");
+      return steps("The heap has no roots: the new heap becomes the heap.");
     case StepKind::CutRoot:
       if (f.firstDegree == 0) return steps("%1 leaves the roots; it has no children.").arg(k1);
       if (f.firstDegree == 1)
@@ -258,12 +265,11 @@ QString nodeSentence(const OperationTrace& trace, const TraceFrame& f) {
       if (f.closing)
         return steps("Both queues are used up: the carry %1 joins the result.").arg(k1);
       if (s.a == 0)
-        return steps("The carry %1 (degree %2) has the smaller degree: it joins the result.")
+        return steps("The carry %1 has degree %2, the smaller one: it joins the result.")
             .arg(k1, d1);
-      return steps("%1 (degree %2) has a smaller degree than the carry: it joins the result.")
-          .arg(k1, d1);
+      return steps("%1 has degree %2, smaller than the carry's: it joins the result.").arg(k1, d1);
     case StepKind::EndUnite:
-      return steps("The result is the heap.");
+      return steps("The result becomes the heap.");
     case StepKind::NewRoot:
       return steps("%1 comes in as a new root at position 1.").arg(k1);
     case StepKind::TableLookup:
@@ -295,7 +301,6 @@ QString nodeSentence(const OperationTrace& trace, const TraceFrame& f) {
       break;
   }
   return moreKindsSentence(f, k1, k2);
-  return {};
 }
 
 }  // namespace
@@ -356,7 +361,7 @@ QStringList pseudocode(Algorithm algorithm) {
     case Algorithm::BinomialInsert:
       return lines({
                  "make a heap of one tree holding the key",
-                 "if the heap has no roots: the new heap is the heap; stop",
+                 "if the heap has no roots: the new heap becomes the heap; stop",
                  "unite the two heaps:",
              }) +
              uniteLines();
@@ -377,10 +382,10 @@ QStringList pseudocode(Algorithm algorithm) {
       });
     case Algorithm::FibonacciInsert:
       return lines({
-          "a new root N at position 1",
+          "put a new root N at position 1",
           "look up degree 0 in the table (it still describes the roots before N came in)",
           "if it names a root: link N with it (the root already there is the parent on equal "
-          "keys); the tree is the carry c",
+          "keys); the tree becomes the carry c",
           "if more than one root is left: rebuild the table, leaving out c",
           "while the table names a root of c's degree:",
           "    link c with it (the root already there is the parent on equal keys)",
@@ -441,16 +446,16 @@ QStringList pseudocode(Algorithm algorithm) {
       });
     case Algorithm::LazyFibonacciDelete:
       return lines({
-          "name x",
+          "x ← the selected node",
           "if x is not a root: cut x and cascade, as a decrease does",
           "min ← x, as if its key were below every other",
-          "delete the minimum, as extract-min does from its line 2",
+          "delete the minimum as “Delete min key” does, from its line 2",
       });
     case Algorithm::PairingInsert:
       return lines({
           "x ← a new node holding the key, a tree right of the root",
-          "if there was a root r: meld(r, x): the greater key becomes the leftmost child of the "
-          "other (on equal keys r stays on top)",
+          "if there was a root r: meld r and x: the root with the greater key becomes the "
+          "leftmost child of the other (on equal keys r stays on top)",
       });
     case Algorithm::PairingDeleteMin:
       return lines({
@@ -466,16 +471,16 @@ QStringList pseudocode(Algorithm algorithm) {
           "x's key ← x's key − δ (refused when x's key ≤ δ)",
           "if x is not the root:",
           "    cut x with its subtree, a tree right of the root",
-          "    meld(root, x)",
+          "    meld x with the root",
       });
     case Algorithm::PairingDelete:
       return lines({
-          "name x",
-          "if x is the root: delete it as extract-min does",
+          "x ← the selected node",
+          "if x is the root: delete it as “Delete min key” does",
           "cut x with its subtree, a tree right of the root",
           "x's children stand as trees in its place; take x out",
-          "the two passes over those trees, as extract-min makes them",
-          "meld(root, the result)",
+          "the two passes over those trees, as in “Delete min key”",
+          "meld the result with the root",
       });
     case Algorithm::SkewInsert:
     case Algorithm::SkewDeleteMin:
@@ -576,6 +581,33 @@ QString operationTitle(const OperationRecord& record) {
       return steps("Delete the selected key %1").arg(key);
   }
   return {};
+}
+
+QString heapTitleName(HeapKind kind) {
+  // The tab's tooltip names the kind in the plural ("Binary heaps"); a title shows one heap.
+  switch (kind) {
+    case HeapKind::Binary:
+      return steps("Binary heap");
+    case HeapKind::Dary:
+      return steps("d-heap");
+    case HeapKind::Binomial:
+      return steps("Binomial heap");
+    case HeapKind::Fibonacci:
+      return steps("Fibonacci heap");
+    case HeapKind::LazyFibonacci:
+      return steps("Lazy Fibonacci heap");
+    case HeapKind::Pairing:
+      return steps("Pairing heap");
+    case HeapKind::Skew:
+      return steps("Skew heap");
+    case HeapKind::Leftist:
+      return steps("Leftist heap");
+  }
+  return {};
+}
+
+QString stepsTitle(HeapKind kind, const OperationRecord& record) {
+  return steps("%1: %2").arg(heapTitleName(kind), operationTitle(record));
 }
 
 }  // namespace heapdemo

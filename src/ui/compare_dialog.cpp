@@ -50,12 +50,14 @@ CompareDialog::CompareDialog(const HeapDemo& demo, QWidget* parent) : QDialog(pa
 
   auto* layout = new QVBoxLayout(this);
   QString intro =
-      tr("The %n operation(s) of this tab's history that every kind offers, run on "
-         "a fresh heap of each kind.",
+      tr("This tab's history: %n operation(s) that every kind offers, each kind running them "
+         "on a fresh heap.",
          nullptr, static_cast<int>(count));
   if (leftOut > 0)
-    intro += ' ' + tr("%n change(s) of one key left out.", nullptr, static_cast<int>(leftOut));
+    intro += ' ' + tr("%n operation(s) on a single key left out: not every kind offers them.",
+                      nullptr, static_cast<int>(leftOut));
   auto* introLabel = new QLabel(intro, this);
+  introLabel->setObjectName("compareIntro");
   introLabel->setWordWrap(true);
   layout->addWidget(introLabel);
 

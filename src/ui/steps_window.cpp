@@ -182,7 +182,7 @@ void StepsWindow::showOperation(const PriorityHeap* heap, HeapKind kind,
     trace_ = std::make_unique<OperationTrace>(*heap, kind, *record);
   code->clear();
   if (trace_ != nullptr) {
-    title->setText(kindLongName(kind) + QStringLiteral(": ") + operationTitle(*record));
+    title->setText(stepsTitle(kind, *record));
     // Numbered as the help pages and the handouts number them.
     const QStringList lines = pseudocode(trace_->algorithm());
     for (int i = 0; i < lines.size(); ++i)

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "0/9\t3 (8, 5)\tThe heap before the operation.\n"
                   "1/9\t3 (8, 5 (1))\t1 comes in at position 4, the new last position: the hole is "
                   "there.\n"
-                  "2/9\t3 (8, 5 (1))\tWord 0 holds 1 as a sentinel, so that the climb stops at the "
+                  "2/9\t3 (8, 5 (1))\t1 is copied to a[0] as a sentinel: the climb cannot pass the "
                   "root.\n"
                   "3/9\t3 (8, 5 (1))\t1 at position 4 is compared with its parent 5 at position 2: "
                   "the parent is greater and moves down.\n"
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "the parent is greater and moves down.\n"
                   "6/9\t1 (8, 3 (5))\t3 moves from position 1 to position 2; the hole moves to "
                   "position 1.\n"
-                  "7/9\t1 (8, 3 (5))\t1 at position 1 is compared with word 0, which holds it: the "
+                  "7/9\t1 (8, 3 (5))\t1 at position 1 is compared with its own copy in a[0]: the "
                   "climb stops at the root.\n"
                   "8/9\t1 (8, 3 (5))\t1 is put into the hole at position 1.\n"
                   "9/9\t1 (8, 3 (5))\tDone: Key added\n"},
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
             "2/6\t1 (7 (8 (9, 16), 10 (15, 19)), 2 (3 (13, 12 (21, 18)), 4 (5 (6, 17), 11 (14, "
             "20))))\t21 comes in at position 21, the new last position: the hole is there.\n"
             "3/6\t1 (7 (8 (9, 16), 10 (15, 19)), 2 (3 (13, 12 (21, 18)), 4 (5 (6, 17), 11 (14, "
-            "20))))\tWord 0 holds 21 as a sentinel, so that the climb stops at the root.\n"
+            "20))))\t21 is copied to a[0] as a sentinel: the climb cannot pass the root.\n"
             "4/6\t1 (7 (8 (9, 16), 10 (15, 19)), 2 (3 (13, 12 (21, 18)), 4 (5 (6, 17), 11 (14, "
             "20))))\t21 at position 21 is compared with its parent 12 at position 10: the order "
             "holds, the key stays.\n"
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
             "1, the smaller key, is the parent.\n"
             "11/13\t1 (2 (4 (7), 9), 3 (5), 8)\tBoth queues are used up: the carry 1 joins the "
             "result.\n"
-            "12/13\t1 (2 (4 (7), 9), 3 (5), 8)\tThe result is the heap.\n"
+            "12/13\t1 (2 (4 (7), 9), 3 (5), 8)\tThe result becomes the heap.\n"
             "13/13\t1 (2 (4 (7), 9), 3 (5), 8)\tDone: Key added\n"},
         StepsCase{
             "BinomialDeleteMinUnitesTheChildren",
@@ -242,11 +242,11 @@ INSTANTIATE_TEST_SUITE_P(
             "smaller key, is the parent.\n"
             "10/15\t2 (4 (7), 9), 3 (8)\t2 (degree 2) is taken from the heap's roots, the only "
             "ones left.\n"
-            "11/15\t2 (4 (7), 9), 3 (8)\tThe carry 3 (degree 1) has the smaller degree: it joins "
-            "the result.\n"
+            "11/15\t2 (4 (7), 9), 3 (8)\tThe carry 3 has degree 1, the smaller one: it joins the "
+            "result.\n"
             "12/15\t2 (4 (7), 9), 3 (8)\t2 (degree 2) becomes the carry.\n"
             "13/15\t2 (4 (7), 9), 3 (8)\tBoth queues are used up: the carry 2 joins the result.\n"
-            "14/15\t2 (4 (7), 9), 3 (8)\tThe result is the heap.\n"
+            "14/15\t2 (4 (7), 9), 3 (8)\tThe result becomes the heap.\n"
             "15/15\t2 (4 (7), 9), 3 (8)\tDone: Key deleted\n"},
         StepsCase{"FibonacciAddConsolidatesThroughTheTable",
                   "tab fibonacci\n"
@@ -428,7 +428,7 @@ TEST(CliSteps, SentencesInRussian) {
   ASSERT_EQ(result.status, 0) << result.err;
   const std::string lines = stepLines(result.out);
   for (const char* words :
-       {"0/7\t5\tКуча до операции.\n", "3 входит на позицию 2, новую последнюю: там дыра.",
+       {"0/7\t5\tКуча до операции.\n", "3 встаёт на позицию 2, новую последнюю: там дыра.",
         "3 на позиции 2 сравнивается с родителем 5 на позиции 1: родитель "
         "больше и опускается.",
         "7/7\t3 (5)\tГотово: Ключ добавлен\n"})

@@ -240,6 +240,10 @@ void MoreKindsTest::comparisonDialogHasARowPerKind() {
     for (int row = 0; row < table->rowCount(); ++row) QCOMPARE(table->item(row, 1)->text(), "3");
     QCOMPARE(compare->findChild<QLabel*>("verdict")->text(),
              u8("Все виды куч дали одинаковые ответы."));
+    // Three adds and a delete-min: the plural form of 2 to 4.
+    QCOMPARE(compare->findChild<QLabel*>("compareIntro")->text(),
+             u8("История вкладки: 4 операции, доступные всем видам куч; каждый вид выполняет "
+                "их на новой куче."));
     seen = true;
     compare->reject();
   });

@@ -114,7 +114,7 @@ void StepsWindowTest::opensOnTheLastFrameOfTheLatestOperation() {
   const heapdemo::OperationTrace* trace = window->trace();
   QVERIFY(trace != nullptr);
   QCOMPARE(window->frame(), trace->frameCount() - 1);
-  QCOMPARE(label("stepsTitle"), u8("Бинарные кучи: Добавить 9"));
+  QCOMPARE(label("stepsTitle"), u8("Бинарная куча: добавить 9"));
   QCOMPARE(label("stepsSentence"), u8("Готово: Ключ добавлен"));
   QCOMPARE(label("stepsPosition"), u8("шаг %1 из %1").arg(trace->frameCount() - 1));
   // The same action from the picture's menu.
@@ -210,19 +210,19 @@ void StepsWindowTest::frameShowsItsSentenceLineAndMarks() {
 void StepsWindowTest::followsTheLatestOperationAndTheTab() {
   addKeys({"5"});
   StepsWindow* window = openWithCtrlT();
-  QCOMPARE(label("stepsTitle"), u8("Бинарные кучи: Добавить 5"));
+  QCOMPARE(label("stepsTitle"), u8("Бинарная куча: добавить 5"));
   dialog->activateWindow();
   QTest::mouseClick(dialog->findChild<QPushButton*>("1007"), Qt::LeftButton);
-  QCOMPARE(label("stepsTitle"), u8("Бинарные кучи: Удалить мин. ключ"));
+  QCOMPARE(label("stepsTitle"), u8("Бинарная куча: удалить мин. ключ"));
   auto* tabs = dialog->findChild<QTabBar*>("tabBar");
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
   QCOMPARE(label("stepsTitle"), u8("На этой вкладке ещё не было операций."));
   QVERIFY(window->trace() == nullptr);
   QVERIFY(!button("play")->isEnabled());
   addKeys({"7"});
-  QCOMPARE(label("stepsTitle"), u8("Кучи Фибоначчи: Добавить 7"));
+  QCOMPARE(label("stepsTitle"), u8("Куча Фибоначчи: добавить 7"));
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
-  QCOMPARE(label("stepsTitle"), u8("Бинарные кучи: Удалить мин. ключ"));
+  QCOMPARE(label("stepsTitle"), u8("Бинарная куча: удалить мин. ключ"));
 }
 
 void StepsWindowTest::helpAndClosingKeys() {

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "texts/step_words.h"
 #include "texts/translations.h"
 
 namespace heapdemo::testing {
@@ -74,14 +75,9 @@ TEST(KindNames, TabTextsAndTooltipsInEachLanguage) {
   const std::string russianTabs[] = {
       "Бинарные",          "d-кучи", "Биномиальные", "Фибоначчи",
       "Ленивые Фибоначчи", "Парные", "Косые",        "Левосторонние"};
-  const std::string russianTips[] = {"Бинарные кучи",
-                                     "d-кучи",
-                                     "Биномиальные кучи",
-                                     "Кучи Фибоначчи",
-                                     "Ленивые кучи Фибоначчи (из учебников)",
-                                     "Парные кучи",
-                                     "Косые кучи",
-                                     "Левосторонние кучи"};
+  const std::string russianTips[] = {
+      "Бинарные кучи",          "d-кучи",      "Биномиальные кучи", "Кучи Фибоначчи",
+      "Ленивые кучи Фибоначчи", "Парные кучи", "Косые кучи",        "Левосторонние кучи"};
   ASSERT_EQ(std::size(russianTabs), heapKinds().size());
   {
     Translations texts(Language::Russian);
@@ -99,6 +95,31 @@ TEST(KindNames, TabTextsAndTooltipsInEachLanguage) {
     EXPECT_EQ(kindDisplayName(info.kind).toStdString(), std::string(info.displayName));
     EXPECT_EQ(kindHeapName(info.kind).toStdString(), std::string(info.heapName));
   }
+}
+
+// A title shows one heap, named as its tab names the kind, and the operation after a colon.
+TEST(KindNames, TitlesNameOneHeapAsTheTabDoes) {
+  const std::string russian[] = {
+      "Бинарная куча",          "d-куча",      "Биномиальная куча", "Куча Фибоначчи",
+      "Ленивая куча Фибоначчи", "Парная куча", "Косая куча",        "Левосторонняя куча"};
+  const std::string english[] = {
+      "Binary heap",         "d-heap",       "Binomial heap", "Fibonacci heap",
+      "Lazy Fibonacci heap", "Pairing heap", "Skew heap",     "Leftist heap"};
+  ASSERT_EQ(std::size(russian), heapKinds().size());
+  OperationRecord record;
+  record.operation = Operation::Add;
+  record.key = 5;
+  {
+    Translations texts(Language::Russian);
+    for (const HeapKindInfo& info : heapKinds())
+      EXPECT_EQ(heapTitleName(info.kind).toStdString(), russian[info.index()]);
+    EXPECT_EQ(stepsTitle(HeapKind::LazyFibonacci, record).toStdString(),
+              "Ленивая куча Фибоначчи: добавить 5");
+  }
+  Translations texts(Language::English);
+  for (const HeapKindInfo& info : heapKinds())
+    EXPECT_EQ(heapTitleName(info.kind).toStdString(), english[info.index()]);
+  EXPECT_EQ(stepsTitle(HeapKind::Binary, record).toStdString(), "Binary heap: Add 5");
 }
 
 TEST(Translations, InnermostInstanceSpeaksAndTheOuterOneReturns) {

@@ -22,7 +22,11 @@ QString countersText(const StepCounters& counters);
 QString stepOfText(std::size_t i, std::size_t last);
 // The name of a mark for the legend.
 QString markName(Mark mark);
-// The operation as a title: "Add 5", "Delete min key".
+// The operation as a title: "Add 5", "Delete min key"; it follows a heap's name and a colon.
 QString operationTitle(const OperationRecord& record);
+// One heap of a kind, named as its tab names the kind: "Lazy Fibonacci heap".
+QString heapTitleName(HeapKind kind);
+// The title of an operation's frames: "Binary heap: Add 5".
+QString stepsTitle(HeapKind kind, const OperationRecord& record);
 
 }  // namespace heapdemo
