@@ -602,7 +602,7 @@ bool ScriptRunner::isCommand(std::string_view name) {
 std::string ScriptRunner::usage() {
   const QString text =
       Translations::text("ScriptRunner", R"(Usage: heapdemo-cli [OPTIONS] [--] [SCRIPT]
-       heapdemo-cli compare [--time] SCRIPT
+       heapdemo-cli compare [--time] [--tab KIND] SCRIPT
 
 Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
 standard input when SCRIPT is missing or "-" (with a "> " prompt at a terminal;
@@ -685,19 +685,23 @@ its line number; the output of the lines before it stands. A field or a list
 item without a number and nothing to undo or redo are no bad lines: the status
 line says so and the script goes on.
 
-compare SCRIPT runs a script of add, fill, findmin, deletemin and clear lines on a
-fresh heap of every kind and prints a row per kind: the comparisons, moves, links and
-cuts its steps report, with --time its time in ms, and the answers of its find-mins
-and delete-mins; then whether every kind gave the same answers. Any other line is a
-bad line. A fill without a seed takes one seed for every kind.
+compare SCRIPT runs the add, fill, findmin, deletemin and clear lines of one tab of a
+script on a fresh heap of every kind and prints a row per kind: the comparisons, moves,
+links and cuts its steps report, with --time its time in ms, and the answers of its
+find-mins and delete-mins; then whether every kind gave the same answers. The tab is
+the one --tab names, else that of the script's last tab line (binary when it has
+none), so that a script the window saved compares as it stands. The other tabs' lines
+and the tab's lines that not every kind runs (increase, select, show, render, ...) are
+left out, and a last line counts them. An unknown command or kind is a bad line. A
+fill without a seed takes one seed for every kind.
 
 The status and text lines reach a terminal line by line; through a pipe or into a
 file they are buffered and written out before a prompt, before an error message and
 at the end, so that long scripts run several times faster.
 
 Exit status: 0 done, 1 a file or standard output could not be written, 2 bad input
-(a bad line, a script that cannot be read, a bad option), 3 the kinds of a
-comparison disagreed (a fault of an engine).
+(a bad line, a script that cannot be read, a bad option) or too little memory, 3 the
+kinds of a comparison disagreed (a fault of an engine).
 
 Options:
   -h, --help             print this text
@@ -707,6 +711,7 @@ Options:
   --line-buffered        write every status line at once and read standard input
                          line by line, for a program that answers each line
   --time                 with compare: time every kind as well
+  --tab KIND             with compare: compare the lines of this tab, KIND as for tab
   --                     end the options: what follows is the script's name
 )");
   // The kinds' words wrapped under the command's column, as the rest of the text is.

@@ -127,7 +127,7 @@ TEST_P(RefusedTargetTest, NamesTheRealCause) {
   const CliResult result = runCli({}, "add 5\nrender " + target + "\nshow\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, kAdded);
-  EXPECT_NE(result.err.find("line 2: "), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("строка 2: "), std::string::npos) << result.err;
   EXPECT_NE(result.err.find(GetParam().cause), std::string::npos) << result.err;
   EXPECT_TRUE(fs::is_directory(dir.path() / "folder"));
 }
@@ -219,7 +219,7 @@ TEST(ConventionsTest, BufferedOutputLosesNothingBeforeAFailure) {
   const CliResult result = runCli({}, script + "nonsense\nadd 1\n");
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.out, expected);
-  EXPECT_NE(result.err.find("line 20001"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("строка 20001"), std::string::npos) << result.err;
   const CliResult lined = runCli({"--line-buffered"}, "add 1\nshow\n");
   EXPECT_EQ(lined.out, kAdded + "1\n");
 }
