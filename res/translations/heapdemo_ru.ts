@@ -711,11 +711,11 @@ render, ...), пропускаются, и последняя строка вы�
         </message>
         <message>
             <source>every kind gave the same %1 answers</source>
-            <translation>все виды куч дали одинаковые ответы: %1</translation>
+            <translation>все виды куч дали одинаковые ответы (%1)</translation>
         </message>
         <message>
             <source>fault: answer %1 differs: %2 gave %3, %4 gave %5</source>
-            <translation>ошибка: ответ %1 расходится: у %2 — %3, у %4 — %5</translation>
+            <translation>ошибка: ответ %1 расходится: %2 дали %3, %4 дали %5</translation>
         </message>
         <message>
             <source>lines compared from tab %1: %2; left out: %3 of other tabs, %4 that not every kind runs</source>
