@@ -238,6 +238,10 @@ struct EndlessCase {
   const char* input;
 };
 
+void PrintTo(const EndlessCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class EndlessInputTest : public ::testing::TestWithParam<EndlessCase> {};
 
 // An input without line breaks is refused at its first long line, not read to its end.
