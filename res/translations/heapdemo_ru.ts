@@ -119,6 +119,22 @@
             <translation>Ленивые кучи Фибоначчи</translation>
         </message>
         <message>
+            <source>the binary heap</source>
+            <translation>бинарная куча</translation>
+        </message>
+        <message>
+            <source>the d-ary heap</source>
+            <translation>d-арная куча</translation>
+        </message>
+        <message>
+            <source>the binomial heap</source>
+            <translation>биномиальная куча</translation>
+        </message>
+        <message>
+            <source>the Fibonacci heap</source>
+            <translation>куча Фибоначчи</translation>
+        </message>
+        <message>
             <source>the textbook Fibonacci heap</source>
             <translation>ленивая куча Фибоначчи</translation>
         </message>
@@ -355,8 +371,60 @@
             <translation>куча не выбрана: сначала выберите вкладку командой tab KIND</translation>
         </message>
         <message>
+            <source>%1 to %2</source>
+            <translation>от %1 до %2</translation>
+        </message>
+        <message>
+            <source>line %1: %2</source>
+            <translation>строка %1: %2</translation>
+        </message>
+        <message>
+            <source>line is longer than %1 bytes</source>
+            <translation>строка длиннее %1 байт</translation>
+        </message>
+        <message>
+            <source>cannot read the script</source>
+            <translation>не удаётся прочитать сценарий</translation>
+        </message>
+        <message>
+            <source>cannot write the standard output</source>
+            <translation>не удаётся записать в стандартный вывод</translation>
+        </message>
+        <message>
+            <source>not enough memory to run this line</source>
+            <translation>не хватает памяти, чтобы выполнить эту строку</translation>
+        </message>
+        <message>
+            <source>unknown command %1</source>
+            <translation>неизвестная команда %1</translation>
+        </message>
+        <message>
+            <source>missing argument for %1 (usage: %2)</source>
+            <translation>не хватает аргумента для %1 (формат: %2)</translation>
+        </message>
+        <message>
+            <source>unexpected argument %1 for %2 (usage: %3)</source>
+            <translation>лишний аргумент %1 для %2 (формат: %3)</translation>
+        </message>
+        <message>
+            <source>unknown kind %1 (%2 or a tab text)</source>
+            <translation>неизвестный вид кучи %1 (%2 или текст вкладки)</translation>
+        </message>
+        <message>
+            <source>%1 is not offered for %2</source>
+            <translation>команда %1 недоступна для вида «%2»</translation>
+        </message>
+        <message>
+            <source>%1 has no key array</source>
+            <translation>%1: нет массива ключей</translation>
+        </message>
+        <message>
+            <source>the file name %1 for %2 holds a NUL byte, which no file name may hold</source>
+            <translation>имя файла %1 для %2 содержит байт NUL, недопустимый в именах файлов</translation>
+        </message>
+        <message>
             <source>Usage: heapdemo-cli [OPTIONS] [--] [SCRIPT]
-       heapdemo-cli compare [--time] SCRIPT
+       heapdemo-cli compare [--time] [--tab KIND] SCRIPT
 
 Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
 standard input when SCRIPT is missing or "-" (with a "&gt; " prompt at a terminal;
@@ -439,19 +507,23 @@ its line number; the output of the lines before it stands. A field or a list
 item without a number and nothing to undo or redo are no bad lines: the status
 line says so and the script goes on.
 
-compare SCRIPT runs a script of add, fill, findmin, deletemin and clear lines on a
-fresh heap of every kind and prints a row per kind: the comparisons, moves, links and
-cuts its steps report, with --time its time in ms, and the answers of its find-mins
-and delete-mins; then whether every kind gave the same answers. Any other line is a
-bad line. A fill without a seed takes one seed for every kind.
+compare SCRIPT runs the add, fill, findmin, deletemin and clear lines of one tab of a
+script on a fresh heap of every kind and prints a row per kind: the comparisons, moves,
+links and cuts its steps report, with --time its time in ms, and the answers of its
+find-mins and delete-mins; then whether every kind gave the same answers. The tab is
+the one --tab names, else that of the script's last tab line (binary when it has
+none), so that a script the window saved compares as it stands. The other tabs' lines
+and the tab's lines that not every kind runs (increase, select, show, render, ...) are
+left out, and a last line counts them. An unknown command or kind is a bad line. A
+fill without a seed takes one seed for every kind.
 
 The status and text lines reach a terminal line by line; through a pipe or into a
 file they are buffered and written out before a prompt, before an error message and
 at the end, so that long scripts run several times faster.
 
 Exit status: 0 done, 1 a file or standard output could not be written, 2 bad input
-(a bad line, a script that cannot be read, a bad option), 3 the kinds of a
-comparison disagreed (a fault of an engine).
+(a bad line, a script that cannot be read, a bad option) or too little memory, 3 the
+kinds of a comparison disagreed (a fault of an engine).
 
 Options:
   -h, --help             print this text
@@ -461,118 +533,275 @@ Options:
   --line-buffered        write every status line at once and read standard input
                          line by line, for a program that answers each line
   --time                 with compare: time every kind as well
+  --tab KIND             with compare: compare the lines of this tab, KIND as for tab
   --                     end the options: what follows is the script's name
 </source>
-            <translation>Usage: heapdemo-cli [OPTIONS] [--] [SCRIPT]
-       heapdemo-cli compare [--time] SCRIPT
+            <translation>Использование: heapdemo-cli [ПАРАМЕТРЫ] [--] [SCRIPT]
+               heapdemo-cli compare [--time] [--tab KIND] SCRIPT
 
-Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
-standard input when SCRIPT is missing or "-" (with a "&gt; " prompt at a terminal;
-other standard input is read whole before the first line runs, unless
---line-buffered is given).
-One command a line; blank lines and lines starting with # are skipped. Words are
-separated by blanks; the command word may be written in any case. Each command acts
-like the window's control of the same purpose and prints what its status bar would
-show. The Binary tab is selected at start.
+Выполняет демонстрацию куч по сценарию: команды из файла SCRIPT или из
+стандартного ввода, если SCRIPT не указан или равен "-" (в терминале —
+с приглашением "&gt; "; иной стандартный ввод читается целиком до выполнения
+первой строки, если не указан --line-buffered).
+Одна команда в строке; пустые строки и строки, начинающиеся с #, пропускаются.
+Слова разделяются пробелами; слово команды можно писать в любом регистре.
+Каждая команда действует как элемент управления окна с тем же назначением и
+печатает то, что показала бы строка состояния. В начале выбрана вкладка
+"Бинарные".
 
-Commands:
-  tab KIND               select a tab by its index, its word or its tab text:
+Команды:
+  tab KIND               выбрать вкладку по номеру, слову или тексту вкладки:
                          %1;
-                         prints "%2"
-  add [TEXT]             type TEXT (nothing when missing) in the key field and press
-                         "Добавить ключ"
-  add KEY KEY ...        add the keys in order, as one change; for each
-                         prints "%4". Blanks or commas separate them
-                         ("add 1,2,3"), each read as a field; when one is no
-                         number, nothing is added and the status line names it
-  fill N [MAX [SEED]]    add N random keys from 0 to MAX (99 when missing),
-                         drawn from SEED (from the clock when missing), as one
-                         change; prints the count and the seed, so that
-                         "fill N MAX SEED" adds the same keys again. N is from
-                         1 to 10000000, MAX and SEED from 0 to 4294967295, in
-                         plain digits
-  findmin                press "Найти мин. ключ"
-  deletemin              press "Удалить мин. ключ"
-  increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
-  decrease [POS [DELTA]] "Увеличить значение ключа" or "Уменьшить значение ключа";
-                         only for the binary and d-ary heaps, whose tabs show these
-                         controls: for the binomial and Fibonacci heaps the command is
-                         an error
-  select K [N]           click the N-th element (1 when missing) holding key K, in
-                         the order show lists keys, on the lazy-fibonacci and pairing
-                         tabs; a missing element prints "%5"
-  decrease [DELTA]       on the tabs from lazy-fibonacci on: type DELTA in the delta
-                         field and press "Уменьшить значение ключа" for the selected
-                         element
-  delete                 press "Удалить ключ" for the selected element; with nothing
-                         selected both print "%6"; on the skew and leftist tabs,
-                         and for increase, the status line says the change is
-                         refused. select and delete are errors on the first four tabs
-  clear                  empty the heap
-  undo                   take back the tab's latest change (an add, a list, a
-                         fill, a delete, an increase or decrease, a clear): the
-                         heap is exactly what it was, nothing highlighted
-  redo                   make the tab's latest undone change again; a new
-                         change forgets the undone ones
-  show                   print the heap as its picture shows it, each key followed by
-                         its children in parentheses
-  array                  print the key array of the binary or d-ary heap, positions 1
-                         to the count; an error for the node kinds
-  render FILE            write the picture of the heap, elements holding the last
-                         result highlighted, to FILE: SVG when its name ends in .svg,
-                         PDF when it ends in .pdf, else PNG; prints nothing. FILE is
-                         written as "&gt; FILE" would write it: a device or FIFO
-                         straight through, a symbolic link's target, a regular file
-                         replaced whole. A PNG holds at most 1000000 pixels a side;
-                         larger pictures are refused at once: write them as SVG
-  render -               write the picture as PNG to standard output; a script that
-                         holds such a line prints its status and text lines on
-                         standard error, so that standard output carries the
-                         picture alone
-  steps [FILE]           print the frames of the tab's latest operation, one line each:
-                         "i/n", the heap at frame i as show writes it, and what happens,
-                         separated by tabs (nothing before the tab's first operation);
-                         with FILE, write them as a PDF handout instead, one page a frame
+                         печатает "%2"
+  add [TEXT]             ввести TEXT (ничего, если его нет) в поле ключа и
+                         нажать "Добавить ключ"
+  add KEY KEY ...        добавить ключи по порядку одним изменением; для
+                         каждого печатает "%4". Ключи разделяются пробелами
+                         или запятыми ("add 1,2,3") и читаются как поле; если
+                         один из них не число, ничего не добавляется, а строка
+                         состояния называет его
+  fill N [MAX [SEED]]    добавить N случайных ключей от 0 до MAX (99, если его
+                         нет), полученных из SEED (из часов, если его нет),
+                         одним изменением; печатает число ключей и зерно, так
+                         что "fill N MAX SEED" добавит те же ключи снова. N —
+                         от 1 до 10000000, MAX и SEED — от 0 до 4294967295,
+                         только цифрами
+  findmin                нажать "Найти мин. ключ"
+  deletemin              нажать "Удалить мин. ключ"
+  increase [POS [DELTA]] ввести POS в поле ключа и DELTA в поле дельты и нажать
+  decrease [POS [DELTA]] "Увеличить значение ключа" или "Уменьшить значение ключа";
+                         только для бинарных куч и d-куч, на вкладках которых
+                         есть эти кнопки: для биномиальных куч и куч Фибоначчи
+                         команда — ошибка
+  select K [N]           щёлкнуть N-й элемент (первый, если N нет) с ключом K
+                         в том порядке, в каком ключи перечисляет show, на
+                         вкладках lazy-fibonacci и pairing; если такого
+                         элемента нет, печатает "%5"
+  decrease [DELTA]       на вкладках начиная с lazy-fibonacci: ввести DELTA в
+                         поле дельты и нажать "Уменьшить значение ключа" для
+                         выбранного элемента
+  delete                 нажать "Удалить ключ" для выбранного элемента; если
+                         ничего не выбрано, обе команды печатают "%6"; на
+                         вкладках skew и leftist, как и для increase, строка
+                         состояния сообщает, что изменение отклонено. select и
+                         delete на первых четырёх вкладках — ошибка
+  clear                  очистить кучу
+  undo                   отменить последнее изменение вкладки (добавление,
+                         список, заполнение, удаление, увеличение или
+                         уменьшение, очистку): куча становится в точности
+                         такой, какой была, ничего не выделено
+  redo                   снова выполнить последнее отменённое изменение
+                         вкладки; новое изменение забывает отменённые
+  show                   напечатать кучу так, как её показывает картинка:
+                         каждый ключ, а за ним в скобках его дети
+  array                  напечатать массив ключей бинарной кучи или d-кучи,
+                         позиции от 1 до числа элементов; для куч из узлов —
+                         ошибка
+  render FILE            записать в FILE картинку кучи с выделенными
+                         элементами последнего результата: SVG, если имя
+                         оканчивается на .svg, PDF, если на .pdf, иначе PNG;
+                         ничего не печатает. FILE записывается так, как его
+                         записало бы "&gt; FILE": устройство или FIFO — напрямую,
+                         символьная ссылка — в её цель, обычный файл
+                         заменяется целиком. У PNG не больше 1000000 пикселей
+                         по стороне; картинки крупнее отклоняются сразу:
+                         записывайте их в SVG
+  render -               записать картинку в формате PNG в стандартный вывод;
+                         сценарий с такой строкой печатает строки состояния и
+                         текст в стандартный поток ошибок, чтобы в стандартном
+                         выводе была только картинка
+  steps [FILE]           напечатать кадры последней операции вкладки, по
+                         строке на кадр: "i/n", кучу в кадре i так, как её
+                         пишет show, и что происходит, через табуляцию (ничего
+                         до первой операции вкладки); с FILE — вместо этого
+                         записать их раздаточным материалом PDF, по странице
+                         на кадр
 
-A field's text is read as the window reads it: leading blanks skipped, an optional
-minus, digits up to the first other character; a number from 0 to 4294967295 is
-itself, a negative one down to -2147483648 wraps (-1 is 4294967295). An empty field
-reads 0; any other text without such a number at its start ("abc", "+5", a larger
-number) prints "%3" and changes nothing. So "add" alone adds 0 and "add 12ab" adds 12.
-TEXT, POS, DELTA and FILE are single words; add with more words, or with
-a comma in its word, reads a list of keys.
+Текст поля читается так, как его читает окно: начальные пробелы пропускаются,
+затем необязательный минус и цифры до первого другого знака; число от 0 до
+4294967295 остаётся собой, отрицательное до -2147483648 берётся по модулю 2^32
+(-1 — это 4294967295). Пустое поле читается как 0; любой другой текст без
+такого числа в начале ("abc", "+5", число больше) печатает "%3" и ничего не
+меняет. Поэтому "add" без слов добавляет 0, а "add 12ab" добавляет 12.
+TEXT, POS, DELTA и FILE — одно слово каждый; add с несколькими словами или с
+запятой в слове читает список ключей.
 
-The first bad line (unknown command, missing or extra argument, unknown kind,
-increase, decrease or array on a node kind, a fill number out of its bounds, a
-line over 65536 bytes) ends the script with a message on standard error naming
-its line number; the output of the lines before it stands. A field or a list
-item without a number and nothing to undo or redo are no bad lines: the status
-line says so and the script goes on.
+Первая ошибочная строка (неизвестная команда, недостающий или лишний аргумент,
+неизвестный вид кучи, increase, decrease или array для кучи из узлов, число
+fill вне его границ, строка длиннее 65536 байт) завершает сценарий сообщением
+в стандартном потоке ошибок с номером этой строки; вывод строк перед ней
+остаётся. Поле или элемент списка без числа и отсутствие того, что можно
+отменить или повторить, — не ошибки: строка состояния сообщает об этом, и
+сценарий продолжается.
 
-compare SCRIPT runs a script of add, fill, findmin, deletemin and clear lines on a
-fresh heap of every kind and prints a row per kind: the comparisons, moves, links and
-cuts its steps report, with --time its time in ms, and the answers of its find-mins
-and delete-mins; then whether every kind gave the same answers. Any other line is a
-bad line. A fill without a seed takes one seed for every kind.
+compare SCRIPT выполняет строки add, fill, findmin, deletemin и clear одной
+вкладки сценария на новой куче каждого вида и печатает по строке на вид: число
+сравнений, перемещений, связываний и вырезаний, о которых сообщают его шаги,
+с --time — его время в мс, и ответы его поисков и удалений минимума; затем —
+дали ли все виды одинаковые ответы. Вкладка — та, что названа в --tab, иначе
+вкладка последней строки tab сценария (binary, если таких строк нет), так что
+сценарий, сохранённый окном, сравнивается как есть. Строки других вкладок и
+строки этой вкладки, которые выполняют не все виды (increase, select, show,
+render, ...), пропускаются, и последняя строка вывода их считает. Неизвестная
+команда или неизвестный вид кучи — ошибочная строка. fill без зерна берёт одно
+зерно для всех видов.
 
-The status and text lines reach a terminal line by line; through a pipe or into a
-file they are buffered and written out before a prompt, before an error message and
-at the end, so that long scripts run several times faster.
+Строки состояния и текст попадают в терминал построчно; в канал или в файл они
+выводятся через буфер: перед приглашением, перед сообщением об ошибке и в
+конце, так что длинные сценарии выполняются в несколько раз быстрее.
 
-Exit status: 0 done, 1 a file or standard output could not be written, 2 bad input
-(a bad line, a script that cannot be read, a bad option), 3 the kinds of a
-comparison disagreed (a fault of an engine).
+Код возврата: 0 — выполнено, 1 — не удалось записать файл или стандартный
+вывод, 2 — ошибочный ввод (ошибочная строка, сценарий, который не удаётся
+прочитать, ошибочный параметр) или нехватка памяти, 3 — виды куч в сравнении
+дали разные ответы (ошибка в реализации одного из них).
 
-Options:
-  -h, --help             print this text
-  --version              print the version
-  --lang LANGUAGE        ru (the default) or en: the language of the status texts and
-                         messages; without it the variable HEAPDEMO_LANG, else ru
-  --line-buffered        write every status line at once and read standard input
-                         line by line, for a program that answers each line
-  --time                 with compare: time every kind as well
-  --                     end the options: what follows is the script's name
+Параметры:
+  -h, --help             напечатать эту справку
+  --version              напечатать версию
+  --lang LANGUAGE        ru (по умолчанию) или en: язык строк состояния и
+                         сообщений; без него — переменная HEAPDEMO_LANG,
+                         иначе ru
+  --line-buffered        выводить каждую строку состояния сразу и читать
+                         стандартный ввод построчно — для программы, которая
+                         отвечает на каждую строку
+  --time                 с compare: ещё и замерить время каждого вида
+  --tab KIND             с compare: сравнить строки этой вкладки, KIND — как
+                         в команде tab
+  --                     конец параметров: дальше идёт имя сценария
 </translation>
+        </message>
+    </context>
+    <context>
+        <name>ComparisonScript</name>
+        <message>
+            <source>line %1: %2</source>
+            <translation>строка %1: %2</translation>
+        </message>
+        <message>
+            <source>line is longer than %1 bytes</source>
+            <translation>строка длиннее %1 байт</translation>
+        </message>
+        <message>
+            <source>unknown command %1</source>
+            <translation>неизвестная команда %1</translation>
+        </message>
+        <message>
+            <source>unknown kind %1 (%2 or a tab text)</source>
+            <translation>неизвестный вид кучи %1 (%2 или текст вкладки)</translation>
+        </message>
+        <message>
+            <source>tab needs one kind (usage: tab KIND)</source>
+            <translation>для tab нужен один вид кучи (формат: tab KIND)</translation>
+        </message>
+        <message>
+            <source>add needs a number, not %1</source>
+            <translation>для add нужно число, а не %1</translation>
+        </message>
+        <message>
+            <source>add needs numbers, not %1</source>
+            <translation>для add нужны числа, а не %1</translation>
+        </message>
+        <message>
+            <source>usage: fill N [MAX [SEED]]</source>
+            <translation>формат: fill N [MAX [SEED]]</translation>
+        </message>
+        <message>
+            <source>%1 takes no argument</source>
+            <translation>у %1 нет аргументов</translation>
+        </message>
+        <message>
+            <source>every kind gave the same %1 answers</source>
+            <translation>все виды куч дали одинаковые ответы (%1)</translation>
+        </message>
+        <message>
+            <source>fault: answer %1 differs: %2 gave %3, %4 gave %5</source>
+            <translation>ошибка: ответ %1 расходится: %2 дали %3, %4 дали %5</translation>
+        </message>
+        <message>
+            <source>lines compared from tab %1: %2; left out: %3 of other tabs, %4 that not every kind runs</source>
+            <translation>сравнено строк вкладки %1: %2; пропущено: %3 других вкладок, %4 не для всех видов куч</translation>
+        </message>
+    </context>
+    <context>
+        <name>CliProgram</name>
+        <message>
+            <source>unknown option '%1'</source>
+            <translation>неизвестный параметр '%1'</translation>
+        </message>
+        <message>
+            <source>--lang needs a language (ru or en)</source>
+            <translation>для --lang нужен язык (ru или en)</translation>
+        </message>
+        <message>
+            <source>unknown language '%1' for --lang (ru or en)</source>
+            <translation>неизвестный язык '%1' для --lang (ru или en)</translation>
+        </message>
+        <message>
+            <source>HEAPDEMO_LANG names no language: '%1' (ru or en); Russian is used</source>
+            <translation>HEAPDEMO_LANG не называет язык: '%1' (ru или en); выбран русский</translation>
+        </message>
+        <message>
+            <source>--time goes with compare only</source>
+            <translation>--time используется только с compare</translation>
+        </message>
+        <message>
+            <source>--tab goes with compare only</source>
+            <translation>--tab используется только с compare</translation>
+        </message>
+        <message>
+            <source>--tab needs a tab (usage: --tab KIND)</source>
+            <translation>для --tab нужна вкладка (формат: --tab KIND)</translation>
+        </message>
+        <message>
+            <source>unknown kind %1 for --tab (%2 or a tab text)</source>
+            <translation>неизвестный вид кучи %1 для --tab (%2 или текст вкладки)</translation>
+        </message>
+        <message>
+            <source>compare needs a script</source>
+            <translation>для compare нужен сценарий</translation>
+        </message>
+        <message>
+            <source>more than one script given</source>
+            <translation>указано больше одного сценария</translation>
+        </message>
+        <message>
+            <source>Try 'heapdemo-cli --help'.</source>
+            <translation>Справка: 'heapdemo-cli --help'.</translation>
+        </message>
+        <message>
+            <source>cannot open script '%1': %2</source>
+            <translation>не удаётся открыть сценарий '%1': %2</translation>
+        </message>
+        <message>
+            <source>cannot read script '%1'</source>
+            <translation>не удаётся прочитать сценарий '%1'</translation>
+        </message>
+        <message>
+            <source>cannot read script '%1': is a directory</source>
+            <translation>не удаётся прочитать сценарий '%1': это папка</translation>
+        </message>
+        <message>
+            <source>not enough memory to go on</source>
+            <translation>не хватает памяти, чтобы продолжить</translation>
+        </message>
+        <message>
+            <source>not enough memory to compare the kinds on this script</source>
+            <translation>не хватает памяти, чтобы сравнить виды куч на этом сценарии</translation>
+        </message>
+    </context>
+    <context>
+        <name>LazyPictureWriter</name>
+        <message>
+            <source>standard output is a terminal, not a place for a picture; send it to a file, as in heapdemo-cli SCRIPT &gt; heap.png</source>
+            <translation>стандартный вывод — терминал, а не место для картинки; направьте его в файл, например heapdemo-cli SCRIPT &gt; heap.png</translation>
+        </message>
+        <message>
+            <source>cannot write the picture to standard output: %1</source>
+            <translation>не удаётся записать картинку в стандартный вывод: %1</translation>
+        </message>
+        <message>
+            <source>cannot write the picture to standard output</source>
+            <translation>не удаётся записать картинку в стандартный вывод</translation>
         </message>
     </context>
     <context>

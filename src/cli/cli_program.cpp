@@ -11,7 +11,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
+#include <new>
 
 #include "cli/comparison_script.h"
 #include "cli/lazy_picture_writer.h"
@@ -26,10 +28,20 @@ namespace {
 
 char fallbackName[] = "heapdemo-cli";
 
-std::string message(const char* source, const std::string& arg = {}) {
+std::string message(const char* source, std::initializer_list<std::string> args = {}) {
   QString text = Translations::text("CliProgram", source);
-  if (!arg.empty()) text = text.arg(QString::fromStdString(arg));
+  for (const std::string& arg : args) text = text.arg(QString::fromStdString(arg));
   return text.toStdString();
+}
+
+// The message for memory that ran out, in the current language when there is memory enough
+// to translate it.
+std::string outOfMemory(const char* source) {
+  try {
+    return message(source);
+  } catch (const std::bad_alloc&) {
+    return source;
+  }
 }
 
 }  // namespace
@@ -39,8 +51,8 @@ CliProgram::CliProgram(int argc, char** argv)
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
 }
 
-// The options by Qt's parser: --help, --version, --lang, --line-buffered; "--" ends them,
-// and "-" is a script name (standard input).
+// The options by Qt's parser: --help, --version, --lang, --line-buffered, --time, --tab; "--" ends
+// them, and "-" is a script name (standard input).
 CliProgram::Options CliProgram::parse() const {
   Options options;
   QStringList arguments{QStringLiteral("heapdemo-cli")};
@@ -52,15 +64,19 @@ CliProgram::Options CliProgram::parse() const {
   const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("language"));
   const QCommandLineOption lineBuffered(QStringLiteral("line-buffered"));
   const QCommandLineOption time(QStringLiteral("time"));
-  parser.addOptions({help, version, lang, lineBuffered, time});
+  const QCommandLineOption tab(QStringLiteral("tab"), QString(), QStringLiteral("kind"));
+  parser.addOptions({help, version, lang, lineBuffered, time, tab});
   if (!parser.parse(arguments)) {
     const QStringList unknown = parser.unknownOptionNames();
     if (unknown.isEmpty()) {
-      options.problem = message("--lang needs a language (ru or en)");
+      // Only the last word can lack its value: the parser takes whatever follows as one.
+      options.problem = !args.empty() && args.back() == "--tab"
+                            ? message("--tab needs a tab (usage: --tab KIND)")
+                            : message("--lang needs a language (ru or en)");
     } else {
       const QString name = unknown.front();
       options.problem =
-          message("unknown option '%1'", ((name.size() == 1 ? "-" : "--") + name).toStdString());
+          message("unknown option '%1'", {((name.size() == 1 ? "-" : "--") + name).toStdString()});
     }
     return options;
   }
@@ -68,6 +84,14 @@ CliProgram::Options CliProgram::parse() const {
   options.version = parser.isSet(version);
   options.lineBuffered = parser.isSet(lineBuffered);
   options.timed = parser.isSet(time);
+  if (parser.isSet(tab)) {
+    const QByteArray word = parser.value(tab).toLocal8Bit();
+    options.tab = ScriptRunner::kindFromWord(std::string_view(word.constData(), word.size()));
+    if (!options.tab)
+      options.problem =
+          message("unknown kind %1 for --tab (%2 or a tab text)",
+                  {ScriptRunner::quoted(word.toStdString()), ScriptRunner::kindWords()});
+  }
   QStringList scripts = parser.positionalArguments();
   // "compare" is the command only before "--": after it, a script of that name.
   const auto ending = std::find(args.begin(), args.end(), std::string_view("--"));
@@ -79,6 +103,8 @@ CliProgram::Options CliProgram::parse() const {
   }
   if (options.timed && !options.compare && options.problem.empty())
     options.problem = message("--time goes with compare only");
+  if (parser.isSet(tab) && !options.compare && options.problem.empty())
+    options.problem = message("--tab goes with compare only");
   if (scripts.size() > 1) {
     options.problem = message("more than one script given");
   } else if (!scripts.isEmpty()) {
@@ -106,13 +132,24 @@ int CliProgram::run() {
       chooseLanguage(lang, variable ? std::optional<std::string_view>(variable) : std::nullopt);
   Translations texts(choice.language.value_or(Language::Russian));
   if (!choice.language)
-    return badUsage(message("unknown language '%1' for --lang (ru or en)", std::string(*lang)));
+    return badUsage(message("unknown language '%1' for --lang (ru or en)", {std::string(*lang)}));
   if (choice.badVariable) {
     std::cerr << "heapdemo-cli: "
               << message("HEAPDEMO_LANG names no language: '%1' (ru or en); Russian is used",
-                         variable)
+                         {variable})
               << '\n';
   }
+  // Whatever runs out of memory ends the program with a message, never an abort.
+  try {
+    return runOptions();
+  } catch (const std::bad_alloc&) {
+    std::cout << std::flush;
+    std::cerr << "heapdemo-cli: " << outOfMemory("not enough memory to go on") << '\n';
+    return ScriptRunner::kBadInput;
+  }
+}
+
+int CliProgram::runOptions() {
   const Options options = parse();
   if (!options.problem.empty()) return badUsage(options.problem);
   if (options.help) {
@@ -143,12 +180,32 @@ bool rendersToOutput(std::string_view line) {
   return command == "render";
 }
 
-// The rest of a stream, read in large blocks.
+// The rest of a stream, read in large blocks, up to the first line longer than a script line
+// may be: the text then ends with that line's first kMaxLineLength + 1 bytes, which the
+// script's reader refuses as too long after the lines before it, so that an endless input
+// (/dev/zero) is never held whole. O(text).
 std::string readAll(std::istream& in) {
+  constexpr std::size_t kLimit = ScriptRunner::kMaxLineLength;
   std::string text;
   std::array<char, 1 << 16> block;
-  while (in.read(block.data(), block.size()) || in.gcount() > 0)
-    text.append(block.data(), static_cast<std::size_t>(in.gcount()));
+  std::size_t lineLength = 0;  // of the current line, so far
+  while (in.read(block.data(), block.size()) || in.gcount() > 0) {
+    const std::string_view part(block.data(), static_cast<std::size_t>(in.gcount()));
+    std::size_t from = 0;
+    while (from < part.size()) {
+      const std::size_t lineEnd = part.find('\n', from);
+      const std::size_t end = lineEnd == std::string_view::npos ? part.size() : lineEnd;
+      lineLength += end - from;
+      if (lineLength > kLimit) {
+        text.append(part.substr(0, end - (lineLength - kLimit - 1)));
+        return text;
+      }
+      if (lineEnd == std::string_view::npos) break;
+      lineLength = 0;
+      from = lineEnd + 1;
+    }
+    text.append(part);
+  }
   return text;
 }
 
@@ -175,7 +232,7 @@ std::optional<std::string> CliProgram::readScript(const Options& options) const 
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
     std::cerr << "heapdemo-cli: "
-              << message("cannot read script '%1': is a directory", path.string()) << '\n';
+              << message("cannot read script '%1': is a directory", {path.string()}) << '\n';
     return std::nullopt;
   }
   std::ifstream file(path, std::ios::binary);
@@ -190,7 +247,7 @@ std::optional<std::string> CliProgram::readScript(const Options& options) const 
   }
   text = readAll(file);
   if (file.bad()) {
-    std::cerr << "heapdemo-cli: " << message("cannot read script '%1'", path.string()) << '\n';
+    std::cerr << "heapdemo-cli: " << message("cannot read script '%1'", {path.string()}) << '\n';
     return std::nullopt;
   }
   return text;
@@ -201,14 +258,21 @@ int CliProgram::runComparison(const Options& options) {
   if (!text) return ScriptRunner::kBadInput;
   // A fill that names no seed takes one drawn once, the same for every kind.
   std::string error;
-  auto operations = ComparisonScript::read(*text, ScriptRunner::clockSeed(), error);
-  if (!operations) {
+  auto reading = ComparisonScript::read(*text, ScriptRunner::clockSeed(), options.tab, error);
+  if (!reading) {
     std::cerr << "heapdemo-cli: " << error << '\n';
     return ScriptRunner::kBadInput;
   }
-  KindComparison comparison(std::move(*operations));
-  comparison.run(options.timed);
-  std::cout << ComparisonScript::table(comparison, options.timed) << std::flush;
+  const std::string skipped = ComparisonScript::skippedLine(*reading);
+  KindComparison comparison(std::move(reading->operations));
+  try {
+    comparison.run(options.timed);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "heapdemo-cli: "
+              << outOfMemory("not enough memory to compare the kinds on this script") << '\n';
+    return ScriptRunner::kBadInput;
+  }
+  std::cout << ComparisonScript::table(comparison, options.timed) << skipped << std::flush;
   if (!std::cout) return ScriptRunner::kWriteFailed;
   return comparison.disagreement() ? kDisagreed : ScriptRunner::kSuccess;
 }

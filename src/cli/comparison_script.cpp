@@ -28,7 +28,7 @@ std::optional<ComparedOperation> addOf(const ScriptRunner::Words& words, std::st
   if (words.size() <= 2 && text.find(',') == std::string::npos) {
     const auto key = HeapDemo::fieldValue(words.size() == 2 ? words[1] : std::string_view{});
     if (!key) {
-      error = message("add needs a number, not \"%1\"", {std::string(words[1])});
+      error = message("add needs a number, not %1", {ScriptRunner::quoted(words[1])});
       return std::nullopt;
     }
     add.keys = {*key};
@@ -36,7 +36,7 @@ std::optional<ComparedOperation> addOf(const ScriptRunner::Words& words, std::st
   }
   HeapDemo::KeyList list = HeapDemo::readKeyList(text);
   if (list.badItem) {
-    error = message("add needs numbers, not \"%1\"", {*list.badItem});
+    error = message("add needs numbers, not %1", {ScriptRunner::quoted(*list.badItem)});
     return std::nullopt;
   }
   add.keys = std::move(list.keys);
@@ -61,10 +61,17 @@ std::optional<ComparedOperation> fillOf(const ScriptRunner::Words& words, std::u
 
 }  // namespace
 
-std::optional<std::vector<ComparedOperation>> ComparisonScript::read(std::string_view text,
-                                                                     std::uint32_t seed,
-                                                                     std::string& error) {
-  std::vector<ComparedOperation> operations;
+namespace {
+
+std::string lineError(std::size_t number, const std::string& problem) {
+  return message("line %1: %2", {std::to_string(number), problem});
+}
+
+// The lines of a script, each with its number, without the byte-order mark of the first
+// and the carriage return of a CRLF break, until visit answers false. A line longer than a
+// script's line may be stops them with the message in error, as when the script runs.
+template <typename Visit>
+bool forEachLine(std::string_view text, std::string& error, Visit visit) {
   std::size_t number = 0;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -73,11 +80,65 @@ std::optional<std::vector<ComparedOperation>> ComparisonScript::read(std::string
     std::string_view line = text.substr(start, end - start);
     start = end + 1;
     ++number;
+    if (line.size() > ScriptRunner::kMaxLineLength) {
+      error = lineError(number, message("line is longer than %1 bytes",
+                                        {std::to_string(ScriptRunner::kMaxLineLength)}));
+      return false;
+    }
     if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!visit(number, line)) return false;
+  }
+  return true;
+}
+
+std::string unknownKind(std::string_view word) {
+  return message("unknown kind %1 (%2 or a tab text)",
+                 {ScriptRunner::quoted(word), ScriptRunner::kindWords()});
+}
+
+}  // namespace
+
+std::optional<ComparisonScript::Reading> ComparisonScript::read(std::string_view text,
+                                                                std::uint32_t seed,
+                                                                std::optional<HeapKind> tab,
+                                                                std::string& error) {
+  Reading reading;
+  // The first pass finds the tab of the last tab line, on which a saved demonstration ends
+  // with the tab that was selected, and refuses an unknown kind before any line is read.
+  std::optional<HeapKind> lastTab;
+  const bool kindsKnown = forEachLine(text, error, [&](std::size_t number, std::string_view line) {
     const ScriptRunner::Words words = ScriptRunner::splitWords(line);
-    if (words.empty() || words.front().front() == '#') continue;
+    if (words.empty() || ScriptRunner::lowerAscii(words.front()) != "tab") return true;
+    if (words.size() != 2) {
+      error = lineError(number, message("tab needs one kind (usage: tab KIND)"));
+      return false;
+    }
+    lastTab = ScriptRunner::kindFromWord(words[1]);
+    if (!lastTab) error = lineError(number, unknownKind(words[1]));
+    return lastTab.has_value();
+  });
+  if (!kindsKnown) return std::nullopt;
+  reading.hasTabLines = lastTab.has_value();
+  reading.tab = tab.value_or(lastTab.value_or(HeapKind::Binary));
+
+  HeapKind current = HeapKind::Binary;
+  const bool read = forEachLine(text, error, [&](std::size_t number, std::string_view line) {
+    const ScriptRunner::Words words = ScriptRunner::splitWords(line);
+    if (words.empty() || words.front().front() == '#') return true;
     const std::string command = ScriptRunner::lowerAscii(words.front());
+    if (command == "tab") {
+      current = *ScriptRunner::kindFromWord(words[1]);
+      return true;
+    }
+    if (!ScriptRunner::isCommand(command)) {
+      error = lineError(number, message("unknown command %1", {ScriptRunner::quoted(words[0])}));
+      return false;
+    }
+    if (current != reading.tab) {
+      ++reading.otherTabLines;
+      return true;
+    }
     std::optional<ComparedOperation> operation;
     std::string problem;
     if (command == "add") {
@@ -94,17 +155,31 @@ std::optional<std::vector<ComparedOperation>> ComparisonScript::read(std::string
                                                    : ComparedOperation::Kind::Clear;
       }
     } else {
-      problem =
-          message("compare runs add, fill, findmin, deletemin and clear lines only, not \"%1\"",
-                  {std::string(words.front())});
+      // A change of one element, a listing or a picture: not every kind has it.
+      ++reading.notEveryKindLines;
+      return true;
     }
     if (!operation) {
-      error = message("line %1: %2", {std::to_string(number), problem});
-      return std::nullopt;
+      error = lineError(number, problem);
+      return false;
     }
-    operations.push_back(std::move(*operation));
-  }
-  return operations;
+    reading.operations.push_back(std::move(*operation));
+    return true;
+  });
+  if (!read) return std::nullopt;
+  return reading;
+}
+
+std::string ComparisonScript::skippedLine(const Reading& reading) {
+  if (!reading.hasTabLines && reading.otherTabLines == 0 && reading.notEveryKindLines == 0)
+    return "";
+  return message(
+             "lines compared from tab %1: %2; left out: %3 of other tabs, %4 that not every "
+             "kind runs",
+             {std::string(heapKindInfo(reading.tab).word),
+              std::to_string(reading.operations.size()), std::to_string(reading.otherTabLines),
+              std::to_string(reading.notEveryKindLines)}) +
+         '\n';
 }
 
 std::string ComparisonScript::table(const KindComparison& comparison, bool timed) {

@@ -8,6 +8,7 @@
 
 #include "render/frame_picture.h"
 #include "render/picture_file.h"
+#include "texts/translations.h"
 
 namespace heapdemo {
 
@@ -18,6 +19,10 @@ namespace {
 void reportSeriousOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtCriticalMsg || type == QtFatalMsg)
     std::cerr << "heapdemo-cli: " << message.toStdString() << '\n' << std::flush;
+}
+
+std::string message(const char* source) {
+  return Translations::text("LazyPictureWriter", source).toStdString();
 }
 
 }  // namespace
@@ -37,16 +42,20 @@ std::string LazyPictureWriter::operator()(const std::filesystem::path& path,
   if (path != "-") return writeHeapPicture(path, heap, kind, lastResult);
   // "render -": the PNG bytes on standard output, after whatever was printed there before.
   if (isatty(STDOUT_FILENO))
-    return "standard output is a terminal, not a place for a picture; send it to a file, as "
-           "in heapdemo-cli SCRIPT > heap.png";
+    return message(
+        "standard output is a terminal, not a place for a picture; send it to a file, as in "
+        "heapdemo-cli SCRIPT > heap.png");
   std::cout << std::flush;
   QFile output;
   if (!output.open(stdout, QIODevice::WriteOnly))
-    return "cannot write the picture to standard output: " + output.errorString().toStdString();
+    return Translations::text("LazyPictureWriter",
+                              "cannot write the picture to standard output: %1")
+        .arg(output.errorString())
+        .toStdString();
   const std::string problem = writeHeapPng(output, heap, kind, lastResult);
   if (!problem.empty()) return problem;
   if (!output.flush() || std::fflush(stdout) != 0)
-    return "cannot write the picture to standard output";
+    return message("cannot write the picture to standard output");
   return "";
 }
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <istream>
 #include <limits>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <streambuf>
@@ -63,12 +64,13 @@ std::size_t utf8SequenceAt(std::string_view text, std::size_t i) {
   return length;
 }
 
-// The word fit for a one-line message: control bytes, quotes, backslashes and bytes that
-// are not UTF-8 shown as \xNN, a long word cut short.
-std::string escaped(std::string_view word) {
+// The text fit for a one-line message: control bytes and bytes that are not UTF-8 shown as
+// \xNN, and quotes and backslashes too when quoting, so that the quotes around a word end
+// it; a text longer than limit bytes cut short.
+std::string escapedText(std::string_view word, bool quoting, std::size_t limit) {
   std::string text;
   std::size_t i = 0;
-  while (i < word.size() && i < kMaxQuotedBytes) {
+  while (i < word.size() && i < limit) {
     const auto c = static_cast<unsigned char>(word[i]);
     if (c >= 0x80) {
       const std::size_t length = utf8SequenceAt(word, i);
@@ -78,7 +80,7 @@ std::string escaped(std::string_view word) {
         continue;
       }
     }
-    if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') {
+    if (c < 0x20 || c >= 0x7F || (quoting && (c == '"' || c == '\\'))) {
       std::array<char, 5> escape{};
       std::snprintf(escape.data(), escape.size(), "\\x%02X", c);
       text += escape.data();
@@ -89,6 +91,11 @@ std::string escaped(std::string_view word) {
   }
   if (i < word.size()) text += "...";
   return text;
+}
+
+// The word fit for a one-line message, a long word cut short.
+std::string escaped(std::string_view word) {
+  return escapedText(word, true, kMaxQuotedBytes);
 }
 
 // The word in double quotes, escaped as above.
@@ -108,7 +115,10 @@ std::optional<HeapKind> kindFromWord(std::string_view word) {
 
 // "0 to 3, binary, dary, binomial, fibonacci", from the kind table.
 std::string kindWords() {
-  std::string words = "0 to " + std::to_string(heapKinds().size() - 1);
+  std::string words = Translations::text("ScriptRunner", "%1 to %2")
+                          .arg(0)
+                          .arg(heapKinds().size() - 1)
+                          .toStdString();
   for (const HeapKindInfo& info : heapKinds()) words += ", " + std::string(info.word);
   return words;
 }
@@ -321,6 +331,16 @@ int ScriptRunner::finish() {
 
 int ScriptRunner::runLine(std::string_view line) {
   ++lineNumber_;
+  // A line that needs more memory than there is ends the script as a bad line does, with a
+  // message rather than an abort; what the lines before it did stands.
+  try {
+    return runCommand(line);
+  } catch (const std::bad_alloc&) {
+    return fail(message("not enough memory to run this line"));
+  }
+}
+
+int ScriptRunner::runCommand(std::string_view line) {
   // Editors on Windows start UTF-8 files with a byte-order mark; it is no part of the command.
   if (lineNumber_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
   // Scripts written with CRLF line breaks read the same.
@@ -489,18 +509,28 @@ int ScriptRunner::array(Args) {
   return print(text);
 }
 
+// A name with a NUL byte would reach the system cut at the NUL, naming another file.
+int ScriptRunner::refuseNul(std::string_view command, std::string_view file) {
+  return fail(message("the file name %1 for %2 holds a NUL byte, which no file name may hold",
+                      {quoted(file), std::string(command)}));
+}
+
 int ScriptRunner::render(Args args) {
+  if (args[0].find('\0') != std::string_view::npos) return refuseNul("render", args[0]);
   if (!writePicture_) {
     skipped_.push_back(lineNumber_);
     return kSuccess;
   }
   const std::string error = writePicture_(std::filesystem::path(std::string(args[0])),
                                           demo_.selectedHeap(), selectedKind(), demo_.lastResult());
-  if (!error.empty()) return fail(error, kWriteFailed);
+  // The writer's message names the file as the script wrote it.
+  if (!error.empty()) return fail(printable(error), kWriteFailed);
   return kSuccess;
 }
 
 int ScriptRunner::steps(Args args) {
+  if (!args.empty() && args[0].find('\0') != std::string_view::npos)
+    return refuseNul("steps", args[0]);
   if (!args.empty() && !writeHandout_) {
     skipped_.push_back(lineNumber_);
     return kSuccess;
@@ -510,7 +540,7 @@ int ScriptRunner::steps(Args args) {
   OperationTrace trace(*demo_.selectedHeap(), selectedKind(), *record);
   if (!args.empty()) {
     const std::string error = writeHandout_(std::filesystem::path(std::string(args[0])), trace);
-    if (!error.empty()) return fail(error, kWriteFailed);
+    if (!error.empty()) return fail(printable(error), kWriteFailed);
     return kSuccess;
   }
   const std::size_t last = trace.frameCount() - 1;
@@ -546,11 +576,33 @@ int ScriptRunner::fail(const std::string& text, int status) {
   return status;
 }
 
+std::string ScriptRunner::quoted(std::string_view word) {
+  return heapdemo::quoted(word);
+}
+
+std::string ScriptRunner::printable(std::string_view text) {
+  return escapedText(text, false, std::string_view::npos);
+}
+
+std::optional<HeapKind> ScriptRunner::kindFromWord(std::string_view word) {
+  return heapdemo::kindFromWord(word);
+}
+
+std::string ScriptRunner::kindWords() {
+  return heapdemo::kindWords();
+}
+
+bool ScriptRunner::isCommand(std::string_view name) {
+  for (const Command& command : commands())
+    if (command.name == name) return true;
+  return false;
+}
+
 // The text of --help in the current language; the kinds come from the kind table.
 std::string ScriptRunner::usage() {
   const QString text =
       Translations::text("ScriptRunner", R"(Usage: heapdemo-cli [OPTIONS] [--] [SCRIPT]
-       heapdemo-cli compare [--time] SCRIPT
+       heapdemo-cli compare [--time] [--tab KIND] SCRIPT
 
 Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
 standard input when SCRIPT is missing or "-" (with a "> " prompt at a terminal;
@@ -633,19 +685,23 @@ its line number; the output of the lines before it stands. A field or a list
 item without a number and nothing to undo or redo are no bad lines: the status
 line says so and the script goes on.
 
-compare SCRIPT runs a script of add, fill, findmin, deletemin and clear lines on a
-fresh heap of every kind and prints a row per kind: the comparisons, moves, links and
-cuts its steps report, with --time its time in ms, and the answers of its find-mins
-and delete-mins; then whether every kind gave the same answers. Any other line is a
-bad line. A fill without a seed takes one seed for every kind.
+compare SCRIPT runs the add, fill, findmin, deletemin and clear lines of one tab of a
+script on a fresh heap of every kind and prints a row per kind: the comparisons, moves,
+links and cuts its steps report, with --time its time in ms, and the answers of its
+find-mins and delete-mins; then whether every kind gave the same answers. The tab is
+the one --tab names, else that of the script's last tab line (binary when it has
+none), so that a script the window saved compares as it stands. The other tabs' lines
+and the tab's lines that not every kind runs (increase, select, show, render, ...) are
+left out, and a last line counts them. An unknown command or kind is a bad line. A
+fill without a seed takes one seed for every kind.
 
 The status and text lines reach a terminal line by line; through a pipe or into a
 file they are buffered and written out before a prompt, before an error message and
 at the end, so that long scripts run several times faster.
 
 Exit status: 0 done, 1 a file or standard output could not be written, 2 bad input
-(a bad line, a script that cannot be read, a bad option), 3 the kinds of a
-comparison disagreed (a fault of an engine).
+(a bad line, a script that cannot be read, a bad option) or too little memory, 3 the
+kinds of a comparison disagreed (a fault of an engine).
 
 Options:
   -h, --help             print this text
@@ -655,11 +711,16 @@ Options:
   --line-buffered        write every status line at once and read standard input
                          line by line, for a program that answers each line
   --time                 with compare: time every kind as well
+  --tab KIND             with compare: compare the lines of this tab, KIND as for tab
   --                     end the options: what follows is the script's name
 )");
   // The kinds' words wrapped under the command's column, as the rest of the text is.
-  std::string words = "0 to " + std::to_string(heapKinds().size() - 1);
-  std::size_t column = 25 + words.size();
+  std::string words = Translations::text("ScriptRunner", "%1 to %2")
+                          .arg(0)
+                          .arg(heapKinds().size() - 1)
+                          .toStdString();
+  // Columns count characters, not bytes: "от 0 до 7" is nine.
+  std::size_t column = 25 + static_cast<std::size_t>(QString::fromStdString(words).size());
   for (const HeapKindInfo& info : heapKinds()) {
     const std::string word(info.word);
     if (column + 2 + word.size() > 82) {

@@ -127,7 +127,7 @@ TEST_P(RefusedTargetTest, NamesTheRealCause) {
   const CliResult result = runCli({}, "add 5\nrender " + target + "\nshow\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, kAdded);
-  EXPECT_NE(result.err.find("line 2: "), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("строка 2: "), std::string::npos) << result.err;
   EXPECT_NE(result.err.find(GetParam().cause), std::string::npos) << result.err;
   EXPECT_TRUE(fs::is_directory(dir.path() / "folder"));
 }
@@ -219,9 +219,114 @@ TEST(ConventionsTest, BufferedOutputLosesNothingBeforeAFailure) {
   const CliResult result = runCli({}, script + "nonsense\nadd 1\n");
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.out, expected);
-  EXPECT_NE(result.err.find("line 20001"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("строка 20001"), std::string::npos) << result.err;
   const CliResult lined = runCli({"--line-buffered"}, "add 1\nshow\n");
   EXPECT_EQ(lined.out, kAdded + "1\n");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer reserves terabytes of address space: no limit leaves it room.
+constexpr std::size_t kAddressLimit = 0;
+#else
+// Far more than a script of short lines needs, far less than an endless one would take.
+constexpr std::size_t kAddressLimit = std::size_t{1} << 30;
+#endif
+
+struct EndlessCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* input;
+};
+
+void PrintTo(const EndlessCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class EndlessInputTest : public ::testing::TestWithParam<EndlessCase> {};
+
+// An input without line breaks is refused at its first long line, not read to its end.
+TEST_P(EndlessInputTest, StopsAtTheFirstLongLine) {
+  if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
+  std::vector<std::string> args = {"--lang", "en"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const CliResult result = runCliFrom(args, GetParam().input, kAddressLimit);
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "heapdemo-cli: line 1: line is longer than 65536 bytes\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, EndlessInputTest,
+    ::testing::Values(EndlessCase{"ScriptFile", {"/dev/zero"}, "/dev/null"},
+                      EndlessCase{"StandardInput", {}, "/dev/zero"},
+                      EndlessCase{"CompareFile", {"compare", "/dev/zero"}, "/dev/null"},
+                      EndlessCase{"CompareInput", {"compare", "-"}, "/dev/zero"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The lines before a long one still run, in a file as from a pipe; compare refuses the
+// script before it runs any.
+TEST(LongLineTest, LinesBeforeItStand) {
+  const ScratchDir dir;
+  const fs::path script =
+      dir.write("long.heap", "add 1\nadd 2\n" + std::string(70000, 'x') + "\nadd 3\n");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{script.string()}, std::vector<std::string>{}}) {
+    std::vector<std::string> all = {"--lang", "en"};
+    all.insert(all.end(), args.begin(), args.end());
+    const CliResult result = runCliFrom(all, args.empty() ? script : fs::path("/dev/null"));
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "Key added\nKey added\n");
+    EXPECT_EQ(result.err, "heapdemo-cli: line 3: line is longer than 65536 bytes\n");
+  }
+  const CliResult compared = runCliFrom({"--lang", "en", "compare", script.string()}, "/dev/null");
+  EXPECT_EQ(compared.status, 2);
+  EXPECT_EQ(compared.out, "");
+  EXPECT_EQ(compared.err, "heapdemo-cli: line 3: line is longer than 65536 bytes\n");
+}
+
+// Ten million nodes need far more than 200 MB: the allocation that fails is a message and
+// status 2, never an abort, and the lines before it stand.
+TEST(OutOfMemoryTest, IsAMessageNotAnAbort) {
+  if (kAddressLimit == 0) GTEST_SKIP() << "no address space limit under the address sanitizer";
+  const ScratchDir dir;
+  constexpr std::size_t kLimit = 200'000'000;
+  const fs::path script = dir.write("big.heap", "add 1\ntab fibonacci\nfill 10000000 99 1\n");
+  const CliResult run = runCliFrom({"--lang", "en", script.string()}, "/dev/null", kLimit);
+  EXPECT_EQ(run.signal, 0);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "Key added\nReady\n");
+  EXPECT_EQ(run.err, "heapdemo-cli: line 3: not enough memory to run this line\n");
+
+  const fs::path compare = dir.write("compare.heap", "fill 10000000 99 1\ndeletemin\n");
+  const CliResult compared =
+      runCliFrom({"--lang", "en", "compare", compare.string()}, "/dev/null", kLimit);
+  EXPECT_EQ(compared.signal, 0);
+  EXPECT_EQ(compared.status, 2);
+  EXPECT_EQ(compared.err, "heapdemo-cli: not enough memory to compare the kinds on this script\n");
+}
+
+// A file name is refused whole rather than cut at a NUL byte, and a writer's message shows
+// the script's control characters escaped.
+TEST_F(PictureTargetTest, HostileNamesAreRefusedOrEscaped) {
+  const fs::path cut = dir.path() / "v2.txt";
+  for (const char* command : {"render", "steps"}) {
+    const CliResult nul =
+        runCli({"--lang", "en"}, "add 5\n" + std::string(command) + " " + cut.string() +
+                                     std::string(1, '\0') + ".png\nshow\n");
+    EXPECT_EQ(nul.status, 2) << command;
+    EXPECT_EQ(nul.out, "Key added\n");
+    EXPECT_NE(nul.err.find("line 2: the file name \""), std::string::npos) << nul.err;
+    EXPECT_NE(nul.err.find("\" for " + std::string(command) + " holds a NUL byte"),
+              std::string::npos)
+        << nul.err;
+    EXPECT_FALSE(fs::exists(cut)) << command;
+  }
+  const std::string hostile = (dir.path() / "none").string() + "/\x1b]0;owned\x07.png";
+  const CliResult shown = runCli({"--lang", "en"}, "add 5\nrender " + hostile + "\n");
+  EXPECT_EQ(shown.status, 1);
+  EXPECT_EQ(shown.err.find('\x1b'), std::string::npos) << shown.err;
+  EXPECT_NE(shown.err.find("/\\x1B]0;owned\\x07.png"), std::string::npos) << shown.err;
 }
 
 }  // namespace

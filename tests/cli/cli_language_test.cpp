@@ -77,7 +77,8 @@ TEST(CliLanguage, EnglishMessagesAndHelpHaveNoRussianWord) {
        {"\"Add key\"", "\"Decrease key value\"", "prints \"Ready\"", "prints \"Key added\"",
         "0 to 7, binary, dary, binomial, fibonacci, lazy-fibonacci,\n",
         "                         pairing, skew, leftist;\n", "\"Delete key\"",
-        "print \"No key selected!\"", "compare [--time] SCRIPT", "--lang"})
+        "print \"No key selected!\"", "compare [--time] [--tab KIND] SCRIPT", "--lang",
+        "--tab KIND"})
     EXPECT_NE(help.out.find(words), std::string::npos) << words;
 
   const CliResult bad = runCli({"--lang", "en"}, "tab 1\nadd 1\nincrease\nfrob\n", env);
@@ -94,36 +95,47 @@ TEST(CliLanguage, EnglishMessagesAndHelpHaveNoRussianWord) {
       << fill.err;
 }
 
-// The Russian help keeps the window's Russian captions and the commands' table.
-TEST(CliLanguage, RussianHelpNamesTheRussianControls) {
+// The help follows the language like every other text: Russian prose around the window's
+// Russian captions and the commands' words, the same whichever way Russian is chosen.
+TEST(CliLanguage, HelpFollowsTheLanguage) {
   const CliResult help = runCli({"--help"}, "", {{"HEAPDEMO_LANG", std::nullopt}});
   EXPECT_EQ(help.status, 0);
   for (const char* words :
-       {"its tab text:\n                         0 to 7, binary, dary, binomial, fibonacci, "
-        "lazy-fibonacci,\n                         pairing, skew, leftist;\n",
-        "\"Удалить ключ\"", "print \"Ключ не выбран!\"", "prints \"Готов к работе\"\n",
+       {"Использование: heapdemo-cli [ПАРАМЕТРЫ] [--] [SCRIPT]\n", "\nКоманды:\n", "\nПараметры:\n",
+        "\nКод возврата: 0 — выполнено",
+        "тексту вкладки:\n                         от 0 до 7, binary, dary, binomial, "
+        "fibonacci,\n                         lazy-fibonacci, pairing, skew, leftist;\n",
+        "печатает \"Готов к работе\"\n", "\"Удалить ключ\"", "печатают \"Ключ не выбран!\"",
         "\"Добавить ключ\"", "\"Найти мин. ключ\"", "\"Удалить мин. ключ\"",
-        "\"Увеличить значение ключа\" or \"Уменьшить значение ключа\";", "prints \"Ключ добавлен\"",
-        "fill N [MAX [SEED]]", "--lang LANGUAGE"})
+        "\"Увеличить значение ключа\" или \"Уменьшить значение ключа\";",
+        "печатает \"Ключ добавлен\"", "fill N [MAX [SEED]]", "--lang LANGUAGE", "--tab KIND"})
     EXPECT_NE(help.out.find(words), std::string::npos) << words;
+  for (const char* english : {"Usage", "Commands:", "Options:", "Exit status", " the ", " or "})
+    EXPECT_EQ(help.out.find(english), std::string::npos) << english;
+
+  EXPECT_EQ(runCli({"--lang", "ru", "--help"}, "", {{"HEAPDEMO_LANG", "en"}}).out, help.out);
+  EXPECT_EQ(runCli({"--help"}, "", {{"HEAPDEMO_LANG", "ru"}}).out, help.out);
+  const CliResult english = runCli({"--help"}, "", {{"HEAPDEMO_LANG", "en"}});
+  EXPECT_EQ(english.out, runCli({"--lang", "en", "--help"}, "").out);
+  EXPECT_EQ(english.out.rfind("Usage: heapdemo-cli [OPTIONS] [--] [SCRIPT]\n", 0), 0u);
 }
 
 TEST(CliLanguage, BadLanguagesAreNamed) {
   const CliResult option = runCli({"--lang", "de"}, "add 1\n", {{"HEAPDEMO_LANG", std::nullopt}});
   EXPECT_EQ(option.status, 2);
   EXPECT_EQ(option.out, "");
-  EXPECT_NE(option.err.find("unknown language 'de' for --lang (ru or en)"), std::string::npos)
+  EXPECT_NE(option.err.find("неизвестный язык 'de' для --lang (ru или en)"), std::string::npos)
       << option.err;
 
-  const CliResult missing = runCli({"--lang"}, "add 1\n");
+  const CliResult missing = runCli({"--lang"}, "add 1\n", {{"HEAPDEMO_LANG", std::nullopt}});
   EXPECT_EQ(missing.status, 2);
-  EXPECT_NE(missing.err.find("--lang needs a language"), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find("для --lang нужен язык"), std::string::npos) << missing.err;
 
   // A variable that names no language is said once, and the run goes on in Russian.
   const CliResult variable = runCli({}, "add 1\n", {{"HEAPDEMO_LANG", "klingon"}});
   EXPECT_EQ(variable.status, 0);
   EXPECT_EQ(variable.out, "Ключ добавлен\n");
-  EXPECT_NE(variable.err.find("HEAPDEMO_LANG names no language: 'klingon'"), std::string::npos)
+  EXPECT_NE(variable.err.find("HEAPDEMO_LANG не называет язык: 'klingon'"), std::string::npos)
       << variable.err;
 }
 

@@ -89,7 +89,8 @@ TEST(CliMoreKinds, CompareRunsEveryKindAndPrintsItsTable) {
        {"binary", "dary", "binomial", "fibonacci", "lazy-fibonacci", "pairing", "skew", "leftist"})
     EXPECT_NE(r.out.find(std::string("\n") + word + " "), std::string::npos) << word;
   EXPECT_NE(r.out.find("time ms"), std::string::npos);
-  EXPECT_NE(r.out.find("every kind gave the same 4 answers"), std::string::npos) << r.out;
+  // A script without tab lines that leaves nothing out prints the table alone.
+  EXPECT_TRUE(r.out.ends_with("\nevery kind gave the same 4 answers\n")) << r.out;
   // From standard input, untimed.
   const CliResult piped = runCli({"compare", "-", "--lang", "en"}, "add 2 1\ndeletemin\n");
   EXPECT_EQ(piped.status, 0);
@@ -103,10 +104,13 @@ TEST(CliMoreKinds, CompareRefusesOtherLinesAndOptions) {
     std::string message;
   };
   for (const Bad& bad : std::vector<Bad>{
+           {{"compare", "-"}, "add 1\nshow\nfrob\n", "line 3: unknown command \"frob\""},
+           // The script's words reach the terminal escaped, as in any message.
            {{"compare", "-"},
-            "add 1\nshow\n",
-            "line 2: compare runs add, fill, findmin, deletemin "
-            "and clear lines only, not \"show\""},
+            "add \x1b]0;owned\x07\n",
+            "line 1: add needs a number, not \"\\x1B]0;owned\\x07\""},
+           {{"compare", "-"}, "add 1,\x1b[2J\n", "line 1: add needs numbers, not \"\\x1B[2J\""},
+           {{"compare", "-"}, "\x1b[2J\n", "line 1: unknown command \"\\x1B[2J\""},
            {{"compare", "-"}, "fill 0\n", "line 1: fill needs N from 1 to 10000000, not \"0\""},
            {{"compare", "-"}, "add x\n", "line 1: add needs a number, not \"x\""},
            {{"compare", "-"}, "findmin 3\n", "line 1: findmin takes no argument"},
@@ -119,6 +123,7 @@ TEST(CliMoreKinds, CompareRefusesOtherLinesAndOptions) {
     EXPECT_EQ(r.status, 2) << bad.message;
     EXPECT_NE(r.err.find(bad.message), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
   }
   // After "--", compare is a script's name.
   ScratchDir dir;

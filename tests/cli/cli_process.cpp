@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,6 +95,43 @@ CliResult runCli(const std::vector<std::string>& args, const std::string& input,
   }
   CliResult result;
   if (output.empty()) result.out = readAll(out);
+  result.err = readAll(err);
+  if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
+  if (WIFSIGNALED(wstatus)) result.signal = WTERMSIG(wstatus);
+  return result;
+}
+
+CliResult runCliFrom(const std::vector<std::string>& args, const std::filesystem::path& input,
+                     std::size_t addressSpace) {
+  const ScratchDir io;
+  const std::filesystem::path out = io.path() / "stdout";
+  const std::filesystem::path err = io.path() / "stderr";
+  std::vector<std::string> argv = {HEAPDEMO_CLI_PATH};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> argvPointers = pointersTo(argv);
+  // Everything the child needs is made before the fork: after it, only system calls.
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("cannot fork");
+  if (pid == 0) {
+    const int in = open(input.c_str(), O_RDONLY);
+    const int outFile = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int errFile = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || outFile < 0 || errFile < 0) _exit(127);
+    dup2(in, STDIN_FILENO);
+    dup2(outFile, STDOUT_FILENO);
+    dup2(errFile, STDERR_FILENO);
+    if (addressSpace != 0) {
+      const rlimit limit{addressSpace, addressSpace};
+      if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+    }
+    execv(argvPointers[0], argvPointers.data());
+    _exit(127);
+  }
+  int wstatus = 0;
+  while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+  }
+  CliResult result;
+  result.out = readAll(out);
   result.err = readAll(err);
   if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
   if (WIFSIGNALED(wstatus)) result.signal = WTERMSIG(wstatus);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -37,5 +38,11 @@ class ScratchDir {
 CliResult runCli(const std::vector<std::string>& args, const std::string& input,
                  const std::map<std::string, std::optional<std::string>>& env = {},
                  const std::filesystem::path& output = {});
+
+// Runs the built heapdemo-cli with args and its standard input read from the file input (a
+// device such as /dev/zero too), its address space limited to addressSpace bytes when that
+// is not 0, as "prlimit --as" would limit it.
+CliResult runCliFrom(const std::vector<std::string>& args, const std::filesystem::path& input,
+                     std::size_t addressSpace = 0);
 
 }  // namespace heapdemo::testing

@@ -38,7 +38,7 @@ TEST(CliRunTest, ScriptThatCannotBeOpenedIsNamed) {
   const CliResult result = runCli({missing}, "");
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.out, "");
-  EXPECT_NE(result.err.find("cannot open script '" + missing + "'"), std::string::npos)
+  EXPECT_NE(result.err.find("не удаётся открыть сценарий '" + missing + "'"), std::string::npos)
       << result.err;
 
   const CliResult directory = runCli({dir.path().string()}, "");
@@ -53,7 +53,7 @@ TEST(CliRunTest, HelpListsEveryCommand) {
   for (const char* command :
        {"tab KIND", "add [TEXT]", "add KEY KEY ...", "fill N [MAX [SEED]]", "findmin", "deletemin",
         "increase [POS [DELTA]]", "decrease [POS [DELTA]]", "\n  clear ", "\n  undo ", "\n  redo ",
-        "show", "array", "render FILE", "Exit status"})
+        "show", "array", "render FILE", "Код возврата"})
     EXPECT_NE(result.out.find(command), std::string::npos) << command;
   EXPECT_EQ(runCli({"-h"}, "").out, result.out);
 }
@@ -62,11 +62,12 @@ TEST(CliRunTest, UnknownOptionAndSecondScriptAreRefused) {
   const CliResult option = runCli({"--frob"}, "show\n");
   EXPECT_EQ(option.status, 2);
   EXPECT_EQ(option.out, "");
-  EXPECT_NE(option.err.find("unknown option '--frob'"), std::string::npos) << option.err;
+  EXPECT_NE(option.err.find("неизвестный параметр '--frob'"), std::string::npos) << option.err;
 
   const CliResult twoScripts = runCli({"a.txt", "b.txt"}, "");
   EXPECT_EQ(twoScripts.status, 2);
-  EXPECT_NE(twoScripts.err.find("more than one script"), std::string::npos) << twoScripts.err;
+  EXPECT_NE(twoScripts.err.find("указано больше одного сценария"), std::string::npos)
+      << twoScripts.err;
 }
 
 TEST(CliRunTest, OutputThatCannotBeWrittenStopsWithStatusOne) {
@@ -74,11 +75,12 @@ TEST(CliRunTest, OutputThatCannotBeWrittenStopsWithStatusOne) {
   const CliResult result = runCli({}, "add 1\nshow\n", {}, "/dev/full");
   EXPECT_EQ(result.status, 1);
   // Through a file the lines are buffered: the failure shows when they are written out.
-  EXPECT_NE(result.err.find("cannot write the standard output"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("не удаётся записать в стандартный вывод"), std::string::npos)
+      << result.err;
   // Written line by line, it is the first line's.
   const CliResult lined = runCli({"--line-buffered"}, "add 1\nshow\n", {}, "/dev/full");
   EXPECT_EQ(lined.status, 1);
-  EXPECT_NE(lined.err.find("line 1: cannot write the standard output"), std::string::npos)
+  EXPECT_NE(lined.err.find("строка 1: не удаётся записать в стандартный вывод"), std::string::npos)
       << lined.err;
 }
 
@@ -148,7 +150,7 @@ TEST_F(RenderTest, UnwritablePathStopsWithStatusOne) {
       runCli({}, "add 5\nrender " + (dir.path() / "no-such-dir" / "x.png").string() + "\nshow\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, kAdded);
-  EXPECT_NE(result.err.find("heapdemo-cli: line 2: "), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("heapdemo-cli: строка 2: "), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("x.png"), std::string::npos) << result.err;
 }
 
@@ -177,7 +179,7 @@ TEST(CliHostileTest, OverlongLineIsRefusedAfterTheLinesBeforeIt) {
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.out, kAdded);
-  EXPECT_NE(result.err.find("line 2: line is longer than 65536 bytes"), std::string::npos)
+  EXPECT_NE(result.err.find("строка 2: строка длиннее 65536 байт"), std::string::npos)
       << result.err.substr(0, 200);
 }
 

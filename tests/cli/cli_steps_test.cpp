@@ -473,7 +473,7 @@ TEST(CliSteps, HandoutThatCannotBeWrittenStopsWithStatusOne) {
                                   {{"HEAPDEMO_LANG", std::nullopt}});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "Ключ добавлен\n");
-  EXPECT_NE(result.err.find("line 2: cannot write handout \"/nonexistent-folder/steps.pdf\""),
+  EXPECT_NE(result.err.find("строка 2: cannot write handout \"/nonexistent-folder/steps.pdf\""),
             std::string::npos)
       << result.err;
 }

@@ -220,5 +220,126 @@ TEST(DemonstrationScriptTest, ListTooLongForOneLineIsSplitIntoReadableLines) {
   EXPECT_EQ(shows(replayed), shows(demo));
 }
 
+// The answers column of each kind's row of a compare table, and its other lines.
+struct CompareOutput {
+  std::vector<std::string> answers;  // in kind order
+  std::vector<std::string> notes;    // the lines after the rows
+};
+
+CompareOutput compareOutput(const std::string& out) {
+  CompareOutput parsed;
+  std::istringstream lines(out);
+  std::string line;
+  std::getline(lines, line);  // the heading
+  for (std::size_t row = 0; row < heapKinds().size() && std::getline(lines, line); ++row) {
+    // The answers follow the kind's word and the four counts' columns, each answer after
+    // a blank.
+    constexpr std::size_t kAnswers = 16 + 4 * 13 + 1;
+    const std::string answers = line.size() > kAnswers ? line.substr(kAnswers + 1) : "";
+    parsed.answers.push_back(answers);
+  }
+  while (std::getline(lines, line)) parsed.notes.push_back(line);
+  return parsed;
+}
+
+// A demonstration over two tabs that ends on the textbook Fibonacci tab, with a click's
+// decrease there: every line the window writes for it.
+std::string twoTabDemonstration() {
+  HeapDemo demo;
+  demo.selectKind(kBinary);
+  demo.addKeys({5, 3, 8});
+  demo.deleteMinKey();
+  demo.selectKind(static_cast<std::int32_t>(HeapKind::LazyFibonacci));
+  demo.addKeys({9, 4, 7});
+  demo.selectKey(7, 1);
+  demo.decreaseSelected(6);
+  demo.deleteMinKey();
+  demo.deleteMinKey();
+  return demonstrationScript(demo, kSavedAt);
+}
+
+struct TabCase {
+  const char* name;
+  std::vector<std::string> tabOption;
+  std::string answers;  // of every kind
+  std::string note;
+};
+
+void PrintTo(const TabCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CompareSavedScriptTest : public ::testing::TestWithParam<TabCase> {};
+
+// The saved script compares as it stands: by default on the tab it ends on, where the
+// click's select and decrease are left out (so 7 stays 7), or on the tab --tab names, by
+// the tab command's words.
+TEST_P(CompareSavedScriptTest, ComparesTheLinesOfOneTab) {
+  const TabCase& c = GetParam();
+  const ScratchDir dir;
+  const auto saved = dir.write("lecture.heap", twoTabDemonstration());
+  std::vector<std::string> args = {"--lang", "en", "compare"};
+  args.insert(args.end(), c.tabOption.begin(), c.tabOption.end());
+  args.push_back(saved.string());
+  const CliResult result = runCli(args, "");
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const CompareOutput output = compareOutput(result.out);
+  EXPECT_EQ(output.answers, std::vector<std::string>(heapKinds().size(), c.answers)) << result.out;
+  ASSERT_EQ(output.notes.size(), 2u) << result.out;
+  EXPECT_EQ(output.notes[1], c.note);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabs, CompareSavedScriptTest,
+    ::testing::Values(TabCase{"LastTabLine",
+                              {},
+                              "4 7",
+                              "lines compared from tab lazy-fibonacci: 3; left out: 2 of "
+                              "other tabs, 2 that not every kind runs"},
+                      TabCase{"ByWord",
+                              {"--tab", "binary"},
+                              "3",
+                              "lines compared from tab binary: 2; left out: 5 of other tabs, "
+                              "0 that not every kind runs"},
+                      TabCase{"ByNumber",
+                              {"--tab=4"},
+                              "4 7",
+                              "lines compared from tab lazy-fibonacci: 3; left out: 2 of "
+                              "other tabs, 2 that not every kind runs"},
+                      TabCase{"ByTabText",
+                              {"--tab", "d-heaps"},
+                              "",
+                              "lines compared from tab dary: 0; left out: 7 of other "
+                              "tabs, 0 that not every kind runs"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CompareSavedScript, BadTabsAreNamed) {
+  const ScratchDir dir;
+  const auto saved = dir.write("lecture.heap", twoTabDemonstration());
+  struct Bad {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  for (const Bad& bad : std::vector<Bad>{
+           {{"compare", "--tab", "frob", saved.string()},
+            "unknown kind \"frob\" for --tab (0 to 7, binary, dary"},
+           {{"compare", "--tab", "9", saved.string()}, "unknown kind \"9\" for --tab"},
+           {{"compare", saved.string(), "--tab"}, "--tab needs a tab (usage: --tab KIND)"},
+           {{"--tab", "binary", saved.string()}, "--tab goes with compare only"},
+       }) {
+    std::vector<std::string> args = {"--lang", "en"};
+    args.insert(args.end(), bad.args.begin(), bad.args.end());
+    const CliResult result = runCli(args, "");
+    EXPECT_EQ(result.status, 2) << bad.message;
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(bad.message), std::string::npos) << result.err;
+  }
+  // A tab line of a kind that does not exist is a bad line wherever it stands.
+  const CliResult kind = runCli({"--lang", "en", "compare", "-"}, "add 1\ntab 3\ntab frob\n");
+  EXPECT_EQ(kind.status, 2);
+  EXPECT_NE(kind.err.find("line 3: unknown kind \"frob\""), std::string::npos) << kind.err;
+}
+
 }  // namespace
 }  // namespace heapdemo::testing

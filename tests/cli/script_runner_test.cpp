@@ -14,6 +14,7 @@
 #include "demo/heap_demo.h"
 #include "heaps/heap_kind.h"
 #include "heaps/heap_text.h"
+#include "texts/translations.h"
 
 namespace heapdemo::testing {
 namespace {
@@ -170,6 +171,39 @@ INSTANTIATE_TEST_SUITE_P(
                                   "line 2: cannot write x.png", "6", Outcome::KeyAdded,
                                   ScriptRunner::kWriteFailed}),
     [](const auto& info) { return info.param.name; });
+
+// The window shows lastError() in its "Open script" dialog: in the Russian window the
+// script's messages are Russian too, the script's own words kept and escaped.
+TEST_F(ReplayTest, BadLinesAreNamedInTheWindowsLanguage) {
+  const Translations russian(Language::Russian);
+  struct Case {
+    std::string script;
+    std::string error;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"add 1\nfrob\n", "строка 2: неизвестная команда \"frob\""},
+           {"tab \x1b[2J\n",
+            "строка 1: неизвестный вид кучи \"\\x1B[2J\" (от 0 до 7, binary, dary, "
+            "binomial, fibonacci, lazy-fibonacci, pairing, skew, leftist или "
+            "текст вкладки)"},
+           {"findmin 1\n", "строка 1: лишний аргумент \"1\" для findmin (формат: findmin)"},
+           {"tab\n", "строка 1: не хватает аргумента для tab (формат: tab KIND)"},
+           {"tab 3\narray\n", "строка 2: куча Фибоначчи: нет массива ключей"},
+           {std::string(ScriptRunner::kMaxLineLength + 1, 'x') + "\n",
+            "строка 1: строка длиннее 65536 байт"},
+           {std::string("render a\0b.png\n", 15),
+            "строка 1: имя файла \"a\\x00b.png\" для render содержит байт NUL, недопустимый в "
+            "именах файлов"},
+       }) {
+    HeapDemo fresh;
+    fresh.selectKind(0);
+    std::ostringstream ignored;
+    ScriptRunner runner(fresh, ignored, ignored, {});
+    std::istringstream in(c.script);
+    EXPECT_EQ(runner.run(in), ScriptRunner::kBadInput) << c.error;
+    EXPECT_EQ(runner.lastError(), c.error);
+  }
+}
 
 TEST_F(ReplayTest, LastOutcomeIsThatOfTheLatestStatusLine) {
   demo.selectKind(0);

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "heaps/heap_kind.h"
+
 namespace heapdemo {
 
 // heapdemo-cli as a whole: reads the options, chooses the language, and runs the script
@@ -25,11 +27,15 @@ class CliProgram {
     // "compare SCRIPT": every kind on the script, as one table; with timed, the times too.
     bool compare = false;
     bool timed = false;
+    // "--tab KIND": the tab whose lines compare runs; none for the script's last tab line.
+    std::optional<HeapKind> tab;
     std::string script;
     std::string problem;  // what was wrong with the options, "" when nothing
   };
   Options parse() const;
   std::optional<std::string_view> langOption() const;
+  // run() once the language is chosen, without its guard against a failed allocation.
+  int runOptions();
   int badUsage(const std::string& message) const;
   int runScript(const Options& options);
   int runComparison(const Options& options);

@@ -6,18 +6,39 @@
 #include <vector>
 
 #include "demo/kind_comparison.h"
+#include "heaps/heap_kind.h"
 
 namespace heapdemo {
 
-// heapdemo-cli's "compare": a script of the operations every kind offers, run on every kind
-// and printed as one table.
+// heapdemo-cli's "compare": the operations every kind offers, taken from one tab's lines of
+// a script, run on every kind and printed as one table.
 class ComparisonScript {
  public:
-  // The operations of a script of add, fill, findmin, deletemin and clear lines (blank
-  // lines and # comments skipped; add and fill read as in any script, a fill without a seed
-  // drawn once from seed). Any other line is an error naming it, in error. O(text).
-  static std::optional<std::vector<ComparedOperation>> read(std::string_view text,
-                                                            std::uint32_t seed, std::string& error);
+  // What a script gives a comparison: the operations of one tab's lines and the lines left
+  // out.
+  struct Reading {
+    std::vector<ComparedOperation> operations;
+    // The tab whose lines were compared.
+    HeapKind tab = HeapKind::Binary;
+    // Whether the script holds a tab line at all.
+    bool hasTabLines = false;
+    // The command lines of the other tabs, and those of the tab that not every kind runs
+    // (increase, select, show, render, steps, ...).
+    std::size_t otherTabLines = 0;
+    std::size_t notEveryKindLines = 0;
+  };
+  // The operations of the lines of tab in text, or of the tab of its last tab line when tab
+  // is none (Binary when it has no tab line: the tab a script starts on). Lines before the
+  // first tab line belong to Binary, as when the script runs. The tab's add, fill, findmin,
+  // deletemin and clear lines are read as in any script, a fill without a seed drawn once
+  // from seed; its other commands, and every line of the other tabs, are counted and left
+  // out. An unknown command or kind anywhere, or a bad compared line, is an error naming
+  // its line, in error. Blank lines and # comments are skipped. O(text).
+  static std::optional<Reading> read(std::string_view text, std::uint32_t seed,
+                                     std::optional<HeapKind> tab, std::string& error);
+  // The line that says which tab was compared and how many lines were left out; "" for a
+  // script without tab lines that left nothing out, whose output stays the table alone.
+  static std::string skippedLine(const Reading& reading);
   // The table: a row per kind, labelled by its script word, with its answers (the first
   // few and their count), its comparisons, moves, links and cuts, and its time in ms when
   // timed; then a line saying whether every kind gave the same answers.

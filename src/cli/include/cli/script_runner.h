@@ -100,6 +100,22 @@ class ScriptRunner {
   // The text of --help in the current language.
   static std::string usage();
 
+  // A word from a script fit for a one-line message, in double quotes: control bytes,
+  // quotes, backslashes and bytes that are not UTF-8 shown as \xNN, a long word cut short.
+  // O(word).
+  static std::string quoted(std::string_view word);
+  // A whole message fit for one terminal line: control bytes and bytes that are not UTF-8
+  // shown as \xNN, the rest kept, nothing cut. For messages that carry a script's words
+  // unquoted, such as a file name inside a writer's message. O(text).
+  static std::string printable(std::string_view text);
+  // A kind as the tab command reads it: its index, its word (any case), its alias or its
+  // tab text in the current language; none for anything else. O(kinds).
+  static std::optional<HeapKind> kindFromWord(std::string_view word);
+  // The kinds' words as messages list them: "0 to 7, binary, dary, ...". O(kinds).
+  static std::string kindWords();
+  // Whether name (in lower case) is one of the commands a script may hold. O(commands).
+  static bool isCommand(std::string_view name);
+
  private:
   // The demo is owned when external is null.
   ScriptRunner(std::unique_ptr<HeapDemo> owned, HeapDemo* external, std::ostream& out,
@@ -134,8 +150,12 @@ class ScriptRunner {
   int show(Args args);
   int array(Args args);
   int render(Args args);
+  // Refuses a file name that holds a NUL byte; returns the status of the line.
+  int refuseNul(std::string_view command, std::string_view file);
   int steps(Args args);
 
+  // runLine without its guard against a failed allocation.
+  int runCommand(std::string_view line);
   HeapKind selectedKind() const;
   // Reads the optional position and delta words of a change, refusing kinds that offer no
   // such control. None when the change may go on; otherwise the status of the line, which
