@@ -115,7 +115,7 @@
             <translation>Ленивые Фибоначчи</translation>
         </message>
         <message>
-            <source>Textbook Fibonacci heaps</source>
+            <source>Lazy Fibonacci heaps</source>
             <translation>Ленивые кучи Фибоначчи</translation>
         </message>
         <message>
@@ -135,7 +135,7 @@
             <translation>куча Фибоначчи</translation>
         </message>
         <message>
-            <source>the textbook Fibonacci heap</source>
+            <source>the lazy Fibonacci heap</source>
             <translation>ленивая куча Фибоначчи</translation>
         </message>
         <message>

@@ -191,7 +191,7 @@ TEST(TranslationFile, EveryTextTheCodeAsksForHasItsRussian) {
   const QString root = QStringLiteral(HEAPDEMO_SOURCE_DIR "/src/");
   static const QRegularExpression shortcut(QStringLiteral("^(?:(?:Ctrl|Alt|Shift|Meta)\\+)+.+$"));
   int seen = 0;
-  for (const QString folder : {"ui", "render", "texts"}) {
+  for (const QString folder : {"ui", "render", "texts", "cli"}) {
     QDirIterator files(root + folder, {QStringLiteral("*.cpp")}, QDir::Files);
     while (files.hasNext()) {
       const QString path = files.next();
