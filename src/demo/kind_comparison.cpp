@@ -50,10 +50,7 @@ void KindComparison::apply(const HeapKindInfo& info, StepTally* tally,
   const auto fresh = [&] {
     if (heap) heap->setObserver(nullptr);
     heap = info.make();
-    if (tally != nullptr) {
-      tally->watch(heap.get());
-      heap->setObserver(tally);
-    }
+    if (tally != nullptr) heap->setObserver(tally);
   };
   fresh();
   for (const ComparedOperation& operation : operations) {
@@ -86,7 +83,7 @@ void KindComparison::run(bool timed) {
   results_.clear();
   for (const HeapKindInfo& info : heapKinds()) {
     KindResult result{info.kind, {}, {}, std::nullopt};
-    StepTally tally(info.rootIsHeader);
+    StepTally tally;
     apply(info, &tally, &result.answers);
     result.work = tally.counts();
     if (timed) {

@@ -11,7 +11,8 @@ void StepTally::step(const HeapStep& step) {
       ++counts_.comparisons;
       break;
     case StepKind::LeastRoot:
-      counts_.comparisons += rootsBesideTheFirst();
+      // The scan compares every root after the first; the step says how many it met.
+      if (step.b > 1) counts_.comparisons += static_cast<std::uint64_t>(step.b - 1);
       break;
     case StepKind::Move:
     case StepKind::ChildToRoot:
@@ -30,21 +31,6 @@ void StepTally::step(const HeapStep& step) {
     default:
       break;
   }
-}
-
-std::uint64_t StepTally::rootsBesideTheFirst() const {
-  if (heap == nullptr || !rootIsHeader) return 0;
-  const NodeRef root = heap->root();
-  if (root == 0) return 0;
-  const NodeRef first = heap->firstChild(root);
-  if (first == 0) return 0;
-  std::uint64_t roots = 0;
-  NodeRef x = first;
-  do {
-    ++roots;
-    x = heap->nextSibling(x);
-  } while (x != first);
-  return roots - 1;
 }
 
 }  // namespace heapdemo

@@ -197,13 +197,25 @@ HeapNode* BinomialHeap::firstLeastRoot() const {
   return least;
 }
 
+std::int64_t BinomialHeap::rootCount() const {
+  HeapNode* const anchor = header->child;
+  std::int64_t count = 0;
+  HeapNode* root = anchor;
+  do {
+    ++count;
+    root = root->next;
+  } while (root != anchor);
+  return count;
+}
+
 Key BinomialHeap::findMin() const {
   if (header == nullptr) {
     if (observer_ != nullptr) observer_->step({StepKind::Empty});
     return 0;
   }
   HeapNode* const least = firstLeastRoot();
-  if (observer_ != nullptr) observer_->step({StepKind::LeastRoot, ref(least), 0, least->key});
+  if (observer_ != nullptr)
+    observer_->step({StepKind::LeastRoot, ref(least), 0, least->key, 0, 0, rootCount()});
   return least->key;
 }
 
@@ -238,7 +250,7 @@ Key BinomialHeap::extractWith(Sink sink) {
   HeapNode* const m = firstLeastRoot();
   const Key key = m->key;
   if constexpr (Sink::kOn)
-    sink.report([&] { return HeapStep{StepKind::LeastRoot, ref(m), 0, key}; });
+    sink.report([&] { return HeapStep{StepKind::LeastRoot, ref(m), 0, key, 0, 0, rootCount()}; });
   extractRoot(m, sink);
   return key;
 }

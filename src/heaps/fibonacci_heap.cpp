@@ -198,8 +198,8 @@ Key FibonacciHeap::findMin() const {
   }
   const RootRef least = leastRoot();
   if (observer_ != nullptr)
-    observer_->step(
-        {StepKind::LeastRoot, ref(least.node), 0, least.node->key, 0, positionOf(least)});
+    observer_->step({StepKind::LeastRoot, ref(least.node), 0, least.node->key, 0, positionOf(least),
+                     rootCount()});
   return least.node->key;
 }
 
@@ -248,7 +248,8 @@ Key FibonacciHeap::extractWith(Sink sink) {
   if constexpr (Sink::kOn) position = positionOf(least);
   const Key key = m->key;
   if constexpr (Sink::kOn)
-    sink.report([&] { return HeapStep{StepKind::LeastRoot, ref(m), 0, key, 0, position}; });
+    sink.report(
+        [&] { return HeapStep{StepKind::LeastRoot, ref(m), 0, key, 0, position, rootCount()}; });
   HeapNode* predecessor = predecessorOf(least);
   // m leaves the index before its children enter, so that no slot is held across them.
   if (!anchorLeaves) roots.leaveLeast(least.slot);

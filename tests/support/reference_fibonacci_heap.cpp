@@ -190,7 +190,8 @@ Key ReferenceFibonacciHeap::findMin() const {
   }
   if (observer_ != nullptr) {
     const LeastRoot least = firstLeastRoot<true>();
-    observer_->step({StepKind::LeastRoot, ref(least.node), 0, least.node->key, 0, least.position});
+    observer_->step(
+        {StepKind::LeastRoot, ref(least.node), 0, least.node->key, 0, least.position, rootCount()});
     return least.node->key;
   }
   return firstLeastRoot<false>().node->key;
@@ -237,7 +238,8 @@ Key ReferenceFibonacciHeap::extractWith(Sink sink) {
   const std::int64_t position = least.position;
   const Key key = m->key;
   if constexpr (Sink::kOn)
-    sink.report([&] { return HeapStep{StepKind::LeastRoot, ref(m), 0, key, 0, position}; });
+    sink.report(
+        [&] { return HeapStep{StepKind::LeastRoot, ref(m), 0, key, 0, position, rootCount()}; });
   HeapNode* const firstMoved = m->child;
   if (firstMoved != nullptr) {
     // The children leave from the anchor onward, so the one before each of them is always

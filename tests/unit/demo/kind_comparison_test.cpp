@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
+#include "demo/heap_demo.h"
+#include "demo/operation_trace.h"
+#include "demo/step_tally.h"
 #include "heaps/heap_kind.h"
 
 namespace heapdemo {
@@ -81,6 +85,35 @@ TEST(KindComparison, WorkIsCountedFromTheSteps) {
   const WorkCounts first = binary;
   comparison.run(false);
   EXPECT_EQ(resultOf(comparison, HeapKind::Binary).work, first);
+}
+
+// The comparison counts a scan for the least root from the number of roots its step names;
+// the step-through counts one frame per root it compares. Both must agree on every
+// operation of random sequences.
+TEST(KindComparison, ScansCountAsManyComparisonsAsTheStepThroughShows) {
+  for (const HeapKind kind : {HeapKind::Binomial, HeapKind::Fibonacci}) {
+    HeapDemo demo;
+    demo.selectKind(static_cast<std::int32_t>(kind));
+    std::mt19937 rng(20261225u);
+    for (int i = 0; i < 600; ++i) {
+      const unsigned choice = rng() % 5;
+      if (choice < 3) {
+        demo.addKey(rng() % 50);
+      } else if (choice == 3) {
+        demo.findMinKey();
+      } else {
+        demo.deleteMinKey();
+      }
+      const OperationRecord* record = demo.lastOperation(static_cast<std::int32_t>(kind));
+      ASSERT_NE(record, nullptr);
+      StepTally tally;
+      for (const HeapStep& step : record->steps) tally.step(step);
+      const OperationTrace trace(*demo.selectedHeap(), kind, *record);
+      ASSERT_EQ(tally.counts().comparisons,
+                trace.frame(trace.frameCount() - 1).counters.comparisons)
+          << "operation " << i << " of kind " << static_cast<int>(kind);
+    }
+  }
 }
 
 }  // namespace

@@ -18,23 +18,14 @@ struct WorkCounts {
 };
 
 // An observer that adds up the work of the steps of the heap it watches. A scan for the
-// least root (one step) counts a comparison for every root after the first, read from the
-// heap's walk as the step arrives. O(1) a step, O(roots) a scan.
+// least root (one step) counts a comparison for every root after the first, as many as the
+// step says it scanned. O(1) a step.
 class StepTally : public HeapObserver {
  public:
-  // rootIsHeader says whether the watched heaps' roots are headers.
-  explicit StepTally(bool rootIsHeader) : rootIsHeader(rootIsHeader) {}
-
-  // The heap whose steps arrive from now on (the tally is its observer).
-  void watch(const HeapWalk* watched) { heap = watched; }
   void step(const HeapStep& step) override;
   const WorkCounts& counts() const { return counts_; }
 
  private:
-  std::uint64_t rootsBesideTheFirst() const;
-
-  const HeapWalk* heap = nullptr;
-  bool rootIsHeader;
   WorkCounts counts_;
 };
 

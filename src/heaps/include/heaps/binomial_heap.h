@@ -55,6 +55,9 @@ class BinomialHeap : public NodeHeap {
   HeapNode* newHeader();
   // The first root in walk order holding the least key.
   HeapNode* firstLeastRoot() const;
+  // The number of roots of a heap that has some, as the scan for the least root reports it.
+  // O(log n).
+  std::int64_t rootCount() const;
   // Takes root m out and unites its children back into the heap.
   template <class Sink>
   void extractRoot(HeapNode* m, Sink sink);

@@ -35,7 +35,8 @@ enum class StepKind : std::uint8_t {
 
   // ---- node heaps: nodes ----
   LeastRoot,  // first: the first least root of the kind's scan, firstKey: its key;
-              // the scan's comparisons are its own frames
+              // a: its position (Fibonacci); b: the number of roots scanned, each after
+              // the first one comparison; the scan's comparisons are its own frames
   // binomial heap
   NewTree,     // first: the new node; firstKey: its key: a heap of one tree
   Adopt,       // the heap had no roots: the other heap becomes the heap
