@@ -4,4 +4,14 @@
 <context>
     <name>Outcome</name>
 </context>
+<context>
+    <name>PictureFile</name>
+    <message numerus="yes">
+        <source>%1, %n key(s)</source>
+        <translation>
+            <numerusform>%1, %n key</numerusform>
+            <numerusform>%1, %n keys</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

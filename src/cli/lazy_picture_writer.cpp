@@ -32,9 +32,10 @@ void LazyPictureWriter::makeApplication() {
 }
 
 std::string LazyPictureWriter::operator()(const std::filesystem::path& path,
-                                          const PriorityHeap* heap, HeapKind kind, Key lastResult) {
+                                          const PriorityHeap* heap, HeapKind kind, Key lastResult,
+                                          const PictureOptions& options) {
   makeApplication();
-  if (path != "-") return writeHeapPicture(path, heap, kind, lastResult);
+  if (path != "-") return writeHeapPicture(path, heap, kind, lastResult, options);
   // "render -": the PNG bytes on standard output, after whatever was printed there before.
   if (isatty(STDOUT_FILENO))
     return "standard output is a terminal, not a place for a picture; send it to a file, as "
@@ -43,7 +44,7 @@ std::string LazyPictureWriter::operator()(const std::filesystem::path& path,
   QFile output;
   if (!output.open(stdout, QIODevice::WriteOnly))
     return "cannot write the picture to standard output: " + output.errorString().toStdString();
-  const std::string problem = writeHeapPng(output, heap, kind, lastResult);
+  const std::string problem = writeHeapPng(output, heap, kind, lastResult, options);
   if (!problem.empty()) return problem;
   if (!output.flush() || std::fflush(stdout) != 0)
     return "cannot write the picture to standard output";
