@@ -128,8 +128,11 @@ void PreviewPane::refresh(const PriorityHeap* heap, std::optional<HeapKind> kind
                           Refresh why) {
   kind_ = heap != nullptr ? kind : std::nullopt;
   heap_ = heap;
-  drawnSelection_ = selected_;
-  scene_ = HeapScene(heap, kind_, lastResult, pictureOptions());
+  drawn_.textbook = options_.textbook;
+  drawn_.positions = options_.positions;
+  drawn_.ranks = options_.ranks;
+  drawn_.selected = selected_;
+  scene_ = HeapScene(heap, kind_, lastResult, drawn_);
   const PixelRect& painted = scene_.paintedBox();
   const QSize extent = scene_.pictureSize();
   const bool empty = scene_.empty();
@@ -149,15 +152,6 @@ void PreviewPane::refresh(const PriorityHeap* heap, std::optional<HeapKind> kind
 
 void PreviewPane::setOptions(Options options) {
   options_ = options;
-}
-
-PictureOptions PreviewPane::pictureOptions() const {
-  PictureOptions picture;
-  picture.textbook = options_.textbook;
-  picture.positions = options_.positions;
-  picture.ranks = options_.ranks;
-  picture.selected = drawnSelection_;
-  return picture;
 }
 
 void PreviewPane::forgetHeap() {

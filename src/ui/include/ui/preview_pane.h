@@ -62,7 +62,7 @@ class PreviewPane : public QWidget {
   Options options() const { return options_; }
   // What the picture shows now, for a picture file that is to show the same: the options
   // and the selection the last refresh drew.
-  PictureOptions pictureOptions() const;
+  const PictureOptions& pictureOptions() const { return drawn_; }
   double zoom() const { return surface_.zoom; }
   // The picture at actual size on the whole surface, or the whole tree where it reaches
   // further, as the view shows a block of it there. For tests: it is as large as the tree.
@@ -152,8 +152,8 @@ class PreviewPane : public QWidget {
   const PriorityHeap* heap_ = nullptr;
   Options options_;
   NodeRef selected_ = 0;
-  // The selection the scene was drawn with.
-  NodeRef drawnSelection_ = 0;
+  // The options and selection the scene was drawn with.
+  PictureOptions drawn_;
   // A thumb set from a scroll handler must not come back as a new action.
   bool scrolling = false;
 };
