@@ -18,6 +18,7 @@
 #include "picture/tree_drawing.h"
 #include "picture/tree_layout.h"
 #include "render/heap_picture.h"
+#include "render/heap_scene.h"
 #include "render/painter_canvas.h"
 
 namespace heapdemo::bench {
@@ -79,12 +80,13 @@ void refresh(benchmark::State& state, HeapKind kind, std::size_t n) {
   benchmark::DoNotOptimize(picture.constBits());
 }
 
-// What an operation costs the picture: the layout of the whole tree and its extent.
+// What an operation costs the picture: the window's scene, the layout of the whole tree and
+// the extent of its painting.
 void layoutPass(benchmark::State& state, HeapKind kind, std::size_t n) {
   const std::unique_ptr<PriorityHeap> heap = heapOf(kind, makeKeys(KeyOrder::Random, n));
   for (auto _ : state) {
-    const TreeLayout layout = layoutHeap(*heap, kind);
-    benchmark::DoNotOptimize(heapPictureSize(layout));
+    const HeapScene scene(heap.get(), kind, 0, {});
+    benchmark::DoNotOptimize(scene.pictureSize());
   }
 }
 

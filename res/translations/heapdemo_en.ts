@@ -21,4 +21,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>PictureFile</name>
+    <message numerus="yes">
+        <source>%1, %n key(s)</source>
+        <translation>
+            <numerusform>%1, %n key</numerusform>
+            <numerusform>%1, %n keys</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

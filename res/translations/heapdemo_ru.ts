@@ -367,6 +367,10 @@
             <translation>для fill нужно %1 от %2 до %3, а не %4</translation>
         </message>
         <message>
+            <source>unknown option %1 for %2 (usage: %3)</source>
+            <translation>неизвестный параметр %1 команды %2 (использование: %3)</translation>
+        </message>
+        <message>
             <source>no heap is selected: select a tab with tab KIND first</source>
             <translation>куча не выбрана: сначала выберите вкладку командой tab KIND</translation>
         </message>
@@ -476,14 +480,21 @@ Commands:
                          its children in parentheses
   array                  print the key array of the binary or d-ary heap, positions 1
                          to the count; an error for the node kinds
-  render FILE            write the picture of the heap, elements holding the last
+  render [--textbook] [--positions] FILE
+                         write the picture of the heap, elements holding the last
                          result highlighted, to FILE: SVG when its name ends in .svg,
                          PDF when it ends in .pdf, else PNG; prints nothing. FILE is
                          written as "&gt; FILE" would write it: a device or FIFO
                          straight through, a symbolic link's target, a regular file
                          replaced whole. A PNG holds at most 1000000 pixels a side;
-                         larger pictures are refused at once: write them as SVG
-  render -               write the picture as PNG to standard output; a script that
+                         larger pictures are refused at once: write them as SVG.
+                         --textbook draws the textbook layout, --positions the
+                         array positions of the binary and d-ary heaps, as the
+                         window's "Textbook layout" and "Show positions" do; the
+                         marks and rings of the tabs from lazy-fibonacci on are
+                         drawn as the window draws them; -- ends the options
+  render [--textbook] [--positions] -
+                         write the picture as PNG to standard output; a script that
                          holds such a line prints its status and text lines on
                          standard error, so that standard output carries the
                          picture alone
@@ -597,7 +608,8 @@ Options:
   array                  напечатать массив ключей бинарной кучи или d-кучи,
                          позиции от 1 до числа элементов; для куч из узлов —
                          ошибка
-  render FILE            записать в FILE картинку кучи с выделенными
+  render [--textbook] [--positions] FILE
+                         записать в FILE картинку кучи с выделенными
                          элементами последнего результата: SVG, если имя
                          оканчивается на .svg, PDF, если на .pdf, иначе PNG;
                          ничего не печатает. FILE записывается так, как его
@@ -605,8 +617,14 @@ Options:
                          символьная ссылка — в её цель, обычный файл
                          заменяется целиком. У PNG не больше 1000000 пикселей
                          по стороне; картинки крупнее отклоняются сразу:
-                         записывайте их в SVG
-  render -               записать картинку в формате PNG в стандартный вывод;
+                         записывайте их в SVG. --textbook рисует учебное
+                         расположение, --positions — позиции в массиве у
+                         бинарных куч и d-куч, как это делают в окне
+                         "Как в учебнике" и "Показывать позиции"; пометки
+                         и кольца вкладок начиная с lazy-fibonacci рисуются
+                         так, как их рисует окно; -- заканчивает ключи
+  render [--textbook] [--positions] -
+                         записать картинку в формате PNG в стандартный вывод;
                          сценарий с такой строкой печатает строки состояния и
                          текст в стандартный поток ошибок, чтобы в стандартном
                          выводе была только картинка
@@ -1932,6 +1950,53 @@ render, ...), пропускаются, и последняя строка вы�
         <message>
             <source>The seed must be a whole number from 0 to 4294967295.</source>
             <translation>Зерно — целое число от 0 до 4294967295.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PictureFile</name>
+        <message>
+            <source>The binary heap</source>
+            <translation>Бинарная куча</translation>
+        </message>
+        <message>
+            <source>The d-ary heap</source>
+            <translation>d-арная куча</translation>
+        </message>
+        <message>
+            <source>The binomial heap</source>
+            <translation>Биномиальная куча</translation>
+        </message>
+        <message>
+            <source>The Fibonacci heap</source>
+            <translation>Куча Фибоначчи</translation>
+        </message>
+        <message>
+            <source>The lazy Fibonacci heap</source>
+            <translation>Ленивая куча Фибоначчи</translation>
+        </message>
+        <message>
+            <source>The pairing heap</source>
+            <translation>Парная куча</translation>
+        </message>
+        <message>
+            <source>The skew heap</source>
+            <translation>Косая куча</translation>
+        </message>
+        <message>
+            <source>The leftist heap</source>
+            <translation>Левосторонняя куча</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1, %n key(s)</source>
+            <translation>
+                <numerusform>%1, %n ключ</numerusform>
+                <numerusform>%1, %n ключа</numerusform>
+                <numerusform>%1, %n ключей</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Drawn by heapdemo</source>
+            <translation>Нарисовано программой heapdemo</translation>
         </message>
     </context>
     <context>

@@ -170,11 +170,12 @@ int CliProgram::badUsage(const std::string& text) const {
 
 namespace {
 
-// Whether a line of the script is "render -", which sends the picture to standard output.
+// Whether a line of the script is "render -" (options before the "-" allowed), which sends
+// the picture to standard output.
 bool rendersToOutput(std::string_view line) {
   if (line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
   const ScriptRunner::Words words = ScriptRunner::splitWords(line);
-  if (words.size() != 2 || words[1] != "-" || words[0].size() != 6) return false;
+  if (words.size() < 2 || words.back() != "-" || words[0].size() != 6) return false;
   std::string command(words[0]);
   for (char& c : command) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return command == "render";

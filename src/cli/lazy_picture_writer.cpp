@@ -37,9 +37,10 @@ void LazyPictureWriter::makeApplication() {
 }
 
 std::string LazyPictureWriter::operator()(const std::filesystem::path& path,
-                                          const PriorityHeap* heap, HeapKind kind, Key lastResult) {
+                                          const PriorityHeap* heap, HeapKind kind, Key lastResult,
+                                          const PictureOptions& options) {
   makeApplication();
-  if (path != "-") return writeHeapPicture(path, heap, kind, lastResult);
+  if (path != "-") return writeHeapPicture(path, heap, kind, lastResult, options);
   // "render -": the PNG bytes on standard output, after whatever was printed there before.
   if (isatty(STDOUT_FILENO))
     return message(
@@ -52,7 +53,7 @@ std::string LazyPictureWriter::operator()(const std::filesystem::path& path,
                               "cannot write the picture to standard output: %1")
         .arg(output.errorString())
         .toStdString();
-  const std::string problem = writeHeapPng(output, heap, kind, lastResult);
+  const std::string problem = writeHeapPng(output, heap, kind, lastResult, options);
   if (!problem.empty()) return problem;
   if (!output.flush() || std::fflush(stdout) != 0)
     return message("cannot write the picture to standard output");

@@ -229,7 +229,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
       {"redo", "", 0, 0, &ScriptRunner::redo},
       {"show", "", 0, 0, &ScriptRunner::show},
       {"array", "", 0, 0, &ScriptRunner::array},
-      {"render", "FILE", 1, 1, &ScriptRunner::render},
+      // Two options, "--" and the file.
+      {"render", "[--textbook] [--positions] FILE", 1, 4, &ScriptRunner::render},
       {"steps", "[FILE]", 0, 1, &ScriptRunner::steps},
   };
   return table;
@@ -516,13 +517,43 @@ int ScriptRunner::refuseNul(std::string_view command, std::string_view file) {
 }
 
 int ScriptRunner::render(Args args) {
-  if (args[0].find('\0') != std::string_view::npos) return refuseNul("render", args[0]);
+  // The window's options as words before the file; "--" ends them, for a file whose name
+  // starts with two dashes. The selection's ring is drawn as the window draws it.
+  constexpr std::string_view kUsage = "render [--textbook] [--positions] FILE";
+  PictureOptions options;
+  options.selected = demo_.selection();
+  std::size_t i = 0;
+  for (; i < args.size() && args[i].starts_with("--"); ++i) {
+    const std::string_view word = args[i];
+    if (word == "--") {
+      ++i;
+      break;
+    }
+    if (word == "--textbook") {
+      options.textbook = true;
+    } else if (word == "--positions") {
+      options.positions = true;
+    } else if (i + 1 == args.size()) {
+      break;  // The file, named with two dashes as before.
+    } else {
+      return fail(message("unknown option %1 for %2 (usage: %3)",
+                          {quoted(word), "render", std::string(kUsage)}));
+    }
+  }
+  if (i >= args.size())
+    return fail(message("missing argument for %1 (usage: %2)", {"render", std::string(kUsage)}));
+  if (i + 1 < args.size()) {
+    return fail(message("unexpected argument %1 for %2 (usage: %3)",
+                        {quoted(args[i + 1]), "render", std::string(kUsage)}));
+  }
+  if (args[i].find('\0') != std::string_view::npos) return refuseNul("render", args[i]);
   if (!writePicture_) {
     skipped_.push_back(lineNumber_);
     return kSuccess;
   }
-  const std::string error = writePicture_(std::filesystem::path(std::string(args[0])),
-                                          demo_.selectedHeap(), selectedKind(), demo_.lastResult());
+  const std::string error =
+      writePicture_(std::filesystem::path(std::string(args[i])), demo_.selectedHeap(),
+                    selectedKind(), demo_.lastResult(), options);
   // The writer's message names the file as the script wrote it.
   if (!error.empty()) return fail(printable(error), kWriteFailed);
   return kSuccess;
@@ -654,14 +685,21 @@ Commands:
                          its children in parentheses
   array                  print the key array of the binary or d-ary heap, positions 1
                          to the count; an error for the node kinds
-  render FILE            write the picture of the heap, elements holding the last
+  render [--textbook] [--positions] FILE
+                         write the picture of the heap, elements holding the last
                          result highlighted, to FILE: SVG when its name ends in .svg,
                          PDF when it ends in .pdf, else PNG; prints nothing. FILE is
                          written as "> FILE" would write it: a device or FIFO
                          straight through, a symbolic link's target, a regular file
                          replaced whole. A PNG holds at most 1000000 pixels a side;
-                         larger pictures are refused at once: write them as SVG
-  render -               write the picture as PNG to standard output; a script that
+                         larger pictures are refused at once: write them as SVG.
+                         --textbook draws the textbook layout, --positions the
+                         array positions of the binary and d-ary heaps, as the
+                         window's "Textbook layout" and "Show positions" do; the
+                         marks and rings of the tabs from lazy-fibonacci on are
+                         drawn as the window draws them; -- ends the options
+  render [--textbook] [--positions] -
+                         write the picture as PNG to standard output; a script that
                          holds such a line prints its status and text lines on
                          standard error, so that standard output carries the
                          picture alone

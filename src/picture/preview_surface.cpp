@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "picture/tree_layout.h"
+
 namespace heapdemo {
 
 namespace {
@@ -91,10 +93,29 @@ double PreviewSurface::steppedZoom(double zoom, bool up) {
   return std::abs(next - 1.0) < 1e-9 ? 1.0 : next;
 }
 
+namespace {
+
+// The zoom at which length fits into visible with margin on either side: margin view pixels
+// below actual size, margin layout pixels (so margin times the zoom) above it.
+double fittingWithMargin(std::int32_t visible, std::int32_t length, double margin) {
+  const double above = visible / (length + 2 * margin);
+  if (above >= 1.0) return above;
+  // A frame too small for its margins still shows the tree, at the zoom that fills it.
+  const double room = std::max(visible - 2 * margin, visible / 2.0);
+  return room / length;
+}
+
+}  // namespace
+
 double PreviewSurface::fittingZoom(const PixelRect& frame) const {
   if (treeWidth - treeLeft <= 0 || treeHeight - treeTop <= 0) return 1.0;
-  const double across = static_cast<double>(visibleWidth(frame)) / (treeWidth - treeLeft);
-  const double down = static_cast<double>(visibleHeight(frame)) / (treeHeight - treeTop);
+  // Half an element on every side, and a few pixels for the rounding of the centring and the
+  // smoothing of the scaled lines and text.
+  constexpr double kSlack = 3;
+  const double across =
+      fittingWithMargin(visibleWidth(frame), treeWidth - treeLeft, TreeLayout::kHalfWidth + kSlack);
+  const double down = fittingWithMargin(visibleHeight(frame), treeHeight - treeTop,
+                                        TreeLayout::kHalfHeight + kSlack);
   return std::min({kMaximumZoom, across, down});
 }
 

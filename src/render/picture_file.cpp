@@ -6,22 +6,19 @@
 #include <QSize>
 #include <QString>
 #include <QSvgGenerator>
+#include <QtGlobal>
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <limits>
 
-#include "picture/tree_layout.h"
 #include "picture_target.h"
-#include "render/heap_picture.h"
+#include "render/heap_scene.h"
+#include "texts/translations.h"
 
 namespace heapdemo {
 
 namespace {
-
-TreeLayout layoutOf(const PriorityHeap* heap, HeapKind kind) {
-  if (heap == nullptr) return {};
-  return layoutHeap(*heap, kind);
-}
 
 std::string extensionOf(const std::filesystem::path& path) {
   std::string extension = path.extension().string();
@@ -41,44 +38,64 @@ std::string failure(const std::filesystem::path& path, const std::string& reason
   return oneLine("cannot write picture \"" + path.string() + "\": " + reason);
 }
 
+// What the picture shows, for a drawing's title: the heap and its number of keys, in the
+// program's language ("The binary heap, 5 keys"). The names are the kinds' heap names as a
+// title starts them.
+QString titleOf(const HeapScene& scene, HeapKind kind) {
+  std::string name(heapKindInfo(kind).heapName);
+  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  const auto keys = static_cast<int>(
+      std::min<std::size_t>(scene.layout().elements.size(), std::numeric_limits<int>::max()));
+  return Translations::text("PictureFile", QT_TRANSLATE_NOOP("PictureFile", "%1, %n key(s)"), keys)
+      .arg(Translations::text("PictureFile", name.c_str()));
+}
+
+QString creatorText() {
+  return Translations::text("PictureFile", QT_TRANSLATE_NOOP("PictureFile", "Drawn by heapdemo"));
+}
+
 // Draws the picture through an SVG generator into file; "" or what went wrong.
-std::string writeSvg(QIODevice& file, const TreeLayout& layout, Key lastResult) {
-  const QSize size = heapPictureSize(layout);
+std::string writeSvg(QIODevice& file, const HeapScene& scene, HeapKind kind) {
+  const QSize size = scene.pictureSize();
   QSvgGenerator generator;
   generator.setOutputDevice(&file);
+  // Qt would call every drawing "Qt SVG Document".
+  generator.setTitle(titleOf(scene, kind));
+  generator.setDescription(creatorText());
   generator.setSize(size);
   generator.setViewBox(QRect(QPoint(0, 0), size));
   // The resolution of an image, so that text measures as it did when sizing.
   generator.setResolution(QImage(1, 1, QImage::Format_RGB32).logicalDpiX());
   QPainter painter;
   if (!painter.begin(&generator)) return "cannot start the SVG drawing";
-  paintHeapPicture(painter, size, layout, lastResult);
+  scene.paint(painter);
   painter.end();
   return "";
 }
 
-QImage renderLayout(const TreeLayout& layout, Key lastResult) {
-  const QSize size = heapPictureSize(layout);
-  QImage image(size, QImage::Format_RGB32);
+QImage renderScene(const HeapScene& scene) {
+  QImage image(scene.pictureSize(), QImage::Format_RGB32);
   if (image.isNull()) return image;
   QPainter painter(&image);
-  paintHeapPicture(painter, size, layout, lastResult);
+  scene.paint(painter);
   return image;
 }
 
 // One page exactly the picture's size, drawn at the resolution of an image, so that text
 // measures as it did when sizing.
-std::string writePdf(QIODevice& file, const TreeLayout& layout, Key lastResult) {
-  const QSize size = heapPictureSize(layout);
+std::string writePdf(QIODevice& file, const HeapScene& scene, HeapKind kind) {
+  const QSize size = scene.pictureSize();
   const int dpi = QImage(1, 1, QImage::Format_RGB32).logicalDpiX();
   QPdfWriter writer(&file);
+  writer.setTitle(titleOf(scene, kind));
+  writer.setCreator(creatorText());
   writer.setResolution(dpi);
   writer.setPageSize(QPageSize(QSizeF(size.width() * 72.0 / dpi, size.height() * 72.0 / dpi),
                                QPageSize::Point, QString(), QPageSize::ExactMatch));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   QPainter painter;
   if (!painter.begin(&writer)) return "cannot start the PDF drawing";
-  paintHeapPicture(painter, size, layout, lastResult);
+  scene.paint(painter);
   painter.end();
   return "";
 }
@@ -91,10 +108,10 @@ std::string pngRefusal(QSize size) {
          " a side; write it as SVG (a name ending in .svg), which has no such limit";
 }
 
-std::string writePng(QIODevice& file, const TreeLayout& layout, Key lastResult) {
-  const QSize size = heapPictureSize(layout);
+std::string writePng(QIODevice& file, const HeapScene& scene) {
+  const QSize size = scene.pictureSize();
   if (const std::string refusal = pngRefusal(size); !refusal.empty()) return refusal;
-  const QImage image = renderLayout(layout, lastResult);
+  const QImage image = renderScene(scene);
   if (image.isNull()) {
     return "the picture is " + std::to_string(size.width()) + " x " +
            std::to_string(size.height()) + " pixels, too large to hold in memory here";
@@ -104,21 +121,21 @@ std::string writePng(QIODevice& file, const TreeLayout& layout, Key lastResult) 
 }
 
 std::string writeFile(const std::filesystem::path& path, const PriorityHeap* heap, HeapKind kind,
-                      Key lastResult) {
-  const TreeLayout layout = layoutOf(heap, kind);
+                      Key lastResult, const PictureOptions& options) {
+  const HeapScene scene(heap, kind, lastResult, options);
   const std::string extension = extensionOf(path);
   const bool png = extension != ".svg" && extension != ".pdf";
   // Refused before the file is touched.
   if (png) {
-    if (const std::string refusal = pngRefusal(heapPictureSize(layout)); !refusal.empty())
+    if (const std::string refusal = pngRefusal(scene.pictureSize()); !refusal.empty())
       return failure(path, refusal);
   }
   PictureTarget target;
   if (const std::string problem = target.open(path); !problem.empty())
     return failure(path, problem);
-  const std::string problem = extension == ".svg"   ? writeSvg(target.device(), layout, lastResult)
-                              : extension == ".pdf" ? writePdf(target.device(), layout, lastResult)
-                                                    : writePng(target.device(), layout, lastResult);
+  const std::string problem = extension == ".svg"   ? writeSvg(target.device(), scene, kind)
+                              : extension == ".pdf" ? writePdf(target.device(), scene, kind)
+                                                    : writePng(target.device(), scene);
   if (!problem.empty()) return failure(path, problem);
   if (const std::string finished = target.finish(); !finished.empty())
     return failure(path, finished);
@@ -127,14 +144,15 @@ std::string writeFile(const std::filesystem::path& path, const PriorityHeap* hea
 
 }  // namespace
 
-QImage renderHeapImage(const PriorityHeap* heap, HeapKind kind, Key lastResult) {
-  return renderLayout(layoutOf(heap, kind), lastResult);
+QImage renderHeapImage(const PriorityHeap* heap, HeapKind kind, Key lastResult,
+                       const PictureOptions& options) {
+  return renderScene(HeapScene(heap, kind, lastResult, options));
 }
 
-std::string writeHeapPng(QIODevice& device, const PriorityHeap* heap, HeapKind kind,
-                         Key lastResult) {
+std::string writeHeapPng(QIODevice& device, const PriorityHeap* heap, HeapKind kind, Key lastResult,
+                         const PictureOptions& options) {
   try {
-    const std::string problem = writePng(device, layoutOf(heap, kind), lastResult);
+    const std::string problem = writePng(device, HeapScene(heap, kind, lastResult, options));
     return problem.empty() ? "" : oneLine("cannot write the picture: " + problem);
   } catch (const std::exception& e) {
     return oneLine(std::string("cannot write the picture: ") + e.what());
@@ -142,9 +160,9 @@ std::string writeHeapPng(QIODevice& device, const PriorityHeap* heap, HeapKind k
 }
 
 std::string writeHeapPicture(const std::filesystem::path& path, const PriorityHeap* heap,
-                             HeapKind kind, Key lastResult) {
+                             HeapKind kind, Key lastResult, const PictureOptions& options) {
   try {
-    return writeFile(path, heap, kind, lastResult);
+    return writeFile(path, heap, kind, lastResult, options);
   } catch (const std::exception& e) {
     return failure(path, e.what());
   } catch (...) {

@@ -252,8 +252,10 @@ void LectureTools::askToSavePicture() {
 QString LectureTools::savePicture(const QString& path) {
   const auto kind = heapKindFromIndex(demo.selectedKind());
   if (!kind) return tr("No tab is selected.");
-  const std::string error = writeHeapPicture(std::filesystem::path(path.toStdString()),
-                                             demo.selectedHeap(), *kind, demo.lastResult());
+  // What the window shows: its layout, positions, ranks and selection.
+  const std::string error =
+      writeHeapPicture(std::filesystem::path(path.toStdString()), demo.selectedHeap(), *kind,
+                       demo.lastResult(), pane.pictureOptions());
   return QString::fromStdString(error);
 }
 
@@ -264,7 +266,7 @@ void LectureTools::copyPicture() {
   const PreviewSurface& surface = pane.surface();
   QImage image;
   if (qint64{surface.treeWidth} * surface.treeHeight <= kLargestCopy)
-    image = renderHeapImage(demo.selectedHeap(), *kind, demo.lastResult());
+    image = renderHeapImage(demo.selectedHeap(), *kind, demo.lastResult(), pane.pictureOptions());
   // Too large to hold whole: what the view shows.
   if (image.isNull()) image = pane.findChild<QWidget*>("preview")->grab().toImage();
   data->setImageData(image);

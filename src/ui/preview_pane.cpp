@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string>
 
-#include "heaps/array_heap.h"
 #include "picture/layout_painter.h"
 #include "render/heap_picture.h"
 #include "render/painter_canvas.h"
@@ -54,10 +53,6 @@ std::optional<ScrollCode> scrollCodeOf(int action) {
     default:
       return std::nullopt;
   }
-}
-
-const ArrayHeap& asArray(const PriorityHeap& heap) {
-  return dynamic_cast<const ArrayHeap&>(heap);
 }
 
 }  // namespace
@@ -132,27 +127,20 @@ void PreviewPane::rebuild(QSize clientSize) {
 void PreviewPane::refresh(const PriorityHeap* heap, std::optional<HeapKind> kind, Key lastResult,
                           Refresh why) {
   kind_ = heap != nullptr ? kind : std::nullopt;
-  lastResult_ = lastResult;
   heap_ = heap;
-  LayoutOptions layoutOptions;
-  layoutOptions.textbook = options_.textbook;
-  const bool positions = options_.positions && kind_ && heapKindInfo(*kind_).changesByPosition;
-  if (positions && heap != nullptr) {
-    // Room right of every ellipse for the largest position's text.
-    layoutOptions.columnWidth = TreeLayout::kColumnWidth + positionsWidth(asArray(*heap).size());
-  }
-  const bool ranks = options_.ranks && kind_ && heapKindInfo(*kind_).keepsRanks;
-  // A rank stays below 33: two digits of room.
-  constexpr std::uint32_t kWidestRank = 99;
-  if (ranks) layoutOptions.columnWidth = TreeLayout::kColumnWidth + positionsWidth(kWidestRank);
-  layout_ = kind_ ? layoutHeap(*heap, *kind_, layoutOptions) : TreeLayout{};
-  const QSize extent = layout_.empty() ? QSize() : heapPictureSize(layout_);
-  surface_.treeWidth = layout_.empty() ? 0 : extent.width();
-  if (positions && !layout_.empty()) surface_.treeWidth += positionsWidth(asArray(*heap).size());
-  if (ranks && !layout_.empty()) surface_.treeWidth += positionsWidth(kWidestRank);
-  surface_.treeHeight = layout_.empty() ? 0 : extent.height();
-  surface_.treeLeft = layout_.empty() ? 0 : std::max(0, layout_.bounds.left - 1);
-  surface_.treeTop = layout_.empty() ? 0 : std::max(0, layout_.bounds.top - 1);
+  drawn_.textbook = options_.textbook;
+  drawn_.positions = options_.positions;
+  drawn_.ranks = options_.ranks;
+  drawn_.selected = selected_;
+  scene_ = HeapScene(heap, kind_, lastResult, drawn_);
+  const PixelRect& painted = scene_.paintedBox();
+  const QSize extent = scene_.pictureSize();
+  const bool empty = scene_.empty();
+  surface_.treeWidth = empty ? 0 : extent.width();
+  surface_.treeHeight = empty ? 0 : extent.height();
+  // A pixel beyond the ellipses, as before; further where keys or rings reach.
+  surface_.treeLeft = empty ? 0 : std::max(0, std::min(layout().bounds.left - 1, painted.left));
+  surface_.treeTop = empty ? 0 : std::max(0, std::min(layout().bounds.top - 1, painted.top));
   surface_.centred = options_.textbook || surface_.zoom != 1.0;
   surface_.clampOffsets(frameRect());
   if (why != Refresh::Operation) showRootIfNothingShows();
@@ -166,16 +154,19 @@ void PreviewPane::setOptions(Options options) {
   options_ = options;
 }
 
+void PreviewPane::forgetHeap() {
+  heap_ = nullptr;
+  scene_.releaseHeap();
+}
+
 QImage PreviewPane::surfaceImage() const {
   QImage image(std::max(surface_.surfaceWidth(), surface_.treeWidth),
                std::max(surface_.surfaceHeight(), surface_.treeHeight), QImage::Format_RGB32);
   if (image.isNull()) return image;
   QPainter painter(&image);
-  PaintStyle style = extras();
-  style.positions = options_.positions || style.ranks;
   painter.fillRect(image.rect(), PainterCanvas::toQColor(kSilver));
   PainterCanvas canvas(painter);
-  LayoutPainter(layout_, lastResult_, canvas, nullptr, style).run();
+  LayoutPainter(layout(), scene_.lastResult(), canvas, nullptr, scene_.style()).run();
   return image;
 }
 
@@ -183,20 +174,7 @@ void PreviewPane::paintView(QPainter& painter, const QRect& area) const {
   const PixelRect box = frameRect();
   const PictureView placed{surface_.originX(box) - surface_.hOffset,
                            surface_.originY(box) - surface_.vOffset, surface_.zoom};
-  PaintStyle style = extras();
-  style.positions = options_.positions && kind_ && heapKindInfo(*kind_).changesByPosition;
-  paintVisiblePart(painter, area, layout_, lastResult_, placed, style);
-}
-
-PaintStyle PreviewPane::extras() const {
-  PaintStyle style;
-  if (!kind_ || heapKindInfo(*kind_).course || heap_ == nullptr) return style;
-  const HeapKindInfo& info = heapKindInfo(*kind_);
-  style.selected = selected_;
-  style.facts =
-      info.marksNodes || info.keepsRanks ? dynamic_cast<const NodeFacts*>(heap_) : nullptr;
-  style.ranks = options_.ranks && info.keepsRanks;
-  return style;
+  paintVisiblePart(painter, area, layout(), scene_.lastResult(), placed, scene_.style());
 }
 
 // ---- zoom ----
@@ -367,12 +345,12 @@ std::optional<std::uint32_t> PreviewPane::elementAt(QPoint point) const {
   // The pixel's centre, in layout coordinates.
   const double x = layoutX(point.x() + 0.5);
   const double y = layoutY(point.y() + 0.5);
-  return layout_.hitTest(static_cast<std::int32_t>(std::floor(x)),
-                         static_cast<std::int32_t>(std::floor(y)));
+  return layout().hitTest(static_cast<std::int32_t>(std::floor(x)),
+                          static_cast<std::int32_t>(std::floor(y)));
 }
 
 QPoint PreviewPane::viewPointOf(std::uint32_t element) const {
-  const PlacedElement& e = layout_.elements[element];
+  const PlacedElement& e = layout().elements[element];
   const PixelRect box = frameRect();
   return {
       static_cast<int>(std::lround(e.x * surface_.zoom)) + surface_.originX(box) - surface_.hOffset,
@@ -386,7 +364,7 @@ bool PreviewPane::click(QPoint point) {
   if (!info.changesByPosition && !info.changesBySelection) return false;
   const auto element = elementAt(point);
   if (!element) return false;
-  const NodeRef node = layout_.elements[*element].node;
+  const NodeRef node = layout().elements[*element].node;
   if (info.changesBySelection) {
     emit nodeClicked(node);
   } else {
@@ -398,7 +376,7 @@ bool PreviewPane::click(QPoint point) {
 QString PreviewPane::toolTipAt(QPoint point) const {
   const auto element = elementAt(point);
   if (!element || !kind_) return {};
-  const PlacedElement& e = layout_.elements[*element];
+  const PlacedElement& e = layout().elements[*element];
   const HeapKindInfo& info = heapKindInfo(*kind_);
   // A header root is no element: the roots of a forest stand at depth 0.
   const std::uint32_t depth = info.rootIsHeader ? e.depth - 1 : e.depth;
@@ -406,7 +384,7 @@ QString PreviewPane::toolTipAt(QPoint point) const {
     return tr("Key %1, position %2, depth %3").arg(e.key).arg(e.node).arg(depth);
   QString tip = tr("Key %1, depth %2, degree %3").arg(e.key).arg(depth).arg(e.childCount);
   // What the kinds beyond the course's keep of a node, in words as well as in colour.
-  const PaintStyle style = extras();
+  const PaintStyle& style = scene_.style();
   if (style.facts != nullptr) {
     if (info.keepsRanks) tip += tr(", rank %1").arg(style.facts->rank(e.node));
     if (style.facts->marked(e.node)) tip += tr(", marked");
@@ -429,23 +407,23 @@ void PreviewPane::centreOn(std::uint32_t element) {
 }
 
 void PreviewPane::showRootIfNothingShows() {
-  if (layout_.empty() || layout_.tops.empty()) return;
+  if (layout().empty() || layout().tops.empty()) return;
   const PixelRect shown{static_cast<std::int32_t>(std::floor(layoutX(0))),
                         static_cast<std::int32_t>(std::floor(layoutY(0))),
                         static_cast<std::int32_t>(std::ceil(layoutX(view->width()))),
                         static_cast<std::int32_t>(std::ceil(layoutY(view->height())))};
-  if (!layout_.elementsMeeting(shown, 0).empty()) return;
+  if (!layout().elementsMeeting(shown, 0).empty()) return;
   surface_.hOffset = 0;
   surface_.vOffset = 0;
   // The first root, in the order the text form lists them.
-  const std::uint32_t root = layout_.tops.front();
+  const std::uint32_t root = layout().tops.front();
   if (!inView(root)) centreOn(root);
 }
 
 // The highlighted element nearest the root: the first, in the order the text form lists
 // the keys, whose key is the last result.
 void PreviewPane::bringIntoView(const PriorityHeap& heap) {
-  if (layout_.empty() || !kind_) return;
+  if (layout().empty() || !kind_) return;
   NodeRef found = 0;
   std::vector<NodeRef> work;
   const NodeRef root = heap.root();
@@ -470,12 +448,12 @@ void PreviewPane::bringIntoView(const PriorityHeap& heap) {
   while (!work.empty() && found == 0) {
     const NodeRef x = work.back();
     work.pop_back();
-    if (heap.keyAt(x) == lastResult_) found = x;
+    if (heap.keyAt(x) == scene_.lastResult()) found = x;
     pushChildren(x);
   }
   if (found == 0) return;
-  for (std::uint32_t i = 0; i < layout_.elements.size(); ++i) {
-    if (layout_.elements[i].node != found) continue;
+  for (std::uint32_t i = 0; i < layout().elements.size(); ++i) {
+    if (layout().elements[i].node != found) continue;
     if (!inView(i)) centreOn(i);
     return;
   }

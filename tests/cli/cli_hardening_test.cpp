@@ -191,6 +191,26 @@ TEST(ConventionsTest, RenderToStandardOutputSendsTheStatusToStandardError) {
   EXPECT_EQ(image.size(), QSize(120, 91));
 }
 
+// With the window's options before the "-" the picture still goes to standard output alone,
+// and it is another picture than the plain one.
+TEST(ConventionsTest, RenderWithOptionsToStandardOutputSendsTheStatusToStandardError) {
+  const std::string keys = "add 1 2 3 4 5 6 7 8 9 10\n";
+  const CliResult plain = runCli({}, keys + "render -\n");
+  const CliResult textbook = runCli({}, keys + "render --textbook --positions -\nshow\n");
+  EXPECT_EQ(textbook.status, 0) << textbook.err;
+  EXPECT_TRUE(isPng(textbook.out));
+  EXPECT_EQ(textbook.err.substr(textbook.err.rfind('\n', textbook.err.size() - 2) + 1),
+            "1 (3 (7, 6), 2 (5 (10), 4 (9, 8)))\n");
+  const QImage picture = QImage::fromData(reinterpret_cast<const uchar*>(textbook.out.data()),
+                                          static_cast<int>(textbook.out.size()));
+  const QImage plainPicture = QImage::fromData(reinterpret_cast<const uchar*>(plain.out.data()),
+                                               static_cast<int>(plain.out.size()));
+  ASSERT_FALSE(picture.isNull());
+  ASSERT_FALSE(plainPicture.isNull());
+  // The positions widen every column.
+  EXPECT_GT(picture.width(), plainPicture.width());
+}
+
 TEST(ConventionsTest, DoubleDashEndsTheOptions) {
   const CliResult input = runCli({"--", "-"}, "add 1\n");
   EXPECT_EQ(input.status, 0);

@@ -53,7 +53,7 @@ TEST(CliRunTest, HelpListsEveryCommand) {
   for (const char* command :
        {"tab KIND", "add [TEXT]", "add KEY KEY ...", "fill N [MAX [SEED]]", "findmin", "deletemin",
         "increase [POS [DELTA]]", "decrease [POS [DELTA]]", "\n  clear ", "\n  undo ", "\n  redo ",
-        "show", "array", "render FILE", "Код возврата"})
+        "show", "array", "render [--textbook] [--positions] FILE", "Код возврата"})
     EXPECT_NE(result.out.find(command), std::string::npos) << command;
   EXPECT_EQ(runCli({"-h"}, "").out, result.out);
 }

@@ -115,7 +115,8 @@ TEST_F(ReplayTest, FileLinesWithoutWritersAreSkippedAndListed) {
   std::ostringstream otherOut;
   ScriptRunner writing(
       other, otherOut, err,
-      [&written](const std::filesystem::path& path, const PriorityHeap*, HeapKind, Key) {
+      [&written](const std::filesystem::path& path, const PriorityHeap*, HeapKind, Key,
+                 const PictureOptions&) {
         written.push_back(path.string());
         return std::string();
       },
@@ -204,6 +205,66 @@ TEST_F(ReplayTest, BadLinesAreNamedInTheWindowsLanguage) {
     EXPECT_EQ(runner.lastError(), c.error);
   }
 }
+
+struct RenderWordsCase {
+  const char* name;
+  const char* line;
+  // The file and options the writer is handed; no file when the line is bad.
+  const char* file;
+  bool textbook;
+  bool positions;
+  std::string error;
+};
+
+class RenderWordsTest : public ReplayTest, public ::testing::WithParamInterface<RenderWordsCase> {};
+
+// render's options are words before the file, in any order; "--" ends them, and a last word
+// with two dashes that names no option is still a file, as it was.
+TEST_P(RenderWordsTest, HandTheWriterTheFileAndTheOptions) {
+  const RenderWordsCase& c = GetParam();
+  demo.selectKind(0);
+  std::vector<std::pair<std::string, PictureOptions>> written;
+  ScriptRunner runner(demo, out, err,
+                      [&written](const std::filesystem::path& path, const PriorityHeap*, HeapKind,
+                                 Key, const PictureOptions& options) {
+                        written.emplace_back(path.string(), options);
+                        return std::string();
+                      });
+  const int status = run(runner, std::string("add 3 1 2\n") + c.line + "\n");
+  if (c.file == nullptr) {
+    EXPECT_EQ(status, ScriptRunner::kBadInput);
+    EXPECT_EQ(runner.lastError(), c.error);
+    EXPECT_TRUE(written.empty());
+    return;
+  }
+  EXPECT_EQ(status, ScriptRunner::kSuccess) << err.str();
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].first, c.file);
+  EXPECT_EQ(written[0].second.textbook, c.textbook);
+  EXPECT_EQ(written[0].second.positions, c.positions);
+  EXPECT_FALSE(written[0].second.ranks);
+}
+
+const std::string kRenderUsage = "(usage: render [--textbook] [--positions] FILE)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderWordsTest,
+    ::testing::Values(
+        RenderWordsCase{"FileAlone", "render a.png", "a.png", false, false, ""},
+        RenderWordsCase{"Textbook", "render --textbook a.svg", "a.svg", true, false, ""},
+        RenderWordsCase{"Both", "render --positions --textbook -", "-", true, true, ""},
+        RenderWordsCase{"Twice", "render --positions --positions a.png", "a.png", false, true, ""},
+        RenderWordsCase{"DashedFile", "render --textbook --odd.png", "--odd.png", true, false, ""},
+        RenderWordsCase{"AfterDoubleDash", "render -- --textbook", "--textbook", false, false, ""},
+        RenderWordsCase{"UnknownOption", "render --colour a.png", nullptr, false, false,
+                        "line 2: unknown option \"--colour\" for render " + kRenderUsage},
+        RenderWordsCase{"OptionWithoutFile", "render --textbook", nullptr, false, false,
+                        "line 2: missing argument for render " + kRenderUsage},
+        RenderWordsCase{"TwoFiles", "render a.png b.png", nullptr, false, false,
+                        "line 2: unexpected argument \"b.png\" for render " + kRenderUsage},
+        RenderWordsCase{"NothingAfterDoubleDash", "render -- ", nullptr, false, false,
+                        "line 2: missing argument for render " + kRenderUsage}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReplayTest, LastOutcomeIsThatOfTheLatestStatusLine) {
   demo.selectKind(0);

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QXmlStreamReader>
 #include <functional>
 #include <memory>
 
@@ -35,6 +36,7 @@
 #include "ui/fill_dialog.h"
 #include "ui/lecture_tools.h"
 #include "ui/main_dialog.h"
+#include "ui/preview_pane.h"
 #include "ui/script_file.h"
 
 using heapdemo::HeapKind;
@@ -81,6 +83,8 @@ class LectureTest : public QObject {
   void fieldsKeepTheirOwnUndoOnceEdited();
   void pictureIsSavedAsTheCommandLineWritesIt();
   void pictureIsCopiedAsImageAndText();
+  void savedPictureIsWhatTheWindowShows_data();
+  void savedPictureIsWhatTheWindowShows();
   void savedScriptRebuildsEveryTab();
   void openedScriptWritesNoFile();
   void badLineIsReportedAndTheLinesBeforeStand();
@@ -348,6 +352,165 @@ void LectureTest::pictureIsCopiedAsImageAndText() {
   keyField()->selectAll();
   QTest::keyClick(keyField(), Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(QApplication::clipboard()->text(), QString("123"));
+}
+
+namespace {
+
+// The text of the SVG's <title>.
+QString svgTitle(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QXmlStreamReader xml(&file);
+  while (xml.readNextStartElement()) {
+    if (xml.name() == QLatin1String("title")) return xml.readElementText();
+    if (xml.name() != QLatin1String("svg")) xml.skipCurrentElement();
+  }
+  return {};
+}
+
+QByteArray contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+void LectureTest::savedPictureIsWhatTheWindowShows_data() {
+  QTest::addColumn<QString>("script");
+  QTest::addColumn<bool>("textbook");
+  QTest::addColumn<bool>("positions");
+  QTest::addColumn<bool>("ranks");
+  // The command line's options for the same picture; none when it has no such option.
+  QTest::addColumn<QStringList>("render");
+  QTest::addColumn<QString>("title");
+  QStringList ascending;
+  for (int key = 1; key <= 45; ++key) ascending << QString::number(key);
+  const QString fortyFive = "add " + ascending.join(' ') + "\n";
+  // A cut marks 4; 5 selected; the minimum 1 in its ring.
+  const QString marked =
+      "tab lazy-fibonacci\nadd 5 3 8 1 9 2 7 4 6 10 11 12\ndeletemin\n"
+      "select 9\ndecrease 1\nselect 6\ndecrease 5\nselect 5\n";
+  QTest::newRow("binary, as it starts")
+      << fortyFive << false << false << false << QStringList() << u8("Бинарная куча, 45 ключей");
+  QTest::newRow("binary, textbook and positions")
+      << fortyFive << true << true << false << QStringList{"--textbook", "--positions"}
+      << u8("Бинарная куча, 45 ключей");
+  QTest::newRow("d-ary, positions") << QString("tab dary\nfill 30 99 3\n") << false << true << false
+                                    << QStringList{"--positions"} << u8("d-арная куча, 30 ключей");
+  QTest::newRow("lazy Fibonacci, marks and rings")
+      << marked << false << false << false << QStringList()
+      << u8("Ленивая куча Фибоначчи, 11 ключей");
+  QTest::newRow("lazy Fibonacci, textbook")
+      << marked << true << false << false << QStringList{"--textbook"}
+      << u8("Ленивая куча Фибоначчи, 11 ключей");
+  QTest::newRow("leftist, ranks") << QString("tab leftist\nadd 5 3 8 1 9 2 7\n") << false << false
+                                  << true << QStringList{"(none)"}
+                                  << u8("Левосторонняя куча, 7 ключей");
+}
+
+// "Save picture…", the copy and heapdemo-cli's render draw what the frame shows, through the
+// same code: every pixel of the view at actual size is the saved picture's pixel there.
+void LectureTest::savedPictureIsWhatTheWindowShows() {
+  QFETCH(QString, script);
+  QFETCH(bool, textbook);
+  QFETCH(bool, positions);
+  QFETCH(bool, ranks);
+  QFETCH(QStringList, render);
+  QFETCH(QString, title);
+  const QString scriptPath = folder->filePath("shown.heap");
+  QFile file(scriptPath);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(script.toUtf8());
+  file.close();
+  QVERIFY(lecture().replayScript(scriptPath));
+  const bool further = script.startsWith("tab lazy-fibonacci");
+  if (further) {
+    // Opening a script selects its last tab, which clears a selection: the script's last
+    // line, select 5, is made again by a click on the element.
+    const heapdemo::TreeLayout& placed = dialog->preview().layout();
+    for (std::uint32_t i = 0; i < placed.elements.size(); ++i) {
+      if (placed.elements[i].key != 5) continue;
+      QTest::mouseClick(dialog->findChild<QWidget*>("preview"), Qt::LeftButton, {},
+                        dialog->preview().viewPointOf(i));
+      break;
+    }
+    QCOMPARE(status(), u8("Ключ выбран"));
+  }
+  keyField()->setFocus();
+  if (textbook) QTest::keyClick(keyField(), Qt::Key_L, Qt::ControlModifier);
+  if (positions) QTest::keyClick(keyField(), Qt::Key_I, Qt::ControlModifier);
+  if (ranks) action("ranksAction")->trigger();
+  const heapdemo::PreviewPane::Options options = dialog->preview().options();
+  QCOMPARE(options.textbook, textbook);
+  QCOMPARE(options.positions, positions);
+  QCOMPARE(options.ranks, ranks);
+
+  const QString png = folder->filePath("window.png");
+  QCOMPARE(lecture().savePicture(png), QString());
+  const QImage saved = QImage(png).convertToFormat(QImage::Format_RGB32);
+  QVERIFY(!saved.isNull());
+  QWidget* view = dialog->findChild<QWidget*>("preview");
+  QVERIFY(!view->hasFocus());
+  const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // Where the view puts the picture's origin, read off the first element.
+  const heapdemo::TreeLayout& layout = dialog->preview().layout();
+  QVERIFY(!layout.empty());
+  const QPoint origin =
+      dialog->preview().viewPointOf(0) - QPoint(layout.elements[0].x, layout.elements[0].y);
+  const QRgb silver = qRgb(0xC0, 0xC0, 0xC0);
+  int painted = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      const QPoint at = QPoint(x, y) - origin;
+      const QRgb expected = saved.rect().contains(at) ? saved.pixel(at) : silver;
+      if (shown.pixel(x, y) != expected)
+        QFAIL(qPrintable(QString("view pixel %1, %2 differs").arg(x).arg(y)));
+      painted += expected != silver;
+    }
+  }
+  QVERIFY(painted > 1000);
+  // The marks and rings of the further kinds are in the picture.
+  if (further) {
+    bool salmon = false, red = false, green = false;
+    for (int y = 0; y < saved.height(); ++y) {
+      for (int x = 0; x < saved.width(); ++x) {
+        salmon = salmon || saved.pixel(x, y) == qRgb(0xFF, 0xA0, 0xA0);
+        red = red || saved.pixel(x, y) == qRgb(0xFF, 0, 0);
+        green = green || saved.pixel(x, y) == qRgb(0, 0x90, 0);
+      }
+    }
+    QVERIFY(salmon);
+    QVERIFY(red);
+    QVERIFY(green);
+  }
+
+  // The copy is the same picture.
+  QApplication::clipboard()->clear();
+  lecture().copyPicture();
+  QCOMPARE(qvariant_cast<QImage>(QApplication::clipboard()->mimeData()->imageData())
+               .convertToFormat(QImage::Format_RGB32),
+           saved);
+
+  // The SVG names the heap in the window's language.
+  const QString svg = folder->filePath("window.svg");
+  QCOMPARE(lecture().savePicture(svg), QString());
+  QCOMPARE(svgTitle(svg), title);
+
+  // heapdemo-cli's render with the same options writes the same files.
+  if (render == QStringList{"(none)"}) return;
+  const QString words = render.isEmpty() ? QString() : render.join(' ') + ' ';
+  QFile cliScript(scriptPath);
+  QVERIFY(cliScript.open(QIODevice::Append));
+  cliScript.write(("render " + words + folder->filePath("cli.svg") + "\nrender " + words +
+                   folder->filePath("cli.png") + "\n")
+                      .toUtf8());
+  cliScript.close();
+  QProcess cli;
+  cli.start(QStringLiteral(HEAPDEMO_CLI_PATH), {scriptPath});
+  QVERIFY(cli.waitForFinished(20000));
+  QCOMPARE(cli.exitCode(), 0);
+  QCOMPARE(QImage(folder->filePath("cli.png")).convertToFormat(QImage::Format_RGB32), saved);
+  QCOMPARE(contents(folder->filePath("cli.svg")), contents(svg));
 }
 
 void LectureTest::savedScriptRebuildsEveryTab() {

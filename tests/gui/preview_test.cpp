@@ -4,13 +4,16 @@
 // events on the offscreen platform; pictures checked by their pixels.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -23,6 +26,7 @@
 #include "heaps/heap_text.h"
 #include "picture/preview_surface.h"
 #include "ui/help_window.h"
+#include "ui/lecture_tools.h"
 #include "ui/main_dialog.h"
 #include "ui/preview_pane.h"
 
@@ -56,6 +60,8 @@ class PreviewTest : public QObject {
   void textbookLayoutPutsPositionsLeftToRight();
   void wholeTreeCanBeScrolledTo();
   void fitWorksAtAHundredThousandKeys();
+  void fitLeavesHalfAnElementOnEverySide_data();
+  void fitLeavesHalfAnElementOnEverySide();
   void highlightedResultComesIntoView();
   void viewShowingNothingReturnsToTheRoot();
   void windowKeysAddAndSwitchTabs();
@@ -89,6 +95,8 @@ void PreviewTest::init() {
 
 void PreviewTest::cleanup() {
   dialog.reset();
+  // The options a test turned on would be the next window's.
+  QSettings().clear();
 }
 
 void PreviewTest::addKeys(const QStringList& keys) {
@@ -376,6 +384,71 @@ void PreviewTest::fitWorksAtAHundredThousandKeys() {
   // Zooming in about the middle again gives a picture, and actual size the exact one.
   own.actualSize();
   QCOMPARE(own.zoom(), 1.0);
+}
+
+namespace {
+
+// "add from from+step ... to" as one script line.
+QString addLine(int from, int to, int step = 1) {
+  QStringList keys;
+  for (int k = from; step > 0 ? k <= to : k >= to; k += step) keys << QString::number(k);
+  return "add " + keys.join(' ') + "\n";
+}
+
+}  // namespace
+
+void PreviewTest::fitLeavesHalfAnElementOnEverySide_data() {
+  QTest::addColumn<QString>("script");
+  QTest::addColumn<bool>("positions");
+  QTest::newRow("45 ascending") << addLine(1, 45) << false;
+  QTest::newRow("45 ascending, positions") << addLine(1, 45) << true;
+  QTest::newRow("1000 wide keys, positions") << QString("fill 1000 4294967295 7\n") << true;
+  QTest::newRow("wide binomial") << "tab binomial\n" + addLine(1, 63) << false;
+  QTest::newRow("tall pairing path") << "tab pairing\n" + addLine(40, 1, -1) << false;
+  QTest::newRow("one key, ringed") << QString("tab lazy-fibonacci\nadd 7\nselect 7\n") << false;
+}
+
+// Fitted, the picture's painted pixels stand at least half an element from every edge of the
+// view: half an element at actual size when the zoom is below it, as drawn above it.
+void PreviewTest::fitLeavesHalfAnElementOnEverySide() {
+  QFETCH(QString, script);
+  QFETCH(bool, positions);
+  QTemporaryDir folder;
+  const QString path = folder.filePath("shape.heap");
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(script.toUtf8());
+  file.close();
+  QVERIFY(dialog->lecture().replayScript(path));
+  if (positions) press(Qt::Key_I, Qt::ControlModifier);
+  press(Qt::Key_F, Qt::ControlModifier);
+  QVERIFY(!view()->hasFocus());
+  const QImage shown = view()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRgb silver = qRgb(0xC0, 0xC0, 0xC0);
+  int left = shown.width(), top = shown.height(), right = -1, bottom = -1;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) == silver) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  QVERIFY(right >= 0);
+  const double scale = std::max(1.0, pane().zoom());
+  const QString where = QString("zoom %1, painted %2..%3 x %4..%5 in %6 x %7")
+                            .arg(pane().zoom())
+                            .arg(left)
+                            .arg(right)
+                            .arg(top)
+                            .arg(bottom)
+                            .arg(shown.width())
+                            .arg(shown.height());
+  QVERIFY2(left >= 24 * scale, qPrintable(where));
+  QVERIFY2(shown.width() - 1 - right >= 24 * scale, qPrintable(where));
+  QVERIFY2(top >= 16 * scale, qPrintable(where));
+  QVERIFY2(shown.height() - 1 - bottom >= 16 * scale, qPrintable(where));
 }
 
 void PreviewTest::highlightedResultComesIntoView() {

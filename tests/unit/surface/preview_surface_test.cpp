@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <utility>
 
 namespace heapdemo {
@@ -178,27 +180,64 @@ TEST(PreviewSurface, ZoomStepsStayWithinTheirBoundsAndLandOnActualSize) {
   EXPECT_EQ(zoom, 1.0);
 }
 
+// The margins: half an element (24 x 16) and 3 pixels of slack, in view pixels below actual
+// size and in layout pixels above it.
 TEST_F(StartingSize, FitTakesTheTighterDirectionAndNoMoreThanTheLargestZoom) {
   surface.treeLeft = 35;
   surface.treeTop = 8;
   // A 10^5-key binary heap is about three million pixels wide.
   surface.treeWidth = 3'000'035;
   surface.treeHeight = 858;
-  EXPECT_DOUBLE_EQ(surface.fittingZoom(frame), 418.0 / 3'000'000);
+  EXPECT_DOUBLE_EQ(surface.fittingZoom(frame), (418.0 - 54) / 3'000'000);
   surface.treeWidth = 435;
   surface.treeHeight = 1008;
-  EXPECT_DOUBLE_EQ(surface.fittingZoom(frame), 162.0 / 1000);
+  EXPECT_DOUBLE_EQ(surface.fittingZoom(frame), (162.0 - 38) / 1000);
+  // Above actual size the margins grow with the zoom.
   surface.treeWidth = 85;
   surface.treeHeight = 40;
+  EXPECT_DOUBLE_EQ(surface.fittingZoom(frame), 162.0 / (32 + 38));
+  surface.treeWidth = 37;
+  surface.treeHeight = 10;
   EXPECT_DOUBLE_EQ(surface.fittingZoom(frame), 4.0);
-  // Fitted, the content is no larger than the frame and stands in its middle.
-  surface.treeWidth = 3'000'035;
-  surface.treeHeight = 858;
+}
+
+struct FitCase {
+  const char* name;
+  std::int32_t width;
+  std::int32_t height;
+};
+
+class FittedTree : public StartingSize, public ::testing::WithParamInterface<FitCase> {};
+
+// Fitted and centred, the tree stands at least half an element (as drawn, and never less
+// than at actual size) from every edge of the frame, and the content is no larger than it.
+TEST_P(FittedTree, LeavesHalfAnElementOnEverySide) {
+  surface.treeLeft = 35;
+  surface.treeTop = 8;
+  surface.treeWidth = 35 + GetParam().width;
+  surface.treeHeight = 8 + GetParam().height;
   surface.zoom = surface.fittingZoom(frame);
   surface.centred = true;
-  EXPECT_LE(surface.contentWidth(), 418);
+  const double z = surface.zoom;
+  const double scale = std::max(1.0, z);
+  const double left = surface.originX(frame) + 35 * z;
+  const double top = surface.originY(frame) + 8 * z;
+  const double right = left + GetParam().width * z;
+  const double bottom = top + GetParam().height * z;
+  EXPECT_GE(left, 24 * scale);
+  EXPECT_GE(top, 16 * scale);
+  EXPECT_LE(right, PreviewSurface::visibleWidth(frame) - 24 * scale);
+  EXPECT_LE(bottom, PreviewSurface::visibleHeight(frame) - 16 * scale);
   EXPECT_LE(surface.horizontalRange(frame), 0);
+  EXPECT_LE(surface.verticalRange(frame), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FittedTree,
+                         ::testing::Values(FitCase{"Wide", 3'000'000, 850},
+                                           FitCase{"Tall", 300, 40'000},
+                                           FitCase{"FrameSized", 418, 162},
+                                           FitCase{"Small", 85, 40}, FitCase{"Tiny", 2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The tree point under the pointer stays there while the ranges allow, and the offsets are
 // clamped where they do not.

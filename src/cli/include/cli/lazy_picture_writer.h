@@ -7,6 +7,7 @@
 
 #include "heaps/heap_kind.h"
 #include "heaps/priority_heap.h"
+#include "render/picture_options.h"
 
 namespace heapdemo {
 
@@ -21,7 +22,7 @@ class LazyPictureWriter {
 
   // As writeHeapPicture.
   std::string operator()(const std::filesystem::path& path, const PriorityHeap* heap, HeapKind kind,
-                         Key lastResult);
+                         Key lastResult, const PictureOptions& options);
   // As writeStepsHandout.
   std::string handout(const std::filesystem::path& path, OperationTrace& trace);
 

@@ -16,13 +16,15 @@
 #include "demo/heap_demo.h"
 #include "heaps/heap_kind.h"
 #include "heaps/priority_heap.h"
+#include "render/picture_options.h"
 
 namespace heapdemo {
 
-// Writes the picture of a heap with lastResult highlighted to a file; answers "" on
-// success, else a one-line message naming the file and what went wrong.
-using PictureWriter = std::function<std::string(
-    const std::filesystem::path& path, const PriorityHeap* heap, HeapKind kind, Key lastResult)>;
+// Writes the picture of a heap with lastResult highlighted, showing what options name, to a
+// file; answers "" on success, else a one-line message naming the file and what went wrong.
+using PictureWriter =
+    std::function<std::string(const std::filesystem::path& path, const PriorityHeap* heap,
+                              HeapKind kind, Key lastResult, const PictureOptions& options)>;
 
 class OperationTrace;
 // Writes the frames of an operation as a PDF handout; "" or a one-line message, as above.

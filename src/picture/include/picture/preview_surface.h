@@ -71,7 +71,9 @@ class PreviewSurface {
   // The zoom Ctrl++ (up) or Ctrl+- (down) leads to from zoom: one step, within 10 % and
   // 400 %; a zoom below 10 % (a fitted picture) goes up from where it is and no lower.
   static double steppedZoom(double zoom, bool up);
-  // The zoom that fits the tree whole into the frame (at most 400 %).
+  // The zoom that fits the tree whole into the frame (at most 400 %), with a margin of at
+  // least half an element on every side: half an element at actual size below 100 %, half an
+  // element as drawn above it. The tree's extent is its painting's, texts and rings included.
   double fittingZoom(const PixelRect& frame) const;
   // Changes the zoom (and whether the tree is centred) keeping the tree point under (x, y)
   // of the frame's interior where it is, as far as the ranges allow.

@@ -39,9 +39,12 @@ class LectureTools : public QObject {
   void clearHeap(bool ask);
   void undo();
   void redo();
-  // The picture as heapdemo-cli render writes it; "" or a message naming what went wrong.
+  // The picture as the window shows it (its layout, positions, ranks and selection), as
+  // heapdemo-cli render writes it with the same options; "" or a message naming what went
+  // wrong.
   QString savePicture(const QString& path);
-  // The picture as an image and the text form as plain text, onto the clipboard.
+  // The picture as an image (as savePicture draws it) and the text form as plain text, onto
+  // the clipboard.
   void copyPicture();
   // Every tab's standing changes as a script; "" or a message.
   QString saveScript(const QString& path);

@@ -15,6 +15,7 @@
 #include "picture/preview_surface.h"
 #include "picture/resize_rule.h"
 #include "picture/tree_layout.h"
+#include "render/heap_scene.h"
 
 class QGroupBox;
 class QPainter;
@@ -57,8 +58,11 @@ class PreviewPane : public QWidget {
   PixelRect frameRect() const;
   PixelRect horizontalBarRect() const;
   const PreviewSurface& surface() const { return surface_; }
-  const TreeLayout& layout() const { return layout_; }
+  const TreeLayout& layout() const { return scene_.layout(); }
   Options options() const { return options_; }
+  // What the picture shows now, for a picture file that is to show the same: the options
+  // and the selection the last refresh drew.
+  const PictureOptions& pictureOptions() const { return drawn_; }
   double zoom() const { return surface_.zoom; }
   // The picture at actual size on the whole surface, or the whole tree where it reaches
   // further, as the view shows a block of it there. For tests: it is as large as the tree.
@@ -76,7 +80,7 @@ class PreviewPane : public QWidget {
   // The element drawn in the selection ring, 0 for none; takes effect at the next refresh.
   void setSelection(NodeRef selected) { selected_ = selected; }
   // Lets go of the heap before it is released; the next refresh names the next one.
-  void forgetHeap() { heap_ = nullptr; }
+  void forgetHeap();
 
   void zoomIn();
   void zoomOut();
@@ -142,14 +146,14 @@ class PreviewPane : public QWidget {
   QScrollBar* horizontalBar = nullptr;
   PreviewView* view = nullptr;
   PreviewSurface surface_;
-  TreeLayout layout_;
+  // The layout and style of the picture, as the picture files draw it.
+  HeapScene scene_;
   std::optional<HeapKind> kind_;
-  Key lastResult_ = 0;
   const PriorityHeap* heap_ = nullptr;
   Options options_;
-  // What the kinds beyond the course's add to the picture.
-  PaintStyle extras() const;
   NodeRef selected_ = 0;
+  // The options and selection the scene was drawn with.
+  PictureOptions drawn_;
   // A thumb set from a scroll handler must not come back as a new action.
   bool scrolling = false;
 };
