@@ -1,21 +1,17 @@
 #include "ui/help_window.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
-#include <QHelpEngineCore>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -26,6 +22,7 @@
 #include <utility>
 
 #include "texts/translations.h"
+#include "ui/help_collection_cache.h"
 
 namespace heapdemo {
 
@@ -52,25 +49,6 @@ class HelpBrowser : public QTextBrowser {
  private:
   QHelpEngine& engine_;
 };
-
-// Qt Help keeps its search index in a folder beside the collection and may update the
-// collection itself, so an installed, read-only collection is used through a copy in the
-// user's cache, made again whenever the installed one is newer.
-QString writableCollection(const QString& file) {
-  const QFileInfo original(file);
-  if (QFileInfo(original.absolutePath()).isWritable()) return original.absoluteFilePath();
-  const QString cacheRoot = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-  if (cacheRoot.isEmpty() || !QDir().mkpath(cacheRoot + "/help"))
-    return original.absoluteFilePath();
-  const QString copy = cacheRoot + "/help/" + original.fileName();
-  const QFileInfo existing(copy);
-  if (existing.exists() && existing.lastModified() >= original.lastModified()) return copy;
-  QFile::remove(copy);
-  QHelpEngineCore source(original.absoluteFilePath());
-  // The copy names the documentation files relative to its own place, so they need no copy.
-  if (source.setupData() && source.copyCollectionFile(copy)) return copy;
-  return original.absoluteFilePath();
-}
 
 // The full-text query syntax reads characters such as '-' as operators, so a word holding one
 // (the tab text "d-кучи") is searched as a phrase, as the pages write it.
@@ -162,11 +140,14 @@ QList<QUrl> HelpWindow::searchHits() const {
 bool HelpWindow::setUp() {
   if (engine_) return true;
   if (collectionFile_.isEmpty() || !QFileInfo(collectionFile_).isFile()) return false;
-  const QString usable = writableCollection(collectionFile_);
+  // The engine writes to its collection and beside it, so it works on a copy in the cache,
+  // whoever runs the program: the installed collection stays as the package put it.
+  const QString usable = HelpCollectionCache::copyFor(collectionFile_);
+  if (usable.isEmpty()) return false;
   auto engine = std::make_unique<QHelpEngine>(usable);
-  // A writable collection is allowed to bring its record of the documentation up to date; a
-  // fresh copy has none yet and could show no page without it.
-  engine->setReadOnly(!QFileInfo(usable).isWritable());
+  // The copy may bring its record of the documentation up to date; a fresh one has none yet
+  // and could show no page without it.
+  engine->setReadOnly(false);
   // Creating the search engine before setupData lets the setup start the indexing.
   QHelpSearchEngine* search = engine->searchEngine();
   if (!engine->setupData() || engine->registeredDocumentations().isEmpty()) return false;

@@ -1,13 +1,17 @@
 // The help window on a private copy of the built collection, so that parallel test runs never
 // share a search index.
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngineCore>
 #include <QHelpSearchQueryWidget>
 #include <QImage>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,8 +24,10 @@
 #include "gui_test_main.h"
 #include "texts/step_words.h"
 #include "texts/translations.h"
+#include "ui/help_collection_cache.h"
 #include "ui/help_window.h"
 
+using heapdemo::HelpCollectionCache;
 using heapdemo::HelpWindow;
 
 class HelpWindowTest : public QObject {
@@ -41,7 +47,9 @@ class HelpWindowTest : public QObject {
   void englishCollectionHasThePagesOfTheRussianOne();
   void stepPageHasThePseudocodeTheWindowShows_data();
   void stepPageHasThePseudocodeTheWindowShows();
-  void readOnlyCollectionIsUsedThroughCacheCopy();
+  void collectionFolderStaysAsItWas_data();
+  void collectionFolderStaysAsItWas();
+  void cacheCopyFollowsTheCollection();
   void unusableCollectionShowsNothing_data();
   void unusableCollectionShowsNothing();
   void defaultCollectionFollowsOverrideElseBuildTree();
@@ -66,6 +74,11 @@ QString HelpWindowTest::copyCollection(const QString& name) {
 
 void HelpWindowTest::initTestCase() {
   QVERIFY(scratch_.isValid());
+  // The cache folder in the scratch folder: XDG_CACHE_HOME for a normal run, the home folder
+  // for the standard paths' test mode, which puts it under ~/.qttest.
+  qputenv("XDG_CACHE_HOME", scratch_.filePath("cache").toLocal8Bit());
+  qputenv("HOME", scratch_.filePath("home").toLocal8Bit());
+  QVERIFY(HelpCollectionCache::folder().startsWith(scratch_.path() + '/'));
   QVERIFY2(QFileInfo::exists(HEAPDEMO_HELP_DIR "/Vornel.qhc"), "build the help collection first");
   QVERIFY2(QFileInfo::exists(HEAPDEMO_HELP_DIR "/Vornel_en.qhc"),
            "build the help collection first");
@@ -263,18 +276,56 @@ void HelpWindowTest::stepPageHasThePseudocodeTheWindowShows() {
   }
 }
 
-// An installed collection lies in a folder that the user cannot write to.
-void HelpWindowTest::readOnlyCollectionIsUsedThroughCacheCopy() {
+namespace {
+
+// Every file and folder under folder, hidden ones included, with its size, time and a hash of
+// its bytes: two equal listings mean nothing was created, removed or changed there.
+QMap<QString, QString> listing(const QString& folder) {
+  QMap<QString, QString> found;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo info(it.next());
+    QString entry = QString::number(info.size()) + ' ' +
+                    QString::number(info.lastModified().toMSecsSinceEpoch());
+    QFile file(info.filePath());
+    if (info.isFile() && file.open(QIODevice::ReadOnly))
+      entry += ' ' + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+    found.insert(info.filePath(), entry);
+  }
+  return found;
+}
+
+// The folder in the cache that holds the copy of collection, found by its file name.
+QString cachedCopyOf(const QString& collection) {
+  QDirIterator it(HelpCollectionCache::folder(), {QFileInfo(collection).fileName()}, QDir::Files,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString copy = it.next();
+    QFile stamp(QFileInfo(copy).absolutePath() + "/source");
+    if (stamp.open(QIODevice::ReadOnly) && stamp.readLine().trimmed() == collection.toUtf8())
+      return copy;
+  }
+  return QString();
+}
+
+}  // namespace
+
+void HelpWindowTest::collectionFolderStaysAsItWas_data() {
+  QTest::addColumn<bool>("readOnly");
+  // Writable is the case of root and the installed collection, or of a build tree.
+  QTest::newRow("writable folder") << false;
+  QTest::newRow("read-only folder") << true;
+}
+
+// Opening the contents and searching, which builds the full-text index, creates, changes and
+// removes nothing beside the collection; the index lies in the cache folder.
+void HelpWindowTest::collectionFolderStaysAsItWas() {
+  QFETCH(bool, readOnly);
   const QString collection = copyCollection();
   const QString folder = QFileInfo(collection).absolutePath();
-  QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-  const bool writable = QFileInfo(folder).isWritable();
-  if (writable) {
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QSKIP("this user can write to any folder");
-  }
-  const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
-  qputenv("XDG_CACHE_HOME", scratch_.filePath("cache").toLocal8Bit());
+  if (readOnly) QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+  const QMap<QString, QString> before = listing(folder);
   {
     HelpWindow window(collection);
     QSignalSpy finished(&window, &HelpWindow::searchFinished);
@@ -284,14 +335,57 @@ void HelpWindowTest::readOnlyCollectionIsUsedThroughCacheCopy() {
     QVERIFY(finished.wait(20000));
     QVERIFY(!window.searchHits().isEmpty());
   }
+  const QMap<QString, QString> after = listing(folder);
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  if (savedCache.isEmpty())
-    qunsetenv("XDG_CACHE_HOME");
-  else
-    qputenv("XDG_CACHE_HOME", savedCache);
-  QVERIFY(!QFileInfo::exists(folder + "/.Vornel"));
-  QVERIFY(QFileInfo::exists(scratch_.filePath("cache") + "/" + QCoreApplication::applicationName() +
-                            "/help/Vornel.qhc"));
+  QCOMPARE(after.keys(), before.keys());
+  QCOMPARE(after, before);
+
+  const QString copy = cachedCopyOf(collection);
+  QVERIFY2(!copy.isEmpty(), qPrintable(HelpCollectionCache::folder()));
+  QVERIFY(copy.startsWith(scratch_.path() + '/'));
+  // The full-text index: a database that the engine names after the collection.
+  const QFileInfo index(QFileInfo(copy).absolutePath() + "/.Vornel/fts");
+  QVERIFY(index.isFile());
+  QVERIFY(index.size() > 0);
+}
+
+// A new version of the collection, or an older one put back, shows its own pages, not the
+// cached copy's; the copy of a collection that is gone is removed.
+void HelpWindowTest::cacheCopyFollowsTheCollection() {
+  const QString collection = copyCollection();
+  const QString folder = QFileInfo(collection).absolutePath();
+  {
+    HelpWindow window(collection);
+    QVERIFY(window.showContents());
+    QCOMPARE(window.currentPageTitle(), QString::fromUtf8("Кучи: приоритетные очереди"));
+  }
+  const QString firstCopy = cachedCopyOf(collection);
+  QVERIFY(!firstCopy.isEmpty());
+
+  // The English collection under the Russian one's name, dated a day earlier.
+  QVERIFY(QFile::remove(collection));
+  QVERIFY(QFile::copy(QStringLiteral(HEAPDEMO_HELP_DIR "/Vornel_en.qhc"), collection));
+  QVERIFY(
+      QFile::copy(QStringLiteral(HEAPDEMO_HELP_DIR "/Vornel_en.qch"), folder + "/Vornel_en.qch"));
+  {
+    QFile replaced(collection);
+    QVERIFY(replaced.open(QIODevice::ReadWrite));
+    QVERIFY(replaced.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                                 QFileDevice::FileModificationTime));
+  }
+  {
+    HelpWindow window(collection);
+    QVERIFY(window.showContents());
+    QCOMPARE(window.currentPageTitle(), QString("Heaps: priority queues"));
+  }
+  QCOMPARE(cachedCopyOf(collection), firstCopy);
+
+  QVERIFY(QDir(folder).removeRecursively());
+  {
+    HelpWindow other(copyCollection());
+    QVERIFY(other.showContents());
+  }
+  QVERIFY(!QFileInfo::exists(QFileInfo(firstCopy).absolutePath()));
 }
 
 void HelpWindowTest::unusableCollectionShowsNothing_data() {
