@@ -14,8 +14,11 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <algorithm>
@@ -38,6 +41,12 @@ class HelpWindowTest : public QObject {
 
   void contentsOpenOnIndexPage();
   void enterOnContentsItemOpensItsPage();
+  void singleClickInContentsOpensItsPage();
+  void pageOpenedFromOutsideIsHighlightedInContents_data();
+  void pageOpenedFromOutsideIsHighlightedInContents();
+  void backForwardAndHomeByButtonsAndKeys();
+  void escapeAndCtrlWCloseTheWindow_data();
+  void escapeAndCtrlWCloseTheWindow();
   void searchForTabTextFindsItsPage_data();
   void searchForTabTextFindsItsPage();
   void secondSearchRunsOnReadyIndex();
@@ -119,6 +128,179 @@ void HelpWindowTest::enterOnContentsItemOpensItsPage() {
   QTest::keyClick(contents, Qt::Key_Return);
   QTRY_VERIFY(window.currentUrl().path().endsWith("/fibonacci.html"));
   QCOMPARE(window.currentPageTitle(), QString::fromUtf8("Кучи Фибоначчи"));
+}
+
+namespace {
+
+// The item of Contents titled title, once the contents are built; invalid when there is none.
+QModelIndex contentsItem(QHelpContentWidget* contents, const QString& title) {
+  if (!QTest::qWaitFor([contents] { return contents->model()->rowCount() > 0; })) return {};
+  const QModelIndexList found =
+      contents->model()->match(contents->model()->index(0, 0), Qt::DisplayRole, title, 1,
+                               Qt::MatchExactly | Qt::MatchRecursive);
+  return found.value(0);
+}
+
+void clickItem(QHelpContentWidget* contents, const QModelIndex& item) {
+  contents->scrollTo(item);
+  QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, contents->visualRect(item).center());
+}
+
+// Contents shows title as its current, selected item, scrolled into view.
+bool highlights(QHelpContentWidget* contents, const QString& title) {
+  const QModelIndex current = contents->currentIndex();
+  return current.isValid() && current.data().toString() == title &&
+         contents->selectionModel()->isSelected(current) &&
+         contents->viewport()->rect().contains(contents->visualRect(current));
+}
+
+}  // namespace
+
+void HelpWindowTest::singleClickInContentsOpensItsPage() {
+  HelpWindow window(copyCollection());
+  QVERIFY(window.showContents());
+  auto* contents = window.findChild<QHelpContentWidget*>();
+  const QModelIndex binary = contentsItem(contents, QString::fromUtf8("Бинарные кучи"));
+  QVERIFY(binary.isValid());
+  clickItem(contents, binary);
+  QTRY_VERIFY(window.currentUrl().path().endsWith("/binary.html"));
+  QCOMPARE(window.currentPageTitle(), QString::fromUtf8("Бинарные кучи"));
+
+  // A double click opens the page once: one step back is the page before it.
+  const QModelIndex skew = contentsItem(contents, QString::fromUtf8("Косые кучи"));
+  contents->scrollTo(skew);
+  // As a real double click arrives: a click, then the double-click event and its release.
+  const QPoint skewPoint = contents->visualRect(skew).center();
+  QSignalSpy activated(contents, &QHelpContentWidget::linkActivated);
+  QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, skewPoint);
+  QTest::mouseDClick(contents->viewport(), Qt::LeftButton, {}, skewPoint);
+  QTest::mouseRelease(contents->viewport(), Qt::LeftButton, {}, skewPoint);
+  QTRY_VERIFY(window.currentUrl().path().endsWith("/skew.html"));
+  QCOMPARE(activated.count(), 1);
+  QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
+  QTRY_VERIFY(window.currentUrl().path().endsWith("/binary.html"));
+}
+
+void HelpWindowTest::pageOpenedFromOutsideIsHighlightedInContents_data() {
+  QTest::addColumn<QString>("search");
+  QTest::addColumn<QString>("page");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<bool>("openedBefore");
+  // F1 in the steps window opens its page, F1 on a tab searches for the tab's kind.
+  QTest::newRow("steps page") << ""
+                              << "/steps.html" << QString::fromUtf8("Пошаговый просмотр") << false;
+  QTest::newRow("last page, window open")
+      << ""
+      << "/lecture.html" << QString::fromUtf8("Подготовка и проведение лекции") << true;
+  QTest::newRow("search") << QString::fromUtf8("Фибоначчи") << "/fibonacci.html"
+                          << QString::fromUtf8("Кучи Фибоначчи") << false;
+  QTest::newRow("search, window open") << QString::fromUtf8("Левосторонние") << "/leftist.html"
+                                       << QString::fromUtf8("Левосторонние кучи") << true;
+}
+
+void HelpWindowTest::pageOpenedFromOutsideIsHighlightedInContents() {
+  QFETCH(QString, search);
+  QFETCH(QString, page);
+  QFETCH(QString, title);
+  QFETCH(bool, openedBefore);
+  HelpWindow window(copyCollection());
+  // Short, so that the last items need scrolling to.
+  window.resize(820, 160);
+  if (openedBefore) {
+    QVERIFY(window.showContents());
+    QVERIFY(contentsItem(window.findChild<QHelpContentWidget*>(), title).isValid());
+  }
+  QSignalSpy finished(&window, &HelpWindow::searchFinished);
+  if (search.isEmpty()) {
+    QVERIFY(window.showPage(page));
+  } else {
+    QVERIFY(window.showSearch(search));
+    QVERIFY(finished.wait(20000));
+  }
+  QTRY_VERIFY(window.currentUrl().path().endsWith(page));
+  auto* contents = window.findChild<QHelpContentWidget*>();
+  // Seen when the user turns to Contents.
+  window.findChild<QTabWidget*>()->setCurrentIndex(0);
+  QTRY_VERIFY2(highlights(contents, title), qPrintable(contents->currentIndex().data().toString()));
+}
+
+// Back and Forward walk the pages opened, Home opens the contents page; the keys work with
+// the focus in Contents and in the page, and each page is highlighted in Contents.
+void HelpWindowTest::backForwardAndHomeByButtonsAndKeys() {
+  HelpWindow window(copyCollection());
+  QVERIFY(window.showContents());
+  auto* contents = window.findChild<QHelpContentWidget*>();
+  auto* browser = window.findChild<QTextBrowser*>("helpBrowser");
+  auto* back = window.findChild<QToolButton*>("helpBackButton");
+  auto* forward = window.findChild<QToolButton*>("helpForwardButton");
+  auto* home = window.findChild<QToolButton*>("helpHomeButton");
+  QVERIFY(back && forward && home);
+  QVERIFY(back->isVisible());
+  QCOMPARE(back->text(), QString::fromUtf8("Назад"));
+  QCOMPARE(forward->text(), QString::fromUtf8("Вперёд"));
+  QCOMPARE(home->text(), QString::fromUtf8("Домой"));
+  QVERIFY(back->toolTip().contains("Alt+"));
+  QVERIFY(!back->isEnabled());
+  QVERIFY(!forward->isEnabled());
+
+  const QString index = QString::fromUtf8("Кучи: приоритетные очереди");
+  const QString binary = QString::fromUtf8("Бинарные кучи");
+  const QString dary = QString::fromUtf8("d-кучи");
+  clickItem(contents, contentsItem(contents, binary));
+  QTRY_COMPARE(window.currentPageTitle(), binary);
+  clickItem(contents, contentsItem(contents, dary));
+  QTRY_COMPARE(window.currentPageTitle(), dary);
+  QVERIFY(back->isEnabled());
+
+  struct Step {
+    const char* what;
+    QWidget* target;  // the button to click, or the widget with the focus for the key
+    Qt::Key key;
+    const QString& title;
+    bool backEnabled;
+    bool forwardEnabled;
+  };
+  const Step steps[] = {
+      {"Back button", back, Qt::Key_unknown, binary, true, true},
+      {"Alt+Left in Contents", contents, Qt::Key_Left, index, false, true},
+      {"Alt+Right in the page", browser, Qt::Key_Right, binary, true, true},
+      {"Forward button", forward, Qt::Key_unknown, dary, true, false},
+      {"Alt+Home in the page", browser, Qt::Key_Home, index, true, false},
+      {"Alt+Left after Home", contents, Qt::Key_Left, dary, true, true},
+      {"Home button", home, Qt::Key_unknown, index, true, false},
+  };
+  for (const Step& step : steps) {
+    if (step.key == Qt::Key_unknown) {
+      QTest::mouseClick(step.target, Qt::LeftButton);
+    } else {
+      step.target->setFocus();
+      QTest::keyClick(step.target, step.key, Qt::AltModifier);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(window.currentPageTitle(), step.title, 2000);
+    QVERIFY2(highlights(contents, step.title), step.what);
+    QCOMPARE(back->isEnabled(), step.backEnabled);
+    QCOMPARE(forward->isEnabled(), step.forwardEnabled);
+  }
+  QVERIFY(window.isVisible());
+}
+
+void HelpWindowTest::escapeAndCtrlWCloseTheWindow_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+  QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+}
+
+void HelpWindowTest::escapeAndCtrlWCloseTheWindow() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  HelpWindow window(copyCollection());
+  QVERIFY(window.showContents());
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QWidget* browser = window.findChild<QTextBrowser*>("helpBrowser");
+  browser->setFocus();
+  QTest::keyClick(browser, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QTRY_VERIFY(!window.isVisible());
 }
 
 void HelpWindowTest::searchForTabTextFindsItsPage_data() {
