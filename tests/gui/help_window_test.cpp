@@ -27,6 +27,7 @@
 #include "gui_test_main.h"
 #include "texts/step_words.h"
 #include "texts/translations.h"
+#include "texts/version.h"
 #include "ui/help_collection_cache.h"
 #include "ui/help_window.h"
 
@@ -54,6 +55,8 @@ class HelpWindowTest : public QObject {
   void everyLinkAndPictureOfThePagesResolves_data();
   void everyLinkAndPictureOfThePagesResolves();
   void englishCollectionHasThePagesOfTheRussianOne();
+  void contentsPageNamesTheVersion_data();
+  void contentsPageNamesTheVersion();
   void stepPageHasThePseudocodeTheWindowShows_data();
   void stepPageHasThePseudocodeTheWindowShows();
   void collectionFolderStaysAsItWas_data();
@@ -431,6 +434,27 @@ void HelpWindowTest::englishCollectionHasThePagesOfTheRussianOne() {
     QVERIFY2(!cyrillic.match(enText).hasMatch(),
              qPrintable(enPage.fileName() + ": " + cyrillic.match(enText).captured(0)));
   }
+}
+
+void HelpWindowTest::contentsPageNamesTheVersion_data() {
+  QTest::addColumn<QString>("collection");
+  QTest::addColumn<QString>("line");
+  QTest::newRow("Russian") << "Vornel" << QString::fromUtf8("Пример работы с кучами, версия %1.");
+  QTest::newRow("English") << "Vornel_en"
+                           << "Heap demo, version %1.";
+}
+
+// The version that --version prints stands under the contents page's title, as shown.
+void HelpWindowTest::contentsPageNamesTheVersion() {
+  QFETCH(QString, collection);
+  QFETCH(QString, line);
+  HelpWindow window(copyCollection(collection));
+  QVERIFY(window.showContents());
+  const QString text = window.findChild<QTextBrowser*>("helpBrowser")->toPlainText();
+  const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+  QVERIFY(lines.size() > 2);
+  QCOMPARE(lines.at(1).trimmed(), line.arg(QString::fromLatin1(heapdemo::kVersion)));
+  QVERIFY(!text.contains('@'));
 }
 
 void HelpWindowTest::stepPageHasThePseudocodeTheWindowShows_data() {
