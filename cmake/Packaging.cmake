@@ -32,9 +32,42 @@ if(TARGET heapdemo)
           RENAME io.github.heapdemo.metainfo.xml)
 endif()
 
-# --- Debian package ---------------------------------------------------------------------------
 set(HEAPDEMO_PACKAGE_MAINTAINER "heapdemo maintainers <maintainers@heapdemo.invalid>"
     CACHE STRING "The Maintainer field of the Debian package")
+
+# --- Copyright file ---------------------------------------------------------------------------
+# Debian's machine-readable copyright file, made from LICENSE so that the two never differ:
+# the notice's first line gives the Copyright field, the rest is the licence's full text,
+# indented by one space with " ." for an empty line, as the format asks.
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE license_lines ENCODING UTF-8)
+list(POP_FRONT license_lines license_notice)
+string(REGEX REPLACE "^Copyright \\(c\\) " "" license_holders "${license_notice}")
+list(POP_FRONT license_lines)  # the empty line after the notice
+set(license_text "")
+foreach(line IN LISTS license_lines)
+  if(line STREQUAL "")
+    string(APPEND license_text " .\n")
+  else()
+    string(APPEND license_text " ${line}\n")
+  endif()
+endforeach()
+set(copyright_file ${CMAKE_CURRENT_BINARY_DIR}/copyright)
+file(WRITE ${copyright_file}.new
+  "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+  "Upstream-Name: heapdemo\n"
+  "Upstream-Contact: ${HEAPDEMO_PACKAGE_MAINTAINER}\n"
+  "\n"
+  "Files: *\n"
+  "Copyright: ${license_holders}\n"
+  "License: MIT\n"
+  "\n"
+  "License: MIT\n"
+  "${license_text}")
+configure_file(${copyright_file}.new ${copyright_file} COPYONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+install(FILES ${copyright_file} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# --- Debian package ---------------------------------------------------------------------------
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME heapdemo)

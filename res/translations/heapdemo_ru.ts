@@ -312,6 +312,18 @@
             <source>Search</source>
             <translation>Поиск</translation>
         </message>
+        <message>
+            <source>Back</source>
+            <translation>Назад</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Вперёд</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Домой</translation>
+        </message>
     </context>
     <context>
         <name>heapdemo::AboutDialog</name>

@@ -1,24 +1,23 @@
 #include "ui/help_window.h"
 
+#include <QAction>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
-#include <QHelpEngineCore>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QStringList>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,6 +25,7 @@
 #include <utility>
 
 #include "texts/translations.h"
+#include "ui/help_collection_cache.h"
 
 namespace heapdemo {
 
@@ -52,25 +52,6 @@ class HelpBrowser : public QTextBrowser {
  private:
   QHelpEngine& engine_;
 };
-
-// Qt Help keeps its search index in a folder beside the collection and may update the
-// collection itself, so an installed, read-only collection is used through a copy in the
-// user's cache, made again whenever the installed one is newer.
-QString writableCollection(const QString& file) {
-  const QFileInfo original(file);
-  if (QFileInfo(original.absolutePath()).isWritable()) return original.absoluteFilePath();
-  const QString cacheRoot = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-  if (cacheRoot.isEmpty() || !QDir().mkpath(cacheRoot + "/help"))
-    return original.absoluteFilePath();
-  const QString copy = cacheRoot + "/help/" + original.fileName();
-  const QFileInfo existing(copy);
-  if (existing.exists() && existing.lastModified() >= original.lastModified()) return copy;
-  QFile::remove(copy);
-  QHelpEngineCore source(original.absoluteFilePath());
-  // The copy names the documentation files relative to its own place, so they need no copy.
-  if (source.setupData() && source.copyCollectionFile(copy)) return copy;
-  return original.absoluteFilePath();
-}
 
 // The full-text query syntax reads characters such as '-' as operators, so a word holding one
 // (the tab text "d-кучи") is searched as a phrase, as the pages write it.
@@ -162,11 +143,14 @@ QList<QUrl> HelpWindow::searchHits() const {
 bool HelpWindow::setUp() {
   if (engine_) return true;
   if (collectionFile_.isEmpty() || !QFileInfo(collectionFile_).isFile()) return false;
-  const QString usable = writableCollection(collectionFile_);
+  // The engine writes to its collection and beside it, so it works on a copy in the cache,
+  // whoever runs the program: the installed collection stays as the package put it.
+  const QString usable = HelpCollectionCache::copyFor(collectionFile_);
+  if (usable.isEmpty()) return false;
   auto engine = std::make_unique<QHelpEngine>(usable);
-  // A writable collection is allowed to bring its record of the documentation up to date; a
-  // fresh copy has none yet and could show no page without it.
-  engine->setReadOnly(!QFileInfo(usable).isWritable());
+  // The copy may bring its record of the documentation up to date; a fresh one has none yet
+  // and could show no page without it.
+  engine->setReadOnly(false);
   // Creating the search engine before setupData lets the setup start the indexing.
   QHelpSearchEngine* search = engine->searchEngine();
   if (!engine->setupData() || engine->registeredDocumentations().isEmpty()) return false;
@@ -206,6 +190,7 @@ void HelpWindow::buildWidgets() {
 
   browser_ = new HelpBrowser(*engine_, this);
   browser_->setObjectName("helpBrowser");
+  QToolBar* toolBar = buildToolBar();
 
   auto* splitter = new QSplitter(Qt::Horizontal);
   splitter->addWidget(tabs_);
@@ -214,10 +199,18 @@ void HelpWindow::buildWidgets() {
   splitter->setSizes({240, 580});
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(toolBar);
   layout->addWidget(splitter);
 
   const auto showPage = [this](const QUrl& url) { browser_->setSource(url); };
   connect(contents, &QHelpContentWidget::linkActivated, this, showPage);
+  // One click opens a page, as in a web page's table of contents; Enter and a double click
+  // (linkActivated) still do.
+  connect(contents, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+    if (const QHelpContentItem* item = engine_->contentModel()->contentItemAt(index))
+      browser_->setSource(item->url());
+  });
   connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, showPage);
   connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this, [this, search] {
     searchText_ = search->queryWidget()->searchInput();
@@ -226,19 +219,81 @@ void HelpWindow::buildWidgets() {
     if (indexReady_) runPendingSearch();
   });
   connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this,
-          &HelpWindow::selectCurrentInContents);
-  connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::selectCurrentInContents);
+          [this] { selectInContents(browser_->source()); });
+  // The page from the signal: while a new page is opened the browser's source() still names
+  // the one before it.
+  connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::selectInContents);
+}
+
+// Back, Forward and Home, with the keys of web browsers; they act wherever the focus is in the
+// window, the contents and the search field included.
+QToolBar* HelpWindow::buildToolBar() {
+  auto* toolBar = new QToolBar(this);
+  toolBar->setObjectName("helpToolBar");
+  toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  toolBar->setFloatable(false);
+  toolBar->setMovable(false);
+  struct Button {
+    const char* name;
+    QString text;
+    const char* themeIcon;
+    QStyle::StandardPixmap styleIcon;
+    QList<QKeySequence> keys;
+  };
+  const Button buttons[] = {
+      {"helpBack",
+       tr("Back"),
+       "go-previous",
+       QStyle::SP_ArrowBack,
+       {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)}},
+      {"helpForward",
+       tr("Forward"),
+       "go-next",
+       QStyle::SP_ArrowForward,
+       {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)}},
+      {"helpHome",
+       tr("Home"),
+       "go-home",
+       QStyle::SP_DirHomeIcon,
+       {QKeySequence(Qt::ALT | Qt::Key_Home), QKeySequence(Qt::Key_HomePage)}},
+  };
+  QList<QAction*> actions;
+  for (const Button& button : buttons) {
+    QAction* action = toolBar->addAction(QIcon::fromTheme(QString::fromLatin1(button.themeIcon),
+                                                          style()->standardIcon(button.styleIcon)),
+                                         button.text);
+    action->setObjectName(QString::fromLatin1(button.name));
+    action->setShortcuts(button.keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setToolTip(button.text + " (" +
+                       button.keys.constFirst().toString(QKeySequence::NativeText) + ')');
+    toolBar->widgetForAction(action)->setObjectName(QString::fromLatin1(button.name) + "Button");
+    actions.append(action);
+  }
+  QAction* back = actions[0];
+  QAction* forward = actions[1];
+  QAction* home = actions[2];
+  back->setEnabled(false);
+  forward->setEnabled(false);
+  connect(back, &QAction::triggered, browser_, &QTextBrowser::backward);
+  connect(forward, &QAction::triggered, browser_, &QTextBrowser::forward);
+  connect(home, &QAction::triggered, this, [this] { openTopic(kTopic); });
+  connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+  return toolBar;
 }
 
 void HelpWindow::openTopic(const QString& topic) {
   browser_->setSource(QUrl("qthelp://" + namespaceName_ + kVirtualFolder + topic));
 }
 
-void HelpWindow::selectCurrentInContents() {
+void HelpWindow::selectInContents(const QUrl& page) {
   QHelpContentWidget* contents = engine_->contentWidget();
   contents->expandToDepth(0);
-  const QModelIndex current = contents->indexOf(browser_->source().adjusted(QUrl::RemoveFragment));
-  if (current.isValid()) contents->setCurrentIndex(current);
+  const QModelIndex current = contents->indexOf(page.adjusted(QUrl::RemoveFragment));
+  if (!current.isValid()) return;
+  contents->setCurrentIndex(current);
+  contents->scrollTo(current);
 }
 
 void HelpWindow::runPendingSearch() {

@@ -1,7 +1,13 @@
-// The compiled-in pictures: sizes, formats and the places of the strip that the window uses.
+// The compiled-in pictures: sizes, formats and the places of the strip that the window uses;
+// the scalable icon and the larger sizes the build renders from it.
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "gui_test_main.h"
 #include "picture_names.h"
@@ -16,6 +22,9 @@ class AboutPicturesTest : public QObject {
   void sizeAndColourDepth();
   void stripCellsInUseAreDrawnOthersWhite();
   void iconsHaveTransparentCorners();
+  void scalableIconDrawsThe32PixelIcon();
+  void largerIconsAreRenderedFromTheScalableOne_data();
+  void largerIconsAreRenderedFromTheScalableOne();
 };
 
 namespace {
@@ -90,6 +99,71 @@ void AboutPicturesTest::iconsHaveTransparentCorners() {
     QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(icon.pixel(icon.width() - 1, 0)), 0);
   }
+}
+
+namespace {
+
+QImage renderSvg(const QString& file, int size) {
+  QSvgRenderer renderer(file);
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  renderer.render(&painter, QRectF(0, 0, size, size));
+  return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// How far apart two pixels are: the largest difference of a channel, colours weighted by
+// alpha, so that any colour of a transparent pixel counts as the same.
+int distance(QRgb a, QRgb b) {
+  const auto channel = [](QRgb p, int c) { return c * qAlpha(p) / 255; };
+  return std::max({std::abs(qAlpha(a) - qAlpha(b)),
+                   std::abs(channel(a, qRed(a)) - channel(b, qRed(b))),
+                   std::abs(channel(a, qGreen(a)) - channel(b, qGreen(b))),
+                   std::abs(channel(a, qBlue(a)) - channel(b, qBlue(b)))});
+}
+
+}  // namespace
+
+// The same cubes and letters at the same places: rendered at 32 pixels, the SVG gives the
+// pixel art back but for the anti-aliased edges of the outlines.
+void AboutPicturesTest::scalableIconDrawsThe32PixelIcon() {
+  const QImage drawn(pictures::kAppIcon32);
+  const QImage rendered = renderSvg(QStringLiteral(HEAPDEMO_ICON_SVG), 32);
+  QVERIFY(!rendered.isNull());
+  int same = 0;
+  int far = 0;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const int d = distance(drawn.pixel(x, y), rendered.pixel(x, y));
+      if (d <= 16) ++same;
+      if (d > 128) ++far;
+    }
+  }
+  QVERIFY2(same >= 32 * 32 * 98 / 100, qPrintable(QString::number(same)));
+  QVERIFY2(far <= 4, qPrintable(QString::number(far)));
+}
+
+void AboutPicturesTest::largerIconsAreRenderedFromTheScalableOne_data() {
+  QTest::addColumn<int>("size");
+  for (int size : {48, 64, 128, 256}) QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+void AboutPicturesTest::largerIconsAreRenderedFromTheScalableOne() {
+  QFETCH(int, size);
+  const QString path = QStringLiteral(HEAPDEMO_ICON_DIR "/%1/heapdemo.png").arg(size);
+  QFile file(path);
+  QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+  const QByteArray bytes = file.readAll();
+  QCOMPARE(pngColourType(bytes), 6);
+  const QImage icon = QImage::fromData(bytes).convertToFormat(QImage::Format_ARGB32);
+  QCOMPARE(icon.size(), QSize(size, size));
+  QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+  const QImage rendered = renderSvg(QStringLiteral(HEAPDEMO_ICON_SVG), size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      QVERIFY2(distance(icon.pixel(x, y), rendered.pixel(x, y)) <= 1,
+               qPrintable(QString("%1,%2").arg(x).arg(y)));
 }
 
 HEAPDEMO_GUI_TEST_MAIN(AboutPicturesTest)

@@ -1,5 +1,5 @@
 // The application object: its run shows the main dialog modally and returns when it ends;
-// its options, read by the program itself.
+// its options, read by the program itself before any display is opened.
 #include <QApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "texts/version.h"
 #include "ui/demo_app.h"
 #include "ui/main_dialog.h"
 
@@ -80,8 +81,20 @@ void DemoAppTest::optionsAreReadBeforeAnyWindow_data() {
                                           << "HEAPDEMO_LANG names no language: 'xx'";
   QTest::newRow("help names the script") << QStringList{"--help"} << "" << 0 << "[SCRIPT]"
                                          << "";
-  QTest::newRow("version") << QStringList{"--version"} << "" << 0 << "heapdemo 1."
-                           << "";
+  const QString version = QStringLiteral("heapdemo %1\n").arg(heapdemo::kVersion);
+  QTest::newRow("version") << QStringList{"--version"} << "" << 0 << version << "";
+  QTest::newRow("short version") << QStringList{"-v"} << "" << 0 << version << "";
+  QTest::newRow("short help") << QStringList{"-h"} << "" << 0 << "--lang <language>"
+                              << "";
+  QTest::newRow("help with Qt's options")
+      << QStringList{"--help-all"} << "" << 0 << "--platform <name>"
+      << "";
+  QTest::newRow("Qt's options before the version")
+      << QStringList{"-platform", "offscreen", "-style=fusion", "-reverse", "--version"} << "" << 0
+      << version << "";
+  QTest::newRow("Qt's option's value is no script")
+      << QStringList{"-platform", "offscreen", "a.heap", "b.heap"} << "" << 2 << ""
+      << "one script at most, not 2";
   QTest::newRow("two scripts") << QStringList{"a.heap", "b.heap"} << "" << 2 << ""
                                << "one script at most, not 2";
 }
@@ -93,8 +106,10 @@ void DemoAppTest::optionsAreReadBeforeAnyWindow() {
   QFETCH(QString, out);
   QFETCH(QString, err);
   QProcess program;
+  // No display of any kind: the answers come before the window system is touched.
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
+  for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    env.remove(QString::fromLatin1(display));
   env.remove("HEAPDEMO_LANG");
   // The program reads its settings; not the user's.
   const QTemporaryDir home;
@@ -108,7 +123,7 @@ void DemoAppTest::optionsAreReadBeforeAnyWindow() {
   QCOMPARE(program.exitCode(), status);
   const QString shown = QString::fromLocal8Bit(program.readAllStandardOutput());
   const QString said = QString::fromLocal8Bit(program.readAllStandardError());
-  QVERIFY2(shown.contains(out), qPrintable(shown));
+  QVERIFY2(out.endsWith('\n') ? shown == out : shown.contains(out), qPrintable(shown));
   QVERIFY2(said.contains(err), qPrintable(said));
 }
 

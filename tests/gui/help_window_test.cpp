@@ -1,17 +1,24 @@
 // The help window on a private copy of the built collection, so that parallel test runs never
 // share a search index.
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngineCore>
 #include <QHelpSearchQueryWidget>
 #include <QImage>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <algorithm>
@@ -20,8 +27,11 @@
 #include "gui_test_main.h"
 #include "texts/step_words.h"
 #include "texts/translations.h"
+#include "texts/version.h"
+#include "ui/help_collection_cache.h"
 #include "ui/help_window.h"
 
+using heapdemo::HelpCollectionCache;
 using heapdemo::HelpWindow;
 
 class HelpWindowTest : public QObject {
@@ -32,6 +42,12 @@ class HelpWindowTest : public QObject {
 
   void contentsOpenOnIndexPage();
   void enterOnContentsItemOpensItsPage();
+  void singleClickInContentsOpensItsPage();
+  void pageOpenedFromOutsideIsHighlightedInContents_data();
+  void pageOpenedFromOutsideIsHighlightedInContents();
+  void backForwardAndHomeByButtonsAndKeys();
+  void escapeAndCtrlWCloseTheWindow_data();
+  void escapeAndCtrlWCloseTheWindow();
   void searchForTabTextFindsItsPage_data();
   void searchForTabTextFindsItsPage();
   void secondSearchRunsOnReadyIndex();
@@ -39,9 +55,13 @@ class HelpWindowTest : public QObject {
   void everyLinkAndPictureOfThePagesResolves_data();
   void everyLinkAndPictureOfThePagesResolves();
   void englishCollectionHasThePagesOfTheRussianOne();
+  void contentsPageNamesTheVersion_data();
+  void contentsPageNamesTheVersion();
   void stepPageHasThePseudocodeTheWindowShows_data();
   void stepPageHasThePseudocodeTheWindowShows();
-  void readOnlyCollectionIsUsedThroughCacheCopy();
+  void collectionFolderStaysAsItWas_data();
+  void collectionFolderStaysAsItWas();
+  void cacheCopyFollowsTheCollection();
   void unusableCollectionShowsNothing_data();
   void unusableCollectionShowsNothing();
   void defaultCollectionFollowsOverrideElseBuildTree();
@@ -66,6 +86,11 @@ QString HelpWindowTest::copyCollection(const QString& name) {
 
 void HelpWindowTest::initTestCase() {
   QVERIFY(scratch_.isValid());
+  // The cache folder in the scratch folder: XDG_CACHE_HOME for a normal run, the home folder
+  // for the standard paths' test mode, which puts it under ~/.qttest.
+  qputenv("XDG_CACHE_HOME", scratch_.filePath("cache").toLocal8Bit());
+  qputenv("HOME", scratch_.filePath("home").toLocal8Bit());
+  QVERIFY(HelpCollectionCache::folder().startsWith(scratch_.path() + '/'));
   QVERIFY2(QFileInfo::exists(HEAPDEMO_HELP_DIR "/Vornel.qhc"), "build the help collection first");
   QVERIFY2(QFileInfo::exists(HEAPDEMO_HELP_DIR "/Vornel_en.qhc"),
            "build the help collection first");
@@ -106,6 +131,179 @@ void HelpWindowTest::enterOnContentsItemOpensItsPage() {
   QTest::keyClick(contents, Qt::Key_Return);
   QTRY_VERIFY(window.currentUrl().path().endsWith("/fibonacci.html"));
   QCOMPARE(window.currentPageTitle(), QString::fromUtf8("Кучи Фибоначчи"));
+}
+
+namespace {
+
+// The item of Contents titled title, once the contents are built; invalid when there is none.
+QModelIndex contentsItem(QHelpContentWidget* contents, const QString& title) {
+  if (!QTest::qWaitFor([contents] { return contents->model()->rowCount() > 0; })) return {};
+  const QModelIndexList found =
+      contents->model()->match(contents->model()->index(0, 0), Qt::DisplayRole, title, 1,
+                               Qt::MatchExactly | Qt::MatchRecursive);
+  return found.value(0);
+}
+
+void clickItem(QHelpContentWidget* contents, const QModelIndex& item) {
+  contents->scrollTo(item);
+  QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, contents->visualRect(item).center());
+}
+
+// Contents shows title as its current, selected item, scrolled into view.
+bool highlights(QHelpContentWidget* contents, const QString& title) {
+  const QModelIndex current = contents->currentIndex();
+  return current.isValid() && current.data().toString() == title &&
+         contents->selectionModel()->isSelected(current) &&
+         contents->viewport()->rect().contains(contents->visualRect(current));
+}
+
+}  // namespace
+
+void HelpWindowTest::singleClickInContentsOpensItsPage() {
+  HelpWindow window(copyCollection());
+  QVERIFY(window.showContents());
+  auto* contents = window.findChild<QHelpContentWidget*>();
+  const QModelIndex binary = contentsItem(contents, QString::fromUtf8("Бинарные кучи"));
+  QVERIFY(binary.isValid());
+  clickItem(contents, binary);
+  QTRY_VERIFY(window.currentUrl().path().endsWith("/binary.html"));
+  QCOMPARE(window.currentPageTitle(), QString::fromUtf8("Бинарные кучи"));
+
+  // A double click opens the page once: one step back is the page before it.
+  const QModelIndex skew = contentsItem(contents, QString::fromUtf8("Косые кучи"));
+  contents->scrollTo(skew);
+  // As a real double click arrives: a click, then the double-click event and its release.
+  const QPoint skewPoint = contents->visualRect(skew).center();
+  QSignalSpy activated(contents, &QHelpContentWidget::linkActivated);
+  QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, skewPoint);
+  QTest::mouseDClick(contents->viewport(), Qt::LeftButton, {}, skewPoint);
+  QTest::mouseRelease(contents->viewport(), Qt::LeftButton, {}, skewPoint);
+  QTRY_VERIFY(window.currentUrl().path().endsWith("/skew.html"));
+  QCOMPARE(activated.count(), 1);
+  QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
+  QTRY_VERIFY(window.currentUrl().path().endsWith("/binary.html"));
+}
+
+void HelpWindowTest::pageOpenedFromOutsideIsHighlightedInContents_data() {
+  QTest::addColumn<QString>("search");
+  QTest::addColumn<QString>("page");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<bool>("openedBefore");
+  // F1 in the steps window opens its page, F1 on a tab searches for the tab's kind.
+  QTest::newRow("steps page") << ""
+                              << "/steps.html" << QString::fromUtf8("Пошаговый просмотр") << false;
+  QTest::newRow("last page, window open")
+      << ""
+      << "/lecture.html" << QString::fromUtf8("Подготовка и проведение лекции") << true;
+  QTest::newRow("search") << QString::fromUtf8("Фибоначчи") << "/fibonacci.html"
+                          << QString::fromUtf8("Кучи Фибоначчи") << false;
+  QTest::newRow("search, window open") << QString::fromUtf8("Левосторонние") << "/leftist.html"
+                                       << QString::fromUtf8("Левосторонние кучи") << true;
+}
+
+void HelpWindowTest::pageOpenedFromOutsideIsHighlightedInContents() {
+  QFETCH(QString, search);
+  QFETCH(QString, page);
+  QFETCH(QString, title);
+  QFETCH(bool, openedBefore);
+  HelpWindow window(copyCollection());
+  // Short, so that the last items need scrolling to.
+  window.resize(820, 160);
+  if (openedBefore) {
+    QVERIFY(window.showContents());
+    QVERIFY(contentsItem(window.findChild<QHelpContentWidget*>(), title).isValid());
+  }
+  QSignalSpy finished(&window, &HelpWindow::searchFinished);
+  if (search.isEmpty()) {
+    QVERIFY(window.showPage(page));
+  } else {
+    QVERIFY(window.showSearch(search));
+    QVERIFY(finished.wait(20000));
+  }
+  QTRY_VERIFY(window.currentUrl().path().endsWith(page));
+  auto* contents = window.findChild<QHelpContentWidget*>();
+  // Seen when the user turns to Contents.
+  window.findChild<QTabWidget*>()->setCurrentIndex(0);
+  QTRY_VERIFY2(highlights(contents, title), qPrintable(contents->currentIndex().data().toString()));
+}
+
+// Back and Forward walk the pages opened, Home opens the contents page; the keys work with
+// the focus in Contents and in the page, and each page is highlighted in Contents.
+void HelpWindowTest::backForwardAndHomeByButtonsAndKeys() {
+  HelpWindow window(copyCollection());
+  QVERIFY(window.showContents());
+  auto* contents = window.findChild<QHelpContentWidget*>();
+  auto* browser = window.findChild<QTextBrowser*>("helpBrowser");
+  auto* back = window.findChild<QToolButton*>("helpBackButton");
+  auto* forward = window.findChild<QToolButton*>("helpForwardButton");
+  auto* home = window.findChild<QToolButton*>("helpHomeButton");
+  QVERIFY(back && forward && home);
+  QVERIFY(back->isVisible());
+  QCOMPARE(back->text(), QString::fromUtf8("Назад"));
+  QCOMPARE(forward->text(), QString::fromUtf8("Вперёд"));
+  QCOMPARE(home->text(), QString::fromUtf8("Домой"));
+  QVERIFY(back->toolTip().contains("Alt+"));
+  QVERIFY(!back->isEnabled());
+  QVERIFY(!forward->isEnabled());
+
+  const QString index = QString::fromUtf8("Кучи: приоритетные очереди");
+  const QString binary = QString::fromUtf8("Бинарные кучи");
+  const QString dary = QString::fromUtf8("d-кучи");
+  clickItem(contents, contentsItem(contents, binary));
+  QTRY_COMPARE(window.currentPageTitle(), binary);
+  clickItem(contents, contentsItem(contents, dary));
+  QTRY_COMPARE(window.currentPageTitle(), dary);
+  QVERIFY(back->isEnabled());
+
+  struct Step {
+    const char* what;
+    QWidget* target;  // the button to click, or the widget with the focus for the key
+    Qt::Key key;
+    const QString& title;
+    bool backEnabled;
+    bool forwardEnabled;
+  };
+  const Step steps[] = {
+      {"Back button", back, Qt::Key_unknown, binary, true, true},
+      {"Alt+Left in Contents", contents, Qt::Key_Left, index, false, true},
+      {"Alt+Right in the page", browser, Qt::Key_Right, binary, true, true},
+      {"Forward button", forward, Qt::Key_unknown, dary, true, false},
+      {"Alt+Home in the page", browser, Qt::Key_Home, index, true, false},
+      {"Alt+Left after Home", contents, Qt::Key_Left, dary, true, true},
+      {"Home button", home, Qt::Key_unknown, index, true, false},
+  };
+  for (const Step& step : steps) {
+    if (step.key == Qt::Key_unknown) {
+      QTest::mouseClick(step.target, Qt::LeftButton);
+    } else {
+      step.target->setFocus();
+      QTest::keyClick(step.target, step.key, Qt::AltModifier);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(window.currentPageTitle(), step.title, 2000);
+    QVERIFY2(highlights(contents, step.title), step.what);
+    QCOMPARE(back->isEnabled(), step.backEnabled);
+    QCOMPARE(forward->isEnabled(), step.forwardEnabled);
+  }
+  QVERIFY(window.isVisible());
+}
+
+void HelpWindowTest::escapeAndCtrlWCloseTheWindow_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+  QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+}
+
+void HelpWindowTest::escapeAndCtrlWCloseTheWindow() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  HelpWindow window(copyCollection());
+  QVERIFY(window.showContents());
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QWidget* browser = window.findChild<QTextBrowser*>("helpBrowser");
+  browser->setFocus();
+  QTest::keyClick(browser, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QTRY_VERIFY(!window.isVisible());
 }
 
 void HelpWindowTest::searchForTabTextFindsItsPage_data() {
@@ -238,6 +436,27 @@ void HelpWindowTest::englishCollectionHasThePagesOfTheRussianOne() {
   }
 }
 
+void HelpWindowTest::contentsPageNamesTheVersion_data() {
+  QTest::addColumn<QString>("collection");
+  QTest::addColumn<QString>("line");
+  QTest::newRow("Russian") << "Vornel" << QString::fromUtf8("Пример работы с кучами, версия %1.");
+  QTest::newRow("English") << "Vornel_en"
+                           << "Heap demo, version %1.";
+}
+
+// The version that --version prints stands under the contents page's title, as shown.
+void HelpWindowTest::contentsPageNamesTheVersion() {
+  QFETCH(QString, collection);
+  QFETCH(QString, line);
+  HelpWindow window(copyCollection(collection));
+  QVERIFY(window.showContents());
+  const QString text = window.findChild<QTextBrowser*>("helpBrowser")->toPlainText();
+  const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+  QVERIFY(lines.size() > 2);
+  QCOMPARE(lines.at(1).trimmed(), line.arg(QString::fromLatin1(heapdemo::kVersion)));
+  QVERIFY(!text.contains('@'));
+}
+
 void HelpWindowTest::stepPageHasThePseudocodeTheWindowShows_data() {
   QTest::addColumn<QString>("collection");
   QTest::addColumn<int>("language");
@@ -263,18 +482,56 @@ void HelpWindowTest::stepPageHasThePseudocodeTheWindowShows() {
   }
 }
 
-// An installed collection lies in a folder that the user cannot write to.
-void HelpWindowTest::readOnlyCollectionIsUsedThroughCacheCopy() {
+namespace {
+
+// Every file and folder under folder, hidden ones included, with its size, time and a hash of
+// its bytes: two equal listings mean nothing was created, removed or changed there.
+QMap<QString, QString> listing(const QString& folder) {
+  QMap<QString, QString> found;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo info(it.next());
+    QString entry = QString::number(info.size()) + ' ' +
+                    QString::number(info.lastModified().toMSecsSinceEpoch());
+    QFile file(info.filePath());
+    if (info.isFile() && file.open(QIODevice::ReadOnly))
+      entry += ' ' + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+    found.insert(info.filePath(), entry);
+  }
+  return found;
+}
+
+// The folder in the cache that holds the copy of collection, found by its file name.
+QString cachedCopyOf(const QString& collection) {
+  QDirIterator it(HelpCollectionCache::folder(), {QFileInfo(collection).fileName()}, QDir::Files,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString copy = it.next();
+    QFile stamp(QFileInfo(copy).absolutePath() + "/source");
+    if (stamp.open(QIODevice::ReadOnly) && stamp.readLine().trimmed() == collection.toUtf8())
+      return copy;
+  }
+  return QString();
+}
+
+}  // namespace
+
+void HelpWindowTest::collectionFolderStaysAsItWas_data() {
+  QTest::addColumn<bool>("readOnly");
+  // Writable is the case of root and the installed collection, or of a build tree.
+  QTest::newRow("writable folder") << false;
+  QTest::newRow("read-only folder") << true;
+}
+
+// Opening the contents and searching, which builds the full-text index, creates, changes and
+// removes nothing beside the collection; the index lies in the cache folder.
+void HelpWindowTest::collectionFolderStaysAsItWas() {
+  QFETCH(bool, readOnly);
   const QString collection = copyCollection();
   const QString folder = QFileInfo(collection).absolutePath();
-  QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-  const bool writable = QFileInfo(folder).isWritable();
-  if (writable) {
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QSKIP("this user can write to any folder");
-  }
-  const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
-  qputenv("XDG_CACHE_HOME", scratch_.filePath("cache").toLocal8Bit());
+  if (readOnly) QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+  const QMap<QString, QString> before = listing(folder);
   {
     HelpWindow window(collection);
     QSignalSpy finished(&window, &HelpWindow::searchFinished);
@@ -284,14 +541,57 @@ void HelpWindowTest::readOnlyCollectionIsUsedThroughCacheCopy() {
     QVERIFY(finished.wait(20000));
     QVERIFY(!window.searchHits().isEmpty());
   }
+  const QMap<QString, QString> after = listing(folder);
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  if (savedCache.isEmpty())
-    qunsetenv("XDG_CACHE_HOME");
-  else
-    qputenv("XDG_CACHE_HOME", savedCache);
-  QVERIFY(!QFileInfo::exists(folder + "/.Vornel"));
-  QVERIFY(QFileInfo::exists(scratch_.filePath("cache") + "/" + QCoreApplication::applicationName() +
-                            "/help/Vornel.qhc"));
+  QCOMPARE(after.keys(), before.keys());
+  QCOMPARE(after, before);
+
+  const QString copy = cachedCopyOf(collection);
+  QVERIFY2(!copy.isEmpty(), qPrintable(HelpCollectionCache::folder()));
+  QVERIFY(copy.startsWith(scratch_.path() + '/'));
+  // The full-text index: a database that the engine names after the collection.
+  const QFileInfo index(QFileInfo(copy).absolutePath() + "/.Vornel/fts");
+  QVERIFY(index.isFile());
+  QVERIFY(index.size() > 0);
+}
+
+// A new version of the collection, or an older one put back, shows its own pages, not the
+// cached copy's; the copy of a collection that is gone is removed.
+void HelpWindowTest::cacheCopyFollowsTheCollection() {
+  const QString collection = copyCollection();
+  const QString folder = QFileInfo(collection).absolutePath();
+  {
+    HelpWindow window(collection);
+    QVERIFY(window.showContents());
+    QCOMPARE(window.currentPageTitle(), QString::fromUtf8("Кучи: приоритетные очереди"));
+  }
+  const QString firstCopy = cachedCopyOf(collection);
+  QVERIFY(!firstCopy.isEmpty());
+
+  // The English collection under the Russian one's name, dated a day earlier.
+  QVERIFY(QFile::remove(collection));
+  QVERIFY(QFile::copy(QStringLiteral(HEAPDEMO_HELP_DIR "/Vornel_en.qhc"), collection));
+  QVERIFY(
+      QFile::copy(QStringLiteral(HEAPDEMO_HELP_DIR "/Vornel_en.qch"), folder + "/Vornel_en.qch"));
+  {
+    QFile replaced(collection);
+    QVERIFY(replaced.open(QIODevice::ReadWrite));
+    QVERIFY(replaced.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                                 QFileDevice::FileModificationTime));
+  }
+  {
+    HelpWindow window(collection);
+    QVERIFY(window.showContents());
+    QCOMPARE(window.currentPageTitle(), QString("Heaps: priority queues"));
+  }
+  QCOMPARE(cachedCopyOf(collection), firstCopy);
+
+  QVERIFY(QDir(folder).removeRecursively());
+  {
+    HelpWindow other(copyCollection());
+    QVERIFY(other.showContents());
+  }
+  QVERIFY(!QFileInfo::exists(QFileInfo(firstCopy).absolutePath()));
 }
 
 void HelpWindowTest::unusableCollectionShowsNothing_data() {

@@ -2,29 +2,29 @@
 
 #include <QApplication>
 #include <memory>
-#include <optional>
 
 #include "texts/translations.h"
+#include "ui/demo_options.h"
 
 namespace heapdemo {
 
-// The application: reads its options, speaks the chosen language, runs the main dialog
-// modally, and the program ends when it ends.
+// The application: speaks the language its options chose, runs the main dialog modally,
+// and the program ends when it ends.
 class DemoApp : public QApplication {
  public:
-  DemoApp(int& argc, char** argv);
+  // options as DemoOptions::read found them; their exit status, if any, is not looked at.
+  DemoApp(int& argc, char** argv, const DemoOptions& options = {});
+
+  // Sets the names the settings and --version use; called before any application object,
+  // so that the options are read with them. Cost: constant.
+  static void nameTheProgram();
 
   // Shows the main dialog and waits until it ends; the exit status of the program: 0
-  // whichever way the dialog ended, 2 when the options were wrong (nothing is shown then).
+  // whichever way the dialog ended.
   int run();
 
  private:
-  // The language from --lang, HEAPDEMO_LANG or Russian; none, with the message printed, when
-  // the options are wrong.
-  std::optional<Language> readOptions();
-
   std::unique_ptr<Translations> translations;
-  bool badOptions = false;
   // The script named on the command line, replayed once the window shows.
   QString script;
 };

@@ -8,12 +8,13 @@
 class QHelpEngine;
 class QTabWidget;
 class QTextBrowser;
+class QToolBar;
 
 namespace heapdemo {
 
 // The help window: table of contents, full-text search and the page browser on one Qt Help
-// collection. Nothing is loaded before the first show, so a window whose collection is
-// missing costs nothing and shows nothing.
+// collection, with Back, Forward and Home (Alt+Left, Alt+Right, Alt+Home). Nothing is loaded before
+// the first show, so a window whose collection is missing costs nothing and shows nothing.
 class HelpWindow : public QWidget {
   Q_OBJECT
 
@@ -54,8 +55,10 @@ class HelpWindow : public QWidget {
  private:
   bool setUp();
   void buildWidgets();
+  QToolBar* buildToolBar();
   void openTopic(const QString& topic);
-  void selectCurrentInContents();
+  // Makes page the current, selected item of Contents, scrolled into view.
+  void selectInContents(const QUrl& page);
   void runPendingSearch();
   void present();
   void placeBesideParent();
