@@ -1967,6 +1967,38 @@ render, ...), пропускаются, и последняя строка вы�
     <context>
         <name>PictureFile</name>
         <message>
+            <source>cannot write picture "%1": %2</source>
+            <translation>не удаётся записать рисунок "%1": %2</translation>
+        </message>
+        <message>
+            <source>cannot start the SVG drawing</source>
+            <translation>не удаётся начать рисунок SVG</translation>
+        </message>
+        <message>
+            <source>cannot start the PDF drawing</source>
+            <translation>не удаётся начать рисунок PDF</translation>
+        </message>
+        <message>
+            <source>the picture is %1 x %2 pixels, and PNG holds at most %3 a side; write it as SVG (a name ending in .svg), which has no such limit</source>
+            <translation>рисунок размером %1 x %2 пикселей, а PNG вмещает не больше %3 по стороне; запишите его в SVG (имя с расширением .svg): там такого предела нет</translation>
+        </message>
+        <message>
+            <source>the picture is %1 x %2 pixels, too large to hold in memory here</source>
+            <translation>рисунок размером %1 x %2 пикселей слишком велик, чтобы уместиться здесь в памяти</translation>
+        </message>
+        <message>
+            <source>PNG encoding failed: %1</source>
+            <translation>не удалось закодировать PNG: %1</translation>
+        </message>
+        <message>
+            <source>cannot write the picture: %1</source>
+            <translation>не удаётся записать рисунок: %1</translation>
+        </message>
+        <message>
+            <source>unexpected failure</source>
+            <translation>непредвиденный сбой</translation>
+        </message>
+        <message>
             <source>The binary heap</source>
             <translation>Бинарная куча</translation>
         </message>
@@ -2087,6 +2119,36 @@ render, ...), пропускаются, и последняя строка вы�
                 <numerusform>%n операции над отдельными ключами пропущены: они есть не у всех видов куч.</numerusform>
                 <numerusform>%n операций над отдельными ключами пропущено: они есть не у всех видов куч.</numerusform>
             </translation>
+        </message>
+    </context>
+    <context>
+        <name>FramePicture</name>
+        <message>
+            <source>cannot write handout "%1": %2</source>
+            <translation>не удаётся записать раздаточный материал "%1": %2</translation>
+        </message>
+        <message>
+            <source>cannot start the PDF drawing</source>
+            <translation>не удаётся начать рисунок PDF</translation>
+        </message>
+    </context>
+    <context>
+        <name>PictureTarget</name>
+        <message>
+            <source>too many levels of symbolic links</source>
+            <translation>слишком много уровней символьных ссылок</translation>
+        </message>
+        <message>
+            <source>it is a folder</source>
+            <translation>это папка</translation>
+        </message>
+        <message>
+            <source>the folder "%1" does not exist</source>
+            <translation>папки "%1" нет</translation>
+        </message>
+        <message>
+            <source>"%1" is not a folder</source>
+            <translation>"%1" — не папка</translation>
         </message>
     </context>
 </TS>

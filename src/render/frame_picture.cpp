@@ -12,6 +12,7 @@
 #include "render/heap_picture.h"
 #include "render/painter_canvas.h"
 #include "texts/step_words.h"
+#include "texts/translations.h"
 #include "texts/vocabulary.h"
 
 namespace heapdemo {
@@ -33,7 +34,9 @@ constexpr int kResolution = 96;
 constexpr int kMargin = 48;
 
 std::string failure(const std::filesystem::path& path, const std::string& reason) {
-  std::string text = "cannot write handout \"" + path.string() + "\": " + reason;
+  std::string text = Translations::text("FramePicture", "cannot write handout \"%1\": %2")
+                         .arg(QString::fromStdString(path.string()), QString::fromStdString(reason))
+                         .toStdString();
   std::replace(text.begin(), text.end(), '\n', ' ');
   return text;
 }
@@ -99,7 +102,9 @@ std::string writeHandout(const std::filesystem::path& path, OperationTrace& trac
     writer.setPageOrientation(QPageLayout::Landscape);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
-    if (!painter.begin(&writer)) return failure(path, "cannot start the PDF drawing");
+    if (!painter.begin(&writer))
+      return failure(
+          path, Translations::text("FramePicture", "cannot start the PDF drawing").toStdString());
     const QRect page =
         QRect(0, 0, writer.width(), writer.height()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
     for (std::size_t i = 0; i < trace.frameCount(); ++i) {

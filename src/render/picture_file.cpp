@@ -34,8 +34,15 @@ std::string oneLine(std::string text) {
   return text;
 }
 
+// A message of the picture writer in the program's language.
+QString words(const char* source) {
+  return Translations::text("PictureFile", source);
+}
+
 std::string failure(const std::filesystem::path& path, const std::string& reason) {
-  return oneLine("cannot write picture \"" + path.string() + "\": " + reason);
+  return oneLine(words("cannot write picture \"%1\": %2")
+                     .arg(QString::fromStdString(path.string()), QString::fromStdString(reason))
+                     .toStdString());
 }
 
 // What the picture shows, for a drawing's title: the heap and its number of keys, in the
@@ -67,7 +74,7 @@ std::string writeSvg(QIODevice& file, const HeapScene& scene, HeapKind kind) {
   // The resolution of an image, so that text measures as it did when sizing.
   generator.setResolution(QImage(1, 1, QImage::Format_RGB32).logicalDpiX());
   QPainter painter;
-  if (!painter.begin(&generator)) return "cannot start the SVG drawing";
+  if (!painter.begin(&generator)) return words("cannot start the SVG drawing").toStdString();
   scene.paint(painter);
   painter.end();
   return "";
@@ -94,7 +101,7 @@ std::string writePdf(QIODevice& file, const HeapScene& scene, HeapKind kind) {
                                QPageSize::Point, QString(), QPageSize::ExactMatch));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   QPainter painter;
-  if (!painter.begin(&writer)) return "cannot start the PDF drawing";
+  if (!painter.begin(&writer)) return words("cannot start the PDF drawing").toStdString();
   scene.paint(painter);
   painter.end();
   return "";
@@ -103,9 +110,13 @@ std::string writePdf(QIODevice& file, const HeapScene& scene, HeapKind kind) {
 // Why a PNG of this size cannot be made, before any memory is spent on it; "" when it can.
 std::string pngRefusal(QSize size) {
   if (size.width() <= kLargestPngSide && size.height() <= kLargestPngSide) return "";
-  return "the picture is " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
-         " pixels, and PNG holds at most " + std::to_string(kLargestPngSide) +
-         " a side; write it as SVG (a name ending in .svg), which has no such limit";
+  return words(
+             "the picture is %1 x %2 pixels, and PNG holds at most %3 a side; write it as SVG (a "
+             "name ending in .svg), which has no such limit")
+      .arg(size.width())
+      .arg(size.height())
+      .arg(kLargestPngSide)
+      .toStdString();
 }
 
 std::string writePng(QIODevice& file, const HeapScene& scene) {
@@ -113,10 +124,13 @@ std::string writePng(QIODevice& file, const HeapScene& scene) {
   if (const std::string refusal = pngRefusal(size); !refusal.empty()) return refusal;
   const QImage image = renderScene(scene);
   if (image.isNull()) {
-    return "the picture is " + std::to_string(size.width()) + " x " +
-           std::to_string(size.height()) + " pixels, too large to hold in memory here";
+    return words("the picture is %1 x %2 pixels, too large to hold in memory here")
+        .arg(size.width())
+        .arg(size.height())
+        .toStdString();
   }
-  if (!image.save(&file, "PNG")) return "PNG encoding failed: " + file.errorString().toStdString();
+  if (!image.save(&file, "PNG"))
+    return words("PNG encoding failed: %1").arg(file.errorString()).toStdString();
   return "";
 }
 
@@ -153,9 +167,12 @@ std::string writeHeapPng(QIODevice& device, const PriorityHeap* heap, HeapKind k
                          const PictureOptions& options) {
   try {
     const std::string problem = writePng(device, HeapScene(heap, kind, lastResult, options));
-    return problem.empty() ? "" : oneLine("cannot write the picture: " + problem);
+    if (problem.empty()) return "";
+    return oneLine(
+        words("cannot write the picture: %1").arg(QString::fromStdString(problem)).toStdString());
   } catch (const std::exception& e) {
-    return oneLine(std::string("cannot write the picture: ") + e.what());
+    return oneLine(
+        words("cannot write the picture: %1").arg(QString::fromLocal8Bit(e.what())).toStdString());
   }
 }
 
@@ -166,7 +183,7 @@ std::string writeHeapPicture(const std::filesystem::path& path, const PriorityHe
   } catch (const std::exception& e) {
     return failure(path, e.what());
   } catch (...) {
-    return failure(path, "unexpected failure");
+    return failure(path, words("unexpected failure").toStdString());
   }
 }
 

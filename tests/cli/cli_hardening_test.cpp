@@ -136,16 +136,16 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, RefusedTargetTest,
     ::testing::Values(RefusalCase{"Folder",
                                   [](const fs::path& d) { return (d / "folder").string(); },
-                                  "it is a folder"},
+                                  "это папка"},
                       RefusalCase{"MissingFolder",
                                   [](const fs::path& d) { return (d / "none" / "x.png").string(); },
-                                  "does not exist"},
+                                  "none\" нет"},
                       RefusalCase{"FileAsFolder",
                                   [](const fs::path& d) {
                                     std::ofstream(d / "plain") << "x";
                                     return (d / "plain" / "x.png").string();
                                   },
-                                  "is not a folder"}),
+                                  "plain\" — не папка"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // 40,000 keys make a binary heap's picture over a million pixels wide: refused at once,

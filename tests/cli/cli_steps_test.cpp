@@ -473,8 +473,10 @@ TEST(CliSteps, HandoutThatCannotBeWrittenStopsWithStatusOne) {
                                   {{"HEAPDEMO_LANG", std::nullopt}});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "Ключ добавлен\n");
-  EXPECT_NE(result.err.find("строка 2: cannot write handout \"/nonexistent-folder/steps.pdf\""),
-            std::string::npos)
+  EXPECT_NE(
+      result.err.find(
+          "строка 2: не удаётся записать раздаточный материал \"/nonexistent-folder/steps.pdf\""),
+      std::string::npos)
       << result.err;
 }
 
