@@ -313,14 +313,19 @@ void MainDialog::createActions() {
     auto* add = new QShortcut(keys, this);
     connect(add, &QShortcut::activated, this, &MainDialog::addKey);
   }
-  const auto tabKeys = [this](std::initializer_list<QKeySequence> keys, int step) {
-    for (const QKeySequence& key : keys) {
-      auto* shortcut = new QShortcut(key, this);
-      connect(shortcut, &QShortcut::activated, this, [this, step] { switchTab(step); });
-    }
+  // One shortcut per direction with every spelling of its keys. X11 sends Ctrl+Shift+Tab as
+  // Backtab with Ctrl and Shift held and offers it as both Ctrl+Shift+Tab and Ctrl+Backtab:
+  // two matches, which Qt reports as ambiguous. They all mean the same here, so an ambiguous
+  // activation switches too (Qt sends one per key press).
+  const auto tabKeys = [this](const QList<QKeySequence>& keys, int step) {
+    auto* shortcut = new QShortcut(this);
+    shortcut->setKeys(keys);
+    connect(shortcut, &QShortcut::activated, this, [this, step] { switchTab(step); });
+    connect(shortcut, &QShortcut::activatedAmbiguously, this, [this, step] { switchTab(step); });
   };
   tabKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
   tabKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
            QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
           -1);
   connect(previewPane, &PreviewPane::zoomChanged, this, &MainDialog::showZoom);
