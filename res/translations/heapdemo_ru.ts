@@ -254,6 +254,10 @@
             <translation>Масштаб %1%</translation>
         </message>
         <message>
+            <source>Position %1 selected</source>
+            <translation>Позиция %1 выбрана</translation>
+        </message>
+        <message>
             <source>Heap kinds</source>
             <translation>Виды куч</translation>
         </message>
@@ -1628,6 +1632,22 @@ Options:
         <message>
             <source>Lines that would write files were skipped: %1.</source>
             <translation>Строки, которые записали бы файлы, пропущены: %1.</translation>
+        </message>
+        <message>
+            <source>Picture saved to %1</source>
+            <translation>Рисунок сохранён в файл %1</translation>
+        </message>
+        <message>
+            <source>Script saved to %1</source>
+            <translation>Сценарий сохранён в файл %1</translation>
+        </message>
+        <message>
+            <source>Script %1 opened</source>
+            <translation>Сценарий %1 открыт</translation>
+        </message>
+        <message>
+            <source>Script %1 opened up to a bad line</source>
+            <translation>Сценарий %1 выполнен до ошибочной строки</translation>
         </message>
         <message>
             <source>No demonstration has been kept yet.</source>

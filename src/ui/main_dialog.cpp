@@ -299,7 +299,7 @@ void MainDialog::createActions() {
   moreKindsAction = addAction("moreKindsAction", tr("More heap kinds"), {}, nullptr);
   moreKindsAction->setCheckable(true);
   moreKindsAction->setChecked(QSettings().value(kMoreKindsKey, false).toBool());
-  connect(moreKindsAction, &QAction::triggered, this, [this](bool on) { showMoreKinds(on); });
+  connect(moreKindsAction, &QAction::triggered, this, [this](bool on) { showMoreKinds(on, true); });
   separator();
   addAction("stepThroughAction", tr("Step through the last operation…"),
             {QKeySequence(tr("Ctrl+T"))}, &MainDialog::openSteps);
@@ -337,8 +337,8 @@ void MainDialog::createActions() {
 
 void MainDialog::selectTab(std::int32_t index) {
   QTabBar* tabs = tabControl->tabBar();
-  // A script that names one of the further kinds brings their tabs.
-  if (index >= tabs->count() && heapKindFromIndex(index)) showMoreKinds(true);
+  // A script that names one of the further kinds brings their tabs, for this run only.
+  if (index >= tabs->count() && heapKindFromIndex(index)) showMoreKinds(true, false);
   if (index < 0 || index >= tabs->count()) return;
   if (tabs->currentIndex() == index) {
     onTabChanged();
@@ -395,9 +395,9 @@ void MainDialog::pickNode(NodeRef node) {
   refreshView(heapDemo.selectNode(node));
 }
 
-void MainDialog::showMoreKinds(bool on) {
+void MainDialog::showMoreKinds(bool on, bool remember) {
   moreKindsAction->setChecked(on);
-  QSettings().setValue(kMoreKindsKey, on);
+  if (remember) QSettings().setValue(kMoreKindsKey, on);
   if (!initialised) return;
   QTabBar* tabs = tabControl->tabBar();
   const auto wanted = static_cast<int>(on ? heapKinds().size() : courseKinds().size());
@@ -427,6 +427,12 @@ void MainDialog::pickPosition(std::uint32_t position) {
   keyField->setText(QString::number(position));
   keyField->selectAll();
   keyField->setFocus();
+  // The field changed without a word: the status says what went into it.
+  showStatus(tr("Position %1 selected").arg(position));
+}
+
+void MainDialog::showStatus(const QString& text) {
+  if (statusText != nullptr) statusText->setText(text);
 }
 
 void MainDialog::nameControls() {
@@ -542,6 +548,8 @@ void MainDialog::createStatusBar() {
   statusIcon->setPixmap(imageStrip->image(kStatusImage));
   statusText = new QLabel(statusBar);
   statusText->setObjectName("statusText");
+  // File names come from outside: shown as they are, never read as markup.
+  statusText->setTextFormat(Qt::PlainText);
   statusBar->addWidget(statusIcon);
   statusBar->addWidget(statusText, 1);
   // A third part, shown only while the picture is zoomed.

@@ -53,13 +53,17 @@ class MainDialog : public QDialog {
   void selectTab(std::int32_t index);
   // Replays a script once the window is shown (heapdemo SCRIPT).
   void openAtStart(const QString& path);
-  // Adds the tabs of the kinds beyond the course's, or takes them away; remembered.
-  void showMoreKinds(bool on);
+  // Adds the tabs of the kinds beyond the course's, or takes them away; remembered for later
+  // starts only when remember is set (the user's choice, not a script's).
+  void showMoreKinds(bool on, bool remember);
 
   // Shows the outcome's text in the status bar and redraws the selected heap, then
   // repaints the preview; leaves the key field focused with all its text selected, ready
   // for the next key. O(n + picture pixels).
   void refreshView(Outcome outcome, PreviewPane::Refresh why = PreviewPane::Refresh::Operation);
+  // Shows a text of the window's own (what a file or a click did) in the status bar in place
+  // of the last outcome's, until the next refresh. O(1).
+  void showStatus(const QString& text);
   // Makes the off-screen picture anew at the current client size, sets both scroll ranges
   // from it and refreshes with the ready text. The offsets stay.
   void rebuildSurface();
