@@ -1396,6 +1396,14 @@ Options:
             <translation>Пошаговый просмотр</translation>
         </message>
         <message>
+            <source>Show positions</source>
+            <translation>Показывать позиции</translation>
+        </message>
+        <message>
+            <source>Textbook layout</source>
+            <translation>Как в учебнике</translation>
+        </message>
+        <message>
             <source>Pseudocode</source>
             <translation>Псевдокод</translation>
         </message>

@@ -380,6 +380,7 @@ void MainDialog::toggleOption(bool PreviewPane::Options::*option) {
   positionsAction->setChecked(options.positions);
   textbookAction->setChecked(options.textbook);
   ranksAction->setChecked(options.ranks);
+  if (!steps.isNull()) steps->setViewOptions(options.textbook, options.positions);
   previewPane->setSelection(heapDemo.selection());
   previewPane->refresh(heapDemo.selectedHeap(), heapKindFromIndex(heapDemo.selectedKind()),
                        heapDemo.lastResult(), PreviewPane::Refresh::TabChange);
@@ -455,6 +456,11 @@ void MainDialog::openSteps() {
     steps = new StepsWindow(this);
     connect(steps, &StepsWindow::helpRequested, this,
             [this] { helpWindow()->showPage(QStringLiteral("/steps.html")); });
+    connect(steps, &StepsWindow::textbookToggleRequested, this,
+            [this] { toggleOption(&PreviewPane::Options::textbook); });
+    connect(steps, &StepsWindow::positionsToggleRequested, this,
+            [this] { toggleOption(&PreviewPane::Options::positions); });
+    steps->setViewOptions(previewPane->options().textbook, previewPane->options().positions);
   }
   const std::int32_t kind = heapDemo.selectedKind();
   if (const auto heapKind = heapKindFromIndex(kind))
