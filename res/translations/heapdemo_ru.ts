@@ -258,6 +258,18 @@
             <translation>Позиция %1 выбрана</translation>
         </message>
         <message>
+            <source>&amp;Menu</source>
+            <translation>&amp;Меню</translation>
+        </message>
+        <message>
+            <source>Menu</source>
+            <translation>Меню</translation>
+        </message>
+        <message>
+            <source>Tools and options of the window</source>
+            <translation>Инструменты и настройки окна</translation>
+        </message>
+        <message>
             <source>Heap kinds</source>
             <translation>Виды куч</translation>
         </message>

@@ -11,6 +11,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QList>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -208,6 +209,7 @@ MainDialog::MainDialog(QWidget* parent) : QDialog(parent) {
   setWindowIcon(icon);
   createControls();
   fitFont();
+  createMenuButton();
   resize(dialogUnitsToPixelsX(kClientWidth), dialogUnitsToPixelsY(kClientHeight));
 }
 
@@ -515,6 +517,32 @@ void MainDialog::fitFont() {
   }
 }
 
+void MainDialog::createMenuButton() {
+  menuButton = new QPushButton(tr("&Menu"), this);
+  menuButton->setObjectName("menuButton");
+  menuButton->setAutoDefault(false);
+  menuButton->setToolTip(tr("Tools and options of the window"));
+  menuButton->setAccessibleName(tr("Menu"));
+  menu = new QMenu(menuButton);
+  menu->setObjectName("windowMenu");
+  // Filled each time it opens, so that it is always the picture's menu.
+  connect(menu, &QMenu::aboutToShow, this, &MainDialog::fillMenu);
+  menuButton->setMenu(menu);
+  // As tall as the buttons of the row, as wide as its caption and arrow need, its right edge
+  // on the tab strip's.
+  const PixelRect exitPlace = pixelsOf({10, 5, 54, 19});
+  const std::int32_t right = dialogUnitsToPixelsX(4 + 296);
+  const int width = menuButton->sizeHint().width();
+  menuButton->setGeometry(right - width, exitPlace.top, width, exitPlace.bottom - exitPlace.top);
+  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(menuKey, &QShortcut::activated, menuButton, &QPushButton::showMenu);
+}
+
+void MainDialog::fillMenu() {
+  menu->clear();
+  menu->addActions(previewPane->actions());
+}
+
 void MainDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!initialised) initDialog();
@@ -681,8 +709,10 @@ void MainDialog::onSize(std::int32_t cx, std::int32_t cy) {
   const std::optional<ResizeDelta> delta = ResizeRule::accept(previewPane->surface().clientRect, cx,
                                                               cy, previewPane->horizontalBarRect());
   if (!delta) return;
-  // The pane moves the bars and the frame, the window the status bar and the tab strip.
+  // The pane moves the bars and the frame, the window the status bar and the tab strip, and
+  // the menu button along the right edge.
   previewPane->follow(*delta);
+  menuButton->move(menuButton->x() + delta->dx, menuButton->y());
   for (QWidget* widget : {static_cast<QWidget*>(statusBar), static_cast<QWidget*>(tabControl)}) {
     const ResizedControl control =
         widget == statusBar ? ResizedControl::StatusBar : ResizedControl::TabControl;

@@ -5,10 +5,12 @@
 // skipped elsewhere.
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -27,6 +29,8 @@ class X11KeysTest : public QObject {
 
   void tabKeysSwitchTabs_data();
   void tabKeysSwitchTabs();
+  void menuKeysOpenTheMenu_data();
+  void menuKeysOpenTheMenu();
 
  private:
   // Presses keys (xdotool's names, e.g. "ctrl+shift+Tab") through the X server into the
@@ -87,6 +91,28 @@ void X11KeysTest::tabKeysSwitchTabs() {
   QCOMPARE(tabs()->currentIndex(), 0);
   QVERIFY(press(keys));
   QTRY_COMPARE(tabs()->currentIndex(), tab);
+}
+
+void X11KeysTest::menuKeysOpenTheMenu_data() {
+  QTest::addColumn<QString>("keys");
+  QTest::newRow("F10") << "F10";
+}
+
+void X11KeysTest::menuKeysOpenTheMenu() {
+  QFETCH(QString, keys);
+  // The menu runs its own loop: it is seen and closed from there.
+  bool opened = false;
+  QTimer poll;
+  poll.setInterval(10);
+  connect(&poll, &QTimer::timeout, [&opened] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      opened = true;
+      menu->close();
+    }
+  });
+  poll.start();
+  QVERIFY(press({keys}));
+  QTRY_VERIFY(opened);
 }
 
 HEAPDEMO_GUI_TEST_MAIN(X11KeysTest)

@@ -18,6 +18,7 @@ class QAction;
 class QKeySequence;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QStatusBar;
 
@@ -98,6 +99,11 @@ class MainDialog : public QDialog {
   // The platform's dialog font, made smaller step by step while a caption does not fit
   // its button: the template's sizes are for a smaller font than most desktops use.
   void fitFont();
+  // The menu button at the right end of the top row: the picture's menu for those who never
+  // right-click, sized to its caption at the font fitFont chose, so it never shrinks the font.
+  void createMenuButton();
+  // Fills the button's menu with the picture's menu entries, as they stand now.
+  void fillMenu();
   // What follows the controls' creation once: icons, tabs, status bar, surface, tooltips.
   void initDialog();
   void insertTabs();
@@ -149,6 +155,8 @@ class MainDialog : public QDialog {
   QPushButton* exitButton = nullptr;
   TabControl* tabControl = nullptr;
   QPushButton* helpButton = nullptr;
+  QPushButton* menuButton = nullptr;
+  QMenu* menu = nullptr;
   PreviewPane* previewPane = nullptr;
   QLineEdit* keyField = nullptr;
   QLineEdit* deltaField = nullptr;
