@@ -270,6 +270,22 @@
             <translation>Масштаб %1%</translation>
         </message>
         <message>
+            <source>Position %1 selected</source>
+            <translation>Позиция %1 выбрана</translation>
+        </message>
+        <message>
+            <source>&amp;Menu</source>
+            <translation>&amp;Меню</translation>
+        </message>
+        <message>
+            <source>Menu</source>
+            <translation>Меню</translation>
+        </message>
+        <message>
+            <source>Tools and options of the window</source>
+            <translation>Инструменты и настройки окна</translation>
+        </message>
+        <message>
             <source>Heap kinds</source>
             <translation>Виды куч</translation>
         </message>
@@ -1695,6 +1711,14 @@ render, ...), пропускаются, и последняя строка вы�
             <translation>Пошаговый просмотр</translation>
         </message>
         <message>
+            <source>Show positions</source>
+            <translation>Показывать позиции</translation>
+        </message>
+        <message>
+            <source>Textbook layout</source>
+            <translation>Как в учебнике</translation>
+        </message>
+        <message>
             <source>Pseudocode</source>
             <translation>Псевдокод</translation>
         </message>
@@ -1931,6 +1955,22 @@ render, ...), пропускаются, и последняя строка вы�
         <message>
             <source>Lines that would write files were skipped: %1.</source>
             <translation>Строки, которые записали бы файлы, пропущены: %1.</translation>
+        </message>
+        <message>
+            <source>Picture saved to %1</source>
+            <translation>Рисунок сохранён в файл %1</translation>
+        </message>
+        <message>
+            <source>Script saved to %1</source>
+            <translation>Сценарий сохранён в файл %1</translation>
+        </message>
+        <message>
+            <source>Script %1 opened</source>
+            <translation>Сценарий %1 открыт</translation>
+        </message>
+        <message>
+            <source>Script %1 opened up to a bad line</source>
+            <translation>Сценарий %1 выполнен до ошибочной строки</translation>
         </message>
         <message>
             <source>No demonstration has been kept yet.</source>

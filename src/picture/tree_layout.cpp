@@ -192,10 +192,11 @@ class LayoutBuilder {
     } else if (top && kind == HeapKind::Fibonacci) {
       // The walk shows positions 1, 2, ... and the anchor, position 0, last.
       std::rotate(walk.rbegin(), walk.rbegin() + 1, walk.rend());
-    } else if (top) {
+    } else if (top && kind == HeapKind::Binomial) {
       // Binomial roots come in decreasing degree: by increasing degree instead.
       std::reverse(walk.begin(), walk.end());
     }
+    // The other forests' walks run along their root lists already, left to right.
     return walk;
   }
 

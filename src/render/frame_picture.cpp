@@ -151,7 +151,7 @@ PaintMarks paintMarksOf(const OperationTrace& trace) {
 }
 
 void paintFramePicture(QPainter& painter, QSize size, const OperationTrace& trace,
-                       const TreeLayout& layout) {
+                       const TreeLayout& layout, bool positions) {
   painter.fillRect(0, 0, size.width(), size.height(), PainterCanvas::toQColor(kSilver));
   if (layout.empty()) return;
   const PaintMarks marks = paintMarksOf(trace);
@@ -162,6 +162,7 @@ void paintFramePicture(QPainter& painter, QSize size, const OperationTrace& trac
     style.facts = dynamic_cast<const NodeFacts*>(&trace.structure());
     style.selected = trace.record().selected;
   }
+  style.positions = positions;
   LayoutPainter(layout, trace.lastResult(), canvas, &marks, style).run();
 }
 

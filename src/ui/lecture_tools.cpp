@@ -246,7 +246,11 @@ void LectureTools::askToSavePicture() {
   if (suffix != "png" && suffix != "svg" && suffix != "pdf")
     path += filter.contains("svg") ? ".svg" : filter.contains("pdf") ? ".pdf" : ".png";
   const QString error = savePicture(path);
-  if (!error.isEmpty()) tell(tr("Save picture"), error, true);
+  if (!error.isEmpty()) {
+    tell(tr("Save picture"), error, true);
+    return;
+  }
+  window.showStatus(tr("Picture saved to %1").arg(QFileInfo(path).fileName()));
 }
 
 QString LectureTools::savePicture(const QString& path) {
@@ -283,7 +287,11 @@ void LectureTools::askToSaveScript() {
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += ".heap";
   const QString error = saveScript(path);
-  if (!error.isEmpty()) tell(tr("Save script"), error, true);
+  if (!error.isEmpty()) {
+    tell(tr("Save script"), error, true);
+    return;
+  }
+  window.showStatus(tr("Script saved to %1").arg(QFileInfo(path).fileName()));
 }
 
 QString LectureTools::saveScript(const QString& path) {
@@ -322,12 +330,18 @@ bool LectureTools::replayScript(const QString& path) {
   ScriptRunner runner(demo, out, errors, PictureWriter{}, HandoutWriter{});
   std::istringstream in(text->toStdString());
   const int status = runner.run(in);
-  // A script that worked on a further kind's tab brings those tabs, wherever it ended.
+  // A script that worked on a further kind's tab brings those tabs, wherever it ended; for
+  // this run only, since a file from outside never changes the user's settings.
   for (const HeapKindInfo& info : heapKinds())
-    if (!info.course && !demo.history(info.index()).standing().empty()) window.showMoreKinds(true);
+    if (!info.course && !demo.history(info.index()).standing().empty())
+      window.showMoreKinds(true, false);
   selectDemoTab();
   window.refreshView(runner.lastOutcome());
   const QString name = QFileInfo(path).fileName();
+  // The highlight stays the last line's; the status names what was opened.
+  window.showStatus(status == ScriptRunner::kSuccess
+                        ? tr("Script %1 opened").arg(name)
+                        : tr("Script %1 opened up to a bad line").arg(name));
   QStringList notes;
   if (status != ScriptRunner::kSuccess)
     notes << tr("%1 stopped at a bad line: %2. What the lines before it did stands.")

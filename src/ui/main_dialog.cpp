@@ -11,6 +11,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QList>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -208,6 +209,7 @@ MainDialog::MainDialog(QWidget* parent) : QDialog(parent) {
   setWindowIcon(icon);
   createControls();
   fitFont();
+  createMenuButton();
   resize(dialogUnitsToPixelsX(kClientWidth), dialogUnitsToPixelsY(kClientHeight));
 }
 
@@ -299,7 +301,7 @@ void MainDialog::createActions() {
   moreKindsAction = addAction("moreKindsAction", tr("More heap kinds"), {}, nullptr);
   moreKindsAction->setCheckable(true);
   moreKindsAction->setChecked(QSettings().value(kMoreKindsKey, false).toBool());
-  connect(moreKindsAction, &QAction::triggered, this, [this](bool on) { showMoreKinds(on); });
+  connect(moreKindsAction, &QAction::triggered, this, [this](bool on) { showMoreKinds(on, true); });
   separator();
   addAction("stepThroughAction", tr("Step through the last operation…"),
             {QKeySequence(tr("Ctrl+T"))}, &MainDialog::openSteps);
@@ -313,14 +315,19 @@ void MainDialog::createActions() {
     auto* add = new QShortcut(keys, this);
     connect(add, &QShortcut::activated, this, &MainDialog::addKey);
   }
-  const auto tabKeys = [this](std::initializer_list<QKeySequence> keys, int step) {
-    for (const QKeySequence& key : keys) {
-      auto* shortcut = new QShortcut(key, this);
-      connect(shortcut, &QShortcut::activated, this, [this, step] { switchTab(step); });
-    }
+  // One shortcut per direction with every spelling of its keys. X11 sends Ctrl+Shift+Tab as
+  // Backtab with Ctrl and Shift held and offers it as both Ctrl+Shift+Tab and Ctrl+Backtab:
+  // two matches, which Qt reports as ambiguous. They all mean the same here, so an ambiguous
+  // activation switches too (Qt sends one per key press).
+  const auto tabKeys = [this](const QList<QKeySequence>& keys, int step) {
+    auto* shortcut = new QShortcut(this);
+    shortcut->setKeys(keys);
+    connect(shortcut, &QShortcut::activated, this, [this, step] { switchTab(step); });
+    connect(shortcut, &QShortcut::activatedAmbiguously, this, [this, step] { switchTab(step); });
   };
   tabKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
   tabKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
            QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
           -1);
   connect(previewPane, &PreviewPane::zoomChanged, this, &MainDialog::showZoom);
@@ -332,8 +339,8 @@ void MainDialog::createActions() {
 
 void MainDialog::selectTab(std::int32_t index) {
   QTabBar* tabs = tabControl->tabBar();
-  // A script that names one of the further kinds brings their tabs.
-  if (index >= tabs->count() && heapKindFromIndex(index)) showMoreKinds(true);
+  // A script that names one of the further kinds brings their tabs, for this run only.
+  if (index >= tabs->count() && heapKindFromIndex(index)) showMoreKinds(true, false);
   if (index < 0 || index >= tabs->count()) return;
   if (tabs->currentIndex() == index) {
     onTabChanged();
@@ -375,6 +382,7 @@ void MainDialog::toggleOption(bool PreviewPane::Options::*option) {
   positionsAction->setChecked(options.positions);
   textbookAction->setChecked(options.textbook);
   ranksAction->setChecked(options.ranks);
+  if (!steps.isNull()) steps->setViewOptions(options.textbook, options.positions);
   previewPane->setSelection(heapDemo.selection());
   previewPane->refresh(heapDemo.selectedHeap(), heapKindFromIndex(heapDemo.selectedKind()),
                        heapDemo.lastResult(), PreviewPane::Refresh::TabChange);
@@ -390,9 +398,9 @@ void MainDialog::pickNode(NodeRef node) {
   refreshView(heapDemo.selectNode(node));
 }
 
-void MainDialog::showMoreKinds(bool on) {
+void MainDialog::showMoreKinds(bool on, bool remember) {
   moreKindsAction->setChecked(on);
-  QSettings().setValue(kMoreKindsKey, on);
+  if (remember) QSettings().setValue(kMoreKindsKey, on);
   if (!initialised) return;
   QTabBar* tabs = tabControl->tabBar();
   const auto wanted = static_cast<int>(on ? heapKinds().size() : courseKinds().size());
@@ -422,6 +430,12 @@ void MainDialog::pickPosition(std::uint32_t position) {
   keyField->setText(QString::number(position));
   keyField->selectAll();
   keyField->setFocus();
+  // The field changed without a word: the status says what went into it.
+  showStatus(tr("Position %1 selected").arg(position));
+}
+
+void MainDialog::showStatus(const QString& text) {
+  if (statusText != nullptr) statusText->setText(text);
 }
 
 void MainDialog::nameControls() {
@@ -444,6 +458,11 @@ void MainDialog::openSteps() {
     steps = new StepsWindow(this);
     connect(steps, &StepsWindow::helpRequested, this,
             [this] { helpWindow()->showPage(QStringLiteral("/steps.html")); });
+    connect(steps, &StepsWindow::textbookToggleRequested, this,
+            [this] { toggleOption(&PreviewPane::Options::textbook); });
+    connect(steps, &StepsWindow::positionsToggleRequested, this,
+            [this] { toggleOption(&PreviewPane::Options::positions); });
+    steps->setViewOptions(previewPane->options().textbook, previewPane->options().positions);
   }
   const std::int32_t kind = heapDemo.selectedKind();
   if (const auto heapKind = heapKindFromIndex(kind))
@@ -498,6 +517,32 @@ void MainDialog::fitFont() {
   }
 }
 
+void MainDialog::createMenuButton() {
+  menuButton = new QPushButton(tr("&Menu"), this);
+  menuButton->setObjectName("menuButton");
+  menuButton->setAutoDefault(false);
+  menuButton->setToolTip(tr("Tools and options of the window"));
+  menuButton->setAccessibleName(tr("Menu"));
+  menu = new QMenu(menuButton);
+  menu->setObjectName("windowMenu");
+  // Filled each time it opens, so that it is always the picture's menu.
+  connect(menu, &QMenu::aboutToShow, this, &MainDialog::fillMenu);
+  menuButton->setMenu(menu);
+  // As tall as the buttons of the row, as wide as its caption and arrow need, its right edge
+  // on the tab strip's.
+  const PixelRect exitPlace = pixelsOf({10, 5, 54, 19});
+  const std::int32_t right = dialogUnitsToPixelsX(4 + 296);
+  const int width = menuButton->sizeHint().width();
+  menuButton->setGeometry(right - width, exitPlace.top, width, exitPlace.bottom - exitPlace.top);
+  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(menuKey, &QShortcut::activated, menuButton, &QPushButton::showMenu);
+}
+
+void MainDialog::fillMenu() {
+  menu->clear();
+  menu->addActions(previewPane->actions());
+}
+
 void MainDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!initialised) initDialog();
@@ -537,6 +582,8 @@ void MainDialog::createStatusBar() {
   statusIcon->setPixmap(imageStrip->image(kStatusImage));
   statusText = new QLabel(statusBar);
   statusText->setObjectName("statusText");
+  // File names come from outside: shown as they are, never read as markup.
+  statusText->setTextFormat(Qt::PlainText);
   statusBar->addWidget(statusIcon);
   statusBar->addWidget(statusText, 1);
   // A third part, shown only while the picture is zoomed.
@@ -662,8 +709,10 @@ void MainDialog::onSize(std::int32_t cx, std::int32_t cy) {
   const std::optional<ResizeDelta> delta = ResizeRule::accept(previewPane->surface().clientRect, cx,
                                                               cy, previewPane->horizontalBarRect());
   if (!delta) return;
-  // The pane moves the bars and the frame, the window the status bar and the tab strip.
+  // The pane moves the bars and the frame, the window the status bar and the tab strip, and
+  // the menu button along the right edge.
   previewPane->follow(*delta);
+  menuButton->move(menuButton->x() + delta->dx, menuButton->y());
   for (QWidget* widget : {static_cast<QWidget*>(statusBar), static_cast<QWidget*>(tabControl)}) {
     const ResizedControl control =
         widget == statusBar ? ResizedControl::StatusBar : ResizedControl::TabControl;

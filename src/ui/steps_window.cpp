@@ -1,5 +1,6 @@
 #include "ui/steps_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -65,6 +66,7 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   }
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(help, &QShortcut::activated, this, &StepsWindow::helpRequested);
+  createOptionActions();
   watchKeys();
   showOperation(nullptr, HeapKind::Binary, nullptr);
   resize(720, 640);
@@ -132,6 +134,31 @@ void StepsWindow::buildWidgets() {
   layout->addWidget(code, 2);
   layout->addWidget(counters);
   layout->addLayout(controls);
+}
+
+void StepsWindow::createOptionActions() {
+  // The main window's entries and keys: the option is one, whichever window turns it.
+  const auto make = [this](const QString& text, const QString& keys, const char* name) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(name);
+    action->setShortcut(QKeySequence(keys));
+    action->setCheckable(true);
+    addAction(action);
+    picture->addAction(action);
+    return action;
+  };
+  positionsAction = make(tr("Show positions"), tr("Ctrl+I"), "stepsPositionsAction");
+  textbookAction = make(tr("Textbook layout"), tr("Ctrl+L"), "stepsTextbookAction");
+  picture->setContextMenuPolicy(Qt::ActionsContextMenu);
+  // The main window answers with setViewOptions, which checks the entries again.
+  connect(positionsAction, &QAction::triggered, this, &StepsWindow::positionsToggleRequested);
+  connect(textbookAction, &QAction::triggered, this, &StepsWindow::textbookToggleRequested);
+}
+
+void StepsWindow::setViewOptions(bool textbook, bool positions) {
+  textbookAction->setChecked(textbook);
+  positionsAction->setChecked(positions);
+  picture->setOptions(textbook, positions);
 }
 
 void StepsWindow::watchKeys() {

@@ -94,6 +94,7 @@ class LectureTest : public QObject {
   void settingsAreRemembered();
   void everyToolIsInTheMenuWithItsKeys();
   void aTeachersLectureIsReplayedByTheCommandLine();
+  void statusNamesTheFileSavedOrOpened();
 
  private:
   void addKeys(const QStringList& keys);
@@ -307,8 +308,7 @@ void LectureTest::pictureIsSavedAsTheCommandLineWritesIt() {
   addKeys({"4", "8", "6", "1"});
   const QString path = folder->filePath("heap.svg");
   whenShown<QFileDialog>([path](QFileDialog* files) {
-    files->selectFile(path);
-    QMetaObject::invokeMethod(files, "accept");
+    typeFileName(files, path);
   });
   QTest::keyClick(keyField(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   QFile saved(path);
@@ -562,8 +562,8 @@ void LectureTest::openedScriptWritesNoFile() {
   QVERIFY(!QFile::exists(folder->filePath("h.pdf")));
   QCOMPARE(show(HeapKind::Binary), QString("3 (5)"));
   QVERIFY(lecture().lastMessage().contains("2, 3"));
-  // The status and the highlight are those of the last line.
-  QCOMPARE(status(), u8("Ключ добавлен"));
+  // The highlight is the last line's; the status names the file.
+  QCOMPARE(status(), u8("Сценарий sent.heap открыт"));
   QCOMPARE(dialog->demo().lastResult(), 3u);
 }
 
@@ -604,7 +604,7 @@ void LectureTest::scriptNamedAtStartIsReplayed() {
   dialog->show();
   QTRY_COMPARE(dialog->findChild<QTabBar*>("tabBar")->currentIndex(), 1);
   QCOMPARE(show(HeapKind::Dary), QString("2 (4)"));
-  QCOMPARE(status(), u8("Ключ найден"));
+  QCOMPARE(status(), u8("Сценарий start.heap открыт"));
   QCOMPARE(dialog->demo().lastResult(), 2u);
 }
 
@@ -707,6 +707,45 @@ void LectureTest::aTeachersLectureIsReplayedByTheCommandLine() {
     shown += lines[lines.size() - 7 + 2 * pair] + "\n";
   }
   QCOMPARE(shown, expected);
+}
+
+// After a file is saved or opened through its box, the status bar names the file instead of
+// the last operation's outcome; a failed save leaves the status as it was.
+void LectureTest::statusNamesTheFileSavedOrOpened() {
+  addKeys({"4", "8"});
+  QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(status(), u8("Действие отменено"));
+  const auto answer = [](const QString& path) {
+    whenShown<QFileDialog>([path](QFileDialog* files) {
+      typeFileName(files, path);
+    });
+  };
+  answer(folder->filePath("board.png"));
+  QTest::keyClick(keyField(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  QVERIFY(QFile::exists(folder->filePath("board.png")));
+  QCOMPARE(status(), u8("Рисунок сохранён в файл board.png"));
+  reactivate();
+  answer(folder->filePath("talk"));
+  QTest::keyClick(keyField(), Qt::Key_S, Qt::ControlModifier);
+  QVERIFY(QFile::exists(folder->filePath("talk.heap")));
+  QCOMPARE(status(), u8("Сценарий сохранён в файл talk.heap"));
+  reactivate();
+  // A name that came from outside is shown as text, never as markup.
+  const QString odd = folder->filePath("<b>odd.heap");
+  QVERIFY(heapdemo::ScriptFile::write(odd, "add 7\n", nullptr));
+  answer(odd);
+  QTest::keyClick(keyField(), Qt::Key_O, Qt::ControlModifier);
+  QCOMPARE(status(), u8("Сценарий <b>odd.heap открыт"));
+  QCOMPARE(dialog->findChild<QLabel*>("statusText")->textFormat(), Qt::PlainText);
+  reactivate();
+  const QString bad = folder->filePath("bad.heap");
+  QVERIFY(heapdemo::ScriptFile::write(bad, "add 7\nfrobnicate\n", nullptr));
+  answer(bad);
+  QTest::keyClick(keyField(), Qt::Key_O, Qt::ControlModifier);
+  QCOMPARE(status(), u8("Сценарий bad.heap выполнен до ошибочной строки"));
+  // The next operation's outcome takes the status back.
+  QTest::mouseClick(dialog->findChild<QPushButton*>("1008"), Qt::LeftButton);
+  QCOMPARE(status(), u8("Ключ найден"));
 }
 
 HEAPDEMO_GUI_TEST_MAIN(LectureTest)

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -80,6 +81,8 @@ class MainDialogTest : public QObject {
   void placesTheControlsAtTheTemplatesPixels_data();
   void placesTheControlsAtTheTemplatesPixels();
   void everyCaptionFitsItsButton();
+  void menuButtonOpensThePicturesMenu_data();
+  void menuButtonOpensThePicturesMenu();
   void showsTheToolTips_data();
   void showsTheToolTips();
   void operationsReportAndHighlight_data();
@@ -268,6 +271,61 @@ void MainDialogTest::everyCaptionFitsItsButton() {
     QVERIFY2(each->sizeHint().width() <= each->width(), qPrintable(each->text()));
     QVERIFY2(each->sizeHint().height() <= each->height(), qPrintable(each->text()));
   }
+}
+
+void MainDialogTest::menuButtonOpensThePicturesMenu_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<bool>("click");
+  QTest::newRow("click") << 0 << 0 << true;
+  QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << false;
+  // The mnemonic of "&Меню".
+  QTest::newRow("Alt+M") << int(0x041C) << int(Qt::AltModifier) << false;
+}
+
+// The button at the right end of the top row: its caption's size at the window's font, the
+// row's height, and the picture's own menu, by a click, F10 or its mnemonic.
+void MainDialogTest::menuButtonOpensThePicturesMenu() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(bool, click);
+  auto* button = dialog->findChild<QPushButton*>("menuButton");
+  QVERIFY(button != nullptr);
+  QCOMPARE(button->text(), u8("&Меню"));
+  QVERIFY(button->menu() != nullptr);
+  QCOMPARE(button->font(), dialog->font());
+  QCOMPARE(button->width(), button->sizeHint().width());
+  const QRect exit = dialog->findChild<QPushButton*>("1")->geometry();
+  QCOMPARE(button->geometry().top(), exit.top());
+  QCOMPARE(button->height(), exit.height());
+  QCOMPARE(button->geometry().right(), dialog->findChild<QWidget*>("1000")->geometry().right());
+  QVERIFY(button->geometry().left() > dialog->findChild<QWidget*>("1013")->geometry().right());
+  QStringList seen;
+  bool opened = false;
+  QTimer poll;
+  poll.setInterval(10);
+  connect(&poll, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    opened = true;
+    for (const QAction* action : menu->actions()) seen << action->objectName();
+    menu->close();
+  });
+  poll.start();
+  if (click) {
+    QTest::mouseClick(button, Qt::LeftButton);
+  } else {
+    // With its text: the Cyrillic letter has no ASCII form to be made from.
+    QTest::sendKeyEvent(QTest::Click, dialog->findChild<QLineEdit*>("1009"), Qt::Key(key),
+                        key == Qt::Key_F10 ? QString() : QString(QChar(key)).toLower(),
+                        Qt::KeyboardModifiers(modifiers));
+  }
+  QTRY_VERIFY(opened);
+  QStringList expected;
+  for (const QAction* action : dialog->preview().actions()) expected << action->objectName();
+  QCOMPARE(seen, expected);
+  QVERIFY(seen.contains("openScriptAction"));
+  QVERIFY(seen.contains("positionsAction"));
 }
 
 void MainDialogTest::showsTheToolTips_data() {

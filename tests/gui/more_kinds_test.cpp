@@ -5,9 +5,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabBar>
@@ -15,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
+#include <functional>
 #include <memory>
 
 #include "demo/operation_trace.h"
@@ -25,6 +32,7 @@
 #include "ui/lecture_tools.h"
 #include "ui/main_dialog.h"
 #include "ui/preview_pane.h"
+#include "ui/script_file.h"
 #include "ui/steps_window.h"
 
 using heapdemo::HeapKind;
@@ -34,6 +42,29 @@ namespace {
 
 QString u8(const char* text) {
   return QString::fromUtf8(text);
+}
+
+// Every key of the user's settings with its value.
+QVariantMap allSettings() {
+  const QSettings settings;
+  QVariantMap values;
+  for (const QString& key : settings.allKeys()) values.insert(key, settings.value(key));
+  return values;
+}
+
+// Runs answer on the next modal dialog of type T once it shows.
+template <class T>
+void whenShown(std::function<void(T*)> answer) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      answer(dialog);
+    }
+  });
+  timer->start();
 }
 
 }  // namespace
@@ -53,6 +84,8 @@ class MoreKindsTest : public QObject {
   void comparisonDialogHasARowPerKind();
   void aStudentWatchesAConsolidationAndACascadingCut();
   void openedScriptNamingAFurtherTabBringsTheTabs();
+  void openedScriptBringsTheTabsForThisRunOnly_data();
+  void openedScriptBringsTheTabsForThisRunOnly();
 
  private:
   QTabBar* tabs() const { return dialog->findChild<QTabBar*>("tabBar"); }
@@ -301,6 +334,60 @@ void MoreKindsTest::openedScriptNamingAFurtherTabBringsTheTabs() {
   QCOMPARE(tabs()->currentIndex(), 0);
   selectTab(static_cast<int>(HeapKind::Pairing));
   QCOMPARE(show(), QString("2 (4)"));
+}
+
+void MoreKindsTest::openedScriptBringsTheTabsForThisRunOnly_data() {
+  QTest::addColumn<QString>("way");
+  QTest::newRow("Ctrl+O") << "open";
+  QTest::newRow("dropped") << "drop";
+  QTest::newRow("named at start") << "start";
+  QTest::newRow("the last demonstration") << "last";
+}
+
+// A script from outside brings the further tabs it needs, but the option stays as the user
+// left it: the next start shows the four tabs again.
+void MoreKindsTest::openedScriptBringsTheTabsForThisRunOnly() {
+  QFETCH(QString, way);
+  QTemporaryDir folder;
+  const QString path =
+      way == "last" ? heapdemo::ScriptFile::lastDemonstrationPath() : folder.filePath("lazy.heap");
+  QDir().mkpath(QFileInfo(path).path());
+  QVERIFY(heapdemo::ScriptFile::write(path, "tab lazy-fibonacci\nadd 5 3\n", nullptr));
+  // A setting of the user's own, so that the settings are not empty.
+  action("positionsAction")->trigger();
+  const QVariantMap before = allSettings();
+  if (way == "open") {
+    whenShown<QFileDialog>([path](QFileDialog* files) {
+      typeFileName(files, path);
+    });
+    QTest::keyClick(dialog->findChild<QLineEdit*>("1009"), Qt::Key_O, Qt::ControlModifier);
+  } else if (way == "drop") {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(dialog.get(), &enter);
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(dialog.get(), &drop);
+  } else if (way == "start") {
+    dialog = std::make_unique<MainDialog>();
+    dialog->openAtStart(path);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+  } else {
+    action("openLastAction")->trigger();
+  }
+  QTRY_COMPARE(tabs()->count(), 8);
+  QCOMPARE(tabs()->currentIndex(), static_cast<int>(HeapKind::LazyFibonacci));
+  QCOMPARE(show(), QString("5, 3"));
+  QVERIFY(action("moreKindsAction")->isChecked());
+  QCOMPARE(allSettings(), before);
+  dialog.reset();
+  QFile::remove(heapdemo::ScriptFile::lastDemonstrationPath());
+  dialog = std::make_unique<MainDialog>();
+  dialog->show();
+  QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+  QCOMPARE(tabs()->count(), 4);
+  QVERIFY(!action("moreKindsAction")->isChecked());
 }
 
 HEAPDEMO_GUI_TEST_MAIN(MoreKindsTest)

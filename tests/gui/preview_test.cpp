@@ -77,6 +77,7 @@ class PreviewTest : public QObject {
   QWidget* view() const { return dialog->findChild<QWidget*>("preview"); }
   const PreviewPane& pane() const { return dialog->preview(); }
   QLineEdit* keyField() const { return dialog->findChild<QLineEdit*>("1009"); }
+  QString statusText() const { return dialog->findChild<QLabel*>("statusText")->text(); }
   QString zoomText() const { return dialog->findChild<QLabel*>("zoomText")->text(); }
   bool zoomShown() const { return dialog->findChild<QLabel*>("zoomText")->isVisible(); }
   // Whether every element's ellipse stands whole in the view.
@@ -198,10 +199,16 @@ void PreviewTest::clickOnAnElementPicksItsPosition() {
   QCOMPARE(keyField()->text(), QString("3"));
   QCOMPARE(keyField()->selectedText(), QString("3"));
   QVERIFY(keyField()->hasFocus());
+  // The status says what went into the field; the fields' tooltips still name them.
+  QCOMPARE(statusText(), u8("Позиция 3 выбрана"));
+  QCOMPARE(keyField()->toolTip(), u8("Значение ключа"));
+  QCOMPARE(dialog->findChild<QLineEdit*>("1012")->toolTip(), u8("На какое значение изменить"));
   dialog->findChild<QLineEdit*>("1012")->setText("5");
   QTest::mouseClick(dialog->findChild<QPushButton*>("1010"), Qt::LeftButton);
   QCOMPARE(heapdemo::heapText(*dialog->demo().selectedHeap(), heapdemo::HeapKind::Binary),
            std::string("4 (11, 8)"));
+  // The operation's outcome takes the status back.
+  QCOMPARE(statusText(), u8("Ключ изменён"));
   // On a node kind a click picks nothing.
   auto* tabs = dialog->findChild<QTabBar*>("tabBar");
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());

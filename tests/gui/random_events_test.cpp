@@ -208,8 +208,9 @@ QString difference(const std::vector<Key>& expected, const std::vector<Key>& fou
 
 // A pattern of a status text with numbers: each %n of the translated text becomes what
 // that place may hold.
-QRegularExpression statusPattern(const char* source, const QStringList& places) {
-  const QString text = heapdemo::Translations::text("Outcome", source);
+QRegularExpression statusPattern(const char* source, const QStringList& places,
+                                 const char* context = "Outcome") {
+  const QString text = heapdemo::Translations::text(context, source);
   QString pattern;
   qsizetype from = 0;
   static const QRegularExpression marker(QStringLiteral("%(\\d)"));
@@ -627,8 +628,10 @@ bool Run::expectClickAt(QPoint windowPoint, QString& hit) {
                                                   {"1010", What::Increase},
                                                   {"1011", What::Decrease}};
   for (QWidget* x = reached; x != nullptr && x != &d; x = x->parentWidget()) {
-    // Exit closes the window; About is opened on purpose only, with its answer ready.
-    if (x->objectName() == "1" || x->objectName() == "1013") return false;
+    // Exit closes the window; About is opened on purpose only, with its answer ready; the
+    // menu button's menu would wait for a choice.
+    if (x->objectName() == "1" || x->objectName() == "1013" || x->objectName() == "menuButton")
+      return false;
     for (const auto& [id, what] : buttons) {
       if (x->objectName() == id) {
         hit = id;
@@ -852,7 +855,7 @@ void Run::enterOrSpace() {
   const Qt::Key key = dice.pick({Qt::Key_Return, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space});
   QWidget* focus = focused();
   const QString name = focus ? focus->objectName() : QString("the window");
-  if (name == "1" || name == "1013") {
+  if (name == "1" || name == "1013" || name == "menuButton") {
     describe(QString("key %1 skipped: the focus is on %2").arg(QKeySequence(key).toString(), name));
     return;
   }
@@ -1722,6 +1725,8 @@ QString Run::start() {
   numbered.push_back(statusPattern("Keys added: %1", {"\\d+"}));
   numbered.push_back(statusPattern("Invalid number in the list: \"%1\"; no key added", {".*"}));
   numbered.push_back(statusPattern("Random keys added: %1, seed %2", {"\\d+", "\\d+"}));
+  // The window's own word on a click that puts a position into the key field.
+  numbered.push_back(statusPattern("Position %1 selected", {"\\d+"}, "heapdemo::MainDialog"));
   watch();
   noteFields(true);
   helpAvailable = QFileInfo::exists(heapdemo::HelpWindow::defaultCollectionFile());

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 #include "demo/operation_trace.h"
 #include "gui_test_main.h"
@@ -63,6 +64,7 @@ class StepsWindowTest : public QObject {
   void sizeAndPlaceAreRemembered();
   void largeHeapsTellTheSentencesTheCommandLineTells_data();
   void largeHeapsTellTheSentencesTheCommandLineTells();
+  void followsTheWindowsTextbookLayoutAndPositions();
 
  private:
   void addKeys(const QStringList& keys);
@@ -313,6 +315,55 @@ void StepsWindowTest::largeHeapsTellTheSentencesTheCommandLineTells() {
     if (fields.size() == 3 && fields[0].contains('/')) printed << fields[2];
   }
   QCOMPARE(shown, printed);
+}
+
+// One textbook option and one positions option for both windows: Ctrl+L and Ctrl+I in either
+// turn it, both pictures follow at once and both menus show it.
+void StepsWindowTest::followsTheWindowsTextbookLayoutAndPositions() {
+  addKeys({"1", "2", "3", "4", "5", "6", "7"});
+  StepsWindow* steps = openWithCtrlT();
+  QVERIFY(steps != nullptr);
+  auto* view = steps->findChild<heapdemo::FrameView*>("stepsPicture");
+  const auto rowNodes = [view](std::size_t depth) {
+    std::vector<heapdemo::NodeRef> nodes;
+    const heapdemo::TreeLayout& layout = view->shownLayout();
+    for (const std::uint32_t i : layout.row(depth)) nodes.push_back(layout.elements[i].node);
+    return nodes;
+  };
+  const auto checked = [this, steps](const char* main, const char* own) {
+    return dialog->findChild<QAction*>(main)->isChecked() &&
+           steps->findChild<QAction*>(own)->isChecked();
+  };
+  // The usual picture: positions run from right to left on every level.
+  QCOMPARE(rowNodes(2), (std::vector<heapdemo::NodeRef>{7, 6, 5, 4}));
+  const QImage plain = view->grab().toImage();
+  // Ctrl+L in the main window: the steps picture follows.
+  QTest::keyClick(dialog->findChild<QLineEdit*>("1009"), Qt::Key_L, Qt::ControlModifier);
+  QVERIFY(checked("textbookAction", "stepsTextbookAction"));
+  QCOMPARE(rowNodes(2), (std::vector<heapdemo::NodeRef>{4, 5, 6, 7}));
+  QVERIFY(view->grab().toImage() != plain);
+  // Ctrl+I and Ctrl+L in the steps window turn the one option for both windows.
+  steps->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(steps));
+  const int narrow = view->shownLayout().elements[0].x;
+  QTest::keyClick(steps, Qt::Key_I, Qt::ControlModifier);
+  QVERIFY(checked("positionsAction", "stepsPositionsAction"));
+  QVERIFY(dialog->preview().options().positions);
+  // Room beside every ellipse for the position's text.
+  QVERIFY(view->shownLayout().elements[0].x > narrow);
+  QTest::keyClick(steps->findChild<QWidget*>("forward"), Qt::Key_L, Qt::ControlModifier);
+  QVERIFY(!dialog->findChild<QAction*>("textbookAction")->isChecked());
+  QVERIFY(!steps->findChild<QAction*>("stepsTextbookAction")->isChecked());
+  QVERIFY(!dialog->preview().options().textbook);
+  QCOMPARE(rowNodes(2), (std::vector<heapdemo::NodeRef>{7, 6, 5, 4}));
+  QTest::keyClick(steps, Qt::Key_I, Qt::ControlModifier);
+  QVERIFY(!dialog->preview().options().positions);
+  QCOMPARE(view->grab().toImage(), plain);
+  // The picture's menu lists both entries with their keys.
+  QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
+  QCOMPARE(steps->findChild<QAction*>("stepsTextbookAction")->shortcut(),
+           QKeySequence(Qt::CTRL | Qt::Key_L));
+  QVERIFY(view->actions().contains(steps->findChild<QAction*>("stepsPositionsAction")));
 }
 
 HEAPDEMO_GUI_TEST_MAIN(StepsWindowTest)

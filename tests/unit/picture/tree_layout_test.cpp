@@ -291,6 +291,22 @@ TEST_P(TextbookLayout, CentresParentsAndKeepsElementsApart) {
   }
 }
 
+// The lazy Fibonacci heap's root list runs as its help page says, new roots at the right end,
+// in both layouts; a cut node joins the right end too.
+TEST(TextbookLayout, LazyFibonacciRootsRunInListOrder) {
+  for (const bool textbook : {false, true}) {
+    SCOPED_TRACE(textbook ? "textbook" : "default");
+    const auto heap = makeHeap(HeapKind::LazyFibonacci);
+    for (const Key key : {5u, 3u, 8u, 1u}) heap->insert(key);
+    const TreeLayout layout = layoutHeap(*heap, HeapKind::LazyFibonacci, {60, textbook});
+    std::vector<Key> tops;
+    for (const std::uint32_t top : layout.tops) tops.push_back(layout.elements[top].key);
+    EXPECT_EQ(tops, (std::vector<Key>{5, 3, 8, 1}));
+    for (std::size_t i = 1; i < layout.tops.size(); ++i)
+      EXPECT_LT(layout.elements[layout.tops[i - 1]].x, layout.elements[layout.tops[i]].x);
+  }
+}
+
 // The default picture is not the textbook one: a parent over the midpoint of its first and
 // last child, subtrees packed to the left.
 TEST(TextbookLayout, DiffersFromTheDefaultOnlyWhenAsked) {

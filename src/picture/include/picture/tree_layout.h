@@ -90,7 +90,7 @@ struct LayoutOptions {
   std::int32_t columnWidth = TreeLayout::kColumnWidth;
   // As textbooks draw trees: children left to right in position order (array kinds:
   // ascending positions; Fibonacci roots from position 0; binomial roots by increasing
-  // degree), every leaf in a column of its own, each parent centred over its first and last
+  // degree; the other forests along their root lists), every leaf in a column of its own, each parent centred over its first and last
   // child. No two elements overlap.
   bool textbook = false;
 };

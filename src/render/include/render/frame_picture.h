@@ -22,9 +22,10 @@ Colour markColour(Mark mark);
 PaintMarks paintMarksOf(const OperationTrace& trace);
 
 // The frame the trace shows: size filled silver, then the structure laid out as layout
-// (made from trace.structure()) with the frame's marks, unshifted and unscaled.
+// (made from trace.structure()) with the frame's marks, unshifted and unscaled; positions
+// writes the array positions (a layout made for them leaves the room).
 void paintFramePicture(QPainter& painter, QSize size, const OperationTrace& trace,
-                       const TreeLayout& layout);
+                       const TreeLayout& layout, bool positions = false);
 
 // Writes every frame of trace as one page of a PDF handout: the kind and the operation, the
 // picture fitted to the page, the sentence, the pseudocode with the running line marked, the

@@ -18,6 +18,7 @@ class QAction;
 class QKeySequence;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QStatusBar;
 
@@ -53,13 +54,17 @@ class MainDialog : public QDialog {
   void selectTab(std::int32_t index);
   // Replays a script once the window is shown (heapdemo SCRIPT).
   void openAtStart(const QString& path);
-  // Adds the tabs of the kinds beyond the course's, or takes them away; remembered.
-  void showMoreKinds(bool on);
+  // Adds the tabs of the kinds beyond the course's, or takes them away; remembered for later
+  // starts only when remember is set (the user's choice, not a script's).
+  void showMoreKinds(bool on, bool remember);
 
   // Shows the outcome's text in the status bar and redraws the selected heap, then
   // repaints the preview; leaves the key field focused with all its text selected, ready
   // for the next key. O(n + picture pixels).
   void refreshView(Outcome outcome, PreviewPane::Refresh why = PreviewPane::Refresh::Operation);
+  // Shows a text of the window's own (what a file or a click did) in the status bar in place
+  // of the last outcome's, until the next refresh. O(1).
+  void showStatus(const QString& text);
   // Makes the off-screen picture anew at the current client size, sets both scroll ranges
   // from it and refreshes with the ready text. The offsets stay.
   void rebuildSurface();
@@ -94,6 +99,11 @@ class MainDialog : public QDialog {
   // The platform's dialog font, made smaller step by step while a caption does not fit
   // its button: the template's sizes are for a smaller font than most desktops use.
   void fitFont();
+  // The menu button at the right end of the top row: the picture's menu for those who never
+  // right-click, sized to its caption at the font fitFont chose, so it never shrinks the font.
+  void createMenuButton();
+  // Fills the button's menu with the picture's menu entries, as they stand now.
+  void fillMenu();
   // What follows the controls' creation once: icons, tabs, status bar, surface, tooltips.
   void initDialog();
   void insertTabs();
@@ -145,6 +155,8 @@ class MainDialog : public QDialog {
   QPushButton* exitButton = nullptr;
   TabControl* tabControl = nullptr;
   QPushButton* helpButton = nullptr;
+  QPushButton* menuButton = nullptr;
+  QMenu* menu = nullptr;
   PreviewPane* previewPane = nullptr;
   QLineEdit* keyField = nullptr;
   QLineEdit* deltaField = nullptr;

@@ -8,6 +8,7 @@
 #include "heaps/heap_kind.h"
 #include "heaps/priority_heap.h"
 
+class QAction;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -24,7 +25,8 @@ class OperationTrace;
 // pseudocode with the running line, the key array or the degree table, and the counters,
 // moved through by buttons, a timer and the keys ← → Home End Space, whatever has the focus
 // in the window. F1 asks for its help page; Escape and Ctrl+W close it. Its size and place
-// are remembered.
+// are remembered. The picture follows the main window's textbook layout and positions; Ctrl+L
+// and Ctrl+I (also in the picture's menu) ask the main window to turn that one option over.
 class StepsWindow : public QWidget {
   Q_OBJECT
 
@@ -37,6 +39,8 @@ class StepsWindow : public QWidget {
   void showOperation(const PriorityHeap* heap, HeapKind kind, const OperationRecord* record);
   // Brings the window up, in front, where it stood last time.
   void present();
+  // The picture options to follow, shown at once and checked in the picture's menu.
+  void setViewOptions(bool textbook, bool positions);
 
   const OperationTrace* trace() const { return trace_.get(); }
   std::size_t frame() const;
@@ -51,6 +55,9 @@ class StepsWindow : public QWidget {
 
  signals:
   void helpRequested();
+  // Ctrl+L, Ctrl+I or their menu entries: the shared option is to be turned over.
+  void textbookToggleRequested();
+  void positionsToggleRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +65,7 @@ class StepsWindow : public QWidget {
 
  private:
   void buildWidgets();
+  void createOptionActions();
   // Takes the frame keys from every widget of the window, also those made later.
   void watchKeys();
   bool handleKey(int key);
@@ -80,6 +88,8 @@ class StepsWindow : public QWidget {
   QPushButton* lastButton = nullptr;
   QSlider* speed = nullptr;
   QTimer* timer = nullptr;
+  QAction* textbookAction = nullptr;
+  QAction* positionsAction = nullptr;
   bool placed = false;
 };
 
