@@ -756,7 +756,7 @@ render, ...), пропускаются, и последняя строка вы�
             <translation>у %1 нет аргументов</translation>
         </message>
         <message>
-            <source>every kind gave the same %1 answers</source>
+            <source>every kind gave the same answers (%1)</source>
             <translation>все виды куч дали одинаковые ответы (%1)</translation>
         </message>
         <message>

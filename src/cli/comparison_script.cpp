@@ -218,7 +218,7 @@ std::string ComparisonScript::table(const KindComparison& comparison, bool timed
                     std::to_string(d->firstAnswer), std::string(heapKindInfo(d->other).word),
                     std::to_string(d->otherAnswer)});
   } else {
-    out += message("every kind gave the same %1 answers", {std::to_string(answers)});
+    out += message("every kind gave the same answers (%1)", {std::to_string(answers)});
   }
   out += '\n';
   return out;

@@ -90,7 +90,7 @@ TEST(CliMoreKinds, CompareRunsEveryKindAndPrintsItsTable) {
     EXPECT_NE(r.out.find(std::string("\n") + word + " "), std::string::npos) << word;
   EXPECT_NE(r.out.find("time ms"), std::string::npos);
   // A script without tab lines that leaves nothing out prints the table alone.
-  EXPECT_TRUE(r.out.ends_with("\nevery kind gave the same 4 answers\n")) << r.out;
+  EXPECT_TRUE(r.out.ends_with("\nevery kind gave the same answers (4)\n")) << r.out;
   // From standard input, untimed.
   const CliResult piped = runCli({"compare", "-", "--lang", "en"}, "add 2 1\ndeletemin\n");
   EXPECT_EQ(piped.status, 0);
