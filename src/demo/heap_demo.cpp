@@ -25,6 +25,7 @@ bool isValidPosition(const ArrayHeap& heap, std::uint32_t position) {
 HeapDemo::HeapDemo() {
   for (const HeapKindInfo& info : heapKinds()) heaps.push_back(info.make());
   records.resize(heaps.size());
+  copiesPending.resize(heaps.size(), false);
   histories.resize(heaps.size());
 }
 
@@ -64,7 +65,9 @@ PriorityHeap* HeapDemo::beginRecording(Operation operation, Key key, std::uint32
   recording.key = key;
   recording.delta = delta;
   recording.selected = 0;
-  recorder.begin(heap, !heapKindInfo(static_cast<HeapKind>(selectedKind_)).course);
+  // Nothing is copied while the operation runs: lastOperation() makes the copies when they
+  // are asked for.
+  recorder.begin(heap, false);
   heap->setObserver(&recorder);
   return heap;
 }
@@ -135,15 +138,22 @@ Outcome HeapDemo::endRecording(PriorityHeap* heap, Outcome outcome) {
   // buffer, so a long run of operations reuses its memory.
   std::swap(slot->steps, recorder.steps);
   recorder.steps.clear();
-  slot->snapshots = std::move(recorder.snapshots);
-  recorder.snapshots.clear();
+  slot->snapshots.clear();
+  copiesPending[static_cast<std::size_t>(selectedKind_)] =
+      !heapKindInfo(static_cast<HeapKind>(selectedKind_)).course;
   return outcome;
 }
 
 const OperationRecord* HeapDemo::lastOperation(std::int32_t kind) const {
   if (!heapKindFromIndex(kind)) return nullptr;
-  const std::optional<OperationRecord>& slot = records[static_cast<std::size_t>(kind)];
-  return slot ? &*slot : nullptr;
+  const auto k = static_cast<std::size_t>(kind);
+  std::optional<OperationRecord>& slot = records[k];
+  if (!slot) return nullptr;
+  if (copiesPending[k]) {
+    copiesPending[k] = false;
+    makeCopies(k, *slot);
+  }
+  return &*slot;
 }
 
 Outcome HeapDemo::invalidNumber() {
@@ -288,6 +298,46 @@ void HeapDemo::recordChange(HeapChange change, bool traced) {
   histories[kind].record(std::move(change));
   // A list, a fill or a clear is no single heap operation to step through.
   if (!traced) records[kind].reset();
+}
+
+void HeapDemo::makeCopies(std::size_t kind, OperationRecord& record) const {
+  const auto heapKind = static_cast<HeapKind>(kind);
+  const PriorityHeap& live = *heaps[kind];
+  const bool changed = record.outcome == Outcome::KeyAdded ||
+                       record.outcome == Outcome::KeyDeleted ||
+                       record.outcome == Outcome::KeyChanged;
+  if (!changed) {
+    // The heap is as it was before: every frame shows it.
+    if (!atMost(live, kSnapshotElements)) return;
+    const WalkSnapshot copy(live, dynamic_cast<const NodeFacts*>(&live));
+    record.snapshots.assign(record.steps.size() + 1, copy);
+    return;
+  }
+  // The operation was the last change that stands: the heap before it is the replay of
+  // those before it.
+  const std::span<const HeapChange> standing = histories[kind].sinceClear();
+  if (standing.empty()) return;
+  const std::unique_ptr<PriorityHeap> heap = heapKinds()[kind].make();
+  for (std::size_t i = 0; i + 1 < standing.size(); ++i) replay(*heap, heapKind, standing[i]);
+  const HeapChange& last = standing.back();
+  NodeRef selected = 0;
+  if (last.kind == HeapChange::Kind::DecreaseSelected ||
+      last.kind == HeapChange::Kind::DeleteSelected)
+    selectedElement(*heap, heapKind, last, selected);
+  Recorder again;
+  again.begin(heap.get(), true);
+  if (again.snapshots.empty()) return;  // too large to copy
+  heap->setObserver(&again);
+  replay(*heap, heapKind, last);
+  heap->setObserver(nullptr);
+  if (again.snapshots.size() != again.steps.size() + 1) return;  // beyond the budget
+  // A replay gives the same heap as long as every change went through the controller; the
+  // copies are used only when it did. Both heaps are small here.
+  if (heapText(*heap, heapKind) != heapText(live, heapKind)) return;
+  // The copies name the rebuilt heap's nodes, and so must the steps that go with them.
+  record.steps = std::move(again.steps);
+  record.snapshots = std::move(again.snapshots);
+  record.selected = selected;
 }
 
 void HeapDemo::rebuildSelected() {

@@ -151,11 +151,15 @@ void OperationTrace::build(const PriorityHeap& heap) {
 
 void OperationTrace::buildFromCopies(const PriorityHeap& heap) {
   std::vector<WalkSnapshot> made = record_.snapshots;
-  // Copies for every step, or none when the heap was too large: then each frame shows the
-  // heap as the operation left it.
+  // Copies for every step, the last one the heap as the operation left it; or none when the
+  // heap was too large: then each frame shows the heap as it is now. The copies name the
+  // nodes of the heap they were taken of, which need not be this one (see
+  // HeapDemo::lastOperation), so the last frame shows the last copy rather than this heap.
   const bool everyStep = made.size() == record_.steps.size() + 1;
-  if (!everyStep) made.clear();
-  made.emplace_back(heap, dynamic_cast<const NodeFacts*>(&heap));
+  if (!everyStep) {
+    made.clear();
+    made.emplace_back(heap, dynamic_cast<const NodeFacts*>(&heap));
+  }
   auto owned = std::make_unique<SnapshotModel>(std::move(made));
   copies = owned.get();
   model = std::move(owned);

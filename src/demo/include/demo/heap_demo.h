@@ -65,7 +65,12 @@ class HeapDemo {
   Outcome decreaseKeyAt(std::uint32_t position, std::uint32_t delta);
 
   // The latest operation on the kind's heap with the steps the heap reported, null before
-  // the first. Operations that call no heap operation leave it as it was.
+  // the first. Operations that call no heap operation leave it as it was. For the kinds
+  // beyond the course's on a heap of at most kSnapshotElements elements, the record also
+  // holds the heap's copies at every step: made when first asked for, by running the
+  // operation again on a heap rebuilt from the tab's history (whose steps then name that
+  // heap's nodes), so that operations nobody steps through copy nothing. That first call
+  // costs a replay of the tab's standing changes; every later one is O(1).
   const OperationRecord* lastOperation(std::int32_t kind) const;
 
   // Destroys every present heap in tab order and leaves the slots empty.
@@ -87,7 +92,7 @@ class HeapDemo {
   static constexpr std::uint32_t kMaxFill = 10'000'000;
   // The kinds beyond the course's are stepped through from copies of the heap at each step:
   // made only for heaps of at most this many elements, and no more than the budget of
-  // copied elements an operation, so that recording stays cheap on large heaps.
+  // copied elements an operation, so that stepping through stays cheap on large heaps.
   static constexpr std::size_t kSnapshotElements = 1000;
   static constexpr std::size_t kSnapshotBudget = 2'000'000;
   // Called now and then during a fill with the number of keys in so far; false cancels.
@@ -160,7 +165,7 @@ class HeapDemo {
    public:
     void step(const HeapStep& step) override;
     // Starts a recording; with copied, the heap is copied now and after every step while
-    // the copies stay within kSnapshotBudget elements.
+    // it has at most kSnapshotElements elements and the copies stay within kSnapshotBudget.
     void begin(const PriorityHeap* heap, bool copied);
     std::vector<HeapStep> steps;
     std::vector<WalkSnapshot> snapshots;
@@ -182,8 +187,14 @@ class HeapDemo {
   // A decrease or a delete of the selection, recorded as one operation and one change.
   Outcome changeSelected(Operation operation, std::uint32_t delta);
 
+  // Gives record the heap's copies at every step, as lastOperation() promises. O(standing
+  // changes) once.
+  void makeCopies(std::size_t kind, OperationRecord& record) const;
+
   std::vector<std::unique_ptr<PriorityHeap>> heaps;
-  std::vector<std::optional<OperationRecord>> records;
+  // Filled in by lastOperation() when first asked for, hence mutable.
+  mutable std::vector<std::optional<OperationRecord>> records;
+  mutable std::vector<bool> copiesPending;
   std::vector<DemoHistory> histories;
   Detail detail_;
   Recorder recorder;
