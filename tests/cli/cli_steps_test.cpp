@@ -571,5 +571,19 @@ TEST(CliSteps, LongHandoutIsRefusedUnlessAll) {
       << wrong.err;
 }
 
+// A heap of 10^5 keys drawn on a few pages stays a small file.
+TEST(CliSteps, HandoutOfALargeHeapStaysSmall) {
+  const ScratchDir dir;
+  const auto handout = dir.path() / "large.pdf";
+  const CliResult result = runCli(
+      {"--lang", "en"}, "fill 100000 4294967295 7\nfindmin\nsteps " + handout.string() + "\n",
+      {{"HEAPDEMO_LANG", std::nullopt}});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string pdf = readFile(handout);
+  EXPECT_EQ(pageCount(pdf), 3u);
+  // As vectors every page held the whole tree, about 6.6 MB a page.
+  EXPECT_LT(pdf.size(), 3u * 100'000u);
+}
+
 }  // namespace
 }  // namespace heapdemo::testing
