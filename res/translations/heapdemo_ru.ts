@@ -407,6 +407,30 @@
             <translation>от %1 до %2</translation>
         </message>
         <message>
+            <source>key %1: child of %2</source>
+            <translation>ключ %1: ребёнок %2</translation>
+        </message>
+        <message>
+            <source>key %1: a root</source>
+            <translation>ключ %1: корень</translation>
+        </message>
+        <message>
+            <source>key %1: removed</source>
+            <translation>ключ %1: удалён</translation>
+        </message>
+        <message>
+            <source>children of %1: roots</source>
+            <translation>дети %1: корни</translation>
+        </message>
+        <message>
+            <source>children of %1: swapped</source>
+            <translation>дети %1: поменялись местами</translation>
+        </message>
+        <message>
+            <source>the handout %1 would have %2 pages, more than %3; to write it anyway: steps %4 --all</source>
+            <translation>в раздаточном материале %1 было бы страниц: %2, больше %3; чтобы всё же записать его: steps %4 --all</translation>
+        </message>
+        <message>
             <source>line %1: %2</source>
             <translation>строка %1: %2</translation>
         </message>
@@ -526,10 +550,17 @@ Commands:
                          holds such a line prints its status and text lines on
                          standard error, so that standard output carries the
                          picture alone
-  steps [FILE]           print the frames of the tab's latest operation, one line each:
+  steps [FILE [--all]]   print the frames of the tab's latest operation, one line each:
                          "i/n", the heap at frame i as show writes it, and what happens,
-                         separated by tabs (nothing before the tab's first operation);
-                         with FILE, write them as a PDF handout instead, one page a frame
+                         separated by tabs (nothing before the tab's first operation).
+                         On a heap of more than 1000 elements only the first and the
+                         last frame show the heap; the others have "…" in its place
+                         and are followed by a line for each element the step moved,
+                         indented by two blanks: "key K: child of P", "key K: a root",
+                         "key K: removed", "children of K: roots", "children of K:
+                         swapped". With FILE, write them as a PDF handout instead, one
+                         page a frame; a handout of more than 500 pages is refused at
+                         once unless --all is given
 
 A field's text is read as the window reads it: leading blanks skipped, an optional
 minus, digits up to the first other character; a number from 0 to 4294967295 is
@@ -656,12 +687,19 @@ Options:
                          сценарий с такой строкой печатает строки состояния и
                          текст в стандартный поток ошибок, чтобы в стандартном
                          выводе была только картинка
-  steps [FILE]           напечатать кадры последней операции вкладки, по
+  steps [FILE [--all]]   напечатать кадры последней операции вкладки, по
                          строке на кадр: "i/n", кучу в кадре i так, как её
                          пишет show, и что происходит, через табуляцию (ничего
-                         до первой операции вкладки); с FILE — вместо этого
-                         записать их раздаточным материалом PDF, по странице
-                         на кадр
+                         до первой операции вкладки). В куче больше 1000
+                         элементов кучу показывают только первый и последний
+                         кадры; у остальных на её месте "…", а за ними идёт
+                         по строке на каждый элемент, который шаг переместил,
+                         с отступом в два пробела: "ключ K: ребёнок P", "ключ
+                         K: корень", "ключ K: удалён", "дети K: корни", "дети
+                         K: поменялись местами". С FILE — вместо этого записать
+                         их раздаточным материалом PDF, по странице на кадр;
+                         материал больше 500 страниц отклоняется сразу, если
+                         не дано --all
 
 Текст поля читается так, как его читает окно: начальные пробелы пропускаются,
 затем необязательный минус и цифры до первого другого знака; число от 0 до

@@ -1,5 +1,6 @@
 #include "cli/script_runner.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <streambuf>
 #include <utility>
 
+#include "cli/place_changes.h"
 #include "demo/operation_trace.h"
 #include "heaps/array_heap.h"
 #include "heaps/heap_text.h"
@@ -231,7 +233,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
       {"array", "", 0, 0, &ScriptRunner::array},
       // Two options, "--" and the file.
       {"render", "[--textbook] [--positions] FILE", 1, 4, &ScriptRunner::render},
-      {"steps", "[FILE]", 0, 1, &ScriptRunner::steps},
+      {"steps", "[FILE [--all]]", 0, 2, &ScriptRunner::steps},
   };
   return table;
 }
@@ -559,9 +561,52 @@ int ScriptRunner::render(Args args) {
   return kSuccess;
 }
 
+namespace {
+
+// The number of elements the walk shows: the header of the node kinds left out. O(n).
+std::size_t elementCount(const HeapWalk& walk, HeapKind kind) {
+  if (walk.root() == 0) return 0;
+  std::vector<NodeRef> pending{walk.root()};
+  std::size_t count = heapKindInfo(kind).rootIsHeader ? 0 : 1;
+  while (!pending.empty()) {
+    const NodeRef x = pending.back();
+    pending.pop_back();
+    forEachChild(walk, x, [&](NodeRef child) {
+      pending.push_back(child);
+      ++count;
+      return true;
+    });
+  }
+  return count;
+}
+
+// One line of the compact form, after its frame's line.
+std::string placeLine(const PlaceChange& change) {
+  const std::string key = std::to_string(change.key);
+  switch (change.to) {
+    case PlaceChange::To::Parent:
+      return message("key %1: child of %2", {key, std::to_string(change.parent)});
+    case PlaceChange::To::Root:
+      return message("key %1: a root", {key});
+    case PlaceChange::To::Removed:
+      return message("key %1: removed", {key});
+    case PlaceChange::To::ChildrenToRoots:
+      return message("children of %1: roots", {key});
+    case PlaceChange::To::ChildrenSwapped:
+      return message("children of %1: swapped", {key});
+  }
+  return {};
+}
+
+}  // namespace
+
 int ScriptRunner::steps(Args args) {
+  constexpr std::string_view kUsage = "steps [FILE [--all]]";
   if (!args.empty() && args[0].find('\0') != std::string_view::npos)
     return refuseNul("steps", args[0]);
+  if (args.size() > 1 && args[1] != "--all")
+    return fail(message("unknown option %1 for %2 (usage: %3)",
+                        {quoted(args[1]), "steps", std::string(kUsage)}));
   if (!args.empty() && !writeHandout_) {
     skipped_.push_back(lineNumber_);
     return kSuccess;
@@ -570,17 +615,51 @@ int ScriptRunner::steps(Args args) {
   if (record == nullptr) return kSuccess;
   OperationTrace trace(*demo_.selectedHeap(), selectedKind(), *record);
   if (!args.empty()) {
+    // Refused before anything is drawn, as a PNG over its size limit is: a handout of
+    // thousands of pages is no handout, and would take minutes to write.
+    if (args.size() == 1 && trace.frameCount() > kMostHandoutPages) {
+      return fail(message("the handout %1 would have %2 pages, more than %3; to write it "
+                          "anyway: steps %4 --all",
+                          {quoted(args[0]), std::to_string(trace.frameCount()),
+                           std::to_string(kMostHandoutPages), escaped(args[0])}),
+                  kWriteFailed);
+    }
     const std::string error = writeHandout_(std::filesystem::path(std::string(args[0])), trace);
     if (!error.empty()) return fail(printable(error), kWriteFailed);
     return kSuccess;
   }
   const std::size_t last = trace.frameCount() - 1;
+  const HeapKind kind = selectedKind();
+  // Beyond this size the frames between the first and the last name only what their step
+  // moved, so that the text grows with the steps, not with the steps times the heap.
+  trace.show(0);
+  const std::size_t before = elementCount(trace.structure(), kind);
+  trace.show(last);
+  // The further kinds show the heap after the operation at every frame of a large heap, so
+  // the elements it removed are counted from its steps.
+  const auto removed = static_cast<std::size_t>(
+      std::count_if(record->steps.begin(), record->steps.end(), [](const HeapStep& step) {
+        return step.kind == StepKind::RemoveRoot || step.kind == StepKind::TakeLast ||
+               step.kind == StepKind::DropRoot || step.kind == StepKind::CutRoot;
+      }));
+  const bool compact =
+      std::max(before, elementCount(trace.structure(), kind) + removed) > kFullTextElements;
+  const auto* arrayHeap = dynamic_cast<const ArrayHeap*>(demo_.selectedHeap());
+  PlaceChanges changes(arrayHeap != nullptr ? arrayHeap->arityOf() : 0);
   for (std::size_t i = 0; i <= last; ++i) {
     trace.show(i);
-    const std::string line = std::to_string(i) + "/" + std::to_string(last) + "\t" +
-                             heapText(trace.structure(), selectedKind()) + "\t" +
-                             frameSentence(trace, i).toStdString();
-    if (const int status = print(line); status != kSuccess) return status;
+    const std::string number = std::to_string(i) + "/" + std::to_string(last) + "\t";
+    const std::string sentence = "\t" + frameSentence(trace, i).toStdString();
+    if (!compact || i == 0 || i == last) {
+      if (const int status = print(number + heapText(trace.structure(), kind) + sentence);
+          status != kSuccess)
+        return status;
+      continue;
+    }
+    if (const int status = print(number + std::string(kElided) + sentence); status != kSuccess)
+      return status;
+    for (const PlaceChange& change : changes.at(trace, i))
+      if (const int status = print("  " + placeLine(change)); status != kSuccess) return status;
   }
   return kSuccess;
 }
@@ -703,10 +782,17 @@ Commands:
                          holds such a line prints its status and text lines on
                          standard error, so that standard output carries the
                          picture alone
-  steps [FILE]           print the frames of the tab's latest operation, one line each:
+  steps [FILE [--all]]   print the frames of the tab's latest operation, one line each:
                          "i/n", the heap at frame i as show writes it, and what happens,
-                         separated by tabs (nothing before the tab's first operation);
-                         with FILE, write them as a PDF handout instead, one page a frame
+                         separated by tabs (nothing before the tab's first operation).
+                         On a heap of more than 1000 elements only the first and the
+                         last frame show the heap; the others have "…" in its place
+                         and are followed by a line for each element the step moved,
+                         indented by two blanks: "key K: child of P", "key K: a root",
+                         "key K: removed", "children of K: roots", "children of K:
+                         swapped". With FILE, write them as a PDF handout instead, one
+                         page a frame; a handout of more than 500 pages is refused at
+                         once unless --all is given
 
 A field's text is read as the window reads it: leading blanks skipped, an optional
 minus, digits up to the first other character; a number from 0 to 4294967295 is

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QImage>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -32,6 +33,10 @@ constexpr Colour kRed = 0x008080F0;
 // Page geometry of the handout, in the writer's units (96 a inch, A4 landscape).
 constexpr int kResolution = 96;
 constexpr int kMargin = 48;
+// Below this scale a page's picture is an image rather than vectors (see paintPage), at this
+// many pixels a unit (96 a inch, the page's own units).
+constexpr double kLeastVectorScale = 0.25;
+constexpr int kImageDensity = 1;
 
 std::string failure(const std::filesystem::path& path, const std::string& reason) {
   std::string text = Translations::text("FramePicture", "cannot write handout \"%1\": %2")
@@ -66,11 +71,28 @@ void paintPage(QPainter& painter, QRect page, OperationTrace& trace, std::size_t
   const QSize natural = heapPictureSize(layout);
   const double scale = std::min({2.0, double(pictureBox.width()) / natural.width(),
                                  double(pictureBox.height()) / natural.height()});
-  painter.save();
-  painter.translate(pictureBox.topLeft());
-  painter.scale(scale, scale);
-  paintFramePicture(painter, natural, trace, layout);
-  painter.restore();
+  if (scale >= kLeastVectorScale) {
+    painter.save();
+    painter.translate(pictureBox.topLeft());
+    painter.scale(scale, scale);
+    paintFramePicture(painter, natural, trace, layout);
+    painter.restore();
+  } else {
+    // Drawn this small, keys are unreadable and elements run together on paper, while as
+    // vectors every one of them would still be written out: a large heap made megabytes a
+    // page. The picture is drawn into an image of the page's own size at kImageDensity
+    // pixels a unit, which bounds the bytes a page whatever the heap, and placed as one.
+    const QSize drawn(std::max(1, static_cast<int>(natural.width() * scale)),
+                      std::max(1, static_cast<int>(natural.height() * scale)));
+    QImage image(drawn * kImageDensity, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter imagePainter(&image);
+    const double imageScale = scale * kImageDensity;
+    imagePainter.scale(imageScale, imageScale);
+    paintFramePicture(imagePainter, natural, trace, layout, false, PainterCanvas::Drawing::Smooth);
+    imagePainter.end();
+    painter.drawImage(QRect(pictureBox.topLeft(), drawn), image);
+  }
 
   int y = pictureBox.bottom() + lineHeight;
   painter.setFont(text);
@@ -151,11 +173,11 @@ PaintMarks paintMarksOf(const OperationTrace& trace) {
 }
 
 void paintFramePicture(QPainter& painter, QSize size, const OperationTrace& trace,
-                       const TreeLayout& layout, bool positions) {
+                       const TreeLayout& layout, bool positions, PainterCanvas::Drawing drawing) {
   painter.fillRect(0, 0, size.width(), size.height(), PainterCanvas::toQColor(kSilver));
   if (layout.empty()) return;
   const PaintMarks marks = paintMarksOf(trace);
-  PainterCanvas canvas(painter);
+  PainterCanvas canvas(painter, PainterCanvas::Culling::ToDevice, drawing);
   PaintStyle style;
   // The kinds beyond the course's show their marks and minimum, and the selected element.
   if (!heapKindInfo(trace.kind()).course) {

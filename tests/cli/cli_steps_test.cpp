@@ -482,3 +482,108 @@ TEST(CliSteps, HandoutThatCannotBeWrittenStopsWithStatusOne) {
 
 }  // namespace
 }  // namespace heapdemo::testing
+
+namespace heapdemo::testing {
+namespace {
+
+// Beyond 1000 elements the frames between the first and the last name only what their step
+// moved: the text form's column holds "…", and indented lines follow that no reader can
+// take for a frame or a text form.
+TEST(CliSteps, LargeHeapsNameWhatEachStepMoved) {
+  const CliResult result = runCli({"--lang", "en"}, "fill 1000 4294967295 7\nadd 0\nsteps\n",
+                                  {{"HEAPDEMO_LANG", std::nullopt}});
+  ASSERT_EQ(result.status, 0) << result.err;
+  std::istringstream in(result.out);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  // The fill's status, the add's, then the frames.
+  ASSERT_GE(lines.size(), 4u);
+  const std::vector<std::string> frames(lines.begin() + 2, lines.end());
+  EXPECT_TRUE(frames.front().starts_with("0/")) << frames.front();
+  EXPECT_NE(frames.front().find("\tThe heap before the operation."), std::string::npos);
+  EXPECT_GT(frames.front().size(), 5000u);  // the whole heap
+  EXPECT_NE(frames.back().find("\tDone: Key added"), std::string::npos);
+  EXPECT_GT(frames.back().size(), 5000u);
+  // 0 enters at position 1001 and climbs nine levels to the root (1001, 500, 250, ... 3), one move
+  // a level.
+  const std::vector<std::string> wanted = {
+      "1/", "\t…\t0 comes in at position 1001, the new last position: the hole is there.",
+      "  key 0: child of "};
+  EXPECT_EQ(frames[1].substr(0, 2), wanted[0]);
+  EXPECT_NE(frames[1].find(wanted[1]), std::string::npos) << frames[1];
+  EXPECT_EQ(frames[2].substr(0, wanted[2].size()), wanted[2]) << frames[2];
+  std::size_t moves = 0;
+  for (std::size_t i = 1; i + 1 < frames.size(); ++i) {
+    const std::string& line = frames[i];
+    if (line.starts_with("  ")) {
+      EXPECT_TRUE(line.starts_with("  key ")) << line;
+      continue;
+    }
+    EXPECT_NE(line.find("\t…\t"), std::string::npos) << line;
+    if (line.find(" moves from position ") != std::string::npos) {
+      ++moves;
+      EXPECT_TRUE(frames[i + 1].starts_with("  key ")) << line;
+    }
+  }
+  EXPECT_EQ(moves, 9u);
+  // The last move puts the key from the root under 0; the place puts 0 at the top.
+  EXPECT_NE(result.out.find("  key 0: a root\n"), std::string::npos);
+}
+
+TEST(CliSteps, LargeFormInRussian) {
+  const CliResult result =
+      runCli({}, "fill 1001 99 7\ndeletemin\nsteps\n", {{"HEAPDEMO_LANG", std::nullopt}});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("\n  ключ 0: удалён\n"), std::string::npos);
+  EXPECT_NE(result.out.find("\t…\t"), std::string::npos);
+}
+
+// A handout of more than 500 pages is refused before anything is drawn, unless --all.
+TEST(CliSteps, LongHandoutIsRefusedUnlessAll) {
+  const ScratchDir dir;
+  const auto handout = dir.path() / "long.pdf";
+  const std::string script = "tab pairing\nfill 300 4294967295 3\ndeletemin\n";
+  const CliResult refused = runCli({"--lang", "en"}, script + "steps " + handout.string() + "\n",
+                                   {{"HEAPDEMO_LANG", std::nullopt}});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_FALSE(std::filesystem::exists(handout));
+  const std::string prefix =
+      "heapdemo-cli: line 4: the handout \"" + handout.string() + "\" would have ";
+  ASSERT_EQ(refused.err.substr(0, prefix.size()), prefix) << refused.err;
+  const std::size_t pages = std::stoul(refused.err.substr(prefix.size()));
+  EXPECT_GT(pages, 500u);
+  EXPECT_EQ(refused.err.substr(prefix.size() + std::to_string(pages).size()),
+            " pages, more than 500; to write it anyway: steps " + handout.string() + " --all\n");
+
+  const CliResult all =
+      runCli({"--lang", "en"}, script + "steps " + handout.string() + " --all\nsteps\n",
+             {{"HEAPDEMO_LANG", std::nullopt}});
+  ASSERT_EQ(all.status, 0) << all.err;
+  EXPECT_EQ(pageCount(readFile(handout)), pages);
+  EXPECT_EQ(stepLines(all.out).substr(0, std::to_string(pages - 1).size() + 3),
+            "0/" + std::to_string(pages - 1) + "\t");
+
+  const CliResult wrong = runCli({"--lang", "en"}, script + "steps " + handout.string() + " -a\n",
+                                 {{"HEAPDEMO_LANG", std::nullopt}});
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_NE(wrong.err.find("unknown option \"-a\" for steps (usage: steps [FILE [--all]])"),
+            std::string::npos)
+      << wrong.err;
+}
+
+// A heap of 10^5 keys drawn on a few pages stays a small file.
+TEST(CliSteps, HandoutOfALargeHeapStaysSmall) {
+  const ScratchDir dir;
+  const auto handout = dir.path() / "large.pdf";
+  const CliResult result = runCli(
+      {"--lang", "en"}, "fill 100000 4294967295 7\nfindmin\nsteps " + handout.string() + "\n",
+      {{"HEAPDEMO_LANG", std::nullopt}});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string pdf = readFile(handout);
+  EXPECT_EQ(pageCount(pdf), 3u);
+  // As vectors every page held the whole tree, about 6.6 MB a page.
+  EXPECT_LT(pdf.size(), 3u * 100'000u);
+}
+
+}  // namespace
+}  // namespace heapdemo::testing

@@ -48,6 +48,13 @@ class ScriptRunner {
   static constexpr int kBadInput = 2;
   // Longer lines are refused rather than held in memory.
   static constexpr std::size_t kMaxLineLength = 65536;
+  // steps prints the whole heap at every frame up to this many elements; beyond, only at
+  // the first and the last frame, and the frames between name what their step moved, each
+  // with kElided in the text form's column.
+  static constexpr std::size_t kFullTextElements = 1000;
+  static constexpr std::string_view kElided = "\u2026";
+  // The most pages "steps FILE" writes unless --all is given.
+  static constexpr std::size_t kMostHandoutPages = 500;
 
   // Runs the lines against a HeapDemo of its own; the Binary tab is selected, as in a
   // newly shown window.

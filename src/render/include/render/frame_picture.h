@@ -8,6 +8,7 @@
 #include "demo/operation_trace.h"
 #include "picture/layout_painter.h"
 #include "picture/tree_layout.h"
+#include "render/painter_canvas.h"
 
 namespace heapdemo {
 
@@ -23,9 +24,12 @@ PaintMarks paintMarksOf(const OperationTrace& trace);
 
 // The frame the trace shows: size filled silver, then the structure laid out as layout
 // (made from trace.structure()) with the frame's marks, unshifted and unscaled; positions
-// writes the array positions (a layout made for them leaves the room).
+// writes the array positions (a layout made for them leaves the room); drawing as the canvas
+// takes it (Smooth for a scaled image, where the exact pixel walk would cost the unscaled
+// picture's pixels).
 void paintFramePicture(QPainter& painter, QSize size, const OperationTrace& trace,
-                       const TreeLayout& layout, bool positions = false);
+                       const TreeLayout& layout, bool positions = false,
+                       PainterCanvas::Drawing drawing = PainterCanvas::Drawing::Exact);
 
 // Writes every frame of trace as one page of a PDF handout: the kind and the operation, the
 // picture fitted to the page, the sentence, the pseudocode with the running line marked, the
