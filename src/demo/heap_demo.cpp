@@ -135,9 +135,11 @@ Outcome HeapDemo::endRecording(PriorityHeap* heap, Outcome outcome) {
   slot->lastResult = lastResult_;
   slot->selected = recording.selected;
   // The steps change hands rather than being copied; the recorder takes the record's former
-  // buffer, so a long run of operations reuses its memory.
+  // buffer, so a long run of operations reuses its memory, unless that buffer is large: one
+  // operation of millions of steps should not leave its memory behind twice.
   std::swap(slot->steps, recorder.steps);
   recorder.steps.clear();
+  if (recorder.steps.capacity() > kKeptStepBuffer) std::vector<HeapStep>().swap(recorder.steps);
   slot->snapshots.clear();
   copiesPending[static_cast<std::size_t>(selectedKind_)] =
       !heapKindInfo(static_cast<HeapKind>(selectedKind_)).course;

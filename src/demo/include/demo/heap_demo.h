@@ -95,6 +95,8 @@ class HeapDemo {
   // copied elements an operation, so that stepping through stays cheap on large heaps.
   static constexpr std::size_t kSnapshotElements = 1000;
   static constexpr std::size_t kSnapshotBudget = 2'000'000;
+  // The most steps whose buffer the recorder keeps for the next operation.
+  static constexpr std::size_t kKeptStepBuffer = 1 << 16;
   // Called now and then during a fill with the number of keys in so far; false cancels.
   using Progress = std::function<bool(std::uint64_t done)>;
 
