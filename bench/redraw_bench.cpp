@@ -13,6 +13,7 @@
 #include <string>
 
 #include "heaps/heap_kind.h"
+#include "heaps/heap_text.h"
 #include "key_sequence.h"
 #include "picture/preview_surface.h"
 #include "picture/tree_drawing.h"
@@ -113,6 +114,53 @@ void viewRepaint(benchmark::State& state, HeapKind kind, std::size_t n, bool fit
   benchmark::DoNotOptimize(picture.constBits());
 }
 
+// The window's view fitted onto a layout: the zoom Ctrl+F picks, the whole tree centred.
+PictureView fittedView(const QSize& extent) {
+  PreviewSurface surface;
+  surface.treeWidth = extent.width();
+  surface.treeHeight = extent.height();
+  surface.zoom = surface.fittingZoom({0, 0, kViewWidth + 8, kViewHeight + 20});
+  return {0, 0, surface.zoom};
+}
+
+// What the window does for one operation on a heap of n keys: the operation itself (an add
+// and a delete-min in turn), the scene with the highlighted element found by its layout,
+// the screen reader's description (the text form's first 4,001 characters) and the repaint
+// of the view, at actual size on the highlighted element or fitted.
+void windowOperation(benchmark::State& state, HeapKind kind, std::size_t n, bool fitted) {
+  const std::vector<Key> keys = makeKeys(KeyOrder::Random, n);
+  const std::unique_ptr<PriorityHeap> heap = heapOf(kind, keys);
+  QImage picture(kViewWidth, kViewHeight, QImage::Format_RGB32);
+  std::size_t turn = 0;
+  for (auto _ : state) {
+    const Key result = turn % 2 == 0 ? heap->insert(keys[turn % n]) : heap->extractMin();
+    ++turn;
+    const HeapScene scene(heap.get(), kind, result, {});
+    const PlacedElement& shown = scene.layout().elements[scene.highlighted().value_or(0)];
+    const std::string description = heapText(*heap, kind, 4001);
+    benchmark::DoNotOptimize(description.data());
+    const PictureView view =
+        fitted ? fittedView(scene.pictureSize())
+               : PictureView{kViewWidth / 2 - shown.x, kViewHeight / 2 - shown.y, 1.0};
+    QPainter painter(&picture);
+    paintVisiblePart(painter, picture.rect(), scene.layout(), result, view, scene.style());
+  }
+  benchmark::DoNotOptimize(picture.constBits());
+}
+
+// Ctrl+F on a heap of n keys: the fitting zoom and the repaint of the whole tree.
+void fitView(benchmark::State& state, HeapKind kind, std::size_t n) {
+  const std::unique_ptr<PriorityHeap> heap = heapOf(kind, makeKeys(KeyOrder::Random, n));
+  const HeapScene scene(heap.get(), kind, 0, {});
+  QImage picture(kViewWidth, kViewHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&picture);
+    paintVisiblePart(painter, picture.rect(), scene.layout(), 0, fittedView(scene.pictureSize()),
+                     scene.style());
+  }
+  benchmark::DoNotOptimize(picture.constBits());
+}
+
 // The bytes the view keeps for a heap of n keys: the layout's arrays, as allocated. There
 // is no bitmap of the tree; the view paints from the layout.
 void printViewBytes() {
@@ -172,6 +220,27 @@ int main(int argc, char** argv) {
           ->Unit(benchmark::kMillisecond)
           ->MinTime(0.1);
     }
+  }
+  // The main window at a million keys, on the binary tab and a further kind's.
+  for (const HeapKind kind : {HeapKind::Binary, HeapKind::Pairing}) {
+    constexpr std::size_t kMillion = 1'000'000;
+    const std::string prefix = std::string(heapKindInfo(kind).word) + "/";
+    const std::string suffix = "/random/ours/" + std::to_string(kMillion);
+    benchmark::RegisterBenchmark(
+        (prefix + "operation at actual size" + suffix).c_str(),
+        [kind](benchmark::State& state) { windowOperation(state, kind, kMillion, false); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark(
+        (prefix + "operation fitted" + suffix).c_str(),
+        [kind](benchmark::State& state) { windowOperation(state, kind, kMillion, true); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark(
+        (prefix + "fit" + suffix).c_str(),
+        [kind](benchmark::State& state) { fitView(state, kind, kMillion); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,5 +1,6 @@
 #include "heaps/heap_text.h"
 
+#include <limits>
 #include <vector>
 
 namespace heapdemo {
@@ -18,12 +19,14 @@ struct Listing {
 // heap can be a path as long as the heap is large, deeper than any call stack.
 class TextWriter {
  public:
-  TextWriter(const HeapWalk& heap, std::string& out) : heap(heap), out(out) {}
+  // Stops once out holds limit characters; what it wrote beyond is for the caller to cut.
+  TextWriter(const HeapWalk& heap, std::string& out, std::size_t limit)
+      : heap(heap), out(out), limit(limit) {}
 
   // The children of x, each with its subtree, in ring order from nextSibling(firstChild(x)).
   void listChildren(NodeRef x, bool parenthesised) {
     open(x, parenthesised);
-    while (!stack.empty()) {
+    while (!stack.empty() && out.size() < limit) {
       Listing& top = stack.back();
       if (top.next == 0) {
         if (top.parenthesised) out += ')';
@@ -41,7 +44,7 @@ class TextWriter {
 
   void element(NodeRef x) {
     out += std::to_string(heap.keyAt(x));
-    if (heap.firstChild(x) != 0) listChildren(x, true);
+    if (heap.firstChild(x) != 0 && out.size() < limit) listChildren(x, true);
   }
 
  private:
@@ -53,6 +56,7 @@ class TextWriter {
 
   const HeapWalk& heap;
   std::string& out;
+  std::size_t limit;
   std::vector<Listing> stack;
 };
 
@@ -112,14 +116,19 @@ std::uint32_t ordinalOfElement(const HeapWalk& heap, HeapKind kind, NodeRef node
 }
 
 std::string heapText(const HeapWalk& heap, HeapKind kind) {
+  return heapText(heap, kind, std::numeric_limits<std::size_t>::max());
+}
+
+std::string heapText(const HeapWalk& heap, HeapKind kind, std::size_t limit) {
   std::string out;
-  if (!hasElements(heap, kind)) return out;
-  TextWriter writer(heap, out);
+  if (limit == 0 || !hasElements(heap, kind)) return out;
+  TextWriter writer(heap, out, limit);
   if (heapKindInfo(kind).rootIsHeader) {
     writer.listChildren(heap.root(), false);
   } else {
     writer.element(heap.root());
   }
+  if (out.size() > limit) out.resize(limit);
   return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <string>
 
 namespace heapdemo {
@@ -28,8 +29,9 @@ std::int32_t levelY(Depth depth) {
 class LayoutBuilder {
  public:
   LayoutBuilder(const HeapWalk& heap, HeapKind kind, const LayoutOptions& options,
-                TreeLayout& layout)
-      : heap(heap),
+                std::optional<Key> findKey, TreeLayout& layout)
+      : findKey(findKey),
+        heap(heap),
         kind(kind),
         hiddenRoot(heapKindInfo(kind).rootIsHeader),
         options(options),
@@ -61,6 +63,7 @@ class LayoutBuilder {
   // first and last placed child.
   struct Frame {
     NodeRef node;
+    Key key;
     Depth depth;
     Column column;
     std::size_t mark;
@@ -104,11 +107,16 @@ class LayoutBuilder {
   }
 
   void enter(std::vector<Frame>& frames, Depth depth, Column startColumn, NodeRef node) {
+    // Elements are entered in the text form's order: the first one holding the key sought
+    // is the one to note.
+    const Key key = heap.keyAt(node);
+    if (soughtNode == 0 && findKey && key == *findKey && !(hiddenRoot && depth == 0))
+      soughtNode = node;
     const Column column = ownColumn(depth, startColumn);
     const NodeRef first = heap.firstChild(node);
     const NodeRef start = first != 0 ? heap.nextSibling(first) : 0;
     frames.push_back(
-        {node, depth, column, pending.size(), start, start, false, false, column, 0, 0});
+        {node, key, depth, column, pending.size(), start, start, false, false, column, 0, 0});
   }
 
   // Node's own place once its children stand.
@@ -120,7 +128,7 @@ class LayoutBuilder {
       pending.resize(f.mark);
       return {column, PlacedElement::kNone};
     }
-    return {column, addElement(f.node, f.depth, column, f.mark)};
+    return {column, addElement(f.node, f.key, f.depth, column, f.mark)};
   }
 
   // The elements of the subtree at node, node included. Iterative, one pass over the walk.
@@ -154,8 +162,8 @@ class LayoutBuilder {
     return last >= startColumn ? last + 1 : startColumn;
   }
 
-  // Appends node's element, taking the children pending since mark as its own.
-  std::uint32_t addElement(NodeRef node, Depth depth, Column column, std::size_t mark) {
+  // Appends node's element, holding key, taking the children pending since mark as its own.
+  std::uint32_t addElement(NodeRef node, Key key, Depth depth, Column column, std::size_t mark) {
     const auto index = static_cast<std::uint32_t>(layout.elements.size());
     const auto firstChild = static_cast<std::uint32_t>(layout.children.size());
     const auto childCount = static_cast<std::uint32_t>(pending.size() - mark);
@@ -164,11 +172,11 @@ class LayoutBuilder {
       layout.children.push_back(pending[i]);
     }
     pending.resize(mark);
-    layout.elements.push_back({node, heap.keyAt(node), depth, column,
-                               columnX(column, options.columnWidth), levelY(depth),
-                               PlacedElement::kNone, firstChild, childCount});
+    layout.elements.push_back({node, key, depth, column, columnX(column, options.columnWidth),
+                               levelY(depth), PlacedElement::kNone, firstChild, childCount});
     if (depth >= depthCount) depthCount = depth + 1;
     if (!hiddenRoot && depth == 0) layout.tops.push_back(index);
+    if (soughtNode != 0 && node == soughtNode) layout.found = index;
     return index;
   }
 
@@ -235,7 +243,7 @@ class LayoutBuilder {
         layout.tops.assign(pending.begin() + static_cast<std::ptrdiff_t>(done.mark), pending.end());
         pending.resize(done.mark);
       } else {
-        index = addElement(done.node, done.depth, 0, done.mark);
+        index = addElement(done.node, heap.keyAt(done.node), done.depth, 0, done.mark);
         layout.elements[index].x = x;
         layout.elements[index].column =
             static_cast<Column>(x / std::max<std::int32_t>(1, options.columnWidth));
@@ -281,6 +289,7 @@ class LayoutBuilder {
     layout.bounds = box;
   }
 
+  std::optional<Key> findKey;
   const HeapWalk& heap;
   HeapKind kind;
   bool hiddenRoot;
@@ -289,6 +298,8 @@ class LayoutBuilder {
   std::vector<Column> levelLastColumn;
   std::vector<std::uint32_t> pending;
   Depth depthCount = 0;
+  // The first element entered holding findKey, 0 while none has been.
+  NodeRef soughtNode = 0;
 };
 
 // Whether (x, y) lies in the ellipse inscribed in the element's rectangle, which is
@@ -304,7 +315,14 @@ bool insideEllipse(const PlacedElement& e, std::int32_t x, std::int32_t y) {
 
 TreeLayout layoutHeap(const HeapWalk& heap, HeapKind kind, const LayoutOptions& options) {
   TreeLayout layout;
-  LayoutBuilder(heap, kind, options, layout).run();
+  LayoutBuilder(heap, kind, options, std::nullopt, layout).run();
+  return layout;
+}
+
+TreeLayout layoutHeap(const HeapWalk& heap, HeapKind kind, const LayoutOptions& options,
+                      Key findKey) {
+  TreeLayout layout;
+  LayoutBuilder(heap, kind, options, findKey, layout).run();
   return layout;
 }
 
@@ -336,6 +354,15 @@ std::vector<std::uint32_t> TreeLayout::elementsMeeting(const PixelRect& area,
            kHalfHeight;
   };
   const std::int64_t reach = std::max<std::int64_t>(kHalfWidth, textMargin) + 1;
+  // A fitted view takes in the whole tree: every element meets it by its row alone, and
+  // the search and the sort below would only find them all again.
+  if (left <= std::int64_t{bounds.left} + kHalfWidth - reach &&
+      right >= std::int64_t{bounds.right} - kHalfWidth + reach && area.top <= rowTop(0) &&
+      area.bottom >= rowTop(depthCount() - 1) + 2 * kHalfHeight + 1) {
+    found.resize(elements.size());
+    std::iota(found.begin(), found.end(), 0u);
+    return found;
+  }
   for (std::size_t d = 0; d < depthCount(); ++d) {
     const std::span<const std::uint32_t> elementsOfRow = row(d);
     const std::int64_t top = rowTop(d);

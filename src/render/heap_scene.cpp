@@ -6,6 +6,7 @@
 #include <string>
 
 #include "heaps/array_heap.h"
+#include "heaps/heap_text.h"
 #include "heaps/node_facts.h"
 #include "render/heap_picture.h"
 #include "render/painter_canvas.h"
@@ -93,7 +94,17 @@ HeapScene::HeapScene(const PriorityHeap* heap, std::optional<HeapKind> kind, Key
       layoutOptions.columnWidth = TreeLayout::kColumnWidth + positionsWidth(array->size());
   }
   if (ranks) layoutOptions.columnWidth = TreeLayout::kColumnWidth + positionsWidth(kWidestRank);
-  layout_ = layoutHeap(*heap, *kind_, layoutOptions);
+  layout_ = layoutHeap(*heap, *kind_, layoutOptions, lastResult);
+  highlighted_ = layout_.found;
+  if (options.textbook) {
+    // Its walk takes the children in position order, not in the text form's.
+    const NodeRef node = elementWithKey(*heap, *kind_, lastResult, 1);
+    for (std::uint32_t i = 0; node != 0 && i < layout_.elements.size(); ++i) {
+      if (layout_.elements[i].node != node) continue;
+      highlighted_ = i;
+      break;
+    }
+  }
   style_.positions = positions || ranks;
   style_.ranks = ranks;
   // The additions of the kinds beyond the course's; the course's pictures stay as they were.

@@ -620,7 +620,9 @@ void MainDialog::refreshView(Outcome outcome, PreviewPane::Refresh why) {
   previewPane->refresh(heap, kind, heapDemo.lastResult(), why);
   // A screen reader reads the picture as the text form; a very large heap's is cut short.
   constexpr std::size_t kDescribed = 4000;
-  std::string text = heap != nullptr && kind ? heapText(*heap, *kind) : std::string();
+  // One character more than is kept tells whether the text goes on; the walk stops there.
+  std::string text =
+      heap != nullptr && kind ? heapText(*heap, *kind, kDescribed + 1) : std::string();
   if (text.size() > kDescribed) text = text.substr(0, kDescribed) + "…";
   previewPane->findChild<QWidget*>("preview")->setAccessibleDescription(
       QString::fromStdString(text));

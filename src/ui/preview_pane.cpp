@@ -144,8 +144,7 @@ void PreviewPane::refresh(const PriorityHeap* heap, std::optional<HeapKind> kind
   surface_.centred = options_.textbook || surface_.zoom != 1.0;
   surface_.clampOffsets(frameRect());
   if (why != Refresh::Operation) showRootIfNothingShows();
-  if ((why == Refresh::Operation || why == Refresh::DeleteMin) && heap != nullptr)
-    bringIntoView(*heap);
+  if ((why == Refresh::Operation || why == Refresh::DeleteMin) && heap != nullptr) bringIntoView();
   updateBars();
   view->update();
 }
@@ -420,43 +419,11 @@ void PreviewPane::showRootIfNothingShows() {
   if (!inView(root)) centreOn(root);
 }
 
-// The highlighted element nearest the root: the first, in the order the text form lists
-// the keys, whose key is the last result.
-void PreviewPane::bringIntoView(const PriorityHeap& heap) {
+// The highlighted element nearest the root, as the scene's layout noted it.
+void PreviewPane::bringIntoView() {
   if (layout().empty() || !kind_) return;
-  NodeRef found = 0;
-  std::vector<NodeRef> work;
-  const NodeRef root = heap.root();
-  const bool header = heapKindInfo(*kind_).rootIsHeader;
-  const auto pushChildren = [&](NodeRef x) {
-    const NodeRef anchor = heap.firstChild(x);
-    if (anchor == 0) return;
-    std::vector<NodeRef> children;
-    NodeRef c = heap.nextSibling(anchor);
-    for (;;) {
-      children.push_back(c);
-      if (c == anchor) break;
-      c = heap.nextSibling(c);
-    }
-    work.insert(work.end(), children.rbegin(), children.rend());
-  };
-  if (header) {
-    pushChildren(root);
-  } else {
-    work.push_back(root);
-  }
-  while (!work.empty() && found == 0) {
-    const NodeRef x = work.back();
-    work.pop_back();
-    if (heap.keyAt(x) == scene_.lastResult()) found = x;
-    pushChildren(x);
-  }
-  if (found == 0) return;
-  for (std::uint32_t i = 0; i < layout().elements.size(); ++i) {
-    if (layout().elements[i].node != found) continue;
-    if (!inView(i)) centreOn(i);
-    return;
-  }
+  const std::optional<std::uint32_t> found = scene_.highlighted();
+  if (found && !inView(*found)) centreOn(*found);
 }
 
 }  // namespace heapdemo

@@ -329,3 +329,76 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TextbookLayout,
 
 }  // namespace
 }  // namespace heapdemo::testing
+
+namespace heapdemo::testing {
+namespace {
+
+// Many equal keys in trees and forests, a path for the kinds that make one.
+std::unique_ptr<PriorityHeap> equalKeysHeap(HeapKind kind, std::uint32_t seed) {
+  std::mt19937 rng(seed);
+  auto heap = makeHeap(kind);
+  for (int i = 0; i < 300; ++i) heap->insert(smallKey(rng));
+  for (int i = 0; i < 40; ++i) heap->extractMin();
+  for (Key k = 20; k > 8; --k) heap->insert(k);
+  return heap;
+}
+
+class FoundElement : public ::testing::TestWithParam<HeapKind> {};
+
+// The element the layout notes is the one the text form's order finds first; the header of a
+// forest holds no key.
+TEST_P(FoundElement, IsTheFirstInTheTextFormsOrder) {
+  const HeapKind kind = GetParam();
+  for (const std::uint32_t seed : {1u, 2u, 3u}) {
+    const auto heap = equalKeysHeap(kind, seed);
+    for (Key key = 0; key <= 21; ++key) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", key " + std::to_string(key));
+      const TreeLayout layout = layoutHeap(*heap, kind, {}, key);
+      const NodeRef first = elementWithKey(*heap, kind, key, 1);
+      ASSERT_EQ(layout.found.has_value(), first != 0);
+      if (first != 0) {
+        EXPECT_EQ(layout.elements[*layout.found].node, first);
+      }
+      // The same layout as without the search.
+      EXPECT_EQ(layout.elements.size(), layoutHeap(*heap, kind).elements.size());
+    }
+  }
+  EXPECT_FALSE(layoutHeap(*makeHeap(kind), kind, {}, 0).found);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, FoundElement, ::testing::ValuesIn(allKinds()),
+                         [](const auto& info) { return kindName(info.param); });
+
+// The elements meeting an area are those meeting either half of it, so an area that takes
+// in the whole tree (which skips the search) can be checked against its halves (which do
+// not), at the edges where the shortcut starts to apply and just inside them.
+TEST(ElementsMeeting, WholeTreeAsItsHalvesFindIt) {
+  for (const HeapKind kind : {HeapKind::Binary, HeapKind::Binomial, HeapKind::Pairing}) {
+    const auto heap = equalKeysHeap(kind, 7);
+    for (const bool textbook : {false, true}) {
+      LayoutOptions options;
+      options.textbook = textbook;
+      const TreeLayout layout = layoutHeap(*heap, kind, options);
+      const PixelRect& b = layout.bounds;
+      for (const std::int32_t margin : {0, 1, 12, 13, 40}) {
+        for (const std::int32_t inset : {0, 1}) {
+          const PixelRect area{b.left - margin + inset, b.top - 1, b.right + margin, b.bottom + 1};
+          const std::int32_t middle = (area.left + area.right) / 2;
+          std::vector<std::uint32_t> halves =
+              layout.elementsMeeting({area.left, area.top, middle, area.bottom}, 12);
+          const std::vector<std::uint32_t> right =
+              layout.elementsMeeting({middle, area.top, area.right, area.bottom}, 12);
+          halves.insert(halves.end(), right.begin(), right.end());
+          std::sort(halves.begin(), halves.end());
+          halves.erase(std::unique(halves.begin(), halves.end()), halves.end());
+          EXPECT_EQ(layout.elementsMeeting(area, 12), halves)
+              << "kind " << static_cast<int>(kind) << (textbook ? ", textbook" : "") << ", margin "
+              << margin << ", inset " << inset;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace heapdemo::testing

@@ -125,6 +125,30 @@ TEST_P(VisiblePart, HasThePixelsOfTheWholePicture) {
   EXPECT_NE(whole, QImage(size, QImage::Format_RGB32));
 }
 
+// Fitted: the whole tree inside the view, so that the area takes in all of it, or a strip
+// of it as a scroll or an exposed edge repaints.
+TEST_P(VisiblePart, FittedHasThePixelsOfTheWholePicture) {
+  const VisibleCase& c = GetParam();
+  const auto heap = heapOf(c.kind, c.size);
+  const TreeLayout layout = layoutOf(*heap, c);
+  const QSize size(640, 360);
+  const PixelRect& b = layout.bounds;
+  const double zoom = std::min(600.0 / (b.right + 40), 320.0 / (b.bottom + 40));
+  const PictureView view{20, 20, zoom};
+  const QImage whole = wholePicture(size, layout, view, c.positions);
+  for (const QRect& area : {QRect(0, 0, 640, 360), QRect(0, 0, 320, 360), QRect(5, 30, 600, 2)}) {
+    QImage part(size, QImage::Format_RGB32);
+    part.fill(Qt::red);
+    {
+      QPainter painter(&part);
+      paintVisiblePart(painter, area, layout, 77, view, c.positions);
+    }
+    EXPECT_EQ(part.copy(area), whole.copy(area))
+        << "area " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height()
+        << ": " << firstDifference(part, whole, area);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pictures, VisiblePart,
     ::testing::Values(VisibleCase{HeapKind::Binary, 3000, 1.0, false, false},

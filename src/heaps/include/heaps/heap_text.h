@@ -13,6 +13,10 @@ namespace heapdemo {
 // Built on the walk operations only, with no recursion, so a tree of any depth is listed.
 // O(n).
 std::string heapText(const HeapWalk& heap, HeapKind kind);
+// The first limit characters of heapText(heap, kind), all of it when it is shorter; the
+// walk stops there, so a huge heap's beginning costs what the beginning holds. The text
+// is ASCII, so no character is cut in two. O(min(n, limit) + the depth where it stops).
+std::string heapText(const HeapWalk& heap, HeapKind kind, std::size_t limit);
 
 // The n-th element (from 1) that holds key, counted in the order heapText lists keys; 0
 // when there is none. How heapdemo-cli's "select K N" and a saved click name an element.

@@ -57,6 +57,11 @@ struct TreeLayout {
   std::vector<std::uint32_t> rowStart;
   // The box of every ellipse and line; empty when there are no elements.
   PixelRect bounds;
+  // The first element, in the order the text form lists them, that holds the key layoutHeap
+  // was asked to find, noted by the walk that places the elements; none when no element
+  // holds it, when no key was asked for, and in the textbook layout, whose walk takes the
+  // children in another order.
+  std::optional<std::uint32_t> found;
 
   bool empty() const { return elements.empty(); }
   std::span<const std::uint32_t> childrenOf(const PlacedElement& element) const {
@@ -80,6 +85,7 @@ struct TreeLayout {
   // The elements whose painting may reach area, in drawing order: those whose ellipse, or a
   // text up to textMargin wider on either side, meets it, and the parents of the lines that
   // cross it. Painting just these paints every pixel of area that painting all would.
+  // An area that takes in the whole tree gives every element, unsorted work skipped.
   // O(shown + log n).
   std::vector<std::uint32_t> elementsMeeting(const PixelRect& area, std::int32_t textMargin) const;
 };
@@ -90,13 +96,16 @@ struct LayoutOptions {
   std::int32_t columnWidth = TreeLayout::kColumnWidth;
   // As textbooks draw trees: children left to right in position order (array kinds:
   // ascending positions; Fibonacci roots from position 0; binomial roots by increasing
-  // degree; the other forests along their root lists), every leaf in a column of its own, each parent centred over its first and last
-  // child. No two elements overlap.
+  // degree; the other forests along their root lists), every leaf in a column of its own, each
+  // parent centred over its first and last child. No two elements overlap.
   bool textbook = false;
 };
 
 // Lays the heap's tree out: a walk through root, firstChild, nextSibling and keyAt, the
 // root of a kind whose root is a header left out. O(n), recursion as deep as the tree.
 TreeLayout layoutHeap(const HeapWalk& heap, HeapKind kind, const LayoutOptions& options = {});
+// The same, noting in TreeLayout::found the first element holding findKey, in the same walk.
+TreeLayout layoutHeap(const HeapWalk& heap, HeapKind kind, const LayoutOptions& options,
+                      Key findKey);
 
 }  // namespace heapdemo

@@ -35,6 +35,10 @@ class HeapScene {
   Key lastResult() const { return lastResult_; }
   std::optional<HeapKind> kind() const { return kind_; }
   bool empty() const { return layout_.empty(); }
+  // The highlighted element nearest the root: the first, in the order the text form lists
+  // the keys, that holds lastResult (an index into layout().elements); none when no element
+  // does. Noted by the layout's own walk (the textbook layout looks it up). O(1).
+  std::optional<std::uint32_t> highlighted() const { return highlighted_; }
 
   // Every pixel the painting reaches: ellipses, lines, keys, positions or ranks, rings;
   // right and bottom exclusive; empty when there is nothing to paint. O(1).
@@ -54,6 +58,7 @@ class HeapScene {
   Key lastResult_ = 0;
   std::optional<HeapKind> kind_;
   PixelRect painted_;
+  std::optional<std::uint32_t> highlighted_;
 };
 
 }  // namespace heapdemo

@@ -139,7 +139,8 @@ class PreviewPane : public QWidget {
   // Scrolls so that the element stands in the middle of the view, as far as the ranges let.
   void centreOn(std::uint32_t element);
   void showRootIfNothingShows();
-  void bringIntoView(const PriorityHeap& heap);
+  // The first element holding the last result, if any, comes into view. O(1).
+  void bringIntoView();
 
   QGroupBox* frame = nullptr;
   QScrollBar* verticalBar = nullptr;
