@@ -133,6 +133,11 @@ void HeapScene::paint(QPainter& painter) const {
   LayoutPainter(layout_, lastResult_, canvas, nullptr, style_).run();
 }
 
+void HeapScene::paint(Canvas& canvas) const {
+  if (layout_.empty()) return;
+  LayoutPainter(layout_, lastResult_, canvas, nullptr, style_).run();
+}
+
 void HeapScene::releaseHeap() {
   // Without the facts the ranks would read as the nodes' numbers.
   if (style_.ranks) style_.positions = false;

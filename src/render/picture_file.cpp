@@ -14,6 +14,7 @@
 
 #include "picture_target.h"
 #include "render/heap_scene.h"
+#include "render/svg_canvas.h"
 #include "texts/translations.h"
 
 namespace heapdemo {
@@ -61,22 +62,13 @@ QString creatorText() {
   return Translations::text("PictureFile", QT_TRANSLATE_NOOP("PictureFile", "Drawn by heapdemo"));
 }
 
-// Draws the picture through an SVG generator into file; "" or what went wrong.
+// Streams the picture as SVG into file, as it is drawn; "" or what went wrong.
 std::string writeSvg(QIODevice& file, const HeapScene& scene, HeapKind kind) {
-  const QSize size = scene.pictureSize();
-  QSvgGenerator generator;
-  generator.setOutputDevice(&file);
-  // Qt would call every drawing "Qt SVG Document".
-  generator.setTitle(titleOf(scene, kind));
-  generator.setDescription(creatorText());
-  generator.setSize(size);
-  generator.setViewBox(QRect(QPoint(0, 0), size));
   // The resolution of an image, so that text measures as it did when sizing.
-  generator.setResolution(QImage(1, 1, QImage::Format_RGB32).logicalDpiX());
-  QPainter painter;
-  if (!painter.begin(&generator)) return words("cannot start the SVG drawing").toStdString();
-  scene.paint(painter);
-  painter.end();
+  const int dpi = QImage(1, 1, QImage::Format_RGB32).logicalDpiX();
+  SvgCanvas canvas(file, scene.pictureSize(), dpi, titleOf(scene, kind), creatorText(), kSilver);
+  scene.paint(canvas);
+  if (!canvas.finish()) return file.errorString().toStdString();
   return "";
 }
 

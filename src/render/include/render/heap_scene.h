@@ -49,6 +49,8 @@ class HeapScene {
 
   // The picture file's pixels: the area of pictureSize() silver, the layout over it. O(n).
   void paint(QPainter& painter) const;
+  // The layout alone, drawn on canvas (whose background is the caller's). O(n).
+  void paint(Canvas& canvas) const;
   // Forgets the heap's facts (marks, minimum, ranks) before the heap goes; the layout stays.
   void releaseHeap();
 
