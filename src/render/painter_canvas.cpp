@@ -10,7 +10,6 @@
 #include <QString>
 #include <QTransform>
 #include <algorithm>
-#include <cmath>
 
 #include "render/line_runs.h"
 
@@ -35,38 +34,19 @@ bool isPixelDevice(const QPainter& painter) {
 }
 
 // The device's pixels (within the clip, if any) in the painter's coordinates, whole pixels
-// included. Under a scale the area is grown by two device pixels on every side, so that
-// whatever is left out of it (or cut at its edge) could not have reached a pixel of the
-// device; none when the painter turns or shears, where the canvas does not cull.
+// included; none when the painter scales or turns, where the canvas does not cull.
 std::optional<PixelRect> visibleArea(const QPainter& painter) {
   const QPaintDevice* device = painter.device();
   // The world transform, not the device transform: a widget's painter is redirected into its
   // window's backing store, whose offset the device transform adds.
   const QTransform transform = painter.worldTransform();
-  if (device == nullptr || transform.type() > QTransform::TxScale) return std::nullopt;
-  if (transform.type() == QTransform::TxScale && (transform.m11() <= 0 || transform.m22() <= 0))
-    return std::nullopt;
-  QRectF area = transform.inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+  if (device == nullptr || transform.type() > QTransform::TxTranslate) return std::nullopt;
+  QRectF area(-transform.dx(), -transform.dy(), device->width(), device->height());
   if (painter.hasClipping()) area &= painter.clipBoundingRect();
   if (area.isEmpty()) return PixelRect{};
-  if (transform.type() == QTransform::TxScale) {
-    const double margin = 2.0 / std::min(transform.m11(), transform.m22()) + 1.0;
-    area.adjust(-margin, -margin, margin, margin);
-  }
-  // A picture reaches at most a few thousand million pixels; the area is kept within that.
-  constexpr double kFar = 2.0e9;
-  area &= QRectF(-kFar, -kFar, 2 * kFar, 2 * kFar);
   const QRect pixels = area.toAlignedRect();
   return PixelRect{pixels.left(), pixels.top(), pixels.left() + pixels.width(),
                    pixels.top() + pixels.height()};
-}
-
-// Whether an aliased fill of [from, to) on one axis, scaled, covers a device pixel's
-// centre: the raster engine rounds both edges, so a span crossing no half-integer fills
-// nothing. A hair of slack keeps the answer on the painting side when the rounding is close.
-bool coversACentre(double from, double to) {
-  constexpr double kSlack = 1e-6;
-  return std::floor(to + kSlack - 0.5) >= std::ceil(from - kSlack - 0.5);
 }
 
 }  // namespace
@@ -79,12 +59,7 @@ PainterCanvas::PainterCanvas(QPainter& painter, Culling culling, Drawing drawing
       extents(setPictureFont(painter)),
       ascent(painter.fontMetrics().ascent()),
       textMargin(std::max(painter.fontMetrics().height(), painter.fontMetrics().maxWidth())) {
-  if (pixelDevice && culling == Culling::ToDevice) {
-    visible = visibleArea(painter);
-    const QTransform transform = painter.worldTransform();
-    if (visible && transform.type() == QTransform::TxScale)
-      scaled = Scale{transform.m11(), transform.m22(), transform.dx(), transform.dy()};
-  }
+  if (pixelDevice && culling == Culling::ToDevice) visible = visibleArea(painter);
   painter.setBackgroundMode(Qt::TransparentMode);
   painter.setRenderHint(QPainter::Antialiasing, smooth);
   painter.setRenderHint(QPainter::TextAntialiasing, smooth);
@@ -138,12 +113,6 @@ void PainterCanvas::lineTo(std::int32_t x, std::int32_t y) {
     if (!runs.empty()) {
       const QColor colour = toQColor(colourOf(currentPen));
       for (const PixelRun& run : runs) {
-        // Shrunk far, most runs of a line fall between the device's pixel centres.
-        if (scaled && !(coversACentre(scaled->sx * run.x + scaled->dx,
-                                      scaled->sx * (run.x + run.width) + scaled->dx) &&
-                        coversACentre(scaled->sy * run.y + scaled->dy,
-                                      scaled->sy * (run.y + run.height) + scaled->dy)))
-          continue;
         painter.fillRect(run.x, run.y, run.width, run.height, colour);
       }
     }

@@ -66,7 +66,7 @@ const TreeLayout& FrameView::shownLayout() const {
   return trace != nullptr ? current().layout : none;
 }
 
-void FrameView::paintEvent(QPaintEvent* event) {
+void FrameView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().window());
   if (trace == nullptr) return;
@@ -75,8 +75,8 @@ void FrameView::paintEvent(QPaintEvent* event) {
   const double scale =
       std::min({2.0, double(width()) / natural.width(), double(height()) / natural.height()});
   const QSizeF size(natural.width() * scale, natural.height() * scale);
-  // Only the part asked for is painted: the canvas leaves out what cannot reach it.
-  painter.setClipRect(event->rect());
+  // No clip of the painter's own: under a scale the raster engine fills through a clip
+  // otherwise than without one, which would move pixels.
   painter.translate((width() - size.width()) / 2, (height() - size.height()) / 2);
   painter.scale(scale, scale);
   paintFramePicture(painter, natural, *trace, shown.layout, shownPositions() > 0);

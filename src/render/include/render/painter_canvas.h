@@ -22,9 +22,7 @@ namespace heapdemo {
 // A large tree reaches far beyond an image, so on a pixel device the canvas paints only
 // what can reach the device: lines are cut to it, and ellipses and texts that lie wholly
 // outside it are left out, which gives the same pixels. The area is the device (less the
-// painter's clip, moved by its translation and undone from its scale) as it is when the
-// canvas is made; under a scale, the pieces of a line that fall between the device's pixel
-// centres are left out too, as the raster engine would fill nothing for them; the painter's
+// painter's clip, moved by its translation) as it is when the canvas is made; the painter's
 // font, transform and clip must not change while the canvas lives. A vector device gets
 // everything, since its picture may be viewed beyond its own size.
 class PainterCanvas : public Canvas {
@@ -96,14 +94,6 @@ class PainterCanvas : public Canvas {
   // What can reach the device, in the painter's coordinates; none when everything is
   // painted.
   std::optional<PixelRect> visible;
-  // The painter's scale and translation, when it scales and the canvas culls.
-  struct Scale {
-    double sx;
-    double sy;
-    double dx;
-    double dy;
-  };
-  std::optional<Scale> scaled;
   std::optional<Colour> painterPen;
   std::optional<Colour> painterBrush;
   TextExtentCache extents;
