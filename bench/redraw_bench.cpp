@@ -260,7 +260,8 @@ int main(int argc, char** argv) {
           ->MinTime(0.1);
     }
   }
-  for (const HeapKind kind : {HeapKind::Binary, HeapKind::Binomial, HeapKind::Pairing}) {
+  // Pairing is left out for now: its step-through of a delete-min at 10^5 takes minutes.
+  for (const HeapKind kind : {HeapKind::Binary, HeapKind::Binomial}) {
     const std::string kindText(heapKindInfo(kind).word);
     for (const std::size_t n : {std::size_t{100'000}, std::size_t{1'000'000}}) {
       const std::string suffix = "/random/ours/" + std::to_string(n);
