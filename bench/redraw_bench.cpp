@@ -12,12 +12,15 @@
 #include <memory>
 #include <string>
 
+#include "demo/heap_demo.h"
+#include "demo/operation_trace.h"
 #include "heaps/heap_kind.h"
 #include "heaps/heap_text.h"
 #include "key_sequence.h"
 #include "picture/preview_surface.h"
 #include "picture/tree_drawing.h"
 #include "picture/tree_layout.h"
+#include "render/frame_picture.h"
 #include "render/heap_picture.h"
 #include "render/heap_scene.h"
 #include "render/painter_canvas.h"
@@ -161,6 +164,90 @@ void fitView(benchmark::State& state, HeapKind kind, std::size_t n) {
   benchmark::DoNotOptimize(picture.constBits());
 }
 
+// The steps window's picture at its starting size, fitted and centred as the window does it.
+constexpr int kStepsWidth = 696;
+constexpr int kStepsHeight = 214;
+
+// The steps window's picture of a trace: a layout of the frame shown, made only when the
+// structure differs from the one laid out (as the window keeps it), and one paint of the
+// whole picture fitted into the view.
+class StepsPicture {
+ public:
+  explicit StepsPicture(const OperationTrace& trace) : trace(trace) {}
+
+  void paint(QImage& image) {
+    const std::size_t structure = trace.structureAt(trace.shown());
+    if (!laidOut || structure != laidOutFor) {
+      layout = layoutHeap(trace.structure(), trace.kind());
+      natural = heapPictureSize(layout);
+      laidOut = true;
+      laidOutFor = structure;
+    }
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), Qt::lightGray);
+    const double scale = std::min(
+        {2.0, double(image.width()) / natural.width(), double(image.height()) / natural.height()});
+    painter.translate((image.width() - natural.width() * scale) / 2,
+                      (image.height() - natural.height() * scale) / 2);
+    painter.scale(scale, scale);
+    paintFramePicture(painter, natural, trace, layout);
+  }
+
+ private:
+  const OperationTrace& trace;
+  TreeLayout layout;
+  QSize natural;
+  bool laidOut = false;
+  std::size_t laidOutFor = 0;
+};
+
+// A tab of the demonstration holding n random keys, its latest operation a delete-min.
+std::unique_ptr<HeapDemo> filledDemo(HeapKind kind, std::size_t n) {
+  auto demo = std::make_unique<HeapDemo>();
+  demo->selectKind(static_cast<std::int32_t>(kind));
+  demo->fill(static_cast<std::uint32_t>(n), 4'000'000'000u, 7);
+  demo->deleteMinKey();
+  return demo;
+}
+
+enum class StepsWork { Open, Frame, Operation };
+
+// Ctrl+T: the step-through of the latest delete-min built and its last frame painted. One
+// frame: a step back from the middle of it, painted. An operation with the window open: a
+// delete-min, its step-through and its last frame.
+void stepsWindow(benchmark::State& state, HeapKind kind, std::size_t n, StepsWork work) {
+  const std::unique_ptr<HeapDemo> demo = filledDemo(kind, n);
+  const auto tab = static_cast<std::int32_t>(kind);
+  QImage image(kStepsWidth, kStepsHeight, QImage::Format_RGB32);
+  if (work == StepsWork::Frame) {
+    OperationTrace trace(*demo->selectedHeap(), kind, *demo->lastOperation(tab));
+    StepsPicture picture(trace);
+    picture.paint(image);
+    const std::size_t middle = trace.frameCount() / 2;
+    std::size_t i = middle;
+    for (auto _ : state) {
+      // Back and forth through two frames, each shown as a new one.
+      i = i == middle ? middle + 1 : middle;
+      trace.show(i);
+      picture.paint(image);
+    }
+  } else {
+    for (auto _ : state) {
+      if (work == StepsWork::Operation) {
+        // Keeps the heap's size: each delete-min is paid back by an add, untimed.
+        state.PauseTiming();
+        demo->addKey(4'000'000'000u);
+        state.ResumeTiming();
+        demo->deleteMinKey();
+      }
+      OperationTrace trace(*demo->selectedHeap(), kind, *demo->lastOperation(tab));
+      StepsPicture picture(trace);
+      picture.paint(image);
+    }
+  }
+  benchmark::DoNotOptimize(image.constBits());
+}
+
 // The bytes the view keeps for a heap of n keys: the layout's arrays, as allocated. There
 // is no bitmap of the tree; the view paints from the layout.
 void printViewBytes() {
@@ -241,6 +328,24 @@ int main(int argc, char** argv) {
         [kind](benchmark::State& state) { fitView(state, kind, kMillion); })
         ->Unit(benchmark::kMillisecond)
         ->MinTime(1.0);
+  }
+  // Pairing is left out for now: its step-through of a delete-min at 10^5 takes minutes.
+  for (const HeapKind kind : {HeapKind::Binary, HeapKind::Binomial}) {
+    const std::string kindText(heapKindInfo(kind).word);
+    for (const std::size_t n : {std::size_t{100'000}, std::size_t{1'000'000}}) {
+      const std::string suffix = "/random/ours/" + std::to_string(n);
+      const std::pair<const char*, StepsWork> works[] = {
+          {"/steps window: open", StepsWork::Open},
+          {"/steps window: frame", StepsWork::Frame},
+          {"/steps window: delete-min", StepsWork::Operation}};
+      for (const auto& [name, work] : works) {
+        benchmark::RegisterBenchmark(
+            (kindText + name + suffix).c_str(),
+            [kind, n, work = work](benchmark::State& state) { stepsWindow(state, kind, n, work); })
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.1);
+      }
+    }
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,7 +1,9 @@
 #include "ui/frame_view.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "demo/array_model.h"
 #include "demo/operation_trace.h"
@@ -18,15 +20,12 @@ FrameView::FrameView(QWidget* parent) : QWidget(parent) {
 
 void FrameView::setTrace(const OperationTrace* shown) {
   trace = shown;
-  layout = TreeLayout{};
-  if (trace != nullptr) {
-    LayoutOptions options;
-    options.textbook = textbook;
-    // As the main window: room beside every ellipse for the largest position's text.
-    if (const std::uint32_t count = shownPositions())
-      options.columnWidth = TreeLayout::kColumnWidth + positionsWidth(count);
-    layout = layoutHeap(trace->structure(), trace->kind(), options);
-  }
+  kept[0].reset();
+  kept[1].reset();
+  update();
+}
+
+void FrameView::frameChanged() {
   update();
 }
 
@@ -42,20 +41,45 @@ std::uint32_t FrameView::shownPositions() const {
   return array != nullptr ? array->count() : 0;
 }
 
+const FrameView::Kept& FrameView::current() const {
+  const std::size_t structure = trace->structureAt(trace->shown());
+  if (kept[1] && kept[1]->structure == structure) std::swap(kept[0], kept[1]);
+  if (kept[0] && kept[0]->structure == structure) return *kept[0];
+  std::swap(kept[0], kept[1]);
+  Kept& made_ = kept[0].emplace();
+  made_.structure = structure;
+  LayoutOptions options;
+  options.textbook = textbook;
+  // As the main window: room beside every ellipse for the largest position's text.
+  const std::uint32_t count = shownPositions();
+  if (count > 0) options.columnWidth = TreeLayout::kColumnWidth + positionsWidth(count);
+  made_.layout = layoutHeap(trace->structure(), trace->kind(), options);
+  made_.natural = heapPictureSize(made_.layout);
+  // The rightmost position's text stands right of the rightmost ellipse.
+  if (count > 0 && !made_.layout.empty()) made_.natural.rwidth() += positionsWidth(count);
+  ++made;
+  return made_;
+}
+
+const TreeLayout& FrameView::shownLayout() const {
+  static const TreeLayout none;
+  return trace != nullptr ? current().layout : none;
+}
+
 void FrameView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().window());
   if (trace == nullptr) return;
-  const std::uint32_t shown = shownPositions();
-  QSize natural = heapPictureSize(layout);
-  // The rightmost position's text stands right of the rightmost ellipse.
-  if (shown > 0 && !layout.empty()) natural.rwidth() += positionsWidth(shown);
+  const Kept& shown = current();
+  const QSize natural = shown.natural;
   const double scale =
       std::min({2.0, double(width()) / natural.width(), double(height()) / natural.height()});
   const QSizeF size(natural.width() * scale, natural.height() * scale);
+  // No clip of the painter's own: under a scale the raster engine fills through a clip
+  // otherwise than without one, which would move pixels.
   painter.translate((width() - size.width()) / 2, (height() - size.height()) / 2);
   painter.scale(scale, scale);
-  paintFramePicture(painter, natural, *trace, layout, shown > 0);
+  paintFramePicture(painter, natural, *trace, shown.layout, shownPositions() > 0);
 }
 
 }  // namespace heapdemo

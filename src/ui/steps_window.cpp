@@ -204,9 +204,11 @@ bool StepsWindow::handleKey(int key) {
 void StepsWindow::showOperation(const PriorityHeap* heap, HeapKind kind,
                                 const OperationRecord* record) {
   stopPlaying();
+  picture->setTrace(nullptr);
   trace_.reset();
   if (heap != nullptr && record != nullptr)
     trace_ = std::make_unique<OperationTrace>(*heap, kind, *record);
+  picture->setTrace(trace_.get());
   code->clear();
   if (trace_ != nullptr) {
     title->setText(stepsTitle(kind, *record));
@@ -265,7 +267,7 @@ void StepsWindow::stopPlaying() {
 }
 
 void StepsWindow::updateFrame() {
-  picture->setTrace(trace_.get());
+  picture->frameChanged();
   const bool any = trace_ != nullptr;
   for (QWidget* w : std::initializer_list<QWidget*>{firstButton, backButton, playButton,
                                                     forwardButton, lastButton, speed})

@@ -123,6 +123,11 @@ class OperationTrace {
   // Brings the structure to frame i. O(steps between the frames shown).
   void show(std::size_t i);
   std::size_t shown() const { return shown_; }
+  // Which state of the structure frame i shows: frames with the same number show the same
+  // structure, so that what is made from it (a layout) may be kept between them. O(1).
+  std::size_t structureAt(std::size_t i) const {
+    return copies != nullptr ? frameCopy[i] : stepsDone[i];
+  }
   const StepModel& structure() const { return *model; }
   // For the array kinds, the model with its hole and word 0; null otherwise.
   const ArrayModel* array() const;
