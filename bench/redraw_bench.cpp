@@ -185,12 +185,7 @@ class StepsPicture {
     }
     QPainter painter(&image);
     painter.fillRect(image.rect(), Qt::lightGray);
-    const double scale = std::min(
-        {2.0, double(image.width()) / natural.width(), double(image.height()) / natural.height()});
-    painter.translate((image.width() - natural.width() * scale) / 2,
-                      (image.height() - natural.height() * scale) / 2);
-    painter.scale(scale, scale);
-    paintFramePicture(painter, natural, trace, layout);
+    paintFrameFitted(painter, image.size(), trace, layout, natural, false);
   }
 
  private:

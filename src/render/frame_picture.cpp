@@ -8,8 +8,10 @@
 #include <QSaveFile>
 #include <QTextOption>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
+#include "demo/heap_demo.h"
 #include "render/heap_picture.h"
 #include "render/painter_canvas.h"
 #include "texts/step_words.h"
@@ -186,6 +188,42 @@ void paintFramePicture(QPainter& painter, QSize size, const OperationTrace& trac
   }
   style.positions = positions;
   LayoutPainter(layout, trace.lastResult(), canvas, &marks, style).run();
+}
+
+void paintFramePart(QPainter& painter, const QRect& area, PictureView view,
+                    const OperationTrace& trace, const TreeLayout& layout, bool positions) {
+  const PaintMarks marks = paintMarksOf(trace);
+  PaintStyle style;
+  if (!heapKindInfo(trace.kind()).course) {
+    style.facts = dynamic_cast<const NodeFacts*>(&trace.structure());
+    style.selected = trace.record().selected;
+  }
+  style.positions = positions;
+  paintVisiblePart(painter, area, layout, trace.lastResult(), view, style, &marks);
+}
+
+void paintFrameFitted(QPainter& painter, QSize deviceSize, const OperationTrace& trace,
+                      const TreeLayout& layout, QSize natural, bool positions) {
+  const double scale = std::min({2.0, double(deviceSize.width()) / natural.width(),
+                                 double(deviceSize.height()) / natural.height()});
+  const QSizeF size(natural.width() * scale, natural.height() * scale);
+  const double dx = (deviceSize.width() - size.width()) / 2;
+  const double dy = (deviceSize.height() - size.height()) / 2;
+  if (layout.elements.size() > HeapDemo::kSnapshotElements) {
+    const PictureView view{static_cast<int>(dx), static_cast<int>(dy), scale};
+    const QRect area = QRect(view.dx, view.dy, static_cast<int>(std::ceil(size.width())),
+                             static_cast<int>(std::ceil(size.height()))) &
+                       QRect(QPoint(0, 0), deviceSize);
+    paintFramePart(painter, area, view, trace, layout, positions);
+    return;
+  }
+  // No clip of the painter's own: under a scale the raster engine fills through a clip
+  // otherwise than without one, which would move pixels.
+  painter.save();
+  painter.translate(dx, dy);
+  painter.scale(scale, scale);
+  paintFramePicture(painter, natural, trace, layout, positions);
+  painter.restore();
 }
 
 std::string writeStepsHandout(const std::filesystem::path& path, OperationTrace& trace) {

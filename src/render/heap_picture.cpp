@@ -52,7 +52,8 @@ void paintVisiblePart(QPainter& painter, const QRect& area, const TreeLayout& la
 }
 
 void paintVisiblePart(QPainter& painter, const QRect& area, const TreeLayout& layout,
-                      Key lastResult, PictureView view, const PaintStyle& extras) {
+                      Key lastResult, PictureView view, const PaintStyle& extras,
+                      const PaintMarks* marks) {
   painter.fillRect(area, PainterCanvas::toQColor(kSilver));
   if (layout.empty()) return;
   const QFontMetrics metrics(PainterCanvas::pictureFont(), painter.device());
@@ -71,7 +72,7 @@ void paintVisiblePart(QPainter& painter, const QRect& area, const TreeLayout& la
   if (!exact) painter.scale(view.zoom, view.zoom);
   PainterCanvas canvas(painter, PainterCanvas::Culling::ToDevice,
                        exact ? PainterCanvas::Drawing::Exact : PainterCanvas::Drawing::Smooth);
-  LayoutPainter(layout, lastResult, canvas, nullptr, style).run(which);
+  LayoutPainter(layout, lastResult, canvas, marks, style).run(which);
   painter.restore();
 }
 

@@ -71,15 +71,7 @@ void FrameView::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), palette().window());
   if (trace == nullptr) return;
   const Kept& shown = current();
-  const QSize natural = shown.natural;
-  const double scale =
-      std::min({2.0, double(width()) / natural.width(), double(height()) / natural.height()});
-  const QSizeF size(natural.width() * scale, natural.height() * scale);
-  // No clip of the painter's own: under a scale the raster engine fills through a clip
-  // otherwise than without one, which would move pixels.
-  painter.translate((width() - size.width()) / 2, (height() - size.height()) / 2);
-  painter.scale(scale, scale);
-  paintFramePicture(painter, natural, *trace, shown.layout, shownPositions() > 0);
+  paintFrameFitted(painter, size(), *trace, shown.layout, shown.natural, shownPositions() > 0);
 }
 
 }  // namespace heapdemo

@@ -135,5 +135,39 @@ INSTANTIATE_TEST_SUITE_P(Frames, FramePart,
                                            FrameCase{HeapKind::LazyFibonacci, 800, false, true},
                                            FrameCase{HeapKind::Leftist, 1500, false, false}));
 
+// Beyond the copy limit the steps window paints only what its device shows, as the main
+// window does. At the scale where the picture fits exactly, that is the whole frame to the
+// pixel, marks included, on every frame of a delete-min.
+TEST(LargeFrameFitted, AtItsNaturalSizeIsTheWholeFrame) {
+  HeapDemo demo;
+  demo.selectKind(static_cast<std::int32_t>(HeapKind::Binary));
+  ASSERT_EQ(demo.fill(1023, 999, 3), Outcome::KeysFilled);
+  demo.deleteMinKey();
+  const OperationRecord* record = demo.lastOperation(static_cast<std::int32_t>(HeapKind::Binary));
+  ASSERT_NE(record, nullptr);
+  OperationTrace trace(*demo.selectedHeap(), HeapKind::Binary, *record);
+  bool sawMarks = false;
+  for (const std::size_t i : {std::size_t{1}, trace.frameCount() / 2, trace.frameCount() - 1}) {
+    trace.show(i);
+    const TreeLayout layout = layoutHeap(trace.structure(), trace.kind());
+    ASSERT_GT(layout.elements.size(), HeapDemo::kSnapshotElements);
+    const QSize natural = heapPictureSize(layout);
+    QImage whole(natural, QImage::Format_RGB32);
+    {
+      QPainter painter(&whole);
+      paintFramePicture(painter, natural, trace, layout);
+    }
+    QImage fitted(natural, QImage::Format_RGB32);
+    fitted.fill(Qt::red);
+    {
+      QPainter painter(&fitted);
+      paintFrameFitted(painter, natural, trace, layout, natural, false);
+    }
+    ASSERT_TRUE(fitted == whole) << "frame " << i;
+    sawMarks = sawMarks || !trace.frame(i).marks.empty();
+  }
+  EXPECT_TRUE(sawMarks);
+}
+
 }  // namespace
 }  // namespace heapdemo

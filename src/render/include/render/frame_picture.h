@@ -8,6 +8,7 @@
 #include "demo/operation_trace.h"
 #include "picture/layout_painter.h"
 #include "picture/tree_layout.h"
+#include "render/heap_picture.h"
 #include "render/painter_canvas.h"
 
 namespace heapdemo {
@@ -30,6 +31,23 @@ PaintMarks paintMarksOf(const OperationTrace& trace);
 void paintFramePicture(QPainter& painter, QSize size, const OperationTrace& trace,
                        const TreeLayout& layout, bool positions = false,
                        PainterCanvas::Drawing drawing = PainterCanvas::Drawing::Exact);
+
+// The part of the frame the trace shows that area of the device shows, with the layout
+// placed and scaled by view, painted as the main window paints its visible part: only the
+// elements that may reach area, keys and ellipses too small to see left out. For a large
+// heap, where painting every element of a fitted picture would cost the whole picture's
+// pixels. O(shown + log n).
+void paintFramePart(QPainter& painter, const QRect& area, PictureView view,
+                    const OperationTrace& trace, const TreeLayout& layout, bool positions);
+
+// The frame the trace shows as the steps window shows it in a device of deviceSize: centred,
+// scaled to fit and at most to twice its natural size (the picture's size for layout). Up to
+// HeapDemo::kSnapshotElements elements the picture is painted whole under the scale, as it
+// always was; a larger one by its visible part (paintFramePart), since every element of a
+// fitted picture would cost the whole unscaled picture's pixels, most of them too small to
+// see.
+void paintFrameFitted(QPainter& painter, QSize deviceSize, const OperationTrace& trace,
+                      const TreeLayout& layout, QSize natural, bool positions);
 
 // Writes every frame of trace as one page of a PDF handout: the kind and the operation, the
 // picture fitted to the page, the sentence, the pseudocode with the running line marked, the

@@ -30,9 +30,11 @@ struct PictureView {
 void paintVisiblePart(QPainter& painter, const QRect& area, const TreeLayout& layout,
                       Key lastResult, PictureView view, bool positions);
 // The same with the additions of the kinds beyond the course's (the selection, the marks and
-// minimum, the ranks) that extras names; its other fields are ignored.
+// minimum, the ranks) that extras names, its other fields ignored, and the step-through's
+// fills of marks where given.
 void paintVisiblePart(QPainter& painter, const QRect& area, const TreeLayout& layout,
-                      Key lastResult, PictureView view, const PaintStyle& extras);
+                      Key lastResult, PictureView view, const PaintStyle& extras,
+                      const PaintMarks* marks = nullptr);
 
 // The width of the text of the largest array position, which a layout showing positions
 // leaves beside every ellipse (and the picture beside its rightmost one).
