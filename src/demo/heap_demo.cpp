@@ -134,12 +134,11 @@ Outcome HeapDemo::endRecording(PriorityHeap* heap, Outcome outcome) {
   slot->outcome = outcome;
   slot->lastResult = lastResult_;
   slot->selected = recording.selected;
-  // The steps change hands rather than being copied; the recorder takes the record's former
-  // buffer, so a long run of operations reuses its memory, unless that buffer is large: one
-  // operation of millions of steps should not leave its memory behind twice.
+  // The steps change hands rather than being copied; clearing the record's former steps
+  // gives their blocks back, so one operation of millions of steps leaves its memory behind
+  // once, in its record.
   std::swap(slot->steps, recorder.steps);
   recorder.steps.clear();
-  if (recorder.steps.capacity() > kKeptStepBuffer) std::vector<HeapStep>().swap(recorder.steps);
   slot->snapshots.clear();
   copiesPending[static_cast<std::size_t>(selectedKind_)] =
       !heapKindInfo(static_cast<HeapKind>(selectedKind_)).course;

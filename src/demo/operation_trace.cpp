@@ -595,7 +595,7 @@ bool isLink(StepKind k) {
 int OperationTrace::lineOfMoreKinds(const TraceFrame& f) const {
   if (f.moment != Moment::Step) return 0;
   const std::size_t i = frames.size() - 1;  // the step's index: frame 0 is the start
-  const std::vector<HeapStep>& all = record_.steps;
+  const StepList& all = record_.steps;
   const StepKind k = f.step.kind;
   // Whether a step of the kind came before this one.
   const auto seen = [this](StepKind kind) {

@@ -95,8 +95,6 @@ class HeapDemo {
   // copied elements an operation, so that stepping through stays cheap on large heaps.
   static constexpr std::size_t kSnapshotElements = 1000;
   static constexpr std::size_t kSnapshotBudget = 2'000'000;
-  // The most steps whose buffer the recorder keeps for the next operation.
-  static constexpr std::size_t kKeptStepBuffer = 1 << 16;
   // Called now and then during a fill with the number of keys in so far; false cancels.
   using Progress = std::function<bool(std::uint64_t done)>;
 
@@ -169,7 +167,7 @@ class HeapDemo {
     // Starts a recording; with copied, the heap is copied now and after every step while
     // it has at most kSnapshotElements elements and the copies stay within kSnapshotBudget.
     void begin(const PriorityHeap* heap, bool copied);
-    std::vector<HeapStep> steps;
+    StepList steps;
     std::vector<WalkSnapshot> snapshots;
 
    private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "demo/outcome.h"
@@ -20,6 +21,11 @@ enum class Operation : std::uint8_t {
   DeleteSelected,
 };
 
+// The steps of one operation, in order. A deque rather than a vector: an operation may report
+// millions of steps (a delete-min linking a million roots), and a deque grows in blocks,
+// where a vector's doubling holds the old and the new array at once, three times the steps.
+using StepList = std::deque<HeapStep>;
+
 // What one operation did on its heap: the operation with its numbers, the steps the heap
 // reported, and the outcome. Kept for the latest operation of each kind.
 struct OperationRecord {
@@ -30,7 +36,7 @@ struct OperationRecord {
   Key lastResult = 0;
   // DecreaseSelected, DeleteSelected: the element selected, as the heap named it.
   NodeRef selected = 0;
-  std::vector<HeapStep> steps;
+  StepList steps;
   // For the kinds beyond the course's, whose steps carry nothing to undo them: the heap
   // before the operation and after each step, while it is small enough to copy that often
   // (see HeapDemo::kSnapshotElements); empty otherwise.
