@@ -5,7 +5,6 @@
 #include <QPdfWriter>
 #include <QSize>
 #include <QString>
-#include <QSvgGenerator>
 #include <QtGlobal>
 #include <algorithm>
 #include <cctype>
