@@ -324,8 +324,9 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->MinTime(1.0);
   }
-  // Pairing is left out for now: its step-through of a delete-min at 10^5 takes minutes.
-  for (const HeapKind kind : {HeapKind::Binary, HeapKind::Binomial}) {
+  // The binary tab, a course kind of forests, and a further kind whose delete-min on a fresh
+  // fill melds a root of every other key.
+  for (const HeapKind kind : {HeapKind::Binary, HeapKind::Binomial, HeapKind::Pairing}) {
     const std::string kindText(heapKindInfo(kind).word);
     for (const std::size_t n : {std::size_t{100'000}, std::size_t{1'000'000}}) {
       const std::string suffix = "/random/ours/" + std::to_string(n);
