@@ -7,8 +7,26 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "texts/translations.h"
+
+// Runs answer on the next modal dialog of type T once it shows, from the event loop that
+// dialog runs.
+template <class T>
+void whenShown(std::function<void(T*)> answer) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      answer(dialog);
+    }
+  });
+  timer->start();
+}
 
 // Answers a file dialog as a user who types the whole path into its name field: the dialog
 // takes a typed path as it stands, while selectFile() goes through the folder's listing,

@@ -48,22 +48,6 @@ QString u8(const char* text) {
   return QString::fromUtf8(text);
 }
 
-// Runs answer on the next modal dialog of type T once it shows, from the event loop that
-// dialog runs.
-template <class T>
-void whenShown(std::function<void(T*)> answer) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      answer(dialog);
-    }
-  });
-  timer->start();
-}
-
 }  // namespace
 
 class LectureTest : public QObject {
@@ -307,9 +291,7 @@ void LectureTest::fieldsKeepTheirOwnUndoOnceEdited() {
 void LectureTest::pictureIsSavedAsTheCommandLineWritesIt() {
   addKeys({"4", "8", "6", "1"});
   const QString path = folder->filePath("heap.svg");
-  whenShown<QFileDialog>([path](QFileDialog* files) {
-    typeFileName(files, path);
-  });
+  whenShown<QFileDialog>([path](QFileDialog* files) { typeFileName(files, path); });
   QTest::keyClick(keyField(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   QFile saved(path);
   QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -716,9 +698,7 @@ void LectureTest::statusNamesTheFileSavedOrOpened() {
   QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(status(), u8("Действие отменено"));
   const auto answer = [](const QString& path) {
-    whenShown<QFileDialog>([path](QFileDialog* files) {
-      typeFileName(files, path);
-    });
+    whenShown<QFileDialog>([path](QFileDialog* files) { typeFileName(files, path); });
   };
   answer(folder->filePath("board.png"));
   QTest::keyClick(keyField(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);

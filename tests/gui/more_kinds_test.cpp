@@ -52,21 +52,6 @@ QVariantMap allSettings() {
   return values;
 }
 
-// Runs answer on the next modal dialog of type T once it shows.
-template <class T>
-void whenShown(std::function<void(T*)> answer) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      answer(dialog);
-    }
-  });
-  timer->start();
-}
-
 }  // namespace
 
 class MoreKindsTest : public QObject {
@@ -357,9 +342,7 @@ void MoreKindsTest::openedScriptBringsTheTabsForThisRunOnly() {
   action("positionsAction")->trigger();
   const QVariantMap before = allSettings();
   if (way == "open") {
-    whenShown<QFileDialog>([path](QFileDialog* files) {
-      typeFileName(files, path);
-    });
+    whenShown<QFileDialog>([path](QFileDialog* files) { typeFileName(files, path); });
     QTest::keyClick(dialog->findChild<QLineEdit*>("1009"), Qt::Key_O, Qt::ControlModifier);
   } else if (way == "drop") {
     QMimeData data;
