@@ -92,6 +92,15 @@ bool forEachLine(std::string_view text, std::string& error, Visit visit) {
   return true;
 }
 
+// Whether the first word of line may be "tab" in any case: a cheap test that spares the
+// first pass splitting every line of a long script into words.
+bool mayBeTabLine(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  return line.size() - i >= 3 && (line[i] | 0x20) == 't' && (line[i + 1] | 0x20) == 'a' &&
+         (line[i + 2] | 0x20) == 'b';
+}
+
 std::string unknownKind(std::string_view word) {
   return message("unknown kind %1 (%2 or a tab text)",
                  {ScriptRunner::quoted(word), ScriptRunner::kindWords()});
@@ -108,6 +117,7 @@ std::optional<ComparisonScript::Reading> ComparisonScript::read(std::string_view
   // with the tab that was selected, and refuses an unknown kind before any line is read.
   std::optional<HeapKind> lastTab;
   const bool kindsKnown = forEachLine(text, error, [&](std::size_t number, std::string_view line) {
+    if (!mayBeTabLine(line)) return true;
     const ScriptRunner::Words words = ScriptRunner::splitWords(line);
     if (words.empty() || ScriptRunner::lowerAscii(words.front()) != "tab") return true;
     if (words.size() != 2) {

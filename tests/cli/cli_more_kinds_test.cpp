@@ -114,6 +114,9 @@ TEST(CliMoreKinds, CompareRefusesOtherLinesAndOptions) {
            {{"compare", "-"}, "fill 0\n", "line 1: fill needs N from 1 to 10000000, not \"0\""},
            {{"compare", "-"}, "add x\n", "line 1: add needs a number, not \"x\""},
            {{"compare", "-"}, "findmin 3\n", "line 1: findmin takes no argument"},
+           // Tab lines are checked before any other line, in any case and indentation.
+           {{"compare", "-"}, "add x\n  TAB nosuch\n", "line 2: unknown kind \"nosuch\""},
+           {{"compare", "-"}, "add 1\n\tTab\n", "line 2: tab needs one kind"},
            {{"compare"}, "", "compare needs a script"},
            {{"--time", "-"}, "", "--time goes with compare only"},
        }) {

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "demo/heap_demo.h"
 #include "demo/operation_trace.h"
+#include "demo/random_keys.h"
 #include "demo/step_tally.h"
 #include "heaps/heap_kind.h"
 
@@ -112,6 +115,93 @@ TEST(KindComparison, ScansCountAsManyComparisonsAsTheStepThroughShows) {
       ASSERT_EQ(tally.counts().comparisons,
                 trace.frame(trace.frameCount() - 1).counters.comparisons)
           << "operation " << i << " of kind " << static_cast<int>(kind);
+    }
+  }
+}
+
+// Keeps every step of the heap it watches, in order.
+class FullRecord : public HeapObserver {
+ public:
+  void step(const HeapStep& step) override { steps.push_back(step); }
+  std::vector<HeapStep> steps;
+};
+
+// Random operations of every kind the comparison runs, with keys drawn from a small range
+// so that equal keys meet.
+std::vector<ComparedOperation> randomOperations(std::mt19937& rng, int count) {
+  using K = ComparedOperation::Kind;
+  std::vector<ComparedOperation> operations;
+  for (int i = 0; i < count; ++i) {
+    const unsigned choice = rng() % 20;
+    if (choice < 8) {
+      operations.push_back(add({static_cast<Key>(rng() % 64)}));
+    } else if (choice < 10) {
+      std::vector<Key> keys(rng() % 6);
+      for (Key& key : keys) key = rng() % 64;
+      operations.push_back(add(std::move(keys)));
+    } else if (choice == 10) {
+      operations.push_back(fill(rng() % 40 + 1, rng() % 100, rng()));
+    } else if (choice < 13) {
+      operations.push_back(just(K::FindMin));
+    } else if (choice < 19) {
+      operations.push_back(just(K::DeleteMin));
+    } else {
+      operations.push_back(just(K::Clear));
+    }
+  }
+  return operations;
+}
+
+// The counts and answers of a comparison, timed or not, equal those of the same operations
+// run on one heap of each kind with every step kept and tallied afterwards, and the answers
+// are those of a sorted multiset.
+TEST(KindComparison, CountsEqualATallyOfEveryStepKept) {
+  using K = ComparedOperation::Kind;
+  std::mt19937 rng(20260119u);
+  for (int script = 0; script < 12; ++script) {
+    const std::vector<ComparedOperation> operations = randomOperations(rng, 300);
+    std::vector<Key> expectedAnswers;
+    std::multiset<Key> keys;
+    for (const ComparedOperation& operation : operations) {
+      if (operation.kind == K::Add) keys.insert(operation.keys.begin(), operation.keys.end());
+      if (operation.kind == K::Fill) {
+        RandomKeys random(operation.seed, operation.largest);
+        for (std::uint32_t i = 0; i < operation.count; ++i) keys.insert(random.next());
+      }
+      if (operation.kind == K::Clear) keys.clear();
+      if (operation.kind == K::FindMin || operation.kind == K::DeleteMin) {
+        expectedAnswers.push_back(keys.empty() ? 0 : *keys.begin());
+        if (operation.kind == K::DeleteMin && !keys.empty()) keys.erase(keys.begin());
+      }
+    }
+    for (const bool timed : {false, true}) {
+      KindComparison comparison(operations);
+      comparison.run(timed);
+      for (const HeapKindInfo& info : heapKinds()) {
+        FullRecord record;
+        std::unique_ptr<PriorityHeap> heap = info.make();
+        heap->setObserver(&record);
+        for (const ComparedOperation& operation : operations) {
+          if (operation.kind == K::Add) heap->insertAll(operation.keys);
+          if (operation.kind == K::Fill) {
+            RandomKeys random(operation.seed, operation.largest);
+            for (std::uint32_t i = 0; i < operation.count; ++i) heap->insert(random.next());
+          }
+          if (operation.kind == K::FindMin) heap->findMin();
+          if (operation.kind == K::DeleteMin) heap->extractMin();
+          if (operation.kind == K::Clear) {
+            heap = info.make();
+            heap->setObserver(&record);
+          }
+        }
+        heap->setObserver(nullptr);
+        StepTally tally;
+        for (const HeapStep& step : record.steps) tally.step(step);
+        const KindResult& result = resultOf(comparison, info.kind);
+        EXPECT_EQ(result.work, tally.counts())
+            << info.word << ", script " << script << ", timed " << timed;
+        EXPECT_EQ(result.answers, expectedAnswers) << info.word << ", script " << script;
+      }
     }
   }
 }
