@@ -2,15 +2,12 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="en">
 <context>
-    <name>Outcome</name>
-</context>
-<context>
     <name>heapdemo::CompareDialog</name>
     <message numerus="yes">
-        <source>This tab's history: %n operation(s) that every kind offers, each kind running them on a fresh heap.</source>
+        <source>This tab&apos;s history: %n operation(s) that every kind offers, each kind running them on a fresh heap.</source>
         <translation>
-            <numerusform>This tab's history: %n operation that every kind offers, each kind running it on a fresh heap.</numerusform>
-            <numerusform>This tab's history: %n operations that every kind offers, each kind running them on a fresh heap.</numerusform>
+            <numerusform>This tab&apos;s history: %n operation that every kind offers, each kind running it on a fresh heap.</numerusform>
+            <numerusform>This tab&apos;s history: %n operations that every kind offers, each kind running them on a fresh heap.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -1,532 +1,568 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
-    <context>
-        <name>Outcome</name>
-        <message>
-            <source>Ready</source>
-            <translation>Готов к работе</translation>
-        </message>
-        <message>
-            <source>Key added</source>
-            <translation>Ключ добавлен</translation>
-        </message>
-        <message>
-            <source>Key found</source>
-            <translation>Ключ найден</translation>
-        </message>
-        <message>
-            <source>Key deleted</source>
-            <translation>Ключ удалён</translation>
-        </message>
-        <message>
-            <source>Heap is empty!</source>
-            <translation>Куча пуста!</translation>
-        </message>
-        <message>
-            <source>Key changed</source>
-            <translation>Ключ изменён</translation>
-        </message>
-        <message>
-            <source>Key not found!</source>
-            <translation>Ключ не найден!</translation>
-        </message>
-        <message>
-            <source>Invalid number</source>
-            <translation>Неверное число</translation>
-        </message>
-        <message>
-            <source>Keys added: %1</source>
-            <translation>Ключей добавлено: %1</translation>
-        </message>
-        <message>
-            <source>Invalid number in the list: "%1"; no key added</source>
-            <translation>Неверное число в списке: «%1»; ключи не добавлены</translation>
-        </message>
-        <message>
-            <source>Random keys added: %1, seed %2</source>
-            <translation>Случайных ключей добавлено: %1, зерно %2</translation>
-        </message>
-        <message>
-            <source>Fill cancelled</source>
-            <translation>Заполнение отменено</translation>
-        </message>
-        <message>
-            <source>Heap cleared</source>
-            <translation>Куча очищена</translation>
-        </message>
-        <message>
-            <source>Undone</source>
-            <translation>Действие отменено</translation>
-        </message>
-        <message>
-            <source>Redone</source>
-            <translation>Действие повторено</translation>
-        </message>
-        <message>
-            <source>Nothing to undo</source>
-            <translation>Нечего отменять</translation>
-        </message>
-        <message>
-            <source>Nothing to redo</source>
-            <translation>Нечего повторять</translation>
-        </message>
-        <message>
-            <source>Key selected</source>
-            <translation>Ключ выбран</translation>
-        </message>
-        <message>
-            <source>No key selected!</source>
-            <translation>Ключ не выбран!</translation>
-        </message>
-    </context>
-    <context>
-        <name>HeapKind</name>
-        <message>
-            <source>Binary</source>
-            <translation>Бинарные</translation>
-        </message>
-        <message>
-            <source>d-heaps</source>
-            <translation>d-кучи</translation>
-        </message>
-        <message>
-            <source>Binomial</source>
-            <translation>Биномиальные</translation>
-        </message>
-        <message>
-            <source>Fibonacci</source>
-            <translation>Фибоначчи</translation>
-        </message>
-        <message>
-            <source>Binary heaps</source>
-            <translation>Бинарные кучи</translation>
-        </message>
-        <message>
-            <source>Binomial heaps</source>
-            <translation>Биномиальные кучи</translation>
-        </message>
-        <message>
-            <source>Fibonacci heaps</source>
-            <translation>Кучи Фибоначчи</translation>
-        </message>
-        <message>
-            <source>Lazy Fibonacci</source>
-            <translation>Ленивые Фибоначчи</translation>
-        </message>
-        <message>
-            <source>Lazy Fibonacci heaps</source>
-            <translation>Ленивые кучи Фибоначчи</translation>
-        </message>
-        <message>
-            <source>the binary heap</source>
-            <translation>бинарная куча</translation>
-        </message>
-        <message>
-            <source>the d-ary heap</source>
-            <translation>d-арная куча</translation>
-        </message>
-        <message>
-            <source>the binomial heap</source>
-            <translation>биномиальная куча</translation>
-        </message>
-        <message>
-            <source>the Fibonacci heap</source>
-            <translation>куча Фибоначчи</translation>
-        </message>
-        <message>
-            <source>the lazy Fibonacci heap</source>
-            <translation>ленивая куча Фибоначчи</translation>
-        </message>
-        <message>
-            <source>Pairing</source>
-            <translation>Парные</translation>
-        </message>
-        <message>
-            <source>Pairing heaps</source>
-            <translation>Парные кучи</translation>
-        </message>
-        <message>
-            <source>the pairing heap</source>
-            <translation>парная куча</translation>
-        </message>
-        <message>
-            <source>Skew</source>
-            <translation>Косые</translation>
-        </message>
-        <message>
-            <source>Skew heaps</source>
-            <translation>Косые кучи</translation>
-        </message>
-        <message>
-            <source>the skew heap</source>
-            <translation>косая куча</translation>
-        </message>
-        <message>
-            <source>Leftist</source>
-            <translation>Левосторонние</translation>
-        </message>
-        <message>
-            <source>Leftist heaps</source>
-            <translation>Левосторонние кучи</translation>
-        </message>
-        <message>
-            <source>the leftist heap</source>
-            <translation>левосторонняя куча</translation>
-        </message>
-    </context>
-    <context>
-        <name>heapdemo::MainDialog</name>
-        <message>
-            <source>Heap demonstration</source>
-            <translation>Пример работы с кучами</translation>
-        </message>
-        <message>
-            <source>&amp;Exit</source>
-            <translation>&amp;Выход</translation>
-        </message>
-        <message>
-            <source>Quit the program</source>
-            <translation>Выход из программы</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Помощь</translation>
-        </message>
-        <message>
-            <source>Help on heaps</source>
-            <translation>Помощь по кучам</translation>
-        </message>
-        <message>
-            <source>Add key</source>
-            <translation>Добавить ключ</translation>
-        </message>
-        <message>
-            <source>Delete min key</source>
-            <translation>Удалить мин. ключ</translation>
-        </message>
-        <message>
-            <source>Find min key</source>
-            <translation>Найти мин. ключ</translation>
-        </message>
-        <message>
-            <source>Key value</source>
-            <translation>Значение ключа</translation>
-        </message>
-        <message>
-            <source>Increase key value</source>
-            <translation>Увеличить значение ключа</translation>
-        </message>
-        <message>
-            <source>Decrease key value</source>
-            <translation>Уменьшить значение ключа</translation>
-        </message>
-        <message>
-            <source>Amount to change by</source>
-            <translation>На какое значение изменить</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>&amp;О программе</translation>
-        </message>
-        <message>
-            <source>Learn more</source>
-            <translation>Узнать побольше</translation>
-        </message>
-        <message>
-            <source>Result of the last operation</source>
-            <translation>Результат выполнения последней операции</translation>
-        </message>
-        <message>
-            <source>Step through the last operation…</source>
-            <translation>Пошаговый просмотр последней операции…</translation>
-        </message>
-        <message>
-            <source>Zoom in</source>
-            <translation>Увеличить</translation>
-        </message>
-        <message>
-            <source>Zoom out</source>
-            <translation>Уменьшить</translation>
-        </message>
-        <message>
-            <source>Actual size</source>
-            <translation>Настоящий размер</translation>
-        </message>
-        <message>
-            <source>Fit the whole heap</source>
-            <translation>Вся куча целиком</translation>
-        </message>
-        <message>
-            <source>Show positions</source>
-            <translation>Показывать позиции</translation>
-        </message>
-        <message>
-            <source>Textbook layout</source>
-            <translation>Как в учебнике</translation>
-        </message>
-        <message>
-            <source>Zoom %1%</source>
-            <translation>Масштаб %1%</translation>
-        </message>
-        <message>
-            <source>Position %1 selected</source>
-            <translation>Позиция %1 выбрана</translation>
-        </message>
-        <message>
-            <source>&amp;Menu</source>
-            <translation>&amp;Меню</translation>
-        </message>
-        <message>
-            <source>Menu</source>
-            <translation>Меню</translation>
-        </message>
-        <message>
-            <source>Tools and options of the window</source>
-            <translation>Инструменты и настройки окна</translation>
-        </message>
-        <message>
-            <source>Heap kinds</source>
-            <translation>Виды куч</translation>
-        </message>
-        <message>
-            <source>Heap picture</source>
-            <translation>Рисунок кучи</translation>
-        </message>
-        <message>
-            <source>Delete key</source>
-            <translation>Удалить ключ</translation>
-        </message>
-        <message>
-            <source>Show ranks</source>
-            <translation>Показывать ранги</translation>
-        </message>
-        <message>
-            <source>More heap kinds</source>
-            <translation>Другие виды куч</translation>
-        </message>
-        <message>
-            <source>Compare the kinds on this tab's history…</source>
-            <translation>Сравнить виды на истории вкладки…</translation>
-        </message>
-        <message>
-            <source>Ctrl+M</source>
-            <translation>Ctrl+M</translation>
-        </message>
-    </context>
-    <context>
-        <name>heapdemo::HelpWindow</name>
-        <message>
-            <source>Help on heaps</source>
-            <translation>Помощь по кучам</translation>
-        </message>
-        <message>
-            <source>Contents</source>
-            <translation>Содержание</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>Поиск</translation>
-        </message>
-        <message>
-            <source>Back</source>
-            <translation>Назад</translation>
-        </message>
-        <message>
-            <source>Forward</source>
-            <translation>Вперёд</translation>
-        </message>
-        <message>
-            <source>Home</source>
-            <translation>Домой</translation>
-        </message>
-    </context>
-    <context>
-        <name>heapdemo::AboutDialog</name>
-        <message>
-            <source>About...</source>
-            <translation>О программе...</translation>
-        </message>
-        <message>
-            <source>&amp;Close</source>
-            <translation>&amp;Закрыть</translation>
-        </message>
-        <message>
-            <source>Course work in "Theory of Algorithms"</source>
-            <translation>Курсовая работа по "Теории алгоритмов"</translation>
-        </message>
-        <message>
-            <source>Topic: "Heaps", 2001</source>
-            <translation>Тема: "Кучи", 2001г.</translation>
-        </message>
-        <message>
-            <source>Lecturer: the course lecturer</source>
-            <translation>Лектор: лектор курса</translation>
-        </message>
-        <message>
-            <source>Authors:</source>
-            <translation>Выполнили:</translation>
-        </message>
-        <message>
-            <source>first author</source>
-            <translation>первый автор</translation>
-        </message>
-        <message>
-            <source>second author</source>
-            <translation>второй автор</translation>
-        </message>
-        <message>
-            <source>third author</source>
-            <translation>третий автор</translation>
-        </message>
-        <message>
-            <source>fourth author</source>
-            <translation>четвёртый автор</translation>
-        </message>
-        <message>
-            <source>fifth author</source>
-            <translation>пятый автор</translation>
-        </message>
-    </context>
-    <context>
-        <name>ScriptRunner</name>
-        <message>
-            <source>fill needs %1 from %2 to %3, not %4</source>
-            <translation>для fill нужно %1 от %2 до %3, а не %4</translation>
-        </message>
-        <message>
-            <source>unknown option %1 for %2 (usage: %3)</source>
-            <translation>неизвестный параметр %1 команды %2 (использование: %3)</translation>
-        </message>
-        <message>
-            <source>no heap is selected: select a tab with tab KIND first</source>
-            <translation>куча не выбрана: сначала выберите вкладку командой tab KIND</translation>
-        </message>
-        <message>
-            <source>%1 to %2</source>
-            <translation>от %1 до %2</translation>
-        </message>
-        <message>
-            <source>key %1: child of %2</source>
-            <translation>ключ %1: ребёнок %2</translation>
-        </message>
-        <message>
-            <source>key %1: a root</source>
-            <translation>ключ %1: корень</translation>
-        </message>
-        <message>
-            <source>key %1: removed</source>
-            <translation>ключ %1: удалён</translation>
-        </message>
-        <message>
-            <source>children of %1: roots</source>
-            <translation>дети %1: корни</translation>
-        </message>
-        <message>
-            <source>children of %1: swapped</source>
-            <translation>дети %1: поменялись местами</translation>
-        </message>
-        <message>
-            <source>the handout %1 would have %2 pages, more than %3; to write it anyway: steps %4 --all</source>
-            <translation>в раздаточном материале %1 было бы страниц: %2, больше %3; чтобы всё же записать его: steps %4 --all</translation>
-        </message>
-        <message>
-            <source>line %1: %2</source>
-            <translation>строка %1: %2</translation>
-        </message>
-        <message>
-            <source>line is longer than %1 bytes</source>
-            <translation>строка длиннее %1 байт</translation>
-        </message>
-        <message>
-            <source>cannot read the script</source>
-            <translation>не удаётся прочитать сценарий</translation>
-        </message>
-        <message>
-            <source>cannot write the standard output</source>
-            <translation>не удаётся записать в стандартный вывод</translation>
-        </message>
-        <message>
-            <source>not enough memory to run this line</source>
-            <translation>не хватает памяти, чтобы выполнить эту строку</translation>
-        </message>
-        <message>
-            <source>unknown command %1</source>
-            <translation>неизвестная команда %1</translation>
-        </message>
-        <message>
-            <source>missing argument for %1 (usage: %2)</source>
-            <translation>не хватает аргумента для %1 (формат: %2)</translation>
-        </message>
-        <message>
-            <source>unexpected argument %1 for %2 (usage: %3)</source>
-            <translation>лишний аргумент %1 для %2 (формат: %3)</translation>
-        </message>
-        <message>
-            <source>unknown kind %1 (%2 or a tab text)</source>
-            <translation>неизвестный вид кучи %1 (%2 или текст вкладки)</translation>
-        </message>
-        <message>
-            <source>%1 is not offered for %2</source>
-            <translation>команда %1 недоступна для вида «%2»</translation>
-        </message>
-        <message>
-            <source>%1 has no key array</source>
-            <translation>%1: нет массива ключей</translation>
-        </message>
-        <message>
-            <source>the file name %1 for %2 holds a NUL byte, which no file name may hold</source>
-            <translation>имя файла %1 для %2 содержит байт NUL, недопустимый в именах файлов</translation>
-        </message>
-        <message>
-            <source>Usage: heapdemo-cli [OPTIONS] [--] [SCRIPT]
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Ready</source>
+        <translation>Готов к работе</translation>
+    </message>
+    <message>
+        <source>Key added</source>
+        <translation>Ключ добавлен</translation>
+    </message>
+    <message>
+        <source>Key found</source>
+        <translation>Ключ найден</translation>
+    </message>
+    <message>
+        <source>Key deleted</source>
+        <translation>Ключ удалён</translation>
+    </message>
+    <message>
+        <source>Heap is empty!</source>
+        <translation>Куча пуста!</translation>
+    </message>
+    <message>
+        <source>Key changed</source>
+        <translation>Ключ изменён</translation>
+    </message>
+    <message>
+        <source>Key not found!</source>
+        <translation>Ключ не найден!</translation>
+    </message>
+    <message>
+        <source>Invalid number</source>
+        <translation>Неверное число</translation>
+    </message>
+    <message>
+        <source>Keys added: %1</source>
+        <translation>Ключей добавлено: %1</translation>
+    </message>
+    <message>
+        <source>Invalid number in the list: &quot;%1&quot;; no key added</source>
+        <translation>Неверное число в списке: «%1»; ключи не добавлены</translation>
+    </message>
+    <message>
+        <source>Random keys added: %1, seed %2</source>
+        <translation>Случайных ключей добавлено: %1, зерно %2</translation>
+    </message>
+    <message>
+        <source>Fill cancelled</source>
+        <translation>Заполнение отменено</translation>
+    </message>
+    <message>
+        <source>Heap cleared</source>
+        <translation>Куча очищена</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Действие отменено</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Действие повторено</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Нечего отменять</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Нечего повторять</translation>
+    </message>
+    <message>
+        <source>Key selected</source>
+        <translation>Ключ выбран</translation>
+    </message>
+    <message>
+        <source>No key selected!</source>
+        <translation>Ключ не выбран!</translation>
+    </message>
+</context>
+<context>
+    <name>HeapKind</name>
+    <message>
+        <source>Binary</source>
+        <translation>Бинарные</translation>
+    </message>
+    <message>
+        <source>d-heaps</source>
+        <translation>d-кучи</translation>
+    </message>
+    <message>
+        <source>Binomial</source>
+        <translation>Биномиальные</translation>
+    </message>
+    <message>
+        <source>Fibonacci</source>
+        <translation>Фибоначчи</translation>
+    </message>
+    <message>
+        <source>Binary heaps</source>
+        <translation>Бинарные кучи</translation>
+    </message>
+    <message>
+        <source>Binomial heaps</source>
+        <translation>Биномиальные кучи</translation>
+    </message>
+    <message>
+        <source>Fibonacci heaps</source>
+        <translation>Кучи Фибоначчи</translation>
+    </message>
+    <message>
+        <source>Lazy Fibonacci</source>
+        <translation>Ленивые Фибоначчи</translation>
+    </message>
+    <message>
+        <source>Lazy Fibonacci heaps</source>
+        <translation>Ленивые кучи Фибоначчи</translation>
+    </message>
+    <message>
+        <source>the binary heap</source>
+        <translation>бинарная куча</translation>
+    </message>
+    <message>
+        <source>the d-ary heap</source>
+        <translation>d-арная куча</translation>
+    </message>
+    <message>
+        <source>the binomial heap</source>
+        <translation>биномиальная куча</translation>
+    </message>
+    <message>
+        <source>the Fibonacci heap</source>
+        <translation>куча Фибоначчи</translation>
+    </message>
+    <message>
+        <source>the lazy Fibonacci heap</source>
+        <translation>ленивая куча Фибоначчи</translation>
+    </message>
+    <message>
+        <source>Pairing</source>
+        <translation>Парные</translation>
+    </message>
+    <message>
+        <source>Pairing heaps</source>
+        <translation>Парные кучи</translation>
+    </message>
+    <message>
+        <source>the pairing heap</source>
+        <translation>парная куча</translation>
+    </message>
+    <message>
+        <source>Skew</source>
+        <translation>Косые</translation>
+    </message>
+    <message>
+        <source>Skew heaps</source>
+        <translation>Косые кучи</translation>
+    </message>
+    <message>
+        <source>the skew heap</source>
+        <translation>косая куча</translation>
+    </message>
+    <message>
+        <source>Leftist</source>
+        <translation>Левосторонние</translation>
+    </message>
+    <message>
+        <source>Leftist heaps</source>
+        <translation>Левосторонние кучи</translation>
+    </message>
+    <message>
+        <source>the leftist heap</source>
+        <translation>левосторонняя куча</translation>
+    </message>
+</context>
+<context>
+    <name>heapdemo::MainDialog</name>
+    <message>
+        <source>Heap demonstration</source>
+        <translation>Пример работы с кучами</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Quit the program</source>
+        <translation>Выход из программы</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Помощь</translation>
+    </message>
+    <message>
+        <source>Help on heaps</source>
+        <translation>Помощь по кучам</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>Добавить ключ</translation>
+    </message>
+    <message>
+        <source>Delete min key</source>
+        <translation>Удалить мин. ключ</translation>
+    </message>
+    <message>
+        <source>Find min key</source>
+        <translation>Найти мин. ключ</translation>
+    </message>
+    <message>
+        <source>Key value</source>
+        <translation>Значение ключа</translation>
+    </message>
+    <message>
+        <source>Increase key value</source>
+        <translation>Увеличить значение ключа</translation>
+    </message>
+    <message>
+        <source>Decrease key value</source>
+        <translation>Уменьшить значение ключа</translation>
+    </message>
+    <message>
+        <source>Amount to change by</source>
+        <translation>На какое значение изменить</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>Узнать побольше</translation>
+    </message>
+    <message>
+        <source>Result of the last operation</source>
+        <translation>Результат выполнения последней операции</translation>
+    </message>
+    <message>
+        <source>Step through the last operation…</source>
+        <translation>Пошаговый просмотр последней операции…</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Настоящий размер</translation>
+    </message>
+    <message>
+        <source>Fit the whole heap</source>
+        <translation>Вся куча целиком</translation>
+    </message>
+    <message>
+        <source>Show positions</source>
+        <translation>Показывать позиции</translation>
+    </message>
+    <message>
+        <source>Textbook layout</source>
+        <translation>Как в учебнике</translation>
+    </message>
+    <message>
+        <source>Zoom %1%</source>
+        <translation>Масштаб %1%</translation>
+    </message>
+    <message>
+        <source>Position %1 selected</source>
+        <translation>Позиция %1 выбрана</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Меню</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Tools and options of the window</source>
+        <translation>Инструменты и настройки окна</translation>
+    </message>
+    <message>
+        <source>Heap kinds</source>
+        <translation>Виды куч</translation>
+    </message>
+    <message>
+        <source>Heap picture</source>
+        <translation>Рисунок кучи</translation>
+    </message>
+    <message>
+        <source>Delete key</source>
+        <translation>Удалить ключ</translation>
+    </message>
+    <message>
+        <source>Show ranks</source>
+        <translation>Показывать ранги</translation>
+    </message>
+    <message>
+        <source>More heap kinds</source>
+        <translation>Другие виды куч</translation>
+    </message>
+    <message>
+        <source>Compare the kinds on this tab&apos;s history…</source>
+        <translation>Сравнить виды на истории вкладки…</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Ctrl++</source>
+        <translation>Ctrl++</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+</context>
+<context>
+    <name>heapdemo::HelpWindow</name>
+    <message>
+        <source>Help on heaps</source>
+        <translation>Помощь по кучам</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Содержание</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Домой</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+</context>
+<context>
+    <name>heapdemo::AboutDialog</name>
+    <message>
+        <source>About...</source>
+        <translation>О программе...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Course work in &quot;Theory of Algorithms&quot;</source>
+        <translation>Курсовая работа по &quot;Теории алгоритмов&quot;</translation>
+    </message>
+    <message>
+        <source>Topic: &quot;Heaps&quot;, 2001</source>
+        <translation>Тема: &quot;Кучи&quot;, 2001г.</translation>
+    </message>
+    <message>
+        <source>Lecturer: the course lecturer</source>
+        <translation>Лектор: лектор курса</translation>
+    </message>
+    <message>
+        <source>Authors:</source>
+        <translation>Выполнили:</translation>
+    </message>
+    <message>
+        <source>first author</source>
+        <translation>первый автор</translation>
+    </message>
+    <message>
+        <source>second author</source>
+        <translation>второй автор</translation>
+    </message>
+    <message>
+        <source>third author</source>
+        <translation>третий автор</translation>
+    </message>
+    <message>
+        <source>fourth author</source>
+        <translation>четвёртый автор</translation>
+    </message>
+    <message>
+        <source>fifth author</source>
+        <translation>пятый автор</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRunner</name>
+    <message>
+        <source>fill needs %1 from %2 to %3, not %4</source>
+        <translation>для fill нужно %1 от %2 до %3, а не %4</translation>
+    </message>
+    <message>
+        <source>unknown option %1 for %2 (usage: %3)</source>
+        <translation>неизвестный параметр %1 команды %2 (использование: %3)</translation>
+    </message>
+    <message>
+        <source>no heap is selected: select a tab with tab KIND first</source>
+        <translation>куча не выбрана: сначала выберите вкладку командой tab KIND</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>от %1 до %2</translation>
+    </message>
+    <message>
+        <source>key %1: child of %2</source>
+        <translation>ключ %1: ребёнок %2</translation>
+    </message>
+    <message>
+        <source>key %1: a root</source>
+        <translation>ключ %1: корень</translation>
+    </message>
+    <message>
+        <source>key %1: removed</source>
+        <translation>ключ %1: удалён</translation>
+    </message>
+    <message>
+        <source>children of %1: roots</source>
+        <translation>дети %1: корни</translation>
+    </message>
+    <message>
+        <source>children of %1: swapped</source>
+        <translation>дети %1: поменялись местами</translation>
+    </message>
+    <message>
+        <source>the handout %1 would have %2 pages, more than %3; to write it anyway: steps %4 --all</source>
+        <translation>в раздаточном материале %1 было бы страниц: %2, больше %3; чтобы всё же записать его: steps %4 --all</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>line is longer than %1 bytes</source>
+        <translation>строка длиннее %1 байт</translation>
+    </message>
+    <message>
+        <source>cannot read the script</source>
+        <translation>не удаётся прочитать сценарий</translation>
+    </message>
+    <message>
+        <source>cannot write the standard output</source>
+        <translation>не удаётся записать в стандартный вывод</translation>
+    </message>
+    <message>
+        <source>not enough memory to run this line</source>
+        <translation>не хватает памяти, чтобы выполнить эту строку</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>неизвестная команда %1</translation>
+    </message>
+    <message>
+        <source>missing argument for %1 (usage: %2)</source>
+        <translation>не хватает аргумента для %1 (формат: %2)</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1 for %2 (usage: %3)</source>
+        <translation>лишний аргумент %1 для %2 (формат: %3)</translation>
+    </message>
+    <message>
+        <source>unknown kind %1 (%2 or a tab text)</source>
+        <translation>неизвестный вид кучи %1 (%2 или текст вкладки)</translation>
+    </message>
+    <message>
+        <source>%1 is not offered for %2</source>
+        <translation>команда %1 недоступна для вида «%2»</translation>
+    </message>
+    <message>
+        <source>%1 has no key array</source>
+        <translation>%1: нет массива ключей</translation>
+    </message>
+    <message>
+        <source>the file name %1 for %2 holds a NUL byte, which no file name may hold</source>
+        <translation>имя файла %1 для %2 содержит байт NUL, недопустимый в именах файлов</translation>
+    </message>
+    <message>
+        <source>Usage: heapdemo-cli [OPTIONS] [--] [SCRIPT]
        heapdemo-cli compare [--time] [--tab KIND] SCRIPT
 
 Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
-standard input when SCRIPT is missing or "-" (with a "&gt; " prompt at a terminal;
+standard input when SCRIPT is missing or &quot;-&quot; (with a &quot;&gt; &quot; prompt at a terminal;
 other standard input is read whole before the first line runs, unless
 --line-buffered is given).
 One command a line; blank lines and lines starting with # are skipped. Words are
 separated by blanks; the command word may be written in any case. Each command acts
-like the window's control of the same purpose and prints what its status bar would
+like the window&apos;s control of the same purpose and prints what its status bar would
 show. The Binary tab is selected at start.
 
 Commands:
   tab KIND               select a tab by its index, its word or its tab text:
                          %1;
-                         prints "%2"
+                         prints &quot;%2&quot;
   add [TEXT]             type TEXT (nothing when missing) in the key field and press
-                         "Add key"
+                         &quot;Add key&quot;
   add KEY KEY ...        add the keys in order, as one change; for each
-                         prints "%4". Blanks or commas separate them
-                         ("add 1,2,3"), each read as a field; when one is no
+                         prints &quot;%4&quot;. Blanks or commas separate them
+                         (&quot;add 1,2,3&quot;), each read as a field; when one is no
                          number, nothing is added and the status line names it
   fill N [MAX [SEED]]    add N random keys from 0 to MAX (99 when missing),
                          drawn from SEED (from the clock when missing), as one
                          change; prints the count and the seed, so that
-                         "fill N MAX SEED" adds the same keys again. N is from
+                         &quot;fill N MAX SEED&quot; adds the same keys again. N is from
                          1 to 10000000, MAX and SEED from 0 to 4294967295, in
                          plain digits
-  findmin                press "Find min key"
-  deletemin              press "Delete min key"
+  findmin                press &quot;Find min key&quot;
+  deletemin              press &quot;Delete min key&quot;
   increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
-  decrease [POS [DELTA]] "Increase key value" or "Decrease key value"; only for the
+  decrease [POS [DELTA]] &quot;Increase key value&quot; or &quot;Decrease key value&quot;; only for the
                          binary and d-ary heaps, whose tabs show these controls: for
                          the binomial and Fibonacci heaps the command is an error
   select K [N]           click the N-th element (1 when missing) holding key K, in
                          the order show lists keys, on the lazy-fibonacci and pairing
-                         tabs; a missing element prints "%5"
+                         tabs; a missing element prints &quot;%5&quot;
   decrease [DELTA]       on the tabs from lazy-fibonacci on: type DELTA in the delta
-                         field and press "Decrease key value" for the selected element
-  delete                 press "Delete key" for the selected element; with nothing
-                         selected both print "%6"; on the skew and leftist tabs,
+                         field and press &quot;Decrease key value&quot; for the selected element
+  delete                 press &quot;Delete key&quot; for the selected element; with nothing
+                         selected both print &quot;%6&quot;; on the skew and leftist tabs,
                          and for increase, the status line says the change is
                          refused. select and delete are errors on the first four tabs
   clear                  empty the heap
-  undo                   take back the tab's latest change (an add, a list, a
+  undo                   take back the tab&apos;s latest change (an add, a list, a
                          fill, a delete, an increase or decrease, a clear): the
                          heap is exactly what it was, nothing highlighted
-  redo                   make the tab's latest undone change again; a new
+  redo                   make the tab&apos;s latest undone change again; a new
                          change forgets the undone ones
   show                   print the heap as its picture shows it, each key followed by
                          its children in parentheses
@@ -536,13 +572,13 @@ Commands:
                          write the picture of the heap, elements holding the last
                          result highlighted, to FILE: SVG when its name ends in .svg,
                          PDF when it ends in .pdf, else PNG; prints nothing. FILE is
-                         written as "&gt; FILE" would write it: a device or FIFO
-                         straight through, a symbolic link's target, a regular file
+                         written as &quot;&gt; FILE&quot; would write it: a device or FIFO
+                         straight through, a symbolic link&apos;s target, a regular file
                          replaced whole. A PNG holds at most 1000000 pixels a side;
                          larger pictures are refused at once: write them as SVG.
                          --textbook draws the textbook layout, --positions the
                          array positions of the binary and d-ary heaps, as the
-                         window's "Textbook layout" and "Show positions" do; the
+                         window&apos;s &quot;Textbook layout&quot; and &quot;Show positions&quot; do; the
                          marks and rings of the tabs from lazy-fibonacci on are
                          drawn as the window draws them; -- ends the options
   render [--textbook] [--positions] -
@@ -550,23 +586,23 @@ Commands:
                          holds such a line prints its status and text lines on
                          standard error, so that standard output carries the
                          picture alone
-  steps [FILE [--all]]   print the frames of the tab's latest operation, one line each:
-                         "i/n", the heap at frame i as show writes it, and what happens,
-                         separated by tabs (nothing before the tab's first operation).
+  steps [FILE [--all]]   print the frames of the tab&apos;s latest operation, one line each:
+                         &quot;i/n&quot;, the heap at frame i as show writes it, and what happens,
+                         separated by tabs (nothing before the tab&apos;s first operation).
                          On a heap of more than 1000 elements only the first and the
-                         last frame show the heap; the others have "…" in its place
+                         last frame show the heap; the others have &quot;…&quot; in its place
                          and are followed by a line for each element the step moved,
-                         indented by two blanks: "key K: child of P", "key K: a root",
-                         "key K: removed", "children of K: roots", "children of K:
-                         swapped". With FILE, write them as a PDF handout instead, one
+                         indented by two blanks: &quot;key K: child of P&quot;, &quot;key K: a root&quot;,
+                         &quot;key K: removed&quot;, &quot;children of K: roots&quot;, &quot;children of K:
+                         swapped&quot;. With FILE, write them as a PDF handout instead, one
                          page a frame; a handout of more than 500 pages is refused at
                          once unless --all is given
 
-A field's text is read as the window reads it: leading blanks skipped, an optional
+A field&apos;s text is read as the window reads it: leading blanks skipped, an optional
 minus, digits up to the first other character; a number from 0 to 4294967295 is
 itself, a negative one down to -2147483648 wraps (-1 is 4294967295). An empty field
-reads 0; any other text without such a number at its start ("abc", "+5", a larger
-number) prints "%3" and changes nothing. So "add" alone adds 0 and "add 12ab" adds 12.
+reads 0; any other text without such a number at its start (&quot;abc&quot;, &quot;+5&quot;, a larger
+number) prints &quot;%3&quot; and changes nothing. So &quot;add&quot; alone adds 0 and &quot;add 12ab&quot; adds 12.
 TEXT, POS, DELTA and FILE are single words; add with more words, or with
 a comma in its word, reads a list of keys.
 
@@ -581,9 +617,9 @@ compare SCRIPT runs the add, fill, findmin, deletemin and clear lines of one tab
 script on a fresh heap of every kind and prints a row per kind: the comparisons, moves,
 links and cuts its steps report, with --time its time in ms, and the answers of its
 find-mins and delete-mins; then whether every kind gave the same answers. The tab is
-the one --tab names, else that of the script's last tab line (binary when it has
-none), so that a script the window saved compares as it stands. The other tabs' lines
-and the tab's lines that not every kind runs (increase, select, show, render, ...) are
+the one --tab names, else that of the script&apos;s last tab line (binary when it has
+none), so that a script the window saved compares as it stands. The other tabs&apos; lines
+and the tab&apos;s lines that not every kind runs (increase, select, show, render, ...) are
 left out, and a last line counts them. An unknown command or kind is a bad line. A
 fill without a seed takes one seed for every kind.
 
@@ -604,54 +640,54 @@ Options:
                          line by line, for a program that answers each line
   --time                 with compare: time every kind as well
   --tab KIND             with compare: compare the lines of this tab, KIND as for tab
-  --                     end the options: what follows is the script's name
+  --                     end the options: what follows is the script&apos;s name
 </source>
-            <translation>Использование: heapdemo-cli [ПАРАМЕТРЫ] [--] [SCRIPT]
+        <translation>Использование: heapdemo-cli [ПАРАМЕТРЫ] [--] [SCRIPT]
                heapdemo-cli compare [--time] [--tab KIND] SCRIPT
 
 Выполняет демонстрацию куч по сценарию: команды из файла SCRIPT или из
-стандартного ввода, если SCRIPT не указан или равен "-" (в терминале —
-с приглашением "&gt; "; иной стандартный ввод читается целиком до выполнения
+стандартного ввода, если SCRIPT не указан или равен &quot;-&quot; (в терминале —
+с приглашением &quot;&gt; &quot;; иной стандартный ввод читается целиком до выполнения
 первой строки, если не указан --line-buffered).
 Одна команда в строке; пустые строки и строки, начинающиеся с #, пропускаются.
 Слова разделяются пробелами; слово команды можно писать в любом регистре.
 Каждая команда действует как элемент управления окна с тем же назначением и
 печатает то, что показала бы строка состояния. В начале выбрана вкладка
-"Бинарные".
+&quot;Бинарные&quot;.
 
 Команды:
   tab KIND               выбрать вкладку по номеру, слову или тексту вкладки:
                          %1;
-                         печатает "%2"
+                         печатает &quot;%2&quot;
   add [TEXT]             ввести TEXT (ничего, если его нет) в поле ключа и
-                         нажать "Добавить ключ"
+                         нажать &quot;Добавить ключ&quot;
   add KEY KEY ...        добавить ключи по порядку одним изменением; для
-                         каждого печатает "%4". Ключи разделяются пробелами
-                         или запятыми ("add 1,2,3") и читаются как поле; если
+                         каждого печатает &quot;%4&quot;. Ключи разделяются пробелами
+                         или запятыми (&quot;add 1,2,3&quot;) и читаются как поле; если
                          один из них не число, ничего не добавляется, а строка
                          состояния называет его
   fill N [MAX [SEED]]    добавить N случайных ключей от 0 до MAX (99, если его
                          нет), полученных из SEED (из часов, если его нет),
                          одним изменением; печатает число ключей и зерно, так
-                         что "fill N MAX SEED" добавит те же ключи снова. N —
+                         что &quot;fill N MAX SEED&quot; добавит те же ключи снова. N —
                          от 1 до 10000000, MAX и SEED — от 0 до 4294967295,
                          только цифрами
-  findmin                нажать "Найти мин. ключ"
-  deletemin              нажать "Удалить мин. ключ"
+  findmin                нажать &quot;Найти мин. ключ&quot;
+  deletemin              нажать &quot;Удалить мин. ключ&quot;
   increase [POS [DELTA]] ввести POS в поле ключа и DELTA в поле дельты и нажать
-  decrease [POS [DELTA]] "Увеличить значение ключа" или "Уменьшить значение ключа";
+  decrease [POS [DELTA]] &quot;Увеличить значение ключа&quot; или &quot;Уменьшить значение ключа&quot;;
                          только для бинарных куч и d-куч, на вкладках которых
                          есть эти кнопки: для биномиальных куч и куч Фибоначчи
                          команда — ошибка
   select K [N]           щёлкнуть N-й элемент (первый, если N нет) с ключом K
                          в том порядке, в каком ключи перечисляет show, на
                          вкладках lazy-fibonacci и pairing; если такого
-                         элемента нет, печатает "%5"
+                         элемента нет, печатает &quot;%5&quot;
   decrease [DELTA]       на вкладках начиная с lazy-fibonacci: ввести DELTA в
-                         поле дельты и нажать "Уменьшить значение ключа" для
+                         поле дельты и нажать &quot;Уменьшить значение ключа&quot; для
                          выбранного элемента
-  delete                 нажать "Удалить ключ" для выбранного элемента; если
-                         ничего не выбрано, обе команды печатают "%6"; на
+  delete                 нажать &quot;Удалить ключ&quot; для выбранного элемента; если
+                         ничего не выбрано, обе команды печатают &quot;%6&quot;; на
                          вкладках skew и leftist, как и для increase, строка
                          состояния сообщает, что изменение отклонено. select и
                          delete на первых четырёх вкладках — ошибка
@@ -672,14 +708,14 @@ Options:
                          элементами последнего результата: SVG, если имя
                          оканчивается на .svg, PDF, если на .pdf, иначе PNG;
                          ничего не печатает. FILE записывается так, как его
-                         записало бы "&gt; FILE": устройство или FIFO — напрямую,
+                         записало бы &quot;&gt; FILE&quot;: устройство или FIFO — напрямую,
                          символьная ссылка — в её цель, обычный файл
                          заменяется целиком. У PNG не больше 1000000 пикселей
                          по стороне; картинки крупнее отклоняются сразу:
                          записывайте их в SVG. --textbook рисует учебное
                          расположение, --positions — позиции в массиве у
                          бинарных куч и d-куч, как это делают в окне
-                         "Как в учебнике" и "Показывать позиции"; пометки
+                         &quot;Как в учебнике&quot; и &quot;Показывать позиции&quot;; пометки
                          и кольца вкладок начиная с lazy-fibonacci рисуются
                          так, как их рисует окно; -- заканчивает ключи
   render [--textbook] [--positions] -
@@ -688,15 +724,15 @@ Options:
                          текст в стандартный поток ошибок, чтобы в стандартном
                          выводе была только картинка
   steps [FILE [--all]]   напечатать кадры последней операции вкладки, по
-                         строке на кадр: "i/n", кучу в кадре i так, как её
+                         строке на кадр: &quot;i/n&quot;, кучу в кадре i так, как её
                          пишет show, и что происходит, через табуляцию (ничего
                          до первой операции вкладки). В куче больше 1000
                          элементов кучу показывают только первый и последний
-                         кадры; у остальных на её месте "…", а за ними идёт
+                         кадры; у остальных на её месте &quot;…&quot;, а за ними идёт
                          по строке на каждый элемент, который шаг переместил,
-                         с отступом в два пробела: "ключ K: ребёнок P", "ключ
-                         K: корень", "ключ K: удалён", "дети K: корни", "дети
-                         K: поменялись местами". С FILE — вместо этого записать
+                         с отступом в два пробела: &quot;ключ K: ребёнок P&quot;, &quot;ключ
+                         K: корень&quot;, &quot;ключ K: удалён&quot;, &quot;дети K: корни&quot;, &quot;дети
+                         K: поменялись местами&quot;. С FILE — вместо этого записать
                          их раздаточным материалом PDF, по странице на кадр;
                          материал больше 500 страниц отклоняется сразу, если
                          не дано --all
@@ -705,8 +741,8 @@ Options:
 затем необязательный минус и цифры до первого другого знака; число от 0 до
 4294967295 остаётся собой, отрицательное до -2147483648 берётся по модулю 2^32
 (-1 — это 4294967295). Пустое поле читается как 0; любой другой текст без
-такого числа в начале ("abc", "+5", число больше) печатает "%3" и ничего не
-меняет. Поэтому "add" без слов добавляет 0, а "add 12ab" добавляет 12.
+такого числа в начале (&quot;abc&quot;, &quot;+5&quot;, число больше) печатает &quot;%3&quot; и ничего не
+меняет. Поэтому &quot;add&quot; без слов добавляет 0, а &quot;add 12ab&quot; добавляет 12.
 TEXT, POS, DELTA и FILE — одно слово каждый; add с несколькими словами или с
 запятой в слове читает список ключей.
 
@@ -753,1480 +789,1480 @@ render, ...), пропускаются, и последняя строка вы�
                          в команде tab
   --                     конец параметров: дальше идёт имя сценария
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>ComparisonScript</name>
-        <message>
-            <source>line %1: %2</source>
-            <translation>строка %1: %2</translation>
-        </message>
-        <message>
-            <source>line is longer than %1 bytes</source>
-            <translation>строка длиннее %1 байт</translation>
-        </message>
-        <message>
-            <source>unknown command %1</source>
-            <translation>неизвестная команда %1</translation>
-        </message>
-        <message>
-            <source>unknown kind %1 (%2 or a tab text)</source>
-            <translation>неизвестный вид кучи %1 (%2 или текст вкладки)</translation>
-        </message>
-        <message>
-            <source>tab needs one kind (usage: tab KIND)</source>
-            <translation>для tab нужен один вид кучи (формат: tab KIND)</translation>
-        </message>
-        <message>
-            <source>add needs a number, not %1</source>
-            <translation>для add нужно число, а не %1</translation>
-        </message>
-        <message>
-            <source>add needs numbers, not %1</source>
-            <translation>для add нужны числа, а не %1</translation>
-        </message>
-        <message>
-            <source>usage: fill N [MAX [SEED]]</source>
-            <translation>формат: fill N [MAX [SEED]]</translation>
-        </message>
-        <message>
-            <source>%1 takes no argument</source>
-            <translation>у %1 нет аргументов</translation>
-        </message>
-        <message>
-            <source>every kind gave the same answers (%1)</source>
-            <translation>все виды куч дали одинаковые ответы (%1)</translation>
-        </message>
-        <message>
-            <source>fault: answer %1 differs: %2 gave %3, %4 gave %5</source>
-            <translation>ошибка: ответ %1 расходится: %2 дали %3, %4 дали %5</translation>
-        </message>
-        <message>
-            <source>lines compared from tab %1: %2; left out: %3 of other tabs, %4 that not every kind runs</source>
-            <translation>сравнено строк вкладки %1: %2; пропущено: %3 других вкладок, %4 не для всех видов куч</translation>
-        </message>
-    </context>
-    <context>
-        <name>CliProgram</name>
-        <message>
-            <source>unknown option '%1'</source>
-            <translation>неизвестный параметр '%1'</translation>
-        </message>
-        <message>
-            <source>--lang needs a language (ru or en)</source>
-            <translation>для --lang нужен язык (ru или en)</translation>
-        </message>
-        <message>
-            <source>unknown language '%1' for --lang (ru or en)</source>
-            <translation>неизвестный язык '%1' для --lang (ru или en)</translation>
-        </message>
-        <message>
-            <source>HEAPDEMO_LANG names no language: '%1' (ru or en); Russian is used</source>
-            <translation>HEAPDEMO_LANG не называет язык: '%1' (ru или en); выбран русский</translation>
-        </message>
-        <message>
-            <source>--time goes with compare only</source>
-            <translation>--time используется только с compare</translation>
-        </message>
-        <message>
-            <source>--tab goes with compare only</source>
-            <translation>--tab используется только с compare</translation>
-        </message>
-        <message>
-            <source>--tab needs a tab (usage: --tab KIND)</source>
-            <translation>для --tab нужна вкладка (формат: --tab KIND)</translation>
-        </message>
-        <message>
-            <source>unknown kind %1 for --tab (%2 or a tab text)</source>
-            <translation>неизвестный вид кучи %1 для --tab (%2 или текст вкладки)</translation>
-        </message>
-        <message>
-            <source>compare needs a script</source>
-            <translation>для compare нужен сценарий</translation>
-        </message>
-        <message>
-            <source>more than one script given</source>
-            <translation>указано больше одного сценария</translation>
-        </message>
-        <message>
-            <source>Try 'heapdemo-cli --help'.</source>
-            <translation>Справка: 'heapdemo-cli --help'.</translation>
-        </message>
-        <message>
-            <source>cannot open script '%1': %2</source>
-            <translation>не удаётся открыть сценарий '%1': %2</translation>
-        </message>
-        <message>
-            <source>cannot read script '%1'</source>
-            <translation>не удаётся прочитать сценарий '%1'</translation>
-        </message>
-        <message>
-            <source>cannot read script '%1': is a directory</source>
-            <translation>не удаётся прочитать сценарий '%1': это папка</translation>
-        </message>
-        <message>
-            <source>not enough memory to go on</source>
-            <translation>не хватает памяти, чтобы продолжить</translation>
-        </message>
-        <message>
-            <source>not enough memory to compare the kinds on this script</source>
-            <translation>не хватает памяти, чтобы сравнить виды куч на этом сценарии</translation>
-        </message>
-    </context>
-    <context>
-        <name>LazyPictureWriter</name>
-        <message>
-            <source>standard output is a terminal, not a place for a picture; send it to a file, as in heapdemo-cli SCRIPT &gt; heap.png</source>
-            <translation>стандартный вывод — терминал, а не место для картинки; направьте его в файл, например heapdemo-cli SCRIPT &gt; heap.png</translation>
-        </message>
-        <message>
-            <source>cannot write the picture to standard output: %1</source>
-            <translation>не удаётся записать картинку в стандартный вывод: %1</translation>
-        </message>
-        <message>
-            <source>cannot write the picture to standard output</source>
-            <translation>не удаётся записать картинку в стандартный вывод</translation>
-        </message>
-    </context>
-    <context>
-        <name>Steps</name>
-        <message>
-            <source>The array is full: its capacity doubles from %1 to %2.</source>
-            <translation>Массив заполнен: его ёмкость удваивается с %1 до %2.</translation>
-        </message>
-        <message>
-            <source>%1 comes in at position %2, the new last position: the hole is there.</source>
-            <translation>%1 встаёт на позицию %2, новую последнюю: там дыра.</translation>
-        </message>
-        <message>
-            <source>%1 is copied to a[0] as a sentinel: the climb cannot pass the root.</source>
-            <translation>%1 копируется в a[0] как ограничитель: подъём не пройдёт выше корня.</translation>
-        </message>
-        <message>
-            <source>%1 at position 1 is compared with its own copy in a[0]: the climb stops at the root.</source>
-            <translation>%1 на позиции 1 сравнивается со своей копией в a[0]: подъём останавливается у корня.</translation>
-        </message>
-        <message>
-            <source>%1 at position %2 is compared with its parent %3 at position %4: the parent is greater and moves down.</source>
-            <translation>%1 на позиции %2 сравнивается с родителем %3 на позиции %4: родитель больше и опускается.</translation>
-        </message>
-        <message>
-            <source>%1 at position %2 is compared with its parent %3 at position %4: the order holds, the key stays.</source>
-            <translation>%1 на позиции %2 сравнивается с родителем %3 на позиции %4: порядок соблюдён, ключ остаётся.</translation>
-        </message>
-        <message>
-            <source>Child %1 at position %2 is compared with child %3 at position %4: %3 is smaller and is the least so far.</source>
-            <translation>Ребёнок %1 на позиции %2 сравнивается с ребёнком %3 на позиции %4: %3 меньше, он пока наименьший.</translation>
-        </message>
-        <message>
-            <source>Child %1 at position %2 is compared with child %3 at position %4: %1 stays the least so far.</source>
-            <translation>Ребёнок %1 на позиции %2 сравнивается с ребёнком %3 на позиции %4: пока наименьшим остаётся %1.</translation>
-        </message>
-        <message>
-            <source>The least child %1 at position %2 is smaller than %3: it moves up.</source>
-            <translation>Наименьший из детей, %1 на позиции %2, меньше, чем %3: он поднимается.</translation>
-        </message>
-        <message>
-            <source>The least child %1 at position %2 is not smaller than %3: the key stops here.</source>
-            <translation>Наименьший из детей, %1 на позиции %2, не меньше, чем %3: ключ остаётся здесь.</translation>
-        </message>
-        <message>
-            <source>%1 moves from position %2 to position %3; the hole moves to position %2.</source>
-            <translation>%1 переходит с позиции %2 на позицию %3; дыра переходит на позицию %2.</translation>
-        </message>
-        <message>
-            <source>%1 is put into the hole at position %2.</source>
-            <translation>%1 ставится в дыру на позиции %2.</translation>
-        </message>
-        <message>
-            <source>%1 leaves the root; the heap is empty now.</source>
-            <translation>%1 покидает корень; теперь куча пуста.</translation>
-        </message>
-        <message>
-            <source>%1 leaves the root; the last key, %2 from position %3, is held for the hole at position %4.</source>
-            <translation>%1 покидает корень; последний ключ, %2 с позиции %3, удерживается для дыры на позиции %4.</translation>
-        </message>
-        <message>
-            <source>The key at position %1 changes from %2 to %3 and is held there.</source>
-            <translation>Ключ на позиции %1 меняется с %2 на %3 и удерживается там.</translation>
-        </message>
-        <message>
-            <source>Position %1 is not between 1 and %2: the change is refused.</source>
-            <translation>Позиция %1 не лежит между 1 и %2: изменение отклонено.</translation>
-        </message>
-        <message>
-            <source>%1 + %2 does not fit in 32 bits: the change is refused.</source>
-            <translation>%1 + %2 не помещается в 32 бита: изменение отклонено.</translation>
-        </message>
-        <message>
-            <source>%1 is not greater than %2: the change is refused.</source>
-            <translation>%1 не больше, чем %2: изменение отклонено.</translation>
-        </message>
-        <message>
-            <source>The least key is at the root: %1.</source>
-            <translation>Наименьший ключ лежит в корне: %1.</translation>
-        </message>
-        <message>
-            <source>The heap is empty.</source>
-            <translation>Куча пуста.</translation>
-        </message>
-        <message>
-            <source>%1 (degree %2) is taken from the heap's roots, the only ones left.</source>
-            <translation>%1 (степень %2) берётся из корней кучи — других не осталось.</translation>
-        </message>
-        <message>
-            <source>%1 (degree %2) is taken from the other heap's roots, the only ones left.</source>
-            <translation>%1 (степень %2) берётся из корней другой кучи — других не осталось.</translation>
-        </message>
-        <message>
-            <source>%1 (degree %2) is taken from the heap's roots: its degree is the smaller.</source>
-            <translation>%1 (степень %2) берётся из корней кучи: его степень меньше.</translation>
-        </message>
-        <message>
-            <source>%1 (degree %2) is taken from the other heap's roots: its degree is the smaller.</source>
-            <translation>%1 (степень %2) берётся из корней другой кучи: его степень меньше.</translation>
-        </message>
-        <message>
-            <source>%1 (degree %2) is taken from the heap's roots: the degrees are equal, and the heap's roots go first.</source>
-            <translation>%1 (степень %2) берётся из корней кучи: степени равны, и корни кучи идут первыми.</translation>
-        </message>
-        <message>
-            <source>Root %1 at position %2 is compared with the least so far, %3 at position %4: %1 is smaller and is the least so far.</source>
-            <translation>Корень %1 на позиции %2 сравнивается с пока наименьшим, %3 на позиции %4: %1 меньше, он пока наименьший.</translation>
-        </message>
-        <message>
-            <source>Root %1 at position %2 is compared with the least so far, %3 at position %4: %3 stays the least so far.</source>
-            <translation>Корень %1 на позиции %2 сравнивается с пока наименьшим, %3 на позиции %4: пока наименьшим остаётся %3.</translation>
-        </message>
-        <message>
-            <source>Root %1 is compared with the least so far, %2: %1 is smaller and is the least so far.</source>
-            <translation>Корень %1 сравнивается с пока наименьшим, %2: %1 меньше, он пока наименьший.</translation>
-        </message>
-        <message>
-            <source>Root %1 is compared with the least so far, %2: %2 stays the least so far.</source>
-            <translation>Корень %1 сравнивается с пока наименьшим, %2: пока наименьшим остаётся %2.</translation>
-        </message>
-        <message>
-            <source>%1 at position %2 is the first root holding the least key.</source>
-            <translation>%1 на позиции %2 — первый корень с наименьшим ключом.</translation>
-        </message>
-        <message>
-            <source>%1 is the first root holding the least key.</source>
-            <translation>%1 — первый корень с наименьшим ключом.</translation>
-        </message>
-        <message>
-            <source>A heap of one tree holding %1 is made.</source>
-            <translation>Создаётся куча из одного дерева с ключом %1.</translation>
-        </message>
-        <message>
-            <source>The heap has no roots: the new heap becomes the heap.</source>
-            <translation>В куче нет корней: новая куча и становится кучей.</translation>
-        </message>
-        <message>
-            <source>%1 leaves the roots; it has no children.</source>
-            <translation>%1 покидает корни; детей у него нет.</translation>
-        </message>
-        <message>
-            <source>%1 leaves the roots; its %2 children form a heap of their own.</source>
-            <translation>%1 покидает корни; его дети (%2) образуют отдельную кучу.</translation>
-        </message>
-        <message>
-            <source>The two heaps are united: their roots are taken in the order of their degrees.</source>
-            <translation>Две кучи объединяются: их корни берутся в порядке степеней.</translation>
-        </message>
-        <message>
-            <source>%1 (degree %2) becomes the carry.</source>
-            <translation>%1 (степень %2) становится переносом.</translation>
-        </message>
-        <message>
-            <source>There is no carry: %1 (degree %2) becomes the carry.</source>
-            <translation>Переноса нет: %1 (степень %2) становится переносом.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 both have degree %3 and equal keys: they are linked, and the carry stays the parent.</source>
-            <translation>У %1 и %2 одна степень, %3, и равные ключи: они связываются, родителем остаётся перенос.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 both have degree %3: they are linked, and %1, the smaller key, is the parent.</source>
-            <translation>У %1 и %2 одна степень, %3: они связываются, родителем становится %1, меньший ключ.</translation>
-        </message>
-        <message>
-            <source>Both queues are used up: the carry %1 joins the result.</source>
-            <translation>Обе очереди исчерпаны: перенос %1 переходит в результат.</translation>
-        </message>
-        <message>
-            <source>The carry %1 has degree %2, the smaller one: it joins the result.</source>
-            <translation>Степень переноса %1, %2, меньше: он переходит в результат.</translation>
-        </message>
-        <message>
-            <source>%1 has degree %2, smaller than the carry's: it joins the result.</source>
-            <translation>Степень %1, %2, меньше степени переноса: он переходит в результат.</translation>
-        </message>
-        <message>
-            <source>The result becomes the heap.</source>
-            <translation>Результат становится кучей.</translation>
-        </message>
-        <message>
-            <source>%1 comes in as a new root at position 1.</source>
-            <translation>%1 входит новым корнем на позицию 1.</translation>
-        </message>
-        <message>
-            <source>Table entry %1 is -1: there is no other root of degree %1.</source>
-            <translation>Элемент таблицы %1 равен -1: другого корня степени %1 нет.</translation>
-        </message>
-        <message>
-            <source>Table entry %1 names position %2: a root of degree %1 is there.</source>
-            <translation>Элемент таблицы %1 указывает на позицию %2: там корень степени %1.</translation>
-        </message>
-        <message>
-            <source>%1 at position %2 and %3 at position %4 are linked: the keys are equal, and %1, the root that was already there, is the parent.</source>
-            <translation>%1 на позиции %2 и %3 на позиции %4 связываются: ключи равны, и родителем становится %1, корень, который уже был.</translation>
-        </message>
-        <message>
-            <source>%1 at position %2 and %3 at position %4 are linked: %1 has the smaller key and is the parent.</source>
-            <translation>%1 на позиции %2 и %3 на позиции %4 связываются: у %1 ключ меньше, он — родитель.</translation>
-        </message>
-        <message>
-            <source>The table is rebuilt from the roots.</source>
-            <translation>Таблица перестраивается по корням.</translation>
-        </message>
-        <message>
-            <source>The table is rebuilt from the roots, leaving out the carry at position %1.</source>
-            <translation>Таблица перестраивается по корням без переноса на позиции %1.</translation>
-        </message>
-        <message>
-            <source>No roots remain: the table is cleared.</source>
-            <translation>Корней не осталось: таблица очищается.</translation>
-        </message>
-        <message>
-            <source>%1, a child of %2, moves to the roots at position 1.</source>
-            <translation>%1, ребёнок %2, переходит в корни на позицию 1.</translation>
-        </message>
-        <message>
-            <source>%1 leaves the roots.</source>
-            <translation>%1 покидает корни.</translation>
-        </message>
-        <message>
-            <source>The heap before the operation.</source>
-            <translation>Куча до операции.</translation>
-        </message>
-        <message>
-            <source>Done: %1</source>
-            <translation>Готово: %1</translation>
-        </message>
-        <message>
-            <source>comparisons %1 · moves %2 · links %3 · table rebuilds %4</source>
-            <translation>сравнений %1 · перемещений %2 · связываний %3 · перестроек таблицы %4</translation>
-        </message>
-        <message>
-            <source>step %1 of %2</source>
-            <translation>шаг %1 из %2</translation>
-        </message>
-        <message>
-            <source>compared</source>
-            <translation>сравнивается</translation>
-        </message>
-        <message>
-            <source>chosen: the least so far, or found</source>
-            <translation>выбран: пока наименьший или найденный</translation>
-        </message>
-        <message>
-            <source>moved, or put in place</source>
-            <translation>перемещён или поставлен на место</translation>
-        </message>
-        <message>
-            <source>the hole, with the key held for it</source>
-            <translation>дыра с удерживаемым для неё ключом</translation>
-        </message>
-        <message>
-            <source>new</source>
-            <translation>новый</translation>
-        </message>
-        <message>
-            <source>linked</source>
-            <translation>связан</translation>
-        </message>
-        <message>
-            <source>the carry</source>
-            <translation>перенос</translation>
-        </message>
-        <message>
-            <source>Binary heap</source>
-            <translation>Бинарная куча</translation>
-        </message>
-        <message>
-            <source>d-heap</source>
-            <translation>d-куча</translation>
-        </message>
-        <message>
-            <source>Binomial heap</source>
-            <translation>Биномиальная куча</translation>
-        </message>
-        <message>
-            <source>Fibonacci heap</source>
-            <translation>Куча Фибоначчи</translation>
-        </message>
-        <message>
-            <source>Lazy Fibonacci heap</source>
-            <translation>Ленивая куча Фибоначчи</translation>
-        </message>
-        <message>
-            <source>Pairing heap</source>
-            <translation>Парная куча</translation>
-        </message>
-        <message>
-            <source>Skew heap</source>
-            <translation>Косая куча</translation>
-        </message>
-        <message>
-            <source>Leftist heap</source>
-            <translation>Левосторонняя куча</translation>
-        </message>
-        <message>
-            <source>%1: %2</source>
-            <translation>%1: %2</translation>
-        </message>
-        <message>
-            <source>Add %1</source>
-            <translation>добавить %1</translation>
-        </message>
-        <message>
-            <source>Find min key</source>
-            <translation>найти мин. ключ</translation>
-        </message>
-        <message>
-            <source>Delete min key</source>
-            <translation>удалить мин. ключ</translation>
-        </message>
-        <message>
-            <source>Increase the key at position %1 by %2</source>
-            <translation>увеличить ключ на позиции %1 на %2</translation>
-        </message>
-        <message>
-            <source>Decrease the key at position %1 by %2</source>
-            <translation>уменьшить ключ на позиции %1 на %2</translation>
-        </message>
-        <message>
-            <source>%1 leaves the roots; its child forms a heap of its own.</source>
-            <translation>%1 покидает корни; его ребёнок образует отдельную кучу.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 are compared: %2 is smaller.</source>
-            <translation>%1 и %2 сравниваются: меньше %2.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 are compared: %1 is smaller.</source>
-            <translation>%1 и %2 сравниваются: меньше %1.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 are compared: the keys are equal, and the tie rule favours the second.</source>
-            <translation>%1 и %2 сравниваются: ключи равны, и по правилу для равных ключей выигрывает второй.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 are compared: the keys are equal, and the tie rule favours the first.</source>
-            <translation>%1 и %2 сравниваются: ключи равны, и по правилу для равных ключей выигрывает первый.</translation>
-        </message>
-        <message>
-            <source>%2 becomes a child of %1.</source>
-            <translation>%2 становится ребёнком %1.</translation>
-        </message>
-        <message>
-            <source>%1 becomes a root.</source>
-            <translation>%1 становится корнем.</translation>
-        </message>
-        <message>
-            <source>%1 leaves the heap.</source>
-            <translation>%1 покидает кучу.</translation>
-        </message>
-        <message>
-            <source>No root remains: min points to nothing.</source>
-            <translation>Корней не осталось: min ни на что не указывает.</translation>
-        </message>
-        <message>
-            <source>Now min points to %1.</source>
-            <translation>Теперь min указывает на %1.</translation>
-        </message>
-        <message>
-            <source>%1 is cut from its parent %2 and becomes a root.</source>
-            <translation>%1 отрезается от родителя %2 и становится корнем.</translation>
-        </message>
-        <message>
-            <source>%1 was marked: it is cut from its parent %2 in turn (a cascading cut).</source>
-            <translation>%1 был помечен: теперь и он отрезается от родителя %2 (каскадное вырезание).</translation>
-        </message>
-        <message>
-            <source>%1 has lost a child: it is marked.</source>
-            <translation>%1 потерял ребёнка: он помечается.</translation>
-        </message>
-        <message>
-            <source>%1 is no longer marked.</source>
-            <translation>%1 больше не помечен.</translation>
-        </message>
-        <message>
-            <source>The children of %1 become trees of their own.</source>
-            <translation>Дети %1 становятся отдельными деревьями.</translation>
-        </message>
-        <message>
-            <source>Pass 1: the trees are melded in pairs, left to right.</source>
-            <translation>Проход 1: деревья сливаются попарно слева направо.</translation>
-        </message>
-        <message>
-            <source>Pass 2: the trees are melded into one, right to left.</source>
-            <translation>Проход 2: деревья сливаются в одно справа налево.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 are melded: %2 is the root.</source>
-            <translation>%1 и %2 сливаются: корень — %2.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 are melded: %1 is the root.</source>
-            <translation>%1 и %2 сливаются: корень — %1.</translation>
-        </message>
-        <message>
-            <source>The children of %1 change places.</source>
-            <translation>Дети %1 меняются местами.</translation>
-        </message>
-        <message>
-            <source>The rank of %1 is now %2 (it was %3).</source>
-            <translation>Ранг %1 теперь %2 (был %3).</translation>
-        </message>
-        <message>
-            <source>The key %1 is lowered to %2.</source>
-            <translation>Ключ %1 уменьшается до %2.</translation>
-        </message>
-        <message>
-            <source>cut from its parent</source>
-            <translation>отрезан от родителя</translation>
-        </message>
-        <message>
-            <source>Decrease the selected key %1 by %2</source>
-            <translation>уменьшить выбранный ключ %1 на %2</translation>
-        </message>
-        <message>
-            <source>Delete the selected key %1</source>
-            <translation>удалить выбранный ключ %1</translation>
-        </message>
-        <message>
-            <source>%1 is the key to delete.</source>
-            <translation>%1 — удаляемый ключ.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Pseudocode</name>
-        <message>
-            <source>    take the front root of smaller degree from the two queues (the heap's on equal degrees)</source>
-            <translation>    взять из двух очередей передний корень меньшей степени (при равных — из кучи)</translation>
-        </message>
-        <message>
-            <source>    if there is no carry: the root becomes the carry</source>
-            <translation>    если переноса нет: корень становится переносом</translation>
-        </message>
-        <message>
-            <source>    else if the root has the carry's degree: link them, the smaller key is the parent (the carry on equal keys); the tree becomes the carry</source>
-            <translation>    иначе если степень корня равна степени переноса: связать их, родитель — меньший ключ (при равных — перенос); дерево становится переносом</translation>
-        </message>
-        <message>
-            <source>    else if the carry's degree is smaller: the carry joins the result; the root becomes the carry</source>
-            <translation>    иначе если степень переноса меньше: перенос переходит в результат; корень становится переносом</translation>
-        </message>
-        <message>
-            <source>    else: the root joins the result</source>
-            <translation>    иначе: корень переходит в результат</translation>
-        </message>
-        <message>
-            <source>when both queues are used up: the carry joins the result, and the result becomes the heap</source>
-            <translation>когда обе очереди исчерпаны: перенос переходит в результат, и результат становится кучей</translation>
-        </message>
-        <message>
-            <source>if the array is full: double its capacity</source>
-            <translation>если массив полон: удвоить его ёмкость</translation>
-        </message>
-        <message>
-            <source>count ← count + 1; hole ← count</source>
-            <translation>count ← count + 1; hole ← count</translation>
-        </message>
-        <message>
-            <source>a[0] ← key (a sentinel: the climb stops at the root)</source>
-            <translation>a[0] ← key (ограничитель: подъём остановится у корня)</translation>
-        </message>
-        <message>
-            <source>while key &lt; a[hole / 2]:</source>
-            <translation>пока key &lt; a[hole / 2]:</translation>
-        </message>
-        <message>
-            <source>    a[hole] ← a[hole / 2]; hole ← hole / 2</source>
-            <translation>    a[hole] ← a[hole / 2]; hole ← hole / 2</translation>
-        </message>
-        <message>
-            <source>a[hole] ← key</source>
-            <translation>a[hole] ← key</translation>
-        </message>
-        <message>
-            <source>while hole &gt; 1 and key &lt; a[parent(hole)]:</source>
-            <translation>пока hole &gt; 1 и key &lt; a[parent(hole)]:</translation>
-        </message>
-        <message>
-            <source>    a[hole] ← a[parent(hole)]; hole ← parent(hole)</source>
-            <translation>    a[hole] ← a[parent(hole)]; hole ← parent(hole)</translation>
-        </message>
-        <message>
-            <source>if count = 0: the heap is empty</source>
-            <translation>если count = 0: куча пуста</translation>
-        </message>
-        <message>
-            <source>result ← a[1]; last ← a[count]; count ← count − 1; hole ← 1</source>
-            <translation>result ← a[1]; last ← a[count]; count ← count − 1; hole ← 1</translation>
-        </message>
-        <message>
-            <source>while hole has a child:</source>
-            <translation>пока у позиции hole есть ребёнок:</translation>
-        </message>
-        <message>
-            <source>    child ← the smaller child of hole (the left one unless the right one is smaller)</source>
-            <translation>    child ← меньший ребёнок позиции hole (левый, если правый не меньше)</translation>
-        </message>
-        <message>
-            <source>    child ← the first child of hole holding the least key, in ring order</source>
-            <translation>    child ← первый по кольцу ребёнок позиции hole с наименьшим ключом</translation>
-        </message>
-        <message>
-            <source>    if not a[child] &lt; last: leave the loop</source>
-            <translation>    если не a[child] &lt; last: выйти из цикла</translation>
-        </message>
-        <message>
-            <source>    a[hole] ← a[child]; hole ← child</source>
-            <translation>    a[hole] ← a[child]; hole ← child</translation>
-        </message>
-        <message>
-            <source>a[hole] ← last</source>
-            <translation>a[hole] ← last</translation>
-        </message>
-        <message>
-            <source>if pos is not 1 … count, or a[pos] + δ does not fit in 32 bits: refuse</source>
-            <translation>если pos не из 1 … count или a[pos] + δ не помещается в 32 бита: отказ</translation>
-        </message>
-        <message>
-            <source>key ← a[pos] + δ; hole ← pos</source>
-            <translation>key ← a[pos] + δ; hole ← pos</translation>
-        </message>
-        <message>
-            <source>    if not a[child] &lt; key: leave the loop</source>
-            <translation>    если не a[child] &lt; key: выйти из цикла</translation>
-        </message>
-        <message>
-            <source>if pos is not 1 … count, or a[pos] ≤ δ: refuse</source>
-            <translation>если pos не из 1 … count или a[pos] ≤ δ: отказ</translation>
-        </message>
-        <message>
-            <source>key ← a[pos] − δ; hole ← pos</source>
-            <translation>key ← a[pos] − δ; hole ← pos</translation>
-        </message>
-        <message>
-            <source>the least key is a[1]</source>
-            <translation>наименьший ключ — a[1]</translation>
-        </message>
-        <message>
-            <source>make a heap of one tree holding the key</source>
-            <translation>создать кучу из одного дерева с ключом</translation>
-        </message>
-        <message>
-            <source>if the heap has no roots: the new heap becomes the heap; stop</source>
-            <translation>если в куче нет корней: новая куча и становится кучей; конец</translation>
-        </message>
-        <message>
-            <source>unite the two heaps:</source>
-            <translation>объединить две кучи:</translation>
-        </message>
-        <message>
-            <source>if the heap has no roots: it is empty</source>
-            <translation>если в куче нет корней: она пуста</translation>
-        </message>
-        <message>
-            <source>m ← the first root in walk order holding the least key</source>
-            <translation>m ← первый в порядке обхода корень с наименьшим ключом</translation>
-        </message>
-        <message>
-            <source>take m out of the roots; its children form a heap of their own</source>
-            <translation>убрать m из корней; его дети образуют отдельную кучу</translation>
-        </message>
-        <message>
-            <source>least ← the first root in walk order; for each other root: if its key &lt; least's key: least ← it</source>
-            <translation>least ← первый корень в порядке обхода; для каждого следующего корня: если его ключ &lt; ключа least: least ← он</translation>
-        </message>
-        <message>
-            <source>the least key is least's key</source>
-            <translation>наименьший ключ — ключ least</translation>
-        </message>
-        <message>
-            <source>put a new root N at position 1</source>
-            <translation>поставить новый корень N на позицию 1</translation>
-        </message>
-        <message>
-            <source>look up degree 0 in the table (it still describes the roots before N came in)</source>
-            <translation>посмотреть степень 0 в таблице (она ещё описывает корни без N)</translation>
-        </message>
-        <message>
-            <source>if it names a root: link N with it (the root already there is the parent on equal keys); the tree becomes the carry c</source>
-            <translation>если там есть корень: связать N с ним (при равных ключах родитель — прежний корень); дерево становится переносом c</translation>
-        </message>
-        <message>
-            <source>if more than one root is left: rebuild the table, leaving out c</source>
-            <translation>если корней больше одного: перестроить таблицу без c</translation>
-        </message>
-        <message>
-            <source>while the table names a root of c's degree:</source>
-            <translation>пока таблица указывает на корень той же степени, что у c:</translation>
-        </message>
-        <message>
-            <source>    link c with it (the root already there is the parent on equal keys)</source>
-            <translation>    связать c с ним (при равных ключах родитель — прежний корень)</translation>
-        </message>
-        <message>
-            <source>    rebuild the table, leaving out c</source>
-            <translation>    перестроить таблицу без c</translation>
-        </message>
-        <message>
-            <source>rebuild the table</source>
-            <translation>перестроить таблицу</translation>
-        </message>
-        <message>
-            <source>if there are no roots: the heap is empty</source>
-            <translation>если корней нет: куча пуста</translation>
-        </message>
-        <message>
-            <source>m ← the first root in position order from position 0 holding the least key</source>
-            <translation>m ← первый в порядке позиций от 0 корень с наименьшим ключом</translation>
-        </message>
-        <message>
-            <source>move every child of m to the roots, each to position 1</source>
-            <translation>перенести всех детей m в корни, каждого на позицию 1</translation>
-        </message>
-        <message>
-            <source>drop m from the roots</source>
-            <translation>убрать m из корней</translation>
-        </message>
-        <message>
-            <source>rebuild the table; when no roots are left, clear it</source>
-            <translation>перестроить таблицу; если корней не осталось, очистить её</translation>
-        </message>
-        <message>
-            <source>least ← the root at position 0; for each later position: if its key &lt; least's key: least ← it</source>
-            <translation>least ← корень на позиции 0; для каждого корня на следующих позициях: если его ключ &lt; ключа least: least ← он</translation>
-        </message>
-        <message>
-            <source>if the heap has no root: it is empty</source>
-            <translation>если у кучи нет корня: она пуста</translation>
-        </message>
-        <message>
-            <source>the least key is min's key</source>
-            <translation>наименьший ключ — ключ min</translation>
-        </message>
-        <message>
-            <source>the least key is the root's key</source>
-            <translation>наименьший ключ — ключ корня</translation>
-        </message>
-        <message>
-            <source>x ← a new node holding the key, at the right end of the root list</source>
-            <translation>x ← новая вершина с ключом, в правом конце списка корней</translation>
-        </message>
-        <message>
-            <source>if there is no minimum or x's key &lt; min's key: min ← x</source>
-            <translation>если минимума нет или ключ x &lt; ключа min: min ← x</translation>
-        </message>
-        <message>
-            <source>z ← min; if there is none: the heap is empty</source>
-            <translation>z ← min; если его нет: куча пуста</translation>
-        </message>
-        <message>
-            <source>move z's children into the root list in z's place, unmarked</source>
-            <translation>перенести детей z в список корней на место z, сняв пометки</translation>
-        </message>
-        <message>
-            <source>take z out of the root list</source>
-            <translation>убрать z из списка корней</translation>
-        </message>
-        <message>
-            <source>for each root x from left to right (consolidate):</source>
-            <translation>для каждого корня x слева направо (уплотнение):</translation>
-        </message>
-        <message>
-            <source>    while another root y of x's degree has been met:</source>
-            <translation>    пока встречен другой корень y той же степени, что у x:</translation>
-        </message>
-        <message>
-            <source>        link the one with the greater key under the other (on equal keys y stays on top)</source>
-            <translation>        подвесить корень с большим ключом под другой (при равных ключах сверху остаётся y)</translation>
-        </message>
-        <message>
-            <source>    note x's tree for its degree</source>
-            <translation>    запомнить дерево x для его степени</translation>
-        </message>
-        <message>
-            <source>min ← the leftmost least root</source>
-            <translation>min ← самый левый наименьший корень</translation>
-        </message>
-        <message>
-            <source>return z's key</source>
-            <translation>вернуть ключ z</translation>
-        </message>
-        <message>
-            <source>x's key ← x's key − δ (refused when x's key ≤ δ)</source>
-            <translation>ключ x ← ключ x − δ (отказ, если ключ x ≤ δ)</translation>
-        </message>
-        <message>
-            <source>y ← x's parent; if x is not a root and x's key &lt; y's key:</source>
-            <translation>y ← родитель x; если x не корень и ключ x &lt; ключа y:</translation>
-        </message>
-        <message>
-            <source>    cut x to the right end of the root list, unmarked</source>
-            <translation>    вырезать x и поставить в правый конец списка корней, сняв пометку</translation>
-        </message>
-        <message>
-            <source>    while y is not a root (cascading cut):</source>
-            <translation>    пока y не корень (каскадное вырезание):</translation>
-        </message>
-        <message>
-            <source>        if y is unmarked: mark y and stop</source>
-            <translation>        если y не помечен: пометить y и остановиться</translation>
-        </message>
-        <message>
-            <source>        cut y to the right end of the root list, unmarked; y ← its parent</source>
-            <translation>        вырезать y и поставить в правый конец списка корней, сняв пометку; y ← его родитель</translation>
-        </message>
-        <message>
-            <source>if x is a root and x's key &lt; min's key: min ← x</source>
-            <translation>если x корень и ключ x &lt; ключа min: min ← x</translation>
-        </message>
-        <message>
-            <source>x ← the selected node</source>
-            <translation>x ← выбранная вершина</translation>
-        </message>
-        <message>
-            <source>if x is not a root: cut x and cascade, as a decrease does</source>
-            <translation>если x не корень: вырезать x с каскадом, как при уменьшении</translation>
-        </message>
-        <message>
-            <source>min ← x, as if its key were below every other</source>
-            <translation>min ← x, как будто его ключ меньше всех остальных</translation>
-        </message>
-        <message>
-            <source>delete the minimum as “Delete min key” does, from its line 2</source>
-            <translation>удалить минимум так же, как «Удалить мин. ключ», начиная с её строки 2</translation>
-        </message>
-        <message>
-            <source>x ← a new node holding the key, a tree right of the root</source>
-            <translation>x ← новая вершина с ключом, дерево справа от корня</translation>
-        </message>
-        <message>
-            <source>if there was a root r: meld r and x: the root with the greater key becomes the leftmost child of the other (on equal keys r stays on top)</source>
-            <translation>если был корень r: слить r и x: корень с большим ключом становится самым левым ребёнком другого (при равных ключах сверху остаётся r)</translation>
-        </message>
-        <message>
-            <source>r ← the root; if there is none: the heap is empty</source>
-            <translation>r ← корень; если его нет: куча пуста</translation>
-        </message>
-        <message>
-            <source>r's children stand as trees in its place</source>
-            <translation>дети r встают деревьями на его место</translation>
-        </message>
-        <message>
-            <source>take r out</source>
-            <translation>убрать r</translation>
-        </message>
-        <message>
-            <source>pass 1, left to right: meld the first and second tree, the third and fourth, …</source>
-            <translation>проход 1, слева направо: слить первое и второе дерево, третье и четвёртое, …</translation>
-        </message>
-        <message>
-            <source>pass 2, right to left: meld each tree with the result right of it</source>
-            <translation>проход 2, справа налево: слить каждое дерево с результатом справа от него</translation>
-        </message>
-        <message>
-            <source>return r's key</source>
-            <translation>вернуть ключ r</translation>
-        </message>
-        <message>
-            <source>x's key ← x's key − δ (refused when x's key ≤ δ)</source>
-            <translation>ключ x ← ключ x − δ (отказ, если ключ x ≤ δ)</translation>
-        </message>
-        <message>
-            <source>if x is not the root:</source>
-            <translation>если x не корень:</translation>
-        </message>
-        <message>
-            <source>    cut x with its subtree, a tree right of the root</source>
-            <translation>    вырезать x с его поддеревом, дерево справа от корня</translation>
-        </message>
-        <message>
-            <source>    meld x with the root</source>
-            <translation>    слить x с корнем</translation>
-        </message>
-        <message>
-            <source>x ← the selected node</source>
-            <translation>x ← выбранная вершина</translation>
-        </message>
-        <message>
-            <source>if x is the root: delete it as “Delete min key” does</source>
-            <translation>если x — корень: удалить его, как «Удалить мин. ключ»</translation>
-        </message>
-        <message>
-            <source>cut x with its subtree, a tree right of the root</source>
-            <translation>вырезать x с его поддеревом, дерево справа от корня</translation>
-        </message>
-        <message>
-            <source>x's children stand as trees in its place; take x out</source>
-            <translation>дети x встают деревьями на его место; убрать x</translation>
-        </message>
-        <message>
-            <source>the two passes over those trees, as in “Delete min key”</source>
-            <translation>два прохода по этим деревьям, как в «Удалить мин. ключ»</translation>
-        </message>
-        <message>
-            <source>meld the result with the root</source>
-            <translation>слить результат с корнем</translation>
-        </message>
-        <message>
-            <source>x ← a one-node tree holding the key, beside the tree</source>
-            <translation>x ← дерево из одной вершины с ключом, рядом с деревом</translation>
-        </message>
-        <message>
-            <source>x ← a one-node tree holding the key (rank 1), beside the tree</source>
-            <translation>x ← дерево из одной вершины с ключом (ранг 1), рядом с деревом</translation>
-        </message>
-        <message>
-            <source>meld the two trees:</source>
-            <translation>слить два дерева:</translation>
-        </message>
-        <message>
-            <source>if the heap is empty: there is nothing to take</source>
-            <translation>если куча пуста: брать нечего</translation>
-        </message>
-        <message>
-            <source>the root's two subtrees become trees of their own</source>
-            <translation>два поддерева корня становятся отдельными деревьями</translation>
-        </message>
-        <message>
-            <source>take the root out</source>
-            <translation>убрать корень</translation>
-        </message>
-        <message>
-            <source>meld the two subtrees:</source>
-            <translation>слить два поддерева:</translation>
-        </message>
-        <message>
-            <source>    compare the two roots at the place on the merge path</source>
-            <translation>    сравнить два корня у текущего места на пути слияния</translation>
-        </message>
-        <message>
-            <source>    the smaller takes the place; the other is set aside</source>
-            <translation>    меньший занимает место; другой откладывается</translation>
-        </message>
-        <message>
-            <source>    swap its children; go on at its left child, formerly its right</source>
-            <translation>    поменять местами его детей; продолжить с места его левого ребёнка, бывшего правым</translation>
-        </message>
-        <message>
-            <source>    when the place is empty: the tree set aside takes it</source>
-            <translation>    когда место пусто: его занимает отложенное дерево</translation>
-        </message>
-        <message>
-            <source>    go on at its right child; when the place is empty: the tree set aside takes it</source>
-            <translation>    продолжить с места его правого ребёнка; когда место пусто: его занимает отложенное дерево</translation>
-        </message>
-        <message>
-            <source>    back up the merge path: where rank(left) &lt; rank(right), swap the children</source>
-            <translation>    обратно вверх по пути слияния: где rank(left) &lt; rank(right), поменять детей местами</translation>
-        </message>
-        <message>
-            <source>    rank ← rank(right) + 1</source>
-            <translation>    rank ← rank(right) + 1</translation>
-        </message>
-    </context>
-    <context>
-        <name>heapdemo::StepsWindow</name>
-        <message>
-            <source>Step through</source>
-            <translation>Пошаговый просмотр</translation>
-        </message>
-        <message>
-            <source>Show positions</source>
-            <translation>Показывать позиции</translation>
-        </message>
-        <message>
-            <source>Textbook layout</source>
-            <translation>Как в учебнике</translation>
-        </message>
-        <message>
-            <source>Pseudocode</source>
-            <translation>Псевдокод</translation>
-        </message>
-        <message>
-            <source>First step (Home)</source>
-            <translation>Первый шаг (Home)</translation>
-        </message>
-        <message>
-            <source>Step back (←)</source>
-            <translation>Шаг назад (←)</translation>
-        </message>
-        <message>
-            <source>Play or pause (Space)</source>
-            <translation>Пуск или пауза (пробел)</translation>
-        </message>
-        <message>
-            <source>Step forward (→)</source>
-            <translation>Шаг вперёд (→)</translation>
-        </message>
-        <message>
-            <source>Last step (End)</source>
-            <translation>Последний шаг (End)</translation>
-        </message>
-        <message>
-            <source>Steps a second while playing</source>
-            <translation>Шагов в секунду при воспроизведении</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>Скорость</translation>
-        </message>
-        <message>
-            <source>No operation on this tab yet.</source>
-            <translation>На этой вкладке ещё не было операций.</translation>
-        </message>
-        <message>
-            <source>Array</source>
-            <translation>Массив</translation>
-        </message>
-        <message>
-            <source>Degree table</source>
-            <translation>Таблица степеней</translation>
-        </message>
-        <message>
-            <source>marked</source>
-            <translation>помечен</translation>
-        </message>
-        <message>
-            <source>min</source>
-            <translation>min</translation>
-        </message>
-        <message>
-            <source>selected</source>
-            <translation>выбран</translation>
-        </message>
-        <message>
-            <source>Legend</source>
-            <translation>Обозначения</translation>
-        </message>
-    </context>
-    <context>
-        <name>heapdemo::PreviewPane</name>
-        <message>
-            <source>Key %1, position %2, depth %3</source>
-            <translation>Ключ %1, позиция %2, глубина %3</translation>
-        </message>
-        <message>
-            <source>Key %1, depth %2, degree %3</source>
-            <translation>Ключ %1, глубина %2, степень %3</translation>
-        </message>
-        <message>
-            <source>, rank %1</source>
-            <translation>, ранг %1</translation>
-        </message>
-        <message>
-            <source>, marked</source>
-            <translation>, помечен</translation>
-        </message>
-        <message>
-            <source>, the minimum</source>
-            <translation>, минимум</translation>
-        </message>
-    </context>
-    <context>
-        <name>heapdemo::LectureTools</name>
-        <message>
-            <source>Undo</source>
-            <translation>Отменить</translation>
-        </message>
-        <message>
-            <source>Redo</source>
-            <translation>Повторить</translation>
-        </message>
-        <message>
-            <source>Ctrl+Z</source>
-            <translation>Ctrl+Z</translation>
-        </message>
-        <message>
-            <source>Ctrl+Y</source>
-            <translation>Ctrl+Y</translation>
-        </message>
-        <message>
-            <source>Ctrl+Shift+Z</source>
-            <translation>Ctrl+Shift+Z</translation>
-        </message>
-        <message>
-            <source>Add a list of keys…</source>
-            <translation>Добавить список ключей…</translation>
-        </message>
-        <message>
-            <source>Ctrl+Shift+A</source>
-            <translation>Ctrl+Shift+A</translation>
-        </message>
-        <message>
-            <source>Fill with random keys…</source>
-            <translation>Заполнить случайными ключами…</translation>
-        </message>
-        <message>
-            <source>Ctrl+R</source>
-            <translation>Ctrl+R</translation>
-        </message>
-        <message>
-            <source>Clear the heap</source>
-            <translation>Очистить кучу</translation>
-        </message>
-        <message>
-            <source>Ctrl+Shift+Del</source>
-            <translation>Ctrl+Shift+Del</translation>
-        </message>
-        <message>
-            <source>Copy picture</source>
-            <translation>Копировать рисунок</translation>
-        </message>
-        <message>
-            <source>Ctrl+C</source>
-            <translation>Ctrl+C</translation>
-        </message>
-        <message>
-            <source>Save picture…</source>
-            <translation>Сохранить рисунок…</translation>
-        </message>
-        <message>
-            <source>Ctrl+Shift+S</source>
-            <translation>Ctrl+Shift+S</translation>
-        </message>
-        <message>
-            <source>Open script…</source>
-            <translation>Открыть сценарий…</translation>
-        </message>
-        <message>
-            <source>Ctrl+O</source>
-            <translation>Ctrl+O</translation>
-        </message>
-        <message>
-            <source>Save script…</source>
-            <translation>Сохранить сценарий…</translation>
-        </message>
-        <message>
-            <source>Ctrl+S</source>
-            <translation>Ctrl+S</translation>
-        </message>
-        <message>
-            <source>Open the last demonstration</source>
-            <translation>Открыть последнюю демонстрацию</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>Язык</translation>
-        </message>
-        <message>
-            <source>The language changes when heapdemo is next started.</source>
-            <translation>Язык сменится при следующем запуске heapdemo.</translation>
-        </message>
-        <message>
-            <source>Add a list of keys</source>
-            <translation>Добавить список ключей</translation>
-        </message>
-        <message>
-            <source>Keys, separated by blanks or commas:</source>
-            <translation>Ключи через пробел или запятую:</translation>
-        </message>
-        <message>
-            <source>Adding random keys…</source>
-            <translation>Добавление случайных ключей…</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>Remove every key of this heap? Undo brings them back.</source>
-            <translation>Удалить все ключи этой кучи? Отмена действия вернёт их.</translation>
-        </message>
-        <message>
-            <source>PNG image (*.png)</source>
-            <translation>Рисунок PNG (*.png)</translation>
-        </message>
-        <message>
-            <source>SVG drawing (*.svg)</source>
-            <translation>Рисунок SVG (*.svg)</translation>
-        </message>
-        <message>
-            <source>PDF document (*.pdf)</source>
-            <translation>Документ PDF (*.pdf)</translation>
-        </message>
-        <message>
-            <source>Save picture</source>
-            <translation>Сохранить рисунок</translation>
-        </message>
-        <message>
-            <source>No tab is selected.</source>
-            <translation>Не выбрана ни одна вкладка.</translation>
-        </message>
-        <message>
-            <source>Save script</source>
-            <translation>Сохранить сценарий</translation>
-        </message>
-        <message>
-            <source>heapdemo scripts (%1)</source>
-            <translation>Сценарии heapdemo (%1)</translation>
-        </message>
-        <message>
-            <source>Open script</source>
-            <translation>Открыть сценарий</translation>
-        </message>
-        <message>
-            <source>All files (*)</source>
-            <translation>Все файлы (*)</translation>
-        </message>
-        <message>
-            <source>%1 stopped at a bad line: %2. What the lines before it did stands.</source>
-            <translation>Сценарий %1 остановлен на ошибочной строке: %2. Сделанное строками до неё сохранено.</translation>
-        </message>
-        <message>
-            <source>Lines that would write files were skipped: %1.</source>
-            <translation>Строки, которые записали бы файлы, пропущены: %1.</translation>
-        </message>
-        <message>
-            <source>Picture saved to %1</source>
-            <translation>Рисунок сохранён в файл %1</translation>
-        </message>
-        <message>
-            <source>Script saved to %1</source>
-            <translation>Сценарий сохранён в файл %1</translation>
-        </message>
-        <message>
-            <source>Script %1 opened</source>
-            <translation>Сценарий %1 открыт</translation>
-        </message>
-        <message>
-            <source>Script %1 opened up to a bad line</source>
-            <translation>Сценарий %1 выполнен до ошибочной строки</translation>
-        </message>
-        <message>
-            <source>No demonstration has been kept yet.</source>
-            <translation>Сохранённой демонстрации пока нет.</translation>
-        </message>
-    </context>
-    <context>
-        <name>heapdemo::FillDialog</name>
-        <message>
-            <source>Fill with random keys</source>
-            <translation>Заполнить случайными ключами</translation>
-        </message>
-        <message>
-            <source>&amp;Number of keys (1 to 10000000):</source>
-            <translation>&amp;Число ключей (от 1 до 10000000):</translation>
-        </message>
-        <message>
-            <source>&amp;Largest key (0 to 4294967295):</source>
-            <translation>&amp;Наибольший ключ (от 0 до 4294967295):</translation>
-        </message>
-        <message>
-            <source>&amp;Seed (the same seed gives the same keys):</source>
-            <translation>&amp;Зерно (одно и то же зерно даёт те же ключи):</translation>
-        </message>
-        <message>
-            <source>The largest key must be a whole number from 0 to 4294967295.</source>
-            <translation>Наибольший ключ — целое число от 0 до 4294967295.</translation>
-        </message>
-        <message>
-            <source>The seed must be a whole number from 0 to 4294967295.</source>
-            <translation>Зерно — целое число от 0 до 4294967295.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PictureFile</name>
-        <message>
-            <source>cannot write picture "%1": %2</source>
-            <translation>не удаётся записать рисунок "%1": %2</translation>
-        </message>
-        <message>
-            <source>cannot start the SVG drawing</source>
-            <translation>не удаётся начать рисунок SVG</translation>
-        </message>
-        <message>
-            <source>cannot start the PDF drawing</source>
-            <translation>не удаётся начать рисунок PDF</translation>
-        </message>
-        <message>
-            <source>the picture is %1 x %2 pixels, and PNG holds at most %3 a side; write it as SVG (a name ending in .svg), which has no such limit</source>
-            <translation>рисунок размером %1 x %2 пикселей, а PNG вмещает не больше %3 по стороне; запишите его в SVG (имя с расширением .svg): там такого предела нет</translation>
-        </message>
-        <message>
-            <source>the picture is %1 x %2 pixels, too large to hold in memory here</source>
-            <translation>рисунок размером %1 x %2 пикселей слишком велик, чтобы уместиться здесь в памяти</translation>
-        </message>
-        <message>
-            <source>PNG encoding failed: %1</source>
-            <translation>не удалось закодировать PNG: %1</translation>
-        </message>
-        <message>
-            <source>cannot write the picture: %1</source>
-            <translation>не удаётся записать рисунок: %1</translation>
-        </message>
-        <message>
-            <source>unexpected failure</source>
-            <translation>непредвиденный сбой</translation>
-        </message>
-        <message>
-            <source>The binary heap</source>
-            <translation>Бинарная куча</translation>
-        </message>
-        <message>
-            <source>The d-ary heap</source>
-            <translation>d-арная куча</translation>
-        </message>
-        <message>
-            <source>The binomial heap</source>
-            <translation>Биномиальная куча</translation>
-        </message>
-        <message>
-            <source>The Fibonacci heap</source>
-            <translation>Куча Фибоначчи</translation>
-        </message>
-        <message>
-            <source>The lazy Fibonacci heap</source>
-            <translation>Ленивая куча Фибоначчи</translation>
-        </message>
-        <message>
-            <source>The pairing heap</source>
-            <translation>Парная куча</translation>
-        </message>
-        <message>
-            <source>The skew heap</source>
-            <translation>Косая куча</translation>
-        </message>
-        <message>
-            <source>The leftist heap</source>
-            <translation>Левосторонняя куча</translation>
-        </message>
-        <message numerus="yes">
-            <source>%1, %n key(s)</source>
-            <translation>
-                <numerusform>%1, %n ключ</numerusform>
-                <numerusform>%1, %n ключа</numerusform>
-                <numerusform>%1, %n ключей</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Drawn by heapdemo</source>
-            <translation>Нарисовано программой heapdemo</translation>
-        </message>
-    </context>
-    <context>
-        <name>ScriptFile</name>
-        <message>
-            <source>%1 is not a file that can be opened.</source>
-            <translation>%1 — не файл, который можно открыть.</translation>
-        </message>
-        <message>
-            <source>%1 is larger than %2 MB; a script is never that long.</source>
-            <translation>%1 больше %2 МБ; сценарии не бывают такими длинными.</translation>
-        </message>
-        <message>
-            <source>Cannot read %1: %2</source>
-            <translation>Не удаётся прочитать %1: %2</translation>
-        </message>
-        <message>
-            <source>Cannot write %1: %2</source>
-            <translation>Не удаётся записать %1: %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>heapdemo::CompareDialog</name>
-        <message>
-            <source>Compare the kinds</source>
-            <translation>Сравнение видов куч</translation>
-        </message>
-        <message>
-            <source>Kind</source>
-            <translation>Вид</translation>
-        </message>
-        <message>
-            <source>Answers</source>
-            <translation>Ответы</translation>
-        </message>
-        <message>
-            <source>Comparisons</source>
-            <translation>Сравнения</translation>
-        </message>
-        <message>
-            <source>Moves</source>
-            <translation>Перемещения</translation>
-        </message>
-        <message>
-            <source>Links</source>
-            <translation>Связывания</translation>
-        </message>
-        <message>
-            <source>Cuts</source>
-            <translation>Вырезания</translation>
-        </message>
-        <message>
-            <source>Time, ms</source>
-            <translation>Время, мс</translation>
-        </message>
-        <message>
-            <source>Fault: answer %1 differs: %2 gave %3, %4 gave %5.</source>
-            <translation>Ошибка: ответ %1 расходится: %2 дали %3, %4 дали %5.</translation>
-        </message>
-        <message>
-            <source>Every kind gave the same answers.</source>
-            <translation>Все виды куч дали одинаковые ответы.</translation>
-        </message>
-        <message numerus="yes">
-            <source>This tab's history: %n operation(s) that every kind offers, each kind running them on a fresh heap.</source>
-            <translation>
-                <numerusform>История вкладки: %n операция, доступная всем видам куч; каждый вид выполняет её на новой куче.</numerusform>
-                <numerusform>История вкладки: %n операции, доступные всем видам куч; каждый вид выполняет их на новой куче.</numerusform>
-                <numerusform>История вкладки: %n операций, доступных всем видам куч; каждый вид выполняет их на новой куче.</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n operation(s) on a single key left out: not every kind offers them.</source>
-            <translation>
-                <numerusform>%n операция над отдельным ключом пропущена: она есть не у всех видов куч.</numerusform>
-                <numerusform>%n операции над отдельными ключами пропущены: они есть не у всех видов куч.</numerusform>
-                <numerusform>%n операций над отдельными ключами пропущено: они есть не у всех видов куч.</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>FramePicture</name>
-        <message>
-            <source>cannot write handout "%1": %2</source>
-            <translation>не удаётся записать раздаточный материал "%1": %2</translation>
-        </message>
-        <message>
-            <source>cannot start the PDF drawing</source>
-            <translation>не удаётся начать рисунок PDF</translation>
-        </message>
-    </context>
-    <context>
-        <name>PictureTarget</name>
-        <message>
-            <source>too many levels of symbolic links</source>
-            <translation>слишком много уровней символьных ссылок</translation>
-        </message>
-        <message>
-            <source>it is a folder</source>
-            <translation>это папка</translation>
-        </message>
-        <message>
-            <source>the folder "%1" does not exist</source>
-            <translation>папки "%1" нет</translation>
-        </message>
-        <message>
-            <source>"%1" is not a folder</source>
-            <translation>"%1" — не папка</translation>
-        </message>
-    </context>
+    </message>
+</context>
+<context>
+    <name>ComparisonScript</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>line is longer than %1 bytes</source>
+        <translation>строка длиннее %1 байт</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>неизвестная команда %1</translation>
+    </message>
+    <message>
+        <source>unknown kind %1 (%2 or a tab text)</source>
+        <translation>неизвестный вид кучи %1 (%2 или текст вкладки)</translation>
+    </message>
+    <message>
+        <source>tab needs one kind (usage: tab KIND)</source>
+        <translation>для tab нужен один вид кучи (формат: tab KIND)</translation>
+    </message>
+    <message>
+        <source>add needs a number, not %1</source>
+        <translation>для add нужно число, а не %1</translation>
+    </message>
+    <message>
+        <source>add needs numbers, not %1</source>
+        <translation>для add нужны числа, а не %1</translation>
+    </message>
+    <message>
+        <source>usage: fill N [MAX [SEED]]</source>
+        <translation>формат: fill N [MAX [SEED]]</translation>
+    </message>
+    <message>
+        <source>%1 takes no argument</source>
+        <translation>у %1 нет аргументов</translation>
+    </message>
+    <message>
+        <source>every kind gave the same answers (%1)</source>
+        <translation>все виды куч дали одинаковые ответы (%1)</translation>
+    </message>
+    <message>
+        <source>fault: answer %1 differs: %2 gave %3, %4 gave %5</source>
+        <translation>ошибка: ответ %1 расходится: %2 дали %3, %4 дали %5</translation>
+    </message>
+    <message>
+        <source>lines compared from tab %1: %2; left out: %3 of other tabs, %4 that not every kind runs</source>
+        <translation>сравнено строк вкладки %1: %2; пропущено: %3 других вкладок, %4 не для всех видов куч</translation>
+    </message>
+</context>
+<context>
+    <name>CliProgram</name>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--lang needs a language (ru or en)</source>
+        <translation>для --lang нужен язык (ru или en)</translation>
+    </message>
+    <message>
+        <source>unknown language &apos;%1&apos; for --lang (ru or en)</source>
+        <translation>неизвестный язык &apos;%1&apos; для --lang (ru или en)</translation>
+    </message>
+    <message>
+        <source>HEAPDEMO_LANG names no language: &apos;%1&apos; (ru or en); Russian is used</source>
+        <translation>HEAPDEMO_LANG не называет язык: &apos;%1&apos; (ru или en); выбран русский</translation>
+    </message>
+    <message>
+        <source>--time goes with compare only</source>
+        <translation>--time используется только с compare</translation>
+    </message>
+    <message>
+        <source>--tab goes with compare only</source>
+        <translation>--tab используется только с compare</translation>
+    </message>
+    <message>
+        <source>--tab needs a tab (usage: --tab KIND)</source>
+        <translation>для --tab нужна вкладка (формат: --tab KIND)</translation>
+    </message>
+    <message>
+        <source>unknown kind %1 for --tab (%2 or a tab text)</source>
+        <translation>неизвестный вид кучи %1 для --tab (%2 или текст вкладки)</translation>
+    </message>
+    <message>
+        <source>compare needs a script</source>
+        <translation>для compare нужен сценарий</translation>
+    </message>
+    <message>
+        <source>more than one script given</source>
+        <translation>указано больше одного сценария</translation>
+    </message>
+    <message>
+        <source>Try &apos;heapdemo-cli --help&apos;.</source>
+        <translation>Справка: &apos;heapdemo-cli --help&apos;.</translation>
+    </message>
+    <message>
+        <source>cannot open script &apos;%1&apos;: %2</source>
+        <translation>не удаётся открыть сценарий &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>cannot read script &apos;%1&apos;</source>
+        <translation>не удаётся прочитать сценарий &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot read script &apos;%1&apos;: is a directory</source>
+        <translation>не удаётся прочитать сценарий &apos;%1&apos;: это папка</translation>
+    </message>
+    <message>
+        <source>not enough memory to go on</source>
+        <translation>не хватает памяти, чтобы продолжить</translation>
+    </message>
+    <message>
+        <source>not enough memory to compare the kinds on this script</source>
+        <translation>не хватает памяти, чтобы сравнить виды куч на этом сценарии</translation>
+    </message>
+</context>
+<context>
+    <name>LazyPictureWriter</name>
+    <message>
+        <source>standard output is a terminal, not a place for a picture; send it to a file, as in heapdemo-cli SCRIPT &gt; heap.png</source>
+        <translation>стандартный вывод — терминал, а не место для картинки; направьте его в файл, например heapdemo-cli SCRIPT &gt; heap.png</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to standard output: %1</source>
+        <translation>не удаётся записать картинку в стандартный вывод: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to standard output</source>
+        <translation>не удаётся записать картинку в стандартный вывод</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>The array is full: its capacity doubles from %1 to %2.</source>
+        <translation>Массив заполнен: его ёмкость удваивается с %1 до %2.</translation>
+    </message>
+    <message>
+        <source>%1 comes in at position %2, the new last position: the hole is there.</source>
+        <translation>%1 встаёт на позицию %2, новую последнюю: там дыра.</translation>
+    </message>
+    <message>
+        <source>%1 is copied to a[0] as a sentinel: the climb cannot pass the root.</source>
+        <translation>%1 копируется в a[0] как ограничитель: подъём не пройдёт выше корня.</translation>
+    </message>
+    <message>
+        <source>%1 at position 1 is compared with its own copy in a[0]: the climb stops at the root.</source>
+        <translation>%1 на позиции 1 сравнивается со своей копией в a[0]: подъём останавливается у корня.</translation>
+    </message>
+    <message>
+        <source>%1 at position %2 is compared with its parent %3 at position %4: the parent is greater and moves down.</source>
+        <translation>%1 на позиции %2 сравнивается с родителем %3 на позиции %4: родитель больше и опускается.</translation>
+    </message>
+    <message>
+        <source>%1 at position %2 is compared with its parent %3 at position %4: the order holds, the key stays.</source>
+        <translation>%1 на позиции %2 сравнивается с родителем %3 на позиции %4: порядок соблюдён, ключ остаётся.</translation>
+    </message>
+    <message>
+        <source>Child %1 at position %2 is compared with child %3 at position %4: %3 is smaller and is the least so far.</source>
+        <translation>Ребёнок %1 на позиции %2 сравнивается с ребёнком %3 на позиции %4: %3 меньше, он пока наименьший.</translation>
+    </message>
+    <message>
+        <source>Child %1 at position %2 is compared with child %3 at position %4: %1 stays the least so far.</source>
+        <translation>Ребёнок %1 на позиции %2 сравнивается с ребёнком %3 на позиции %4: пока наименьшим остаётся %1.</translation>
+    </message>
+    <message>
+        <source>The least child %1 at position %2 is smaller than %3: it moves up.</source>
+        <translation>Наименьший из детей, %1 на позиции %2, меньше, чем %3: он поднимается.</translation>
+    </message>
+    <message>
+        <source>The least child %1 at position %2 is not smaller than %3: the key stops here.</source>
+        <translation>Наименьший из детей, %1 на позиции %2, не меньше, чем %3: ключ остаётся здесь.</translation>
+    </message>
+    <message>
+        <source>%1 moves from position %2 to position %3; the hole moves to position %2.</source>
+        <translation>%1 переходит с позиции %2 на позицию %3; дыра переходит на позицию %2.</translation>
+    </message>
+    <message>
+        <source>%1 is put into the hole at position %2.</source>
+        <translation>%1 ставится в дыру на позиции %2.</translation>
+    </message>
+    <message>
+        <source>%1 leaves the root; the heap is empty now.</source>
+        <translation>%1 покидает корень; теперь куча пуста.</translation>
+    </message>
+    <message>
+        <source>%1 leaves the root; the last key, %2 from position %3, is held for the hole at position %4.</source>
+        <translation>%1 покидает корень; последний ключ, %2 с позиции %3, удерживается для дыры на позиции %4.</translation>
+    </message>
+    <message>
+        <source>The key at position %1 changes from %2 to %3 and is held there.</source>
+        <translation>Ключ на позиции %1 меняется с %2 на %3 и удерживается там.</translation>
+    </message>
+    <message>
+        <source>Position %1 is not between 1 and %2: the change is refused.</source>
+        <translation>Позиция %1 не лежит между 1 и %2: изменение отклонено.</translation>
+    </message>
+    <message>
+        <source>%1 + %2 does not fit in 32 bits: the change is refused.</source>
+        <translation>%1 + %2 не помещается в 32 бита: изменение отклонено.</translation>
+    </message>
+    <message>
+        <source>%1 is not greater than %2: the change is refused.</source>
+        <translation>%1 не больше, чем %2: изменение отклонено.</translation>
+    </message>
+    <message>
+        <source>The least key is at the root: %1.</source>
+        <translation>Наименьший ключ лежит в корне: %1.</translation>
+    </message>
+    <message>
+        <source>The heap is empty.</source>
+        <translation>Куча пуста.</translation>
+    </message>
+    <message>
+        <source>%1 (degree %2) is taken from the heap&apos;s roots, the only ones left.</source>
+        <translation>%1 (степень %2) берётся из корней кучи — других не осталось.</translation>
+    </message>
+    <message>
+        <source>%1 (degree %2) is taken from the other heap&apos;s roots, the only ones left.</source>
+        <translation>%1 (степень %2) берётся из корней другой кучи — других не осталось.</translation>
+    </message>
+    <message>
+        <source>%1 (degree %2) is taken from the heap&apos;s roots: its degree is the smaller.</source>
+        <translation>%1 (степень %2) берётся из корней кучи: его степень меньше.</translation>
+    </message>
+    <message>
+        <source>%1 (degree %2) is taken from the other heap&apos;s roots: its degree is the smaller.</source>
+        <translation>%1 (степень %2) берётся из корней другой кучи: его степень меньше.</translation>
+    </message>
+    <message>
+        <source>%1 (degree %2) is taken from the heap&apos;s roots: the degrees are equal, and the heap&apos;s roots go first.</source>
+        <translation>%1 (степень %2) берётся из корней кучи: степени равны, и корни кучи идут первыми.</translation>
+    </message>
+    <message>
+        <source>Root %1 at position %2 is compared with the least so far, %3 at position %4: %1 is smaller and is the least so far.</source>
+        <translation>Корень %1 на позиции %2 сравнивается с пока наименьшим, %3 на позиции %4: %1 меньше, он пока наименьший.</translation>
+    </message>
+    <message>
+        <source>Root %1 at position %2 is compared with the least so far, %3 at position %4: %3 stays the least so far.</source>
+        <translation>Корень %1 на позиции %2 сравнивается с пока наименьшим, %3 на позиции %4: пока наименьшим остаётся %3.</translation>
+    </message>
+    <message>
+        <source>Root %1 is compared with the least so far, %2: %1 is smaller and is the least so far.</source>
+        <translation>Корень %1 сравнивается с пока наименьшим, %2: %1 меньше, он пока наименьший.</translation>
+    </message>
+    <message>
+        <source>Root %1 is compared with the least so far, %2: %2 stays the least so far.</source>
+        <translation>Корень %1 сравнивается с пока наименьшим, %2: пока наименьшим остаётся %2.</translation>
+    </message>
+    <message>
+        <source>%1 at position %2 is the first root holding the least key.</source>
+        <translation>%1 на позиции %2 — первый корень с наименьшим ключом.</translation>
+    </message>
+    <message>
+        <source>%1 is the first root holding the least key.</source>
+        <translation>%1 — первый корень с наименьшим ключом.</translation>
+    </message>
+    <message>
+        <source>A heap of one tree holding %1 is made.</source>
+        <translation>Создаётся куча из одного дерева с ключом %1.</translation>
+    </message>
+    <message>
+        <source>The heap has no roots: the new heap becomes the heap.</source>
+        <translation>В куче нет корней: новая куча и становится кучей.</translation>
+    </message>
+    <message>
+        <source>%1 leaves the roots; it has no children.</source>
+        <translation>%1 покидает корни; детей у него нет.</translation>
+    </message>
+    <message>
+        <source>%1 leaves the roots; its %2 children form a heap of their own.</source>
+        <translation>%1 покидает корни; его дети (%2) образуют отдельную кучу.</translation>
+    </message>
+    <message>
+        <source>The two heaps are united: their roots are taken in the order of their degrees.</source>
+        <translation>Две кучи объединяются: их корни берутся в порядке степеней.</translation>
+    </message>
+    <message>
+        <source>%1 (degree %2) becomes the carry.</source>
+        <translation>%1 (степень %2) становится переносом.</translation>
+    </message>
+    <message>
+        <source>There is no carry: %1 (degree %2) becomes the carry.</source>
+        <translation>Переноса нет: %1 (степень %2) становится переносом.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both have degree %3 and equal keys: they are linked, and the carry stays the parent.</source>
+        <translation>У %1 и %2 одна степень, %3, и равные ключи: они связываются, родителем остаётся перенос.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both have degree %3: they are linked, and %1, the smaller key, is the parent.</source>
+        <translation>У %1 и %2 одна степень, %3: они связываются, родителем становится %1, меньший ключ.</translation>
+    </message>
+    <message>
+        <source>Both queues are used up: the carry %1 joins the result.</source>
+        <translation>Обе очереди исчерпаны: перенос %1 переходит в результат.</translation>
+    </message>
+    <message>
+        <source>The carry %1 has degree %2, the smaller one: it joins the result.</source>
+        <translation>Степень переноса %1, %2, меньше: он переходит в результат.</translation>
+    </message>
+    <message>
+        <source>%1 has degree %2, smaller than the carry&apos;s: it joins the result.</source>
+        <translation>Степень %1, %2, меньше степени переноса: он переходит в результат.</translation>
+    </message>
+    <message>
+        <source>The result becomes the heap.</source>
+        <translation>Результат становится кучей.</translation>
+    </message>
+    <message>
+        <source>%1 comes in as a new root at position 1.</source>
+        <translation>%1 входит новым корнем на позицию 1.</translation>
+    </message>
+    <message>
+        <source>Table entry %1 is -1: there is no other root of degree %1.</source>
+        <translation>Элемент таблицы %1 равен -1: другого корня степени %1 нет.</translation>
+    </message>
+    <message>
+        <source>Table entry %1 names position %2: a root of degree %1 is there.</source>
+        <translation>Элемент таблицы %1 указывает на позицию %2: там корень степени %1.</translation>
+    </message>
+    <message>
+        <source>%1 at position %2 and %3 at position %4 are linked: the keys are equal, and %1, the root that was already there, is the parent.</source>
+        <translation>%1 на позиции %2 и %3 на позиции %4 связываются: ключи равны, и родителем становится %1, корень, который уже был.</translation>
+    </message>
+    <message>
+        <source>%1 at position %2 and %3 at position %4 are linked: %1 has the smaller key and is the parent.</source>
+        <translation>%1 на позиции %2 и %3 на позиции %4 связываются: у %1 ключ меньше, он — родитель.</translation>
+    </message>
+    <message>
+        <source>The table is rebuilt from the roots.</source>
+        <translation>Таблица перестраивается по корням.</translation>
+    </message>
+    <message>
+        <source>The table is rebuilt from the roots, leaving out the carry at position %1.</source>
+        <translation>Таблица перестраивается по корням без переноса на позиции %1.</translation>
+    </message>
+    <message>
+        <source>No roots remain: the table is cleared.</source>
+        <translation>Корней не осталось: таблица очищается.</translation>
+    </message>
+    <message>
+        <source>%1, a child of %2, moves to the roots at position 1.</source>
+        <translation>%1, ребёнок %2, переходит в корни на позицию 1.</translation>
+    </message>
+    <message>
+        <source>%1 leaves the roots.</source>
+        <translation>%1 покидает корни.</translation>
+    </message>
+    <message>
+        <source>The heap before the operation.</source>
+        <translation>Куча до операции.</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Готово: %1</translation>
+    </message>
+    <message>
+        <source>comparisons %1 · moves %2 · links %3 · table rebuilds %4</source>
+        <translation>сравнений %1 · перемещений %2 · связываний %3 · перестроек таблицы %4</translation>
+    </message>
+    <message>
+        <source>step %1 of %2</source>
+        <translation>шаг %1 из %2</translation>
+    </message>
+    <message>
+        <source>compared</source>
+        <translation>сравнивается</translation>
+    </message>
+    <message>
+        <source>chosen: the least so far, or found</source>
+        <translation>выбран: пока наименьший или найденный</translation>
+    </message>
+    <message>
+        <source>moved, or put in place</source>
+        <translation>перемещён или поставлен на место</translation>
+    </message>
+    <message>
+        <source>the hole, with the key held for it</source>
+        <translation>дыра с удерживаемым для неё ключом</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>новый</translation>
+    </message>
+    <message>
+        <source>linked</source>
+        <translation>связан</translation>
+    </message>
+    <message>
+        <source>the carry</source>
+        <translation>перенос</translation>
+    </message>
+    <message>
+        <source>Binary heap</source>
+        <translation>Бинарная куча</translation>
+    </message>
+    <message>
+        <source>d-heap</source>
+        <translation>d-куча</translation>
+    </message>
+    <message>
+        <source>Binomial heap</source>
+        <translation>Биномиальная куча</translation>
+    </message>
+    <message>
+        <source>Fibonacci heap</source>
+        <translation>Куча Фибоначчи</translation>
+    </message>
+    <message>
+        <source>Lazy Fibonacci heap</source>
+        <translation>Ленивая куча Фибоначчи</translation>
+    </message>
+    <message>
+        <source>Pairing heap</source>
+        <translation>Парная куча</translation>
+    </message>
+    <message>
+        <source>Skew heap</source>
+        <translation>Косая куча</translation>
+    </message>
+    <message>
+        <source>Leftist heap</source>
+        <translation>Левосторонняя куча</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>добавить %1</translation>
+    </message>
+    <message>
+        <source>Find min key</source>
+        <translation>найти мин. ключ</translation>
+    </message>
+    <message>
+        <source>Delete min key</source>
+        <translation>удалить мин. ключ</translation>
+    </message>
+    <message>
+        <source>Increase the key at position %1 by %2</source>
+        <translation>увеличить ключ на позиции %1 на %2</translation>
+    </message>
+    <message>
+        <source>Decrease the key at position %1 by %2</source>
+        <translation>уменьшить ключ на позиции %1 на %2</translation>
+    </message>
+    <message>
+        <source>%1 leaves the roots; its child forms a heap of its own.</source>
+        <translation>%1 покидает корни; его ребёнок образует отдельную кучу.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are compared: %2 is smaller.</source>
+        <translation>%1 и %2 сравниваются: меньше %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are compared: %1 is smaller.</source>
+        <translation>%1 и %2 сравниваются: меньше %1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are compared: the keys are equal, and the tie rule favours the second.</source>
+        <translation>%1 и %2 сравниваются: ключи равны, и по правилу для равных ключей выигрывает второй.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are compared: the keys are equal, and the tie rule favours the first.</source>
+        <translation>%1 и %2 сравниваются: ключи равны, и по правилу для равных ключей выигрывает первый.</translation>
+    </message>
+    <message>
+        <source>%2 becomes a child of %1.</source>
+        <translation>%2 становится ребёнком %1.</translation>
+    </message>
+    <message>
+        <source>%1 becomes a root.</source>
+        <translation>%1 становится корнем.</translation>
+    </message>
+    <message>
+        <source>%1 leaves the heap.</source>
+        <translation>%1 покидает кучу.</translation>
+    </message>
+    <message>
+        <source>No root remains: min points to nothing.</source>
+        <translation>Корней не осталось: min ни на что не указывает.</translation>
+    </message>
+    <message>
+        <source>Now min points to %1.</source>
+        <translation>Теперь min указывает на %1.</translation>
+    </message>
+    <message>
+        <source>%1 is cut from its parent %2 and becomes a root.</source>
+        <translation>%1 отрезается от родителя %2 и становится корнем.</translation>
+    </message>
+    <message>
+        <source>%1 was marked: it is cut from its parent %2 in turn (a cascading cut).</source>
+        <translation>%1 был помечен: теперь и он отрезается от родителя %2 (каскадное вырезание).</translation>
+    </message>
+    <message>
+        <source>%1 has lost a child: it is marked.</source>
+        <translation>%1 потерял ребёнка: он помечается.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer marked.</source>
+        <translation>%1 больше не помечен.</translation>
+    </message>
+    <message>
+        <source>The children of %1 become trees of their own.</source>
+        <translation>Дети %1 становятся отдельными деревьями.</translation>
+    </message>
+    <message>
+        <source>Pass 1: the trees are melded in pairs, left to right.</source>
+        <translation>Проход 1: деревья сливаются попарно слева направо.</translation>
+    </message>
+    <message>
+        <source>Pass 2: the trees are melded into one, right to left.</source>
+        <translation>Проход 2: деревья сливаются в одно справа налево.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are melded: %2 is the root.</source>
+        <translation>%1 и %2 сливаются: корень — %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are melded: %1 is the root.</source>
+        <translation>%1 и %2 сливаются: корень — %1.</translation>
+    </message>
+    <message>
+        <source>The children of %1 change places.</source>
+        <translation>Дети %1 меняются местами.</translation>
+    </message>
+    <message>
+        <source>The rank of %1 is now %2 (it was %3).</source>
+        <translation>Ранг %1 теперь %2 (был %3).</translation>
+    </message>
+    <message>
+        <source>The key %1 is lowered to %2.</source>
+        <translation>Ключ %1 уменьшается до %2.</translation>
+    </message>
+    <message>
+        <source>cut from its parent</source>
+        <translation>отрезан от родителя</translation>
+    </message>
+    <message>
+        <source>Decrease the selected key %1 by %2</source>
+        <translation>уменьшить выбранный ключ %1 на %2</translation>
+    </message>
+    <message>
+        <source>Delete the selected key %1</source>
+        <translation>удалить выбранный ключ %1</translation>
+    </message>
+    <message>
+        <source>%1 is the key to delete.</source>
+        <translation>%1 — удаляемый ключ.</translation>
+    </message>
+</context>
+<context>
+    <name>Pseudocode</name>
+    <message>
+        <source>    take the front root of smaller degree from the two queues (the heap&apos;s on equal degrees)</source>
+        <translation>    взять из двух очередей передний корень меньшей степени (при равных — из кучи)</translation>
+    </message>
+    <message>
+        <source>    if there is no carry: the root becomes the carry</source>
+        <translation>    если переноса нет: корень становится переносом</translation>
+    </message>
+    <message>
+        <source>    else if the root has the carry&apos;s degree: link them, the smaller key is the parent (the carry on equal keys); the tree becomes the carry</source>
+        <translation>    иначе если степень корня равна степени переноса: связать их, родитель — меньший ключ (при равных — перенос); дерево становится переносом</translation>
+    </message>
+    <message>
+        <source>    else if the carry&apos;s degree is smaller: the carry joins the result; the root becomes the carry</source>
+        <translation>    иначе если степень переноса меньше: перенос переходит в результат; корень становится переносом</translation>
+    </message>
+    <message>
+        <source>    else: the root joins the result</source>
+        <translation>    иначе: корень переходит в результат</translation>
+    </message>
+    <message>
+        <source>when both queues are used up: the carry joins the result, and the result becomes the heap</source>
+        <translation>когда обе очереди исчерпаны: перенос переходит в результат, и результат становится кучей</translation>
+    </message>
+    <message>
+        <source>if the array is full: double its capacity</source>
+        <translation>если массив полон: удвоить его ёмкость</translation>
+    </message>
+    <message>
+        <source>count ← count + 1; hole ← count</source>
+        <translation>count ← count + 1; hole ← count</translation>
+    </message>
+    <message>
+        <source>a[0] ← key (a sentinel: the climb stops at the root)</source>
+        <translation>a[0] ← key (ограничитель: подъём остановится у корня)</translation>
+    </message>
+    <message>
+        <source>while key &lt; a[hole / 2]:</source>
+        <translation>пока key &lt; a[hole / 2]:</translation>
+    </message>
+    <message>
+        <source>    a[hole] ← a[hole / 2]; hole ← hole / 2</source>
+        <translation>    a[hole] ← a[hole / 2]; hole ← hole / 2</translation>
+    </message>
+    <message>
+        <source>a[hole] ← key</source>
+        <translation>a[hole] ← key</translation>
+    </message>
+    <message>
+        <source>while hole &gt; 1 and key &lt; a[parent(hole)]:</source>
+        <translation>пока hole &gt; 1 и key &lt; a[parent(hole)]:</translation>
+    </message>
+    <message>
+        <source>    a[hole] ← a[parent(hole)]; hole ← parent(hole)</source>
+        <translation>    a[hole] ← a[parent(hole)]; hole ← parent(hole)</translation>
+    </message>
+    <message>
+        <source>if count = 0: the heap is empty</source>
+        <translation>если count = 0: куча пуста</translation>
+    </message>
+    <message>
+        <source>result ← a[1]; last ← a[count]; count ← count − 1; hole ← 1</source>
+        <translation>result ← a[1]; last ← a[count]; count ← count − 1; hole ← 1</translation>
+    </message>
+    <message>
+        <source>while hole has a child:</source>
+        <translation>пока у позиции hole есть ребёнок:</translation>
+    </message>
+    <message>
+        <source>    child ← the smaller child of hole (the left one unless the right one is smaller)</source>
+        <translation>    child ← меньший ребёнок позиции hole (левый, если правый не меньше)</translation>
+    </message>
+    <message>
+        <source>    child ← the first child of hole holding the least key, in ring order</source>
+        <translation>    child ← первый по кольцу ребёнок позиции hole с наименьшим ключом</translation>
+    </message>
+    <message>
+        <source>    if not a[child] &lt; last: leave the loop</source>
+        <translation>    если не a[child] &lt; last: выйти из цикла</translation>
+    </message>
+    <message>
+        <source>    a[hole] ← a[child]; hole ← child</source>
+        <translation>    a[hole] ← a[child]; hole ← child</translation>
+    </message>
+    <message>
+        <source>a[hole] ← last</source>
+        <translation>a[hole] ← last</translation>
+    </message>
+    <message>
+        <source>if pos is not 1 … count, or a[pos] + δ does not fit in 32 bits: refuse</source>
+        <translation>если pos не из 1 … count или a[pos] + δ не помещается в 32 бита: отказ</translation>
+    </message>
+    <message>
+        <source>key ← a[pos] + δ; hole ← pos</source>
+        <translation>key ← a[pos] + δ; hole ← pos</translation>
+    </message>
+    <message>
+        <source>    if not a[child] &lt; key: leave the loop</source>
+        <translation>    если не a[child] &lt; key: выйти из цикла</translation>
+    </message>
+    <message>
+        <source>if pos is not 1 … count, or a[pos] ≤ δ: refuse</source>
+        <translation>если pos не из 1 … count или a[pos] ≤ δ: отказ</translation>
+    </message>
+    <message>
+        <source>key ← a[pos] − δ; hole ← pos</source>
+        <translation>key ← a[pos] − δ; hole ← pos</translation>
+    </message>
+    <message>
+        <source>the least key is a[1]</source>
+        <translation>наименьший ключ — a[1]</translation>
+    </message>
+    <message>
+        <source>make a heap of one tree holding the key</source>
+        <translation>создать кучу из одного дерева с ключом</translation>
+    </message>
+    <message>
+        <source>if the heap has no roots: the new heap becomes the heap; stop</source>
+        <translation>если в куче нет корней: новая куча и становится кучей; конец</translation>
+    </message>
+    <message>
+        <source>unite the two heaps:</source>
+        <translation>объединить две кучи:</translation>
+    </message>
+    <message>
+        <source>if the heap has no roots: it is empty</source>
+        <translation>если в куче нет корней: она пуста</translation>
+    </message>
+    <message>
+        <source>m ← the first root in walk order holding the least key</source>
+        <translation>m ← первый в порядке обхода корень с наименьшим ключом</translation>
+    </message>
+    <message>
+        <source>take m out of the roots; its children form a heap of their own</source>
+        <translation>убрать m из корней; его дети образуют отдельную кучу</translation>
+    </message>
+    <message>
+        <source>least ← the first root in walk order; for each other root: if its key &lt; least&apos;s key: least ← it</source>
+        <translation>least ← первый корень в порядке обхода; для каждого следующего корня: если его ключ &lt; ключа least: least ← он</translation>
+    </message>
+    <message>
+        <source>the least key is least&apos;s key</source>
+        <translation>наименьший ключ — ключ least</translation>
+    </message>
+    <message>
+        <source>put a new root N at position 1</source>
+        <translation>поставить новый корень N на позицию 1</translation>
+    </message>
+    <message>
+        <source>look up degree 0 in the table (it still describes the roots before N came in)</source>
+        <translation>посмотреть степень 0 в таблице (она ещё описывает корни без N)</translation>
+    </message>
+    <message>
+        <source>if it names a root: link N with it (the root already there is the parent on equal keys); the tree becomes the carry c</source>
+        <translation>если там есть корень: связать N с ним (при равных ключах родитель — прежний корень); дерево становится переносом c</translation>
+    </message>
+    <message>
+        <source>if more than one root is left: rebuild the table, leaving out c</source>
+        <translation>если корней больше одного: перестроить таблицу без c</translation>
+    </message>
+    <message>
+        <source>while the table names a root of c&apos;s degree:</source>
+        <translation>пока таблица указывает на корень той же степени, что у c:</translation>
+    </message>
+    <message>
+        <source>    link c with it (the root already there is the parent on equal keys)</source>
+        <translation>    связать c с ним (при равных ключах родитель — прежний корень)</translation>
+    </message>
+    <message>
+        <source>    rebuild the table, leaving out c</source>
+        <translation>    перестроить таблицу без c</translation>
+    </message>
+    <message>
+        <source>rebuild the table</source>
+        <translation>перестроить таблицу</translation>
+    </message>
+    <message>
+        <source>if there are no roots: the heap is empty</source>
+        <translation>если корней нет: куча пуста</translation>
+    </message>
+    <message>
+        <source>m ← the first root in position order from position 0 holding the least key</source>
+        <translation>m ← первый в порядке позиций от 0 корень с наименьшим ключом</translation>
+    </message>
+    <message>
+        <source>move every child of m to the roots, each to position 1</source>
+        <translation>перенести всех детей m в корни, каждого на позицию 1</translation>
+    </message>
+    <message>
+        <source>drop m from the roots</source>
+        <translation>убрать m из корней</translation>
+    </message>
+    <message>
+        <source>rebuild the table; when no roots are left, clear it</source>
+        <translation>перестроить таблицу; если корней не осталось, очистить её</translation>
+    </message>
+    <message>
+        <source>least ← the root at position 0; for each later position: if its key &lt; least&apos;s key: least ← it</source>
+        <translation>least ← корень на позиции 0; для каждого корня на следующих позициях: если его ключ &lt; ключа least: least ← он</translation>
+    </message>
+    <message>
+        <source>if the heap has no root: it is empty</source>
+        <translation>если у кучи нет корня: она пуста</translation>
+    </message>
+    <message>
+        <source>the least key is min&apos;s key</source>
+        <translation>наименьший ключ — ключ min</translation>
+    </message>
+    <message>
+        <source>the least key is the root&apos;s key</source>
+        <translation>наименьший ключ — ключ корня</translation>
+    </message>
+    <message>
+        <source>x ← a new node holding the key, at the right end of the root list</source>
+        <translation>x ← новая вершина с ключом, в правом конце списка корней</translation>
+    </message>
+    <message>
+        <source>if there is no minimum or x&apos;s key &lt; min&apos;s key: min ← x</source>
+        <translation>если минимума нет или ключ x &lt; ключа min: min ← x</translation>
+    </message>
+    <message>
+        <source>z ← min; if there is none: the heap is empty</source>
+        <translation>z ← min; если его нет: куча пуста</translation>
+    </message>
+    <message>
+        <source>move z&apos;s children into the root list in z&apos;s place, unmarked</source>
+        <translation>перенести детей z в список корней на место z, сняв пометки</translation>
+    </message>
+    <message>
+        <source>take z out of the root list</source>
+        <translation>убрать z из списка корней</translation>
+    </message>
+    <message>
+        <source>for each root x from left to right (consolidate):</source>
+        <translation>для каждого корня x слева направо (уплотнение):</translation>
+    </message>
+    <message>
+        <source>    while another root y of x&apos;s degree has been met:</source>
+        <translation>    пока встречен другой корень y той же степени, что у x:</translation>
+    </message>
+    <message>
+        <source>        link the one with the greater key under the other (on equal keys y stays on top)</source>
+        <translation>        подвесить корень с большим ключом под другой (при равных ключах сверху остаётся y)</translation>
+    </message>
+    <message>
+        <source>    note x&apos;s tree for its degree</source>
+        <translation>    запомнить дерево x для его степени</translation>
+    </message>
+    <message>
+        <source>min ← the leftmost least root</source>
+        <translation>min ← самый левый наименьший корень</translation>
+    </message>
+    <message>
+        <source>return z&apos;s key</source>
+        <translation>вернуть ключ z</translation>
+    </message>
+    <message>
+        <source>x&apos;s key ← x&apos;s key − δ (refused when x&apos;s key ≤ δ)</source>
+        <translation>ключ x ← ключ x − δ (отказ, если ключ x ≤ δ)</translation>
+    </message>
+    <message>
+        <source>y ← x&apos;s parent; if x is not a root and x&apos;s key &lt; y&apos;s key:</source>
+        <translation>y ← родитель x; если x не корень и ключ x &lt; ключа y:</translation>
+    </message>
+    <message>
+        <source>    cut x to the right end of the root list, unmarked</source>
+        <translation>    вырезать x и поставить в правый конец списка корней, сняв пометку</translation>
+    </message>
+    <message>
+        <source>    while y is not a root (cascading cut):</source>
+        <translation>    пока y не корень (каскадное вырезание):</translation>
+    </message>
+    <message>
+        <source>        if y is unmarked: mark y and stop</source>
+        <translation>        если y не помечен: пометить y и остановиться</translation>
+    </message>
+    <message>
+        <source>        cut y to the right end of the root list, unmarked; y ← its parent</source>
+        <translation>        вырезать y и поставить в правый конец списка корней, сняв пометку; y ← его родитель</translation>
+    </message>
+    <message>
+        <source>if x is a root and x&apos;s key &lt; min&apos;s key: min ← x</source>
+        <translation>если x корень и ключ x &lt; ключа min: min ← x</translation>
+    </message>
+    <message>
+        <source>x ← the selected node</source>
+        <translation>x ← выбранная вершина</translation>
+    </message>
+    <message>
+        <source>if x is not a root: cut x and cascade, as a decrease does</source>
+        <translation>если x не корень: вырезать x с каскадом, как при уменьшении</translation>
+    </message>
+    <message>
+        <source>min ← x, as if its key were below every other</source>
+        <translation>min ← x, как будто его ключ меньше всех остальных</translation>
+    </message>
+    <message>
+        <source>delete the minimum as “Delete min key” does, from its line 2</source>
+        <translation>удалить минимум так же, как «Удалить мин. ключ», начиная с её строки 2</translation>
+    </message>
+    <message>
+        <source>x ← a new node holding the key, a tree right of the root</source>
+        <translation>x ← новая вершина с ключом, дерево справа от корня</translation>
+    </message>
+    <message>
+        <source>if there was a root r: meld r and x: the root with the greater key becomes the leftmost child of the other (on equal keys r stays on top)</source>
+        <translation>если был корень r: слить r и x: корень с большим ключом становится самым левым ребёнком другого (при равных ключах сверху остаётся r)</translation>
+    </message>
+    <message>
+        <source>r ← the root; if there is none: the heap is empty</source>
+        <translation>r ← корень; если его нет: куча пуста</translation>
+    </message>
+    <message>
+        <source>r&apos;s children stand as trees in its place</source>
+        <translation>дети r встают деревьями на его место</translation>
+    </message>
+    <message>
+        <source>take r out</source>
+        <translation>убрать r</translation>
+    </message>
+    <message>
+        <source>pass 1, left to right: meld the first and second tree, the third and fourth, …</source>
+        <translation>проход 1, слева направо: слить первое и второе дерево, третье и четвёртое, …</translation>
+    </message>
+    <message>
+        <source>pass 2, right to left: meld each tree with the result right of it</source>
+        <translation>проход 2, справа налево: слить каждое дерево с результатом справа от него</translation>
+    </message>
+    <message>
+        <source>return r&apos;s key</source>
+        <translation>вернуть ключ r</translation>
+    </message>
+    <message>
+        <source>if x is not the root:</source>
+        <translation>если x не корень:</translation>
+    </message>
+    <message>
+        <source>    cut x with its subtree, a tree right of the root</source>
+        <translation>    вырезать x с его поддеревом, дерево справа от корня</translation>
+    </message>
+    <message>
+        <source>    meld x with the root</source>
+        <translation>    слить x с корнем</translation>
+    </message>
+    <message>
+        <source>if x is the root: delete it as “Delete min key” does</source>
+        <translation>если x — корень: удалить его, как «Удалить мин. ключ»</translation>
+    </message>
+    <message>
+        <source>cut x with its subtree, a tree right of the root</source>
+        <translation>вырезать x с его поддеревом, дерево справа от корня</translation>
+    </message>
+    <message>
+        <source>x&apos;s children stand as trees in its place; take x out</source>
+        <translation>дети x встают деревьями на его место; убрать x</translation>
+    </message>
+    <message>
+        <source>the two passes over those trees, as in “Delete min key”</source>
+        <translation>два прохода по этим деревьям, как в «Удалить мин. ключ»</translation>
+    </message>
+    <message>
+        <source>meld the result with the root</source>
+        <translation>слить результат с корнем</translation>
+    </message>
+    <message>
+        <source>x ← a one-node tree holding the key, beside the tree</source>
+        <translation>x ← дерево из одной вершины с ключом, рядом с деревом</translation>
+    </message>
+    <message>
+        <source>x ← a one-node tree holding the key (rank 1), beside the tree</source>
+        <translation>x ← дерево из одной вершины с ключом (ранг 1), рядом с деревом</translation>
+    </message>
+    <message>
+        <source>meld the two trees:</source>
+        <translation>слить два дерева:</translation>
+    </message>
+    <message>
+        <source>if the heap is empty: there is nothing to take</source>
+        <translation>если куча пуста: брать нечего</translation>
+    </message>
+    <message>
+        <source>the root&apos;s two subtrees become trees of their own</source>
+        <translation>два поддерева корня становятся отдельными деревьями</translation>
+    </message>
+    <message>
+        <source>take the root out</source>
+        <translation>убрать корень</translation>
+    </message>
+    <message>
+        <source>meld the two subtrees:</source>
+        <translation>слить два поддерева:</translation>
+    </message>
+    <message>
+        <source>    compare the two roots at the place on the merge path</source>
+        <translation>    сравнить два корня у текущего места на пути слияния</translation>
+    </message>
+    <message>
+        <source>    the smaller takes the place; the other is set aside</source>
+        <translation>    меньший занимает место; другой откладывается</translation>
+    </message>
+    <message>
+        <source>    swap its children; go on at its left child, formerly its right</source>
+        <translation>    поменять местами его детей; продолжить с места его левого ребёнка, бывшего правым</translation>
+    </message>
+    <message>
+        <source>    when the place is empty: the tree set aside takes it</source>
+        <translation>    когда место пусто: его занимает отложенное дерево</translation>
+    </message>
+    <message>
+        <source>    go on at its right child; when the place is empty: the tree set aside takes it</source>
+        <translation>    продолжить с места его правого ребёнка; когда место пусто: его занимает отложенное дерево</translation>
+    </message>
+    <message>
+        <source>    back up the merge path: where rank(left) &lt; rank(right), swap the children</source>
+        <translation>    обратно вверх по пути слияния: где rank(left) &lt; rank(right), поменять детей местами</translation>
+    </message>
+    <message>
+        <source>    rank ← rank(right) + 1</source>
+        <translation>    rank ← rank(right) + 1</translation>
+    </message>
+</context>
+<context>
+    <name>heapdemo::StepsWindow</name>
+    <message>
+        <source>Step through</source>
+        <translation>Пошаговый просмотр</translation>
+    </message>
+    <message>
+        <source>Show positions</source>
+        <translation>Показывать позиции</translation>
+    </message>
+    <message>
+        <source>Textbook layout</source>
+        <translation>Как в учебнике</translation>
+    </message>
+    <message>
+        <source>Pseudocode</source>
+        <translation>Псевдокод</translation>
+    </message>
+    <message>
+        <source>First step (Home)</source>
+        <translation>Первый шаг (Home)</translation>
+    </message>
+    <message>
+        <source>Step back (←)</source>
+        <translation>Шаг назад (←)</translation>
+    </message>
+    <message>
+        <source>Play or pause (Space)</source>
+        <translation>Пуск или пауза (пробел)</translation>
+    </message>
+    <message>
+        <source>Step forward (→)</source>
+        <translation>Шаг вперёд (→)</translation>
+    </message>
+    <message>
+        <source>Last step (End)</source>
+        <translation>Последний шаг (End)</translation>
+    </message>
+    <message>
+        <source>Steps a second while playing</source>
+        <translation>Шагов в секунду при воспроизведении</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>No operation on this tab yet.</source>
+        <translation>На этой вкладке ещё не было операций.</translation>
+    </message>
+    <message>
+        <source>Array</source>
+        <translation>Массив</translation>
+    </message>
+    <message>
+        <source>Degree table</source>
+        <translation>Таблица степеней</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>помечен</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>selected</source>
+        <translation>выбран</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Обозначения</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+</context>
+<context>
+    <name>heapdemo::PreviewPane</name>
+    <message>
+        <source>Key %1, position %2, depth %3</source>
+        <translation>Ключ %1, позиция %2, глубина %3</translation>
+    </message>
+    <message>
+        <source>Key %1, depth %2, degree %3</source>
+        <translation>Ключ %1, глубина %2, степень %3</translation>
+    </message>
+    <message>
+        <source>, rank %1</source>
+        <translation>, ранг %1</translation>
+    </message>
+    <message>
+        <source>, marked</source>
+        <translation>, помечен</translation>
+    </message>
+    <message>
+        <source>, the minimum</source>
+        <translation>, минимум</translation>
+    </message>
+</context>
+<context>
+    <name>heapdemo::LectureTools</name>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Add a list of keys…</source>
+        <translation>Добавить список ключей…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+A</source>
+        <translation>Ctrl+Shift+A</translation>
+    </message>
+    <message>
+        <source>Fill with random keys…</source>
+        <translation>Заполнить случайными ключами…</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Clear the heap</source>
+        <translation>Очистить кучу</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Del</source>
+        <translation>Ctrl+Shift+Del</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Копировать рисунок</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Сохранить рисунок…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Open script…</source>
+        <translation>Открыть сценарий…</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Save script…</source>
+        <translation>Сохранить сценарий…</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Open the last demonstration</source>
+        <translation>Открыть последнюю демонстрацию</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>The language changes when heapdemo is next started.</source>
+        <translation>Язык сменится при следующем запуске heapdemo.</translation>
+    </message>
+    <message>
+        <source>Add a list of keys</source>
+        <translation>Добавить список ключей</translation>
+    </message>
+    <message>
+        <source>Keys, separated by blanks or commas:</source>
+        <translation>Ключи через пробел или запятую:</translation>
+    </message>
+    <message>
+        <source>Adding random keys…</source>
+        <translation>Добавление случайных ключей…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Remove every key of this heap? Undo brings them back.</source>
+        <translation>Удалить все ключи этой кучи? Отмена действия вернёт их.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Рисунок PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Рисунок SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Сохранить рисунок</translation>
+    </message>
+    <message>
+        <source>No tab is selected.</source>
+        <translation>Не выбрана ни одна вкладка.</translation>
+    </message>
+    <message>
+        <source>Save script</source>
+        <translation>Сохранить сценарий</translation>
+    </message>
+    <message>
+        <source>heapdemo scripts (%1)</source>
+        <translation>Сценарии heapdemo (%1)</translation>
+    </message>
+    <message>
+        <source>Open script</source>
+        <translation>Открыть сценарий</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>%1 stopped at a bad line: %2. What the lines before it did stands.</source>
+        <translation>Сценарий %1 остановлен на ошибочной строке: %2. Сделанное строками до неё сохранено.</translation>
+    </message>
+    <message>
+        <source>Lines that would write files were skipped: %1.</source>
+        <translation>Строки, которые записали бы файлы, пропущены: %1.</translation>
+    </message>
+    <message>
+        <source>Picture saved to %1</source>
+        <translation>Рисунок сохранён в файл %1</translation>
+    </message>
+    <message>
+        <source>Script saved to %1</source>
+        <translation>Сценарий сохранён в файл %1</translation>
+    </message>
+    <message>
+        <source>Script %1 opened</source>
+        <translation>Сценарий %1 открыт</translation>
+    </message>
+    <message>
+        <source>Script %1 opened up to a bad line</source>
+        <translation>Сценарий %1 выполнен до ошибочной строки</translation>
+    </message>
+    <message>
+        <source>No demonstration has been kept yet.</source>
+        <translation>Сохранённой демонстрации пока нет.</translation>
+    </message>
+</context>
+<context>
+    <name>heapdemo::FillDialog</name>
+    <message>
+        <source>Fill with random keys</source>
+        <translation>Заполнить случайными ключами</translation>
+    </message>
+    <message>
+        <source>&amp;Number of keys (1 to 10000000):</source>
+        <translation>&amp;Число ключей (от 1 до 10000000):</translation>
+    </message>
+    <message>
+        <source>&amp;Largest key (0 to 4294967295):</source>
+        <translation>&amp;Наибольший ключ (от 0 до 4294967295):</translation>
+    </message>
+    <message>
+        <source>&amp;Seed (the same seed gives the same keys):</source>
+        <translation>&amp;Зерно (одно и то же зерно даёт те же ключи):</translation>
+    </message>
+    <message>
+        <source>The largest key must be a whole number from 0 to 4294967295.</source>
+        <translation>Наибольший ключ — целое число от 0 до 4294967295.</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 4294967295.</source>
+        <translation>Зерно — целое число от 0 до 4294967295.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>cannot write picture &quot;%1&quot;: %2</source>
+        <translation>не удаётся записать рисунок &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>cannot start the PDF drawing</source>
+        <translation>не удаётся начать рисунок PDF</translation>
+    </message>
+    <message>
+        <source>the picture is %1 x %2 pixels, and PNG holds at most %3 a side; write it as SVG (a name ending in .svg), which has no such limit</source>
+        <translation>рисунок размером %1 x %2 пикселей, а PNG вмещает не больше %3 по стороне; запишите его в SVG (имя с расширением .svg): там такого предела нет</translation>
+    </message>
+    <message>
+        <source>the picture is %1 x %2 pixels, too large to hold in memory here</source>
+        <translation>рисунок размером %1 x %2 пикселей слишком велик, чтобы уместиться здесь в памяти</translation>
+    </message>
+    <message>
+        <source>PNG encoding failed: %1</source>
+        <translation>не удалось закодировать PNG: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the picture: %1</source>
+        <translation>не удаётся записать рисунок: %1</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>непредвиденный сбой</translation>
+    </message>
+    <message>
+        <source>The binary heap</source>
+        <translation>Бинарная куча</translation>
+    </message>
+    <message>
+        <source>The d-ary heap</source>
+        <translation>d-арная куча</translation>
+    </message>
+    <message>
+        <source>The binomial heap</source>
+        <translation>Биномиальная куча</translation>
+    </message>
+    <message>
+        <source>The Fibonacci heap</source>
+        <translation>Куча Фибоначчи</translation>
+    </message>
+    <message>
+        <source>The lazy Fibonacci heap</source>
+        <translation>Ленивая куча Фибоначчи</translation>
+    </message>
+    <message>
+        <source>The pairing heap</source>
+        <translation>Парная куча</translation>
+    </message>
+    <message>
+        <source>The skew heap</source>
+        <translation>Косая куча</translation>
+    </message>
+    <message>
+        <source>The leftist heap</source>
+        <translation>Левосторонняя куча</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n key(s)</source>
+        <translation>
+            <numerusform>%1, %n ключ</numerusform>
+            <numerusform>%1, %n ключа</numerusform>
+            <numerusform>%1, %n ключей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Drawn by heapdemo</source>
+        <translation>Нарисовано программой heapdemo</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFile</name>
+    <message>
+        <source>%1 is not a file that can be opened.</source>
+        <translation>%1 — не файл, который можно открыть.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB; a script is never that long.</source>
+        <translation>%1 больше %2 МБ; сценарии не бывают такими длинными.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>heapdemo::CompareDialog</name>
+    <message>
+        <source>Compare the kinds</source>
+        <translation>Сравнение видов куч</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Ответы</translation>
+    </message>
+    <message>
+        <source>Comparisons</source>
+        <translation>Сравнения</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Перемещения</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Связывания</translation>
+    </message>
+    <message>
+        <source>Cuts</source>
+        <translation>Вырезания</translation>
+    </message>
+    <message>
+        <source>Time, ms</source>
+        <translation>Время, мс</translation>
+    </message>
+    <message>
+        <source>Fault: answer %1 differs: %2 gave %3, %4 gave %5.</source>
+        <translation>Ошибка: ответ %1 расходится: %2 дали %3, %4 дали %5.</translation>
+    </message>
+    <message>
+        <source>Every kind gave the same answers.</source>
+        <translation>Все виды куч дали одинаковые ответы.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This tab&apos;s history: %n operation(s) that every kind offers, each kind running them on a fresh heap.</source>
+        <translation>
+            <numerusform>История вкладки: %n операция, доступная всем видам куч; каждый вид выполняет её на новой куче.</numerusform>
+            <numerusform>История вкладки: %n операции, доступные всем видам куч; каждый вид выполняет их на новой куче.</numerusform>
+            <numerusform>История вкладки: %n операций, доступных всем видам куч; каждый вид выполняет их на новой куче.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n operation(s) on a single key left out: not every kind offers them.</source>
+        <translation>
+            <numerusform>%n операция над отдельным ключом пропущена: она есть не у всех видов куч.</numerusform>
+            <numerusform>%n операции над отдельными ключами пропущены: они есть не у всех видов куч.</numerusform>
+            <numerusform>%n операций над отдельными ключами пропущено: они есть не у всех видов куч.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FramePicture</name>
+    <message>
+        <source>cannot write handout &quot;%1&quot;: %2</source>
+        <translation>не удаётся записать раздаточный материал &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>cannot start the PDF drawing</source>
+        <translation>не удаётся начать рисунок PDF</translation>
+    </message>
+</context>
+<context>
+    <name>PictureTarget</name>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>слишком много уровней символьных ссылок</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>папки &quot;%1&quot; нет</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>&quot;%1&quot; — не папка</translation>
+    </message>
+</context>
 </TS>

@@ -70,13 +70,14 @@ CliProgram::Options CliProgram::parse() const {
     const QStringList unknown = parser.unknownOptionNames();
     if (unknown.isEmpty()) {
       // Only the last word can lack its value: the parser takes whatever follows as one.
-      options.problem = !args.empty() && args.back() == "--tab"
-                            ? message("--tab needs a tab (usage: --tab KIND)")
-                            : message("--lang needs a language (ru or en)");
+      options.problem =
+          !args.empty() && args.back() == "--tab"
+              ? message(QT_TRANSLATE_NOOP("CliProgram", "--tab needs a tab (usage: --tab KIND)"))
+              : message(QT_TRANSLATE_NOOP("CliProgram", "--lang needs a language (ru or en)"));
     } else {
       const QString name = unknown.front();
-      options.problem =
-          message("unknown option '%1'", {((name.size() == 1 ? "-" : "--") + name).toStdString()});
+      options.problem = message(QT_TRANSLATE_NOOP("CliProgram", "unknown option '%1'"),
+                                {((name.size() == 1 ? "-" : "--") + name).toStdString()});
     }
     return options;
   }
@@ -89,7 +90,7 @@ CliProgram::Options CliProgram::parse() const {
     options.tab = ScriptRunner::kindFromWord(std::string_view(word.constData(), word.size()));
     if (!options.tab)
       options.problem =
-          message("unknown kind %1 for --tab (%2 or a tab text)",
+          message(QT_TRANSLATE_NOOP("CliProgram", "unknown kind %1 for --tab (%2 or a tab text)"),
                   {ScriptRunner::quoted(word.toStdString()), ScriptRunner::kindWords()});
   }
   QStringList scripts = parser.positionalArguments();
@@ -99,14 +100,15 @@ CliProgram::Options CliProgram::parse() const {
   if (!scripts.isEmpty() && scripts.front() == QStringLiteral("compare") && first != ending) {
     options.compare = true;
     scripts.removeFirst();
-    if (scripts.isEmpty()) options.problem = message("compare needs a script");
+    if (scripts.isEmpty())
+      options.problem = message(QT_TRANSLATE_NOOP("CliProgram", "compare needs a script"));
   }
   if (options.timed && !options.compare && options.problem.empty())
-    options.problem = message("--time goes with compare only");
+    options.problem = message(QT_TRANSLATE_NOOP("CliProgram", "--time goes with compare only"));
   if (parser.isSet(tab) && !options.compare && options.problem.empty())
-    options.problem = message("--tab goes with compare only");
+    options.problem = message(QT_TRANSLATE_NOOP("CliProgram", "--tab goes with compare only"));
   if (scripts.size() > 1) {
-    options.problem = message("more than one script given");
+    options.problem = message(QT_TRANSLATE_NOOP("CliProgram", "more than one script given"));
   } else if (!scripts.isEmpty()) {
     options.script = scripts.front().toLocal8Bit().toStdString();
   }
@@ -132,10 +134,14 @@ int CliProgram::run() {
       chooseLanguage(lang, variable ? std::optional<std::string_view>(variable) : std::nullopt);
   Translations texts(choice.language.value_or(Language::Russian));
   if (!choice.language)
-    return badUsage(message("unknown language '%1' for --lang (ru or en)", {std::string(*lang)}));
+    return badUsage(
+        message(QT_TRANSLATE_NOOP("CliProgram", "unknown language '%1' for --lang (ru or en)"),
+                {std::string(*lang)}));
   if (choice.badVariable) {
     std::cerr << "heapdemo-cli: "
-              << message("HEAPDEMO_LANG names no language: '%1' (ru or en); Russian is used",
+              << message(QT_TRANSLATE_NOOP(
+                             "CliProgram",
+                             "HEAPDEMO_LANG names no language: '%1' (ru or en); Russian is used"),
                          {variable})
               << '\n';
   }
@@ -144,7 +150,8 @@ int CliProgram::run() {
     return runOptions();
   } catch (const std::bad_alloc&) {
     std::cout << std::flush;
-    std::cerr << "heapdemo-cli: " << outOfMemory("not enough memory to go on") << '\n';
+    std::cerr << "heapdemo-cli: "
+              << outOfMemory(QT_TRANSLATE_NOOP("CliProgram", "not enough memory to go on")) << '\n';
     return ScriptRunner::kBadInput;
   }
 }
@@ -164,7 +171,8 @@ int CliProgram::runOptions() {
 }
 
 int CliProgram::badUsage(const std::string& text) const {
-  std::cerr << "heapdemo-cli: " << text << '\n' << message("Try 'heapdemo-cli --help'.") << '\n';
+  std::cerr << "heapdemo-cli: " << text << '\n'
+            << message(QT_TRANSLATE_NOOP("CliProgram", "Try 'heapdemo-cli --help'.")) << '\n';
   return ScriptRunner::kBadInput;
 }
 
@@ -233,14 +241,17 @@ std::optional<std::string> CliProgram::readScript(const Options& options) const 
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
     std::cerr << "heapdemo-cli: "
-              << message("cannot read script '%1': is a directory", {path.string()}) << '\n';
+              << message(QT_TRANSLATE_NOOP("CliProgram", "cannot read script '%1': is a directory"),
+                         {path.string()})
+              << '\n';
     return std::nullopt;
   }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     const std::string reason = std::strerror(errno);
     std::cerr << "heapdemo-cli: "
-              << Translations::text("CliProgram", "cannot open script '%1': %2")
+              << Translations::text("CliProgram",
+                                    QT_TRANSLATE_NOOP("CliProgram", "cannot open script '%1': %2"))
                      .arg(QString::fromStdString(path.string()), QString::fromStdString(reason))
                      .toStdString()
               << '\n';
@@ -248,7 +259,10 @@ std::optional<std::string> CliProgram::readScript(const Options& options) const 
   }
   text = readAll(file);
   if (file.bad()) {
-    std::cerr << "heapdemo-cli: " << message("cannot read script '%1'", {path.string()}) << '\n';
+    std::cerr << "heapdemo-cli: "
+              << message(QT_TRANSLATE_NOOP("CliProgram", "cannot read script '%1'"),
+                         {path.string()})
+              << '\n';
     return std::nullopt;
   }
   return text;
@@ -270,7 +284,9 @@ int CliProgram::runComparison(const Options& options) {
     comparison.run(options.timed);
   } catch (const std::bad_alloc&) {
     std::cerr << "heapdemo-cli: "
-              << outOfMemory("not enough memory to compare the kinds on this script") << '\n';
+              << outOfMemory(QT_TRANSLATE_NOOP(
+                     "CliProgram", "not enough memory to compare the kinds on this script"))
+              << '\n';
     return ScriptRunner::kBadInput;
   }
   std::cout << ComparisonScript::table(comparison, options.timed) << skipped << std::flush;

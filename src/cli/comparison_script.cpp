@@ -28,7 +28,8 @@ std::optional<ComparedOperation> addOf(const ScriptRunner::Words& words, std::st
   if (words.size() <= 2 && text.find(',') == std::string::npos) {
     const auto key = HeapDemo::fieldValue(words.size() == 2 ? words[1] : std::string_view{});
     if (!key) {
-      error = message("add needs a number, not %1", {ScriptRunner::quoted(words[1])});
+      error = message(QT_TRANSLATE_NOOP("ComparisonScript", "add needs a number, not %1"),
+                      {ScriptRunner::quoted(words[1])});
       return std::nullopt;
     }
     add.keys = {*key};
@@ -36,7 +37,8 @@ std::optional<ComparedOperation> addOf(const ScriptRunner::Words& words, std::st
   }
   HeapDemo::KeyList list = HeapDemo::readKeyList(text);
   if (list.badItem) {
-    error = message("add needs numbers, not %1", {ScriptRunner::quoted(*list.badItem)});
+    error = message(QT_TRANSLATE_NOOP("ComparisonScript", "add needs numbers, not %1"),
+                    {ScriptRunner::quoted(*list.badItem)});
     return std::nullopt;
   }
   add.keys = std::move(list.keys);
@@ -46,7 +48,7 @@ std::optional<ComparedOperation> addOf(const ScriptRunner::Words& words, std::st
 std::optional<ComparedOperation> fillOf(const ScriptRunner::Words& words, std::uint32_t seed,
                                         std::string& error) {
   if (words.size() < 2 || words.size() > 4) {
-    error = message("usage: fill N [MAX [SEED]]");
+    error = message(QT_TRANSLATE_NOOP("ComparisonScript", "usage: fill N [MAX [SEED]]"));
     return std::nullopt;
   }
   const auto numbers = ScriptRunner::readFill(std::span(words).subspan(1), seed, error);
@@ -64,7 +66,8 @@ std::optional<ComparedOperation> fillOf(const ScriptRunner::Words& words, std::u
 namespace {
 
 std::string lineError(std::size_t number, const std::string& problem) {
-  return message("line %1: %2", {std::to_string(number), problem});
+  return message(QT_TRANSLATE_NOOP("ComparisonScript", "line %1: %2"),
+                 {std::to_string(number), problem});
 }
 
 // The lines of a script, each with its number, without the byte-order mark of the first
@@ -81,8 +84,9 @@ bool forEachLine(std::string_view text, std::string& error, Visit visit) {
     start = end + 1;
     ++number;
     if (line.size() > ScriptRunner::kMaxLineLength) {
-      error = lineError(number, message("line is longer than %1 bytes",
-                                        {std::to_string(ScriptRunner::kMaxLineLength)}));
+      error = lineError(
+          number, message(QT_TRANSLATE_NOOP("ComparisonScript", "line is longer than %1 bytes"),
+                          {std::to_string(ScriptRunner::kMaxLineLength)}));
       return false;
     }
     if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
@@ -102,7 +106,7 @@ bool mayBeTabLine(std::string_view line) {
 }
 
 std::string unknownKind(std::string_view word) {
-  return message("unknown kind %1 (%2 or a tab text)",
+  return message(QT_TRANSLATE_NOOP("ComparisonScript", "unknown kind %1 (%2 or a tab text)"),
                  {ScriptRunner::quoted(word), ScriptRunner::kindWords()});
 }
 
@@ -121,7 +125,8 @@ std::optional<ComparisonScript::Reading> ComparisonScript::read(std::string_view
     const ScriptRunner::Words words = ScriptRunner::splitWords(line);
     if (words.empty() || ScriptRunner::lowerAscii(words.front()) != "tab") return true;
     if (words.size() != 2) {
-      error = lineError(number, message("tab needs one kind (usage: tab KIND)"));
+      error = lineError(number, message(QT_TRANSLATE_NOOP("ComparisonScript",
+                                                          "tab needs one kind (usage: tab KIND)")));
       return false;
     }
     lastTab = ScriptRunner::kindFromWord(words[1]);
@@ -142,7 +147,8 @@ std::optional<ComparisonScript::Reading> ComparisonScript::read(std::string_view
       return true;
     }
     if (!ScriptRunner::isCommand(command)) {
-      error = lineError(number, message("unknown command %1", {ScriptRunner::quoted(words[0])}));
+      error = lineError(number, message(QT_TRANSLATE_NOOP("ComparisonScript", "unknown command %1"),
+                                        {ScriptRunner::quoted(words[0])}));
       return false;
     }
     if (current != reading.tab) {
@@ -157,7 +163,7 @@ std::optional<ComparisonScript::Reading> ComparisonScript::read(std::string_view
       operation = fillOf(words, seed, problem);
     } else if (command == "findmin" || command == "deletemin" || command == "clear") {
       if (words.size() > 1) {
-        problem = message("%1 takes no argument", {command});
+        problem = message(QT_TRANSLATE_NOOP("ComparisonScript", "%1 takes no argument"), {command});
       } else {
         operation.emplace();
         operation->kind = command == "findmin"     ? ComparedOperation::Kind::FindMin
@@ -184,8 +190,10 @@ std::string ComparisonScript::skippedLine(const Reading& reading) {
   if (!reading.hasTabLines && reading.otherTabLines == 0 && reading.notEveryKindLines == 0)
     return "";
   return message(
-             "lines compared from tab %1: %2; left out: %3 of other tabs, %4 that not every "
-             "kind runs",
+             QT_TRANSLATE_NOOP(
+                 "ComparisonScript",
+                 "lines compared from tab %1: %2; left out: %3 of other tabs, %4 that not every "
+                 "kind runs"),
              {std::string(heapKindInfo(reading.tab).word),
               std::to_string(reading.operations.size()), std::to_string(reading.otherTabLines),
               std::to_string(reading.notEveryKindLines)}) +
@@ -223,12 +231,14 @@ std::string ComparisonScript::table(const KindComparison& comparison, bool timed
   const std::size_t answers =
       comparison.results().empty() ? 0 : comparison.results().front().answers.size();
   if (const auto d = comparison.disagreement()) {
-    out += message("fault: answer %1 differs: %2 gave %3, %4 gave %5",
-                   {std::to_string(d->answer + 1), std::string(heapKindInfo(d->first).word),
-                    std::to_string(d->firstAnswer), std::string(heapKindInfo(d->other).word),
-                    std::to_string(d->otherAnswer)});
+    out += message(
+        QT_TRANSLATE_NOOP("ComparisonScript", "fault: answer %1 differs: %2 gave %3, %4 gave %5"),
+        {std::to_string(d->answer + 1), std::string(heapKindInfo(d->first).word),
+         std::to_string(d->firstAnswer), std::string(heapKindInfo(d->other).word),
+         std::to_string(d->otherAnswer)});
   } else {
-    out += message("every kind gave the same answers (%1)", {std::to_string(answers)});
+    out += message(QT_TRANSLATE_NOOP("ComparisonScript", "every kind gave the same answers (%1)"),
+                   {std::to_string(answers)});
   }
   out += '\n';
   return out;

@@ -43,20 +43,23 @@ std::string LazyPictureWriter::operator()(const std::filesystem::path& path,
   if (path != "-") return writeHeapPicture(path, heap, kind, lastResult, options);
   // "render -": the PNG bytes on standard output, after whatever was printed there before.
   if (isatty(STDOUT_FILENO))
-    return message(
+    return message(QT_TRANSLATE_NOOP(
+        "LazyPictureWriter",
         "standard output is a terminal, not a place for a picture; send it to a file, as in "
-        "heapdemo-cli SCRIPT > heap.png");
+        "heapdemo-cli SCRIPT > heap.png"));
   std::cout << std::flush;
   QFile output;
   if (!output.open(stdout, QIODevice::WriteOnly))
     return Translations::text("LazyPictureWriter",
-                              "cannot write the picture to standard output: %1")
+                              QT_TRANSLATE_NOOP("LazyPictureWriter",
+                                                "cannot write the picture to standard output: %1"))
         .arg(output.errorString())
         .toStdString();
   const std::string problem = writeHeapPng(output, heap, kind, lastResult, options);
   if (!problem.empty()) return problem;
   if (!output.flush() || std::fflush(stdout) != 0)
-    return message("cannot write the picture to standard output");
+    return message(
+        QT_TRANSLATE_NOOP("LazyPictureWriter", "cannot write the picture to standard output"));
   return "";
 }
 

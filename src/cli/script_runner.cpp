@@ -117,10 +117,11 @@ std::optional<HeapKind> kindFromWord(std::string_view word) {
 
 // "0 to 3, binary, dary, binomial, fibonacci", from the kind table.
 std::string kindWords() {
-  std::string words = Translations::text("ScriptRunner", "%1 to %2")
-                          .arg(0)
-                          .arg(heapKinds().size() - 1)
-                          .toStdString();
+  std::string words =
+      Translations::text("ScriptRunner", QT_TRANSLATE_NOOP("ScriptRunner", "%1 to %2"))
+          .arg(0)
+          .arg(heapKinds().size() - 1)
+          .toStdString();
   for (const HeapKindInfo& info : heapKinds()) words += ", " + std::string(info.word);
   return words;
 }
@@ -265,7 +266,7 @@ std::optional<ScriptRunner::FillNumbers> ScriptRunner::readFill(
     const Bounds& bounds = kBounds[i];
     const auto value = plainNumber(args[i]);
     if (!value || *value < bounds.least || *value > bounds.most) {
-      error = message("fill needs %1 from %2 to %3, not %4",
+      error = message(QT_TRANSLATE_NOOP("ScriptRunner", "fill needs %1 from %2 to %3, not %4"),
                       {bounds.name, std::to_string(bounds.least), std::to_string(bounds.most),
                        quoted(args[i])});
       return std::nullopt;
@@ -290,7 +291,8 @@ int ScriptRunner::run(std::istream& in, std::string_view prompt) {
     if (!readLine(in, line, kMaxLineLength, tooLong)) break;
     if (tooLong) {
       ++lineNumber_;
-      return fail(message("line is longer than %1 bytes", {std::to_string(kMaxLineLength)}));
+      return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "line is longer than %1 bytes"),
+                          {std::to_string(kMaxLineLength)}));
     }
     const int status = runLine(line);
     if (status != kSuccess) return status;
@@ -298,7 +300,7 @@ int ScriptRunner::run(std::istream& in, std::string_view prompt) {
   if (!prompt.empty()) out_ << '\n';
   if (in.bad()) {
     ++lineNumber_;
-    return fail(message("cannot read the script"));
+    return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "cannot read the script")));
   }
   return finish();
 }
@@ -310,7 +312,8 @@ int ScriptRunner::runText(std::string_view text) {
     const std::string_view line = text.substr(0, end);
     if (line.size() > kMaxLineLength) {
       ++lineNumber_;
-      return fail(message("line is longer than %1 bytes", {std::to_string(kMaxLineLength)}));
+      return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "line is longer than %1 bytes"),
+                          {std::to_string(kMaxLineLength)}));
     }
     const int status = runLine(line);
     if (status != kSuccess) return status;
@@ -325,7 +328,7 @@ int ScriptRunner::finish() {
   // it belongs to no one line.
   out_ << std::flush;
   if (!out_) {
-    lastError_ = message("cannot write the standard output");
+    lastError_ = message(QT_TRANSLATE_NOOP("ScriptRunner", "cannot write the standard output"));
     err_ << kProgram << ": " << lastError_ << '\n' << std::flush;
     return kWriteFailed;
   }
@@ -339,7 +342,7 @@ int ScriptRunner::runLine(std::string_view line) {
   try {
     return runCommand(line);
   } catch (const std::bad_alloc&) {
-    return fail(message("not enough memory to run this line"));
+    return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "not enough memory to run this line")));
   }
 }
 
@@ -361,17 +364,20 @@ int ScriptRunner::runCommand(std::string_view line) {
              (command.arguments.empty() ? "" : " " + std::string(command.arguments));
     };
     if (args.size() < command.minArgs)
-      return fail(
-          message("missing argument for %1 (usage: %2)", {std::string(command.name), usageText()}));
+      return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "missing argument for %1 (usage: %2)"),
+                          {std::string(command.name), usageText()}));
     if (args.size() > command.maxArgs)
-      return fail(message("unexpected argument %1 for %2 (usage: %3)",
-                          {quoted(args[command.maxArgs]), std::string(command.name), usageText()}));
+      return fail(
+          message(QT_TRANSLATE_NOOP("ScriptRunner", "unexpected argument %1 for %2 (usage: %3)"),
+                  {quoted(args[command.maxArgs]), std::string(command.name), usageText()}));
     // A caller's demo may have no tab selected; only tab then has something to act on.
     if (command.handler != &ScriptRunner::tab && demo_.selectedHeap() == nullptr)
-      return fail(message("no heap is selected: select a tab with tab KIND first"));
+      return fail(message(QT_TRANSLATE_NOOP(
+          "ScriptRunner", "no heap is selected: select a tab with tab KIND first")));
     return (this->*command.handler)(args);
   }
-  return fail(message("unknown command %1", {quoted(words.front())}));
+  return fail(
+      message(QT_TRANSLATE_NOOP("ScriptRunner", "unknown command %1"), {quoted(words.front())}));
 }
 
 HeapKind ScriptRunner::selectedKind() const {
@@ -381,7 +387,8 @@ HeapKind ScriptRunner::selectedKind() const {
 int ScriptRunner::tab(Args args) {
   const auto kind = kindFromWord(args[0]);
   if (!kind)
-    return fail(message("unknown kind %1 (%2 or a tab text)", {quoted(args[0]), kindWords()}));
+    return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "unknown kind %1 (%2 or a tab text)"),
+                        {quoted(args[0]), kindWords()}));
   demo_.selectKind(static_cast<std::int32_t>(*kind));
   return print(Outcome::Ready);
 }
@@ -442,8 +449,8 @@ std::optional<int> ScriptRunner::changeFields(std::string_view command, Args arg
                                               std::uint32_t& position, std::uint32_t& delta) {
   const KindOffers offers = HeapDemo::offers(demo_.selectedKind());
   if (!(command == "increase" ? offers.increase : offers.decrease))
-    return fail(
-        message("%1 is not offered for %2", {std::string(command), heapName(selectedKind())}));
+    return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "%1 is not offered for %2"),
+                        {std::string(command), heapName(selectedKind())}));
   const auto readPosition = HeapDemo::fieldValue(wordOr(args, 0));
   const auto readDelta = HeapDemo::fieldValue(wordOr(args, 1));
   // Not a script error: the window says so in its status bar and goes on.
@@ -470,8 +477,9 @@ int ScriptRunner::decrease(Args args) {
   if (!courseKind()) {
     // The selected element, by the delta field alone.
     if (args.size() > 1)
-      return fail(message("unexpected argument %1 for %2 (usage: %3)",
-                          {quoted(args[1]), "decrease", "decrease [DELTA]"}));
+      return fail(
+          message(QT_TRANSLATE_NOOP("ScriptRunner", "unexpected argument %1 for %2 (usage: %3)"),
+                  {quoted(args[1]), "decrease", "decrease [DELTA]"}));
     const auto delta = HeapDemo::fieldValue(wordOr(args, 0));
     if (!delta) return print(demo_.invalidNumber());
     return print(demo_.decreaseSelected(*delta));
@@ -484,7 +492,8 @@ int ScriptRunner::decrease(Args args) {
 
 int ScriptRunner::select(Args args) {
   if (courseKind())
-    return fail(message("%1 is not offered for %2", {"select", heapName(selectedKind())}));
+    return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "%1 is not offered for %2"),
+                        {"select", heapName(selectedKind())}));
   const auto key = HeapDemo::fieldValue(args[0]);
   const auto nth = args.size() > 1 ? plainNumber(args[1]) : std::optional<std::uint32_t>(1);
   if (!key || !nth) return print(demo_.invalidNumber());
@@ -493,7 +502,8 @@ int ScriptRunner::select(Args args) {
 
 int ScriptRunner::remove(Args) {
   if (courseKind())
-    return fail(message("%1 is not offered for %2", {"delete", heapName(selectedKind())}));
+    return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "%1 is not offered for %2"),
+                        {"delete", heapName(selectedKind())}));
   return print(demo_.deleteSelected());
 }
 
@@ -503,7 +513,9 @@ int ScriptRunner::show(Args) {
 
 int ScriptRunner::array(Args) {
   const auto* heap = dynamic_cast<const ArrayHeap*>(demo_.selectedHeap());
-  if (heap == nullptr) return fail(message("%1 has no key array", {heapName(selectedKind())}));
+  if (heap == nullptr)
+    return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "%1 has no key array"),
+                        {heapName(selectedKind())}));
   std::string text;
   for (std::uint32_t position = 1; position <= heap->size(); ++position) {
     if (position > 1) text += ' ';
@@ -514,8 +526,10 @@ int ScriptRunner::array(Args) {
 
 // A name with a NUL byte would reach the system cut at the NUL, naming another file.
 int ScriptRunner::refuseNul(std::string_view command, std::string_view file) {
-  return fail(message("the file name %1 for %2 holds a NUL byte, which no file name may hold",
-                      {quoted(file), std::string(command)}));
+  return fail(message(
+      QT_TRANSLATE_NOOP("ScriptRunner",
+                        "the file name %1 for %2 holds a NUL byte, which no file name may hold"),
+      {quoted(file), std::string(command)}));
 }
 
 int ScriptRunner::render(Args args) {
@@ -538,15 +552,17 @@ int ScriptRunner::render(Args args) {
     } else if (i + 1 == args.size()) {
       break;  // The file, named with two dashes as before.
     } else {
-      return fail(message("unknown option %1 for %2 (usage: %3)",
+      return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "unknown option %1 for %2 (usage: %3)"),
                           {quoted(word), "render", std::string(kUsage)}));
     }
   }
   if (i >= args.size())
-    return fail(message("missing argument for %1 (usage: %2)", {"render", std::string(kUsage)}));
+    return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "missing argument for %1 (usage: %2)"),
+                        {"render", std::string(kUsage)}));
   if (i + 1 < args.size()) {
-    return fail(message("unexpected argument %1 for %2 (usage: %3)",
-                        {quoted(args[i + 1]), "render", std::string(kUsage)}));
+    return fail(
+        message(QT_TRANSLATE_NOOP("ScriptRunner", "unexpected argument %1 for %2 (usage: %3)"),
+                {quoted(args[i + 1]), "render", std::string(kUsage)}));
   }
   if (args[i].find('\0') != std::string_view::npos) return refuseNul("render", args[i]);
   if (!writePicture_) {
@@ -585,15 +601,16 @@ std::string placeLine(const PlaceChange& change) {
   const std::string key = std::to_string(change.key);
   switch (change.to) {
     case PlaceChange::To::Parent:
-      return message("key %1: child of %2", {key, std::to_string(change.parent)});
+      return message(QT_TRANSLATE_NOOP("ScriptRunner", "key %1: child of %2"),
+                     {key, std::to_string(change.parent)});
     case PlaceChange::To::Root:
-      return message("key %1: a root", {key});
+      return message(QT_TRANSLATE_NOOP("ScriptRunner", "key %1: a root"), {key});
     case PlaceChange::To::Removed:
-      return message("key %1: removed", {key});
+      return message(QT_TRANSLATE_NOOP("ScriptRunner", "key %1: removed"), {key});
     case PlaceChange::To::ChildrenToRoots:
-      return message("children of %1: roots", {key});
+      return message(QT_TRANSLATE_NOOP("ScriptRunner", "children of %1: roots"), {key});
     case PlaceChange::To::ChildrenSwapped:
-      return message("children of %1: swapped", {key});
+      return message(QT_TRANSLATE_NOOP("ScriptRunner", "children of %1: swapped"), {key});
   }
   return {};
 }
@@ -605,7 +622,7 @@ int ScriptRunner::steps(Args args) {
   if (!args.empty() && args[0].find('\0') != std::string_view::npos)
     return refuseNul("steps", args[0]);
   if (args.size() > 1 && args[1] != "--all")
-    return fail(message("unknown option %1 for %2 (usage: %3)",
+    return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "unknown option %1 for %2 (usage: %3)"),
                         {quoted(args[1]), "steps", std::string(kUsage)}));
   if (!args.empty() && !writeHandout_) {
     skipped_.push_back(lineNumber_);
@@ -618,11 +635,13 @@ int ScriptRunner::steps(Args args) {
     // Refused before anything is drawn, as a PNG over its size limit is: a handout of
     // thousands of pages is no handout, and would take minutes to write.
     if (args.size() == 1 && trace.frameCount() > kMostHandoutPages) {
-      return fail(message("the handout %1 would have %2 pages, more than %3; to write it "
-                          "anyway: steps %4 --all",
-                          {quoted(args[0]), std::to_string(trace.frameCount()),
-                           std::to_string(kMostHandoutPages), escaped(args[0])}),
-                  kWriteFailed);
+      return fail(
+          message(QT_TRANSLATE_NOOP("ScriptRunner",
+                                    "the handout %1 would have %2 pages, more than %3; to write it "
+                                    "anyway: steps %4 --all"),
+                  {quoted(args[0]), std::to_string(trace.frameCount()),
+                   std::to_string(kMostHandoutPages), escaped(args[0])}),
+          kWriteFailed);
     }
     const std::string error = writeHandout_(std::filesystem::path(std::string(args[0])), trace);
     if (!error.empty()) return fail(printable(error), kWriteFailed);
@@ -675,13 +694,16 @@ int ScriptRunner::print(std::string_view text) {
   // Through a pipe the lines are buffered, which makes long scripts several times faster;
   // a terminal, or a reader that wants each line at once, gets every line as it comes.
   if (flushEachLine_) out_ << std::flush;
-  if (!out_) return fail(message("cannot write the standard output"), kWriteFailed);
+  if (!out_)
+    return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "cannot write the standard output")),
+                kWriteFailed);
   return kSuccess;
 }
 
 int ScriptRunner::fail(const std::string& text, int status) {
   out_ << std::flush;
-  lastError_ = heapdemo::message("line %1: %2", {std::to_string(lineNumber_), text});
+  lastError_ = heapdemo::message(QT_TRANSLATE_NOOP("ScriptRunner", "line %1: %2"),
+                                 {std::to_string(lineNumber_), text});
   err_ << kProgram << ": " << lastError_ << '\n' << std::flush;
   return status;
 }
@@ -710,8 +732,9 @@ bool ScriptRunner::isCommand(std::string_view name) {
 
 // The text of --help in the current language; the kinds come from the kind table.
 std::string ScriptRunner::usage() {
-  const QString text =
-      Translations::text("ScriptRunner", R"(Usage: heapdemo-cli [OPTIONS] [--] [SCRIPT]
+  const QString text = Translations::text(
+      "ScriptRunner",
+      QT_TRANSLATE_NOOP("ScriptRunner", R"(Usage: heapdemo-cli [OPTIONS] [--] [SCRIPT]
        heapdemo-cli compare [--time] [--tab KIND] SCRIPT
 
 Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
@@ -837,12 +860,13 @@ Options:
   --time                 with compare: time every kind as well
   --tab KIND             with compare: compare the lines of this tab, KIND as for tab
   --                     end the options: what follows is the script's name
-)");
+)"));
   // The kinds' words wrapped under the command's column, as the rest of the text is.
-  std::string words = Translations::text("ScriptRunner", "%1 to %2")
-                          .arg(0)
-                          .arg(heapKinds().size() - 1)
-                          .toStdString();
+  std::string words =
+      Translations::text("ScriptRunner", QT_TRANSLATE_NOOP("ScriptRunner", "%1 to %2"))
+          .arg(0)
+          .arg(heapKinds().size() - 1)
+          .toStdString();
   // Columns count characters, not bytes: "от 0 до 7" is nine.
   std::size_t column = 25 + static_cast<std::size_t>(QString::fromStdString(words).size());
   for (const HeapKindInfo& info : heapKinds()) {

@@ -11,6 +11,7 @@
 #include "heaps/leftist_heap.h"
 #include "heaps/pairing_heap.h"
 #include "heaps/skew_heap.h"
+#include "heaps/translate_marker.h"
 
 namespace heapdemo {
 
@@ -29,15 +30,15 @@ std::unique_ptr<PriorityHeap> makeTernary() {
 // clang-format off
 constexpr std::size_t kCourseKinds = 4;
 const std::array<HeapKindInfo, 8> kTable = {{
-  // kind                    word              alias                display name         long name                       heap name                         image  factory                  header positions course selection marks  ranks
-  {HeapKind::Binary,        "binary",         "Бинарные",          "Binary",            "Binary heaps",                 "the binary heap",                5,     make<BinaryHeap>,        false, true,     true,  false,    false, false},
-  {HeapKind::Dary,          "dary",           "d-кучи",            "d-heaps",           "d-heaps",                      "the d-ary heap",                 6,     makeTernary,             false, true,     true,  false,    false, false},
-  {HeapKind::Binomial,      "binomial",       "Биномиальные",      "Binomial",          "Binomial heaps",               "the binomial heap",              7,     make<BinomialHeap>,      true,  false,    true,  false,    false, false},
-  {HeapKind::Fibonacci,     "fibonacci",      "Фибоначчи",         "Fibonacci",         "Fibonacci heaps",              "the Fibonacci heap",             8,     make<FibonacciHeap>,     true,  false,    true,  false,    false, false},
-  {HeapKind::LazyFibonacci, "lazy-fibonacci", "Ленивые-Фибоначчи", "Lazy Fibonacci",    "Lazy Fibonacci heaps",         "the lazy Fibonacci heap",        9,     make<LazyFibonacciHeap>, true,  false,    false, true,     true,  false},
-  {HeapKind::Pairing,       "pairing",        "Парные",            "Pairing",           "Pairing heaps",                "the pairing heap",               10,    make<PairingHeap>,       true,  false,    false, true,     false, false},
-  {HeapKind::Skew,          "skew",           "Косые",             "Skew",              "Skew heaps",                   "the skew heap",                  11,    make<SkewHeap>,          true,  false,    false, false,    false, false},
-  {HeapKind::Leftist,       "leftist",        "Левосторонние",     "Leftist",           "Leftist heaps",                "the leftist heap",               12,    make<LeftistHeap>,       true,  false,    false, false,    false, true},
+  // kind                    word              alias                display name, long name and heap name, marked for translation                         image  factory                  header positions course selection marks  ranks
+  {HeapKind::Binary,        "binary",         "Бинарные",          QT_TRANSLATE_NOOP("HeapKind", "Binary"),            QT_TRANSLATE_NOOP("HeapKind", "Binary heaps"),                 QT_TRANSLATE_NOOP("HeapKind", "the binary heap"),                5,     make<BinaryHeap>,        false, true,     true,  false,    false, false},
+  {HeapKind::Dary,          "dary",           "d-кучи",            QT_TRANSLATE_NOOP("HeapKind", "d-heaps"),           QT_TRANSLATE_NOOP("HeapKind", "d-heaps"),                      QT_TRANSLATE_NOOP("HeapKind", "the d-ary heap"),                 6,     makeTernary,             false, true,     true,  false,    false, false},
+  {HeapKind::Binomial,      "binomial",       "Биномиальные",      QT_TRANSLATE_NOOP("HeapKind", "Binomial"),          QT_TRANSLATE_NOOP("HeapKind", "Binomial heaps"),               QT_TRANSLATE_NOOP("HeapKind", "the binomial heap"),              7,     make<BinomialHeap>,      true,  false,    true,  false,    false, false},
+  {HeapKind::Fibonacci,     "fibonacci",      "Фибоначчи",         QT_TRANSLATE_NOOP("HeapKind", "Fibonacci"),         QT_TRANSLATE_NOOP("HeapKind", "Fibonacci heaps"),              QT_TRANSLATE_NOOP("HeapKind", "the Fibonacci heap"),             8,     make<FibonacciHeap>,     true,  false,    true,  false,    false, false},
+  {HeapKind::LazyFibonacci, "lazy-fibonacci", "Ленивые-Фибоначчи", QT_TRANSLATE_NOOP("HeapKind", "Lazy Fibonacci"),    QT_TRANSLATE_NOOP("HeapKind", "Lazy Fibonacci heaps"),         QT_TRANSLATE_NOOP("HeapKind", "the lazy Fibonacci heap"),        9,     make<LazyFibonacciHeap>, true,  false,    false, true,     true,  false},
+  {HeapKind::Pairing,       "pairing",        "Парные",            QT_TRANSLATE_NOOP("HeapKind", "Pairing"),           QT_TRANSLATE_NOOP("HeapKind", "Pairing heaps"),                QT_TRANSLATE_NOOP("HeapKind", "the pairing heap"),               10,    make<PairingHeap>,       true,  false,    false, true,     false, false},
+  {HeapKind::Skew,          "skew",           "Косые",             QT_TRANSLATE_NOOP("HeapKind", "Skew"),              QT_TRANSLATE_NOOP("HeapKind", "Skew heaps"),                   QT_TRANSLATE_NOOP("HeapKind", "the skew heap"),                  11,    make<SkewHeap>,          true,  false,    false, false,    false, false},
+  {HeapKind::Leftist,       "leftist",        "Левосторонние",     QT_TRANSLATE_NOOP("HeapKind", "Leftist"),           QT_TRANSLATE_NOOP("HeapKind", "Leftist heaps"),                QT_TRANSLATE_NOOP("HeapKind", "the leftist heap"),               12,    make<LeftistHeap>,       true,  false,    false, false,    false, true},
 }};
 // clang-format on
 

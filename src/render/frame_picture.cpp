@@ -41,9 +41,11 @@ constexpr double kLeastVectorScale = 0.25;
 constexpr int kImageDensity = 1;
 
 std::string failure(const std::filesystem::path& path, const std::string& reason) {
-  std::string text = Translations::text("FramePicture", "cannot write handout \"%1\": %2")
-                         .arg(QString::fromStdString(path.string()), QString::fromStdString(reason))
-                         .toStdString();
+  std::string text =
+      Translations::text("FramePicture",
+                         QT_TRANSLATE_NOOP("FramePicture", "cannot write handout \"%1\": %2"))
+          .arg(QString::fromStdString(path.string()), QString::fromStdString(reason))
+          .toStdString();
   std::replace(text.begin(), text.end(), '\n', ' ');
   return text;
 }
@@ -127,8 +129,10 @@ std::string writeHandout(const std::filesystem::path& path, OperationTrace& trac
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
     if (!painter.begin(&writer))
-      return failure(
-          path, Translations::text("FramePicture", "cannot start the PDF drawing").toStdString());
+      return failure(path, Translations::text(
+                               "FramePicture",
+                               QT_TRANSLATE_NOOP("FramePicture", "cannot start the PDF drawing"))
+                               .toStdString());
     const QRect page =
         QRect(0, 0, writer.width(), writer.height()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
     for (std::size_t i = 0; i < trace.frameCount(); ++i) {

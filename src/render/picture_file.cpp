@@ -40,7 +40,7 @@ QString words(const char* source) {
 }
 
 std::string failure(const std::filesystem::path& path, const std::string& reason) {
-  return oneLine(words("cannot write picture \"%1\": %2")
+  return oneLine(words(QT_TRANSLATE_NOOP("PictureFile", "cannot write picture \"%1\": %2"))
                      .arg(QString::fromStdString(path.string()), QString::fromStdString(reason))
                      .toStdString());
 }
@@ -48,12 +48,26 @@ std::string failure(const std::filesystem::path& path, const std::string& reason
 // What the picture shows, for a drawing's title: the heap and its number of keys, in the
 // program's language ("The binary heap, 5 keys"). The names are the kinds' heap names as a
 // title starts them.
+// The titles' names as titleOf makes them, listed for the translation tool, which cannot
+// read them out of the kind table.
+[[maybe_unused]] constexpr const char* kTitleNames[] = {
+    QT_TRANSLATE_NOOP("PictureFile", "The binary heap"),
+    QT_TRANSLATE_NOOP("PictureFile", "The d-ary heap"),
+    QT_TRANSLATE_NOOP("PictureFile", "The binomial heap"),
+    QT_TRANSLATE_NOOP("PictureFile", "The Fibonacci heap"),
+    QT_TRANSLATE_NOOP("PictureFile", "The lazy Fibonacci heap"),
+    QT_TRANSLATE_NOOP("PictureFile", "The pairing heap"),
+    QT_TRANSLATE_NOOP("PictureFile", "The skew heap"),
+    QT_TRANSLATE_NOOP("PictureFile", "The leftist heap"),
+};
+
 QString titleOf(const HeapScene& scene, HeapKind kind) {
   std::string name(heapKindInfo(kind).heapName);
   if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
   const auto keys = static_cast<int>(
       std::min<std::size_t>(scene.layout().elements.size(), std::numeric_limits<int>::max()));
-  return Translations::text("PictureFile", QT_TRANSLATE_NOOP("PictureFile", "%1, %n key(s)"), keys)
+  return Translations::text("PictureFile", QT_TRANSLATE_N_NOOP("PictureFile", "%1, %n key(s)"),
+                            keys)
       .arg(Translations::text("PictureFile", name.c_str()));
 }
 
@@ -92,7 +106,8 @@ std::string writePdf(QIODevice& file, const HeapScene& scene, HeapKind kind) {
                                QPageSize::Point, QString(), QPageSize::ExactMatch));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   QPainter painter;
-  if (!painter.begin(&writer)) return words("cannot start the PDF drawing").toStdString();
+  if (!painter.begin(&writer))
+    return words(QT_TRANSLATE_NOOP("PictureFile", "cannot start the PDF drawing")).toStdString();
   scene.paint(painter);
   painter.end();
   return "";
@@ -101,9 +116,10 @@ std::string writePdf(QIODevice& file, const HeapScene& scene, HeapKind kind) {
 // Why a PNG of this size cannot be made, before any memory is spent on it; "" when it can.
 std::string pngRefusal(QSize size) {
   if (size.width() <= kLargestPngSide && size.height() <= kLargestPngSide) return "";
-  return words(
-             "the picture is %1 x %2 pixels, and PNG holds at most %3 a side; write it as SVG (a "
-             "name ending in .svg), which has no such limit")
+  return words(QT_TRANSLATE_NOOP("PictureFile",
+                                 "the picture is %1 x %2 pixels, and PNG holds at most %3 a side; "
+                                 "write it as SVG (a "
+                                 "name ending in .svg), which has no such limit"))
       .arg(size.width())
       .arg(size.height())
       .arg(kLargestPngSide)
@@ -115,13 +131,17 @@ std::string writePng(QIODevice& file, const HeapScene& scene) {
   if (const std::string refusal = pngRefusal(size); !refusal.empty()) return refusal;
   const QImage image = renderScene(scene);
   if (image.isNull()) {
-    return words("the picture is %1 x %2 pixels, too large to hold in memory here")
+    return words(
+               QT_TRANSLATE_NOOP("PictureFile",
+                                 "the picture is %1 x %2 pixels, too large to hold in memory here"))
         .arg(size.width())
         .arg(size.height())
         .toStdString();
   }
   if (!image.save(&file, "PNG"))
-    return words("PNG encoding failed: %1").arg(file.errorString()).toStdString();
+    return words(QT_TRANSLATE_NOOP("PictureFile", "PNG encoding failed: %1"))
+        .arg(file.errorString())
+        .toStdString();
   return "";
 }
 
@@ -159,11 +179,13 @@ std::string writeHeapPng(QIODevice& device, const PriorityHeap* heap, HeapKind k
   try {
     const std::string problem = writePng(device, HeapScene(heap, kind, lastResult, options));
     if (problem.empty()) return "";
-    return oneLine(
-        words("cannot write the picture: %1").arg(QString::fromStdString(problem)).toStdString());
+    return oneLine(words(QT_TRANSLATE_NOOP("PictureFile", "cannot write the picture: %1"))
+                       .arg(QString::fromStdString(problem))
+                       .toStdString());
   } catch (const std::exception& e) {
-    return oneLine(
-        words("cannot write the picture: %1").arg(QString::fromLocal8Bit(e.what())).toStdString());
+    return oneLine(words(QT_TRANSLATE_NOOP("PictureFile", "cannot write the picture: %1"))
+                       .arg(QString::fromLocal8Bit(e.what()))
+                       .toStdString());
   }
 }
 
@@ -174,7 +196,8 @@ std::string writeHeapPicture(const std::filesystem::path& path, const PriorityHe
   } catch (const std::exception& e) {
     return failure(path, e.what());
   } catch (...) {
-    return failure(path, words("unexpected failure").toStdString());
+    return failure(path,
+                   words(QT_TRANSLATE_NOOP("PictureFile", "unexpected failure")).toStdString());
   }
 }
 

@@ -30,13 +30,14 @@ std::string PictureTarget::open(const std::filesystem::path& path) {
   // The link's target is what gets written; the link itself stays a link.
   fs::path target = path;
   for (int links = 0; fs::is_symlink(fs::symlink_status(target, error)); ++links) {
-    if (links == kMaxLinks) return words("too many levels of symbolic links");
+    if (links == kMaxLinks)
+      return words(QT_TRANSLATE_NOOP("PictureTarget", "too many levels of symbolic links"));
     const fs::path next = fs::read_symlink(target, error);
     if (error) return error.message();
     target = next.is_absolute() ? next : target.parent_path() / next;
   }
   const fs::file_status status = fs::status(target, error);
-  if (fs::is_directory(status)) return words("it is a folder");
+  if (fs::is_directory(status)) return words(QT_TRANSLATE_NOOP("PictureTarget", "it is a folder"));
   if (fs::exists(status) && !fs::is_regular_file(status)) {
     // A device, a FIFO or a socket takes the bytes as they come, as after "> path".
     direct = std::make_unique<QFile>(toQString(target));
@@ -44,8 +45,10 @@ std::string PictureTarget::open(const std::filesystem::path& path) {
     return "";
   }
   const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  if (!fs::exists(folder, error)) return words("the folder \"%1\" does not exist", folder);
-  if (!fs::is_directory(folder, error)) return words("\"%1\" is not a folder", folder);
+  if (!fs::exists(folder, error))
+    return words(QT_TRANSLATE_NOOP("PictureTarget", "the folder \"%1\" does not exist"), folder);
+  if (!fs::is_directory(folder, error))
+    return words(QT_TRANSLATE_NOOP("PictureTarget", "\"%1\" is not a folder"), folder);
   replaced = std::make_unique<QSaveFile>(toQString(target));
   // A file that may be written in a folder that may not: written in place.
   replaced->setDirectWriteFallback(true);

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
+#include "texts/catalog.h"
+
 namespace heapdemo {
 
 namespace {
@@ -55,11 +57,12 @@ void Translations::removeFrom(QCoreApplication& application) {
 }
 
 QString Translations::text(const char* context, const char* source, int n) {
-  QString result;
-  if (current != nullptr) result = current->own.translate(context, source, nullptr, n);
-  if (result.isEmpty()) result = QString::fromUtf8(source);
-  if (n >= 0) result.replace(QStringLiteral("%n"), QString::number(n));
-  return result;
+  return QString::fromStdString(texts::translate(textLanguage(), context, source, n));
+}
+
+Language Translations::textLanguage() {
+  // Without an instance the source texts, which are English, stand.
+  return current != nullptr ? current->language_ : Language::English;
 }
 
 Language Translations::currentLanguage() {

@@ -11,8 +11,8 @@ namespace heapdemo {
 
 namespace {
 
-QString tr(const char* text) {
-  return QCoreApplication::translate("ScriptFile", text);
+QString message(const char* source) {
+  return QCoreApplication::translate("ScriptFile", source);
 }
 
 }  // namespace
@@ -20,23 +20,27 @@ QString tr(const char* text) {
 std::optional<QByteArray> ScriptFile::read(const QString& path, QString* error) {
   const QFileInfo info(path);
   if (!info.isFile()) {
-    *error = tr("%1 is not a file that can be opened.").arg(QDir::toNativeSeparators(path));
+    *error = message(QT_TRANSLATE_NOOP("ScriptFile", "%1 is not a file that can be opened."))
+                 .arg(QDir::toNativeSeparators(path));
     return std::nullopt;
   }
   if (info.size() > kMaxSize) {
-    *error = tr("%1 is larger than %2 MB; a script is never that long.")
+    *error = message(QT_TRANSLATE_NOOP("ScriptFile",
+                                       "%1 is larger than %2 MB; a script is never that long."))
                  .arg(QDir::toNativeSeparators(path))
                  .arg(kMaxSize / (1024 * 1024));
     return std::nullopt;
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    *error = tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    *error = message(QT_TRANSLATE_NOOP("ScriptFile", "Cannot read %1: %2"))
+                 .arg(QDir::toNativeSeparators(path), file.errorString());
     return std::nullopt;
   }
   QByteArray text = file.read(kMaxSize + 1);
   if (file.error() != QFileDevice::NoError) {
-    *error = tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    *error = message(QT_TRANSLATE_NOOP("ScriptFile", "Cannot read %1: %2"))
+                 .arg(QDir::toNativeSeparators(path), file.errorString());
     return std::nullopt;
   }
   return text;
@@ -46,7 +50,8 @@ bool ScriptFile::write(const QString& path, const QByteArray& text, QString* err
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
     if (error != nullptr)
-      *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+      *error = message(QT_TRANSLATE_NOOP("ScriptFile", "Cannot write %1: %2"))
+                   .arg(QDir::toNativeSeparators(path), file.errorString());
     return false;
   }
   return true;

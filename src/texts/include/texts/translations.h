@@ -28,8 +28,12 @@ class Translations {
   void install(QCoreApplication& application);
 
   // The text for source in context in the current instance's language; source itself when
-  // there is no instance or no translation. %n is replaced by n when n >= 0.
+  // there is no instance or no translation. %n is replaced by n when n >= 0. The words come
+  // from the plain catalog (texts::translate), so a front end without Qt says the same.
   static QString text(const char* context, const char* source, int n = -1);
+  // The language text() speaks: the current instance's, English (the source texts) when
+  // there is none.
+  static Language textLanguage();
   // The current instance's language; Russian when there is none.
   static Language currentLanguage();
 

@@ -1,0 +1,796 @@
+#include "texts/step_sentences.h"
+
+#include "heaps/translate_marker.h"
+#include "texts/core_words.h"
+
+namespace heapdemo::texts {
+
+namespace {
+
+using Moment = TraceFrame::Moment;
+
+std::string number(std::uint64_t value) {
+  return std::to_string(value);
+}
+
+std::string number(std::int64_t value) {
+  return std::to_string(value);
+}
+
+Lines operator+(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+Lines& operator+=(Lines& a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+}  // namespace
+
+Phrase StepSentences::steps(const char* source) const {
+  return Phrase(translate(language_, "Steps", source));
+}
+
+std::string StepSentences::code(const char* source) const {
+  return translate(language_, "Pseudocode", source);
+}
+
+Lines StepSentences::lines(std::initializer_list<const char*> sources) const {
+  Lines out;
+  for (const char* source : sources) out.push_back(code(source));
+  return out;
+}
+
+// The lines the unite of the binomial heap runs, after its own first lines.
+Lines StepSentences::uniteLines() const {
+  return lines({
+      QT_TRANSLATE_NOOP(
+          "Pseudocode",
+          "    take the front root of smaller degree from the two queues (the heap's on equal "
+          "degrees)"),
+      QT_TRANSLATE_NOOP("Pseudocode", "    if there is no carry: the root becomes the carry"),
+      QT_TRANSLATE_NOOP(
+          "Pseudocode",
+          "    else if the root has the carry's degree: link them, the smaller key is the parent "
+          "(the carry on equal keys); the tree becomes the carry"),
+      QT_TRANSLATE_NOOP(
+          "Pseudocode",
+          "    else if the carry's degree is smaller: the carry joins the result; the root becomes "
+          "the carry"),
+      QT_TRANSLATE_NOOP("Pseudocode", "    else: the root joins the result"),
+      QT_TRANSLATE_NOOP("Pseudocode",
+                        "when both queues are used up: the carry joins the result, and the result "
+                        "becomes the heap"),
+  });
+}
+
+std::string StepSentences::arraySentence(const TraceFrame& f) const {
+  const HeapStep& s = f.step;
+  const std::string k1 = number(std::uint64_t{f.firstKey});
+  const std::string k2 = number(std::uint64_t{f.secondKey});
+  const std::string p1 = number(std::uint64_t{s.first});
+  const std::string p2 = number(std::uint64_t{s.second});
+  switch (s.kind) {
+    case StepKind::Grow:
+      return steps(QT_TRANSLATE_NOOP("Steps",
+                                     "The array is full: its capacity doubles from %1 to %2."))
+          .arg(number(s.a), number(s.b));
+    case StepKind::Enter:
+      return steps(QT_TRANSLATE_NOOP(
+                       "Steps",
+                       "%1 comes in at position %2, the new last position: the hole is there."))
+          .arg(k1, p1);
+    case StepKind::Sentinel:
+      return steps(QT_TRANSLATE_NOOP(
+                       "Steps",
+                       "%1 is copied to a[0] as a sentinel: the climb cannot pass the root."))
+          .arg(k1);
+    case StepKind::CompareParent:
+      if (s.second == 0)
+        return steps(
+                   QT_TRANSLATE_NOOP(
+                       "Steps",
+                       "%1 at position 1 is compared with its own copy in a[0]: the climb stops at "
+                       "the root."))
+            .arg(k1);
+      if (s.a == 1)
+        return steps(QT_TRANSLATE_NOOP("Steps",
+                                       "%1 at position %2 is compared with its parent %3 at "
+                                       "position %4: the parent "
+                                       "is greater and moves down."))
+            .arg(k1, p1, k2, p2);
+      return steps(QT_TRANSLATE_NOOP(
+                       "Steps",
+                       "%1 at position %2 is compared with its parent %3 at position %4: the order "
+                       "holds, the key stays."))
+          .arg(k1, p1, k2, p2);
+    case StepKind::CompareChildren:
+      if (s.a == 1)
+        return steps(QT_TRANSLATE_NOOP(
+                         "Steps",
+                         "Child %1 at position %2 is compared with child %3 at position %4: %3 is "
+                         "smaller and is the least so far."))
+            .arg(k1, p1, k2, p2);
+      return steps(QT_TRANSLATE_NOOP(
+                       "Steps",
+                       "Child %1 at position %2 is compared with child %3 at position %4: %1 stays "
+                       "the least so far."))
+          .arg(k1, p1, k2, p2);
+    case StepKind::CompareHeld:
+      if (s.a == 1)
+        return steps(QT_TRANSLATE_NOOP(
+                         "Steps",
+                         "The least child %1 at position %2 is smaller than %3: it moves up."))
+            .arg(k2, p2, k1);
+      return steps(QT_TRANSLATE_NOOP("Steps",
+                                     "The least child %1 at position %2 is not smaller than %3: "
+                                     "the key stops here."))
+          .arg(k2, p2, k1);
+    case StepKind::Move:
+      return steps(QT_TRANSLATE_NOOP(
+                       "Steps",
+                       "%1 moves from position %2 to position %3; the hole moves to position %2."))
+          .arg(k1, p1, p2);
+    case StepKind::Place:
+      return steps(QT_TRANSLATE_NOOP("Steps", "%1 is put into the hole at position %2."))
+          .arg(k1, p1);
+    case StepKind::TakeLast:
+      if (s.second == 1)
+        return steps(QT_TRANSLATE_NOOP("Steps", "%1 leaves the root; the heap is empty now."))
+            .arg(k1);
+      return steps(
+                 QT_TRANSLATE_NOOP(
+                     "Steps",
+                     "%1 leaves the root; the last key, %2 from position %3, is held for the hole "
+                     "at position %4."))
+          .arg(k1, k2, p2, p1);
+    case StepKind::ChangeKey:
+      return steps(QT_TRANSLATE_NOOP(
+                       "Steps", "The key at position %1 changes from %2 to %3 and is held there."))
+          .arg(p1, k1, k2);
+    case StepKind::Refuse:
+      switch (static_cast<RefuseReason>(s.a)) {
+        case RefuseReason::OutOfRange:
+          return steps(QT_TRANSLATE_NOOP(
+                           "Steps", "Position %1 is not between 1 and %2: the change is refused."))
+              .arg(p1, number(s.b));
+        case RefuseReason::Overflow:
+          return steps(QT_TRANSLATE_NOOP("Steps",
+                                         "%1 + %2 does not fit in 32 bits: the change is refused."))
+              .arg(k1, k2);
+        case RefuseReason::NotAboveDelta:
+          return steps(QT_TRANSLATE_NOOP("Steps",
+                                         "%1 is not greater than %2: the change is refused."))
+              .arg(k1, k2);
+      }
+      break;
+    case StepKind::ArrayMin:
+      return steps(QT_TRANSLATE_NOOP("Steps", "The least key is at the root: %1.")).arg(k1);
+    case StepKind::Empty:
+      return steps(QT_TRANSLATE_NOOP("Steps", "The heap is empty."));
+    default:
+      break;
+  }
+  return {};
+}
+
+std::string StepSentences::takeSentence(const TraceFrame& f, const std::string& k1,
+                                        const std::string& d1) const {
+  const bool fromHeap = f.step.a == 0;
+  switch (static_cast<TakeReason>(f.step.b)) {
+    case TakeReason::OnlyQueue:
+      return (fromHeap ? steps(QT_TRANSLATE_NOOP(
+                             "Steps",
+                             "%1 (degree %2) is taken from the heap's roots, the only ones left."))
+                       : steps(QT_TRANSLATE_NOOP(
+                             "Steps",
+                             "%1 (degree %2) is taken from the other heap's roots, the only ones "
+                             "left.")))
+          .arg(k1, d1);
+    case TakeReason::SmallerDegree:
+      return (fromHeap ? steps(QT_TRANSLATE_NOOP(
+                             "Steps",
+                             "%1 (degree %2) is taken from the heap's roots: its degree is the "
+                             "smaller."))
+                       : steps(QT_TRANSLATE_NOOP(
+                             "Steps",
+                             "%1 (degree %2) is taken from the other heap's roots: its degree is "
+                             "the smaller.")))
+          .arg(k1, d1);
+    case TakeReason::EqualDegrees:
+      return steps(QT_TRANSLATE_NOOP("Steps",
+                                     "%1 (degree %2) is taken from the heap's roots: the degrees "
+                                     "are equal, and the "
+                                     "heap's roots go first."))
+          .arg(k1, d1);
+  }
+  return {};
+}
+
+// The steps of the kinds beyond the course's.
+std::string StepSentences::moreKindsSentence(const TraceFrame& f, const std::string& k1,
+                                             const std::string& k2) const {
+  const HeapStep& s = f.step;
+  switch (s.kind) {
+    case StepKind::CompareKeys:
+      // On equal keys the kind's tie rule decides, so the sentence names the rule's winner.
+      if (f.firstKey == f.secondKey)
+        return (s.a == 1 ? steps(QT_TRANSLATE_NOOP(
+                               "Steps",
+                               "%1 and %2 are compared: the keys are equal, and the tie rule "
+                               "favours the second."))
+                         : steps(QT_TRANSLATE_NOOP(
+                               "Steps",
+                               "%1 and %2 are compared: the keys are equal, and the tie rule "
+                               "favours the first.")))
+            .arg(k1, k2);
+      if (s.a == 1)
+        return steps(QT_TRANSLATE_NOOP("Steps", "%1 and %2 are compared: %2 is smaller."))
+            .arg(k1, k2);
+      return steps(QT_TRANSLATE_NOOP("Steps", "%1 and %2 are compared: %1 is smaller."))
+          .arg(k1, k2);
+    case StepKind::LinkUnder:
+      return steps(QT_TRANSLATE_NOOP("Steps", "%2 becomes a child of %1.")).arg(k1, k2);
+    case StepKind::AddRoot:
+      return steps(QT_TRANSLATE_NOOP("Steps", "%1 becomes a root.")).arg(k1);
+    case StepKind::RemoveRoot:
+      return steps(QT_TRANSLATE_NOOP("Steps", "%1 leaves the heap.")).arg(k1);
+    case StepKind::NewMinimum:
+      if (s.first == 0)
+        return steps(QT_TRANSLATE_NOOP("Steps", "No root remains: min points to nothing."));
+      return steps(QT_TRANSLATE_NOOP("Steps", "Now min points to %1.")).arg(k1);
+    case StepKind::Cut:
+      return steps(QT_TRANSLATE_NOOP("Steps", "%1 is cut from its parent %2 and becomes a root."))
+          .arg(k1, k2);
+    case StepKind::CascadeCut:
+      return steps(QT_TRANSLATE_NOOP(
+                       "Steps",
+                       "%1 was marked: it is cut from its parent %2 in turn (a cascading cut)."))
+          .arg(k1, k2);
+    case StepKind::MarkNode:
+      return steps(QT_TRANSLATE_NOOP("Steps", "%1 has lost a child: it is marked.")).arg(k1);
+    case StepKind::UnmarkNode:
+      return steps(QT_TRANSLATE_NOOP("Steps", "%1 is no longer marked.")).arg(k1);
+    case StepKind::ChildrenUp:
+      return steps(QT_TRANSLATE_NOOP("Steps", "The children of %1 become trees of their own."))
+          .arg(k1);
+    case StepKind::PairingPass:
+      if (s.a == 1)
+        return steps(
+            QT_TRANSLATE_NOOP("Steps", "Pass 1: the trees are melded in pairs, left to right."));
+      return steps(
+          QT_TRANSLATE_NOOP("Steps", "Pass 2: the trees are melded into one, right to left."));
+    case StepKind::MeldStep:
+      if (s.a == 1)
+        return steps(QT_TRANSLATE_NOOP("Steps", "%1 and %2 are melded: %2 is the root."))
+            .arg(k1, k2);
+      return steps(QT_TRANSLATE_NOOP("Steps", "%1 and %2 are melded: %1 is the root.")).arg(k1, k2);
+    case StepKind::SwapChildren:
+      return steps(QT_TRANSLATE_NOOP("Steps", "The children of %1 change places.")).arg(k1);
+    case StepKind::SetRank:
+      return steps(QT_TRANSLATE_NOOP("Steps", "The rank of %1 is now %2 (it was %3)."))
+          .arg(k1, number(s.a), number(s.b));
+    case StepKind::NodeDecreased:
+      return steps(QT_TRANSLATE_NOOP("Steps", "The key %1 is lowered to %2.")).arg(k1, k2);
+    case StepKind::NodeDeleted:
+      return steps(QT_TRANSLATE_NOOP("Steps", "%1 is the key to delete.")).arg(k1);
+    default:
+      return {};
+  }
+}
+
+std::string StepSentences::nodeSentence(const OperationTrace& trace, const TraceFrame& f) const {
+  const HeapStep& s = f.step;
+  const bool fibonacci = trace.kind() == HeapKind::Fibonacci;
+  const std::string k1 = number(std::uint64_t{f.firstKey});
+  const std::string k2 = number(std::uint64_t{f.secondKey});
+  const std::string d1 = number(std::uint64_t{f.firstDegree});
+  const std::string q1 = number(f.firstPosition);
+  const std::string q2 = number(f.secondPosition);
+  if (f.moment == Moment::CompareRoots) {
+    const bool smaller = s.a == 1;
+    if (fibonacci) {
+      return (smaller ? steps(QT_TRANSLATE_NOOP(
+                            "Steps",
+                            "Root %1 at position %2 is compared with the least so far, %3 at "
+                            "position %4: %1 is smaller and is the least so far."))
+                      : steps(QT_TRANSLATE_NOOP(
+                            "Steps",
+                            "Root %1 at position %2 is compared with the least so far, %3 at "
+                            "position %4: %3 stays the least so far.")))
+          .arg(k2, q2, k1, q1);
+    }
+    return (smaller ? steps(QT_TRANSLATE_NOOP(
+                          "Steps",
+                          "Root %1 is compared with the least so far, %2: %1 is smaller and is "
+                          "the least so far."))
+                    : steps(QT_TRANSLATE_NOOP(
+                          "Steps",
+                          "Root %1 is compared with the least so far, %2: %2 stays the least so "
+                          "far.")))
+        .arg(k2, k1);
+  }
+  switch (s.kind) {
+    case StepKind::Empty:
+      return steps(QT_TRANSLATE_NOOP("Steps", "The heap is empty."));
+    case StepKind::LeastRoot:
+      if (fibonacci)
+        return steps(QT_TRANSLATE_NOOP(
+                         "Steps", "%1 at position %2 is the first root holding the least key."))
+            .arg(k1, q1);
+      return steps(QT_TRANSLATE_NOOP("Steps", "%1 is the first root holding the least key."))
+          .arg(k1);
+    case StepKind::NewTree:
+      return steps(QT_TRANSLATE_NOOP("Steps", "A heap of one tree holding %1 is made.")).arg(k1);
+    case StepKind::Adopt:
+      return steps(
+          QT_TRANSLATE_NOOP("Steps", "The heap has no roots: the new heap becomes the heap."));
+    case StepKind::CutRoot:
+      if (f.firstDegree == 0)
+        return steps(QT_TRANSLATE_NOOP("Steps", "%1 leaves the roots; it has no children."))
+            .arg(k1);
+      if (f.firstDegree == 1)
+        return steps(QT_TRANSLATE_NOOP("Steps",
+                                       "%1 leaves the roots; its child forms a heap of its own."))
+            .arg(k1);
+      return steps(QT_TRANSLATE_NOOP(
+                       "Steps", "%1 leaves the roots; its %2 children form a heap of their own."))
+          .arg(k1, d1);
+    case StepKind::BeginUnite:
+      return steps(
+          QT_TRANSLATE_NOOP("Steps",
+                            "The two heaps are united: their roots are taken in the order of their "
+                            "degrees."));
+    case StepKind::Take:
+      return takeSentence(f, k1, d1);
+    case StepKind::Carry:
+      if (f.closing)
+        return steps(QT_TRANSLATE_NOOP("Steps", "%1 (degree %2) becomes the carry.")).arg(k1, d1);
+      return steps(
+                 QT_TRANSLATE_NOOP("Steps", "There is no carry: %1 (degree %2) becomes the carry."))
+          .arg(k1, d1);
+    case StepKind::Link:
+      if (static_cast<LinkReason>(s.b) == LinkReason::EqualKeys)
+        return steps(QT_TRANSLATE_NOOP("Steps",
+                                       "%1 and %2 both have degree %3 and equal keys: they are "
+                                       "linked, and the carry "
+                                       "stays the parent."))
+            .arg(k1, k2, d1);
+      return steps(
+                 QT_TRANSLATE_NOOP(
+                     "Steps",
+                     "%1 and %2 both have degree %3: they are linked, and %1, the smaller key, is "
+                     "the parent."))
+          .arg(k1, k2, d1);
+    case StepKind::Append:
+      if (f.closing)
+        return steps(QT_TRANSLATE_NOOP("Steps",
+                                       "Both queues are used up: the carry %1 joins the result."))
+            .arg(k1);
+      if (s.a == 0)
+        return steps(QT_TRANSLATE_NOOP(
+                         "Steps",
+                         "The carry %1 has degree %2, the smaller one: it joins the result."))
+            .arg(k1, d1);
+      return steps(QT_TRANSLATE_NOOP(
+                       "Steps", "%1 has degree %2, smaller than the carry's: it joins the result."))
+          .arg(k1, d1);
+    case StepKind::EndUnite:
+      return steps(QT_TRANSLATE_NOOP("Steps", "The result becomes the heap."));
+    case StepKind::NewRoot:
+      return steps(QT_TRANSLATE_NOOP("Steps", "%1 comes in as a new root at position 1.")).arg(k1);
+    case StepKind::TableLookup:
+      if (s.b < 0)
+        return steps(QT_TRANSLATE_NOOP(
+                         "Steps", "Table entry %1 is -1: there is no other root of degree %1."))
+            .arg(number(s.a));
+      return steps(QT_TRANSLATE_NOOP(
+                       "Steps", "Table entry %1 names position %2: a root of degree %1 is there."))
+          .arg(number(s.a), number(s.b));
+    case StepKind::LinkAt:
+      if (f.firstKey == f.secondKey)
+        return steps(QT_TRANSLATE_NOOP("Steps",
+                                       "%1 at position %2 and %3 at position %4 are linked: the "
+                                       "keys are equal, and "
+                                       "%1, the root that was already there, is the parent."))
+            .arg(k1, q1, k2, q2);
+      return steps(QT_TRANSLATE_NOOP("Steps",
+                                     "%1 at position %2 and %3 at position %4 are linked: %1 has "
+                                     "the smaller key and "
+                                     "is the parent."))
+          .arg(k1, q1, k2, q2);
+    case StepKind::TableRebuilt:
+      if (s.a < 0) return steps(QT_TRANSLATE_NOOP("Steps", "The table is rebuilt from the roots."));
+      return steps(
+                 QT_TRANSLATE_NOOP(
+                     "Steps",
+                     "The table is rebuilt from the roots, leaving out the carry at position %1."))
+          .arg(number(s.a));
+    case StepKind::TableCleared:
+      return steps(QT_TRANSLATE_NOOP("Steps", "No roots remain: the table is cleared."));
+    case StepKind::ChildToRoot:
+      return steps(
+                 QT_TRANSLATE_NOOP("Steps", "%1, a child of %2, moves to the roots at position 1."))
+          .arg(k1, k2);
+    case StepKind::DropRoot:
+      return steps(QT_TRANSLATE_NOOP("Steps", "%1 leaves the roots.")).arg(k1);
+    default:
+      break;
+  }
+  return moreKindsSentence(f, k1, k2);
+}
+
+Lines StepSentences::pseudocode(Algorithm algorithm) const {
+  switch (algorithm) {
+    case Algorithm::BinaryInsert:
+      return lines({
+          QT_TRANSLATE_NOOP("Pseudocode", "if the array is full: double its capacity"),
+          QT_TRANSLATE_NOOP("Pseudocode", "count ← count + 1; hole ← count"),
+          QT_TRANSLATE_NOOP("Pseudocode", "a[0] ← key (a sentinel: the climb stops at the root)"),
+          QT_TRANSLATE_NOOP("Pseudocode", "while key < a[hole / 2]:"),
+          QT_TRANSLATE_NOOP("Pseudocode", "    a[hole] ← a[hole / 2]; hole ← hole / 2"),
+          QT_TRANSLATE_NOOP("Pseudocode", "a[hole] ← key"),
+      });
+    case Algorithm::DaryInsert:
+      return lines({
+          QT_TRANSLATE_NOOP("Pseudocode", "if the array is full: double its capacity"),
+          QT_TRANSLATE_NOOP("Pseudocode", "count ← count + 1; hole ← count"),
+          QT_TRANSLATE_NOOP("Pseudocode", "while hole > 1 and key < a[parent(hole)]:"),
+          QT_TRANSLATE_NOOP("Pseudocode", "    a[hole] ← a[parent(hole)]; hole ← parent(hole)"),
+          QT_TRANSLATE_NOOP("Pseudocode", "a[hole] ← key"),
+      });
+    case Algorithm::BinaryDeleteMin:
+    case Algorithm::DaryDeleteMin:
+      return lines({
+          QT_TRANSLATE_NOOP("Pseudocode", "if count = 0: the heap is empty"),
+          QT_TRANSLATE_NOOP("Pseudocode",
+                            "result ← a[1]; last ← a[count]; count ← count − 1; hole ← 1"),
+          QT_TRANSLATE_NOOP("Pseudocode", "while hole has a child:"),
+          algorithm == Algorithm::BinaryDeleteMin
+              ? QT_TRANSLATE_NOOP(
+                    "Pseudocode",
+                    "    child ← the smaller child of hole (the left one unless the right one is "
+                    "smaller)")
+              : QT_TRANSLATE_NOOP(
+                    "Pseudocode",
+                    "    child ← the first child of hole holding the least key, in ring order"),
+          QT_TRANSLATE_NOOP("Pseudocode", "    if not a[child] < last: leave the loop"),
+          QT_TRANSLATE_NOOP("Pseudocode", "    a[hole] ← a[child]; hole ← child"),
+          QT_TRANSLATE_NOOP("Pseudocode", "a[hole] ← last"),
+      });
+    case Algorithm::ArrayIncrease:
+      return lines({
+          QT_TRANSLATE_NOOP(
+              "Pseudocode",
+              "if pos is not 1 … count, or a[pos] + δ does not fit in 32 bits: refuse"),
+          QT_TRANSLATE_NOOP("Pseudocode", "key ← a[pos] + δ; hole ← pos"),
+          QT_TRANSLATE_NOOP("Pseudocode", "while hole has a child:"),
+          QT_TRANSLATE_NOOP(
+              "Pseudocode",
+              "    child ← the first child of hole holding the least key, in ring order"),
+          QT_TRANSLATE_NOOP("Pseudocode", "    if not a[child] < key: leave the loop"),
+          QT_TRANSLATE_NOOP("Pseudocode", "    a[hole] ← a[child]; hole ← child"),
+          QT_TRANSLATE_NOOP("Pseudocode", "a[hole] ← key"),
+      });
+    case Algorithm::ArrayDecrease:
+      return lines({
+          QT_TRANSLATE_NOOP("Pseudocode", "if pos is not 1 … count, or a[pos] ≤ δ: refuse"),
+          QT_TRANSLATE_NOOP("Pseudocode", "key ← a[pos] − δ; hole ← pos"),
+          QT_TRANSLATE_NOOP("Pseudocode", "while hole > 1 and key < a[parent(hole)]:"),
+          QT_TRANSLATE_NOOP("Pseudocode", "    a[hole] ← a[parent(hole)]; hole ← parent(hole)"),
+          QT_TRANSLATE_NOOP("Pseudocode", "a[hole] ← key"),
+      });
+    case Algorithm::ArrayFindMin:
+      return lines({QT_TRANSLATE_NOOP("Pseudocode", "if count = 0: the heap is empty"),
+                    QT_TRANSLATE_NOOP("Pseudocode", "the least key is a[1]")});
+    case Algorithm::BinomialInsert:
+      return lines({
+                 QT_TRANSLATE_NOOP("Pseudocode", "make a heap of one tree holding the key"),
+                 QT_TRANSLATE_NOOP("Pseudocode",
+                                   "if the heap has no roots: the new heap becomes the heap; stop"),
+                 QT_TRANSLATE_NOOP("Pseudocode", "unite the two heaps:"),
+             }) +
+             uniteLines();
+    case Algorithm::BinomialDeleteMin:
+      return lines({
+                 QT_TRANSLATE_NOOP("Pseudocode", "if the heap has no roots: it is empty"),
+                 QT_TRANSLATE_NOOP("Pseudocode",
+                                   "m ← the first root in walk order holding the least key"),
+                 QT_TRANSLATE_NOOP(
+                     "Pseudocode",
+                     "take m out of the roots; its children form a heap of their own"),
+                 QT_TRANSLATE_NOOP("Pseudocode", "unite the two heaps:"),
+             }) +
+             uniteLines();
+    case Algorithm::BinomialFindMin:
+      return lines({
+          QT_TRANSLATE_NOOP("Pseudocode", "if the heap has no roots: it is empty"),
+          QT_TRANSLATE_NOOP("Pseudocode",
+                            "least ← the first root in walk order; for each other root: if its key "
+                            "< least's key: "
+                            "least ← it"),
+          QT_TRANSLATE_NOOP("Pseudocode", "the least key is least's key"),
+      });
+    case Algorithm::FibonacciInsert:
+      return lines({
+          QT_TRANSLATE_NOOP("Pseudocode", "put a new root N at position 1"),
+          QT_TRANSLATE_NOOP(
+              "Pseudocode",
+              "look up degree 0 in the table (it still describes the roots before N came in)"),
+          QT_TRANSLATE_NOOP(
+              "Pseudocode",
+              "if it names a root: link N with it (the root already there is the parent on equal "
+              "keys); the tree becomes the carry c"),
+          QT_TRANSLATE_NOOP("Pseudocode",
+                            "if more than one root is left: rebuild the table, leaving out c"),
+          QT_TRANSLATE_NOOP("Pseudocode", "while the table names a root of c's degree:"),
+          QT_TRANSLATE_NOOP(
+              "Pseudocode",
+              "    link c with it (the root already there is the parent on equal keys)"),
+          QT_TRANSLATE_NOOP("Pseudocode", "    rebuild the table, leaving out c"),
+          QT_TRANSLATE_NOOP("Pseudocode", "rebuild the table"),
+      });
+    case Algorithm::FibonacciDeleteMin:
+      return lines({
+          QT_TRANSLATE_NOOP("Pseudocode", "if there are no roots: the heap is empty"),
+          QT_TRANSLATE_NOOP(
+              "Pseudocode",
+              "m ← the first root in position order from position 0 holding the least key"),
+          QT_TRANSLATE_NOOP("Pseudocode", "move every child of m to the roots, each to position 1"),
+          QT_TRANSLATE_NOOP("Pseudocode", "drop m from the roots"),
+          QT_TRANSLATE_NOOP("Pseudocode", "rebuild the table; when no roots are left, clear it"),
+      });
+    case Algorithm::FibonacciFindMin:
+      return lines({
+          QT_TRANSLATE_NOOP("Pseudocode", "if there are no roots: the heap is empty"),
+          QT_TRANSLATE_NOOP(
+              "Pseudocode",
+              "least ← the root at position 0; for each later position: if its key < least's key: "
+              "least ← it"),
+          QT_TRANSLATE_NOOP("Pseudocode", "the least key is least's key"),
+      });
+    case Algorithm::LazyFibonacciInsert:
+      return lines({
+          QT_TRANSLATE_NOOP("Pseudocode",
+                            "x ← a new node holding the key, at the right end of the root list"),
+          QT_TRANSLATE_NOOP("Pseudocode", "if there is no minimum or x's key < min's key: min ← x"),
+      });
+    case Algorithm::LazyFibonacciFindMin:
+    case Algorithm::PairingFindMin:
+    case Algorithm::SkewFindMin:
+    case Algorithm::LeftistFindMin:
+      return lines({
+          QT_TRANSLATE_NOOP("Pseudocode", "if the heap has no root: it is empty"),
+          algorithm == Algorithm::LazyFibonacciFindMin
+              ? QT_TRANSLATE_NOOP("Pseudocode", "the least key is min's key")
+              : QT_TRANSLATE_NOOP("Pseudocode", "the least key is the root's key"),
+      });
+    case Algorithm::LazyFibonacciDeleteMin:
+      return lines({
+          QT_TRANSLATE_NOOP("Pseudocode", "z ← min; if there is none: the heap is empty"),
+          QT_TRANSLATE_NOOP("Pseudocode",
+                            "move z's children into the root list in z's place, unmarked"),
+          QT_TRANSLATE_NOOP("Pseudocode", "take z out of the root list"),
+          QT_TRANSLATE_NOOP("Pseudocode", "for each root x from left to right (consolidate):"),
+          QT_TRANSLATE_NOOP("Pseudocode", "    while another root y of x's degree has been met:"),
+          QT_TRANSLATE_NOOP(
+              "Pseudocode",
+              "        link the one with the greater key under the other (on equal keys y stays on "
+              "top)"),
+          QT_TRANSLATE_NOOP("Pseudocode", "    note x's tree for its degree"),
+          QT_TRANSLATE_NOOP("Pseudocode", "min ← the leftmost least root"),
+          QT_TRANSLATE_NOOP("Pseudocode", "return z's key"),
+      });
+    case Algorithm::LazyFibonacciDecrease:
+      return lines({
+          QT_TRANSLATE_NOOP("Pseudocode", "x's key ← x's key − δ (refused when x's key ≤ δ)"),
+          QT_TRANSLATE_NOOP("Pseudocode",
+                            "y ← x's parent; if x is not a root and x's key < y's key:"),
+          QT_TRANSLATE_NOOP("Pseudocode", "    cut x to the right end of the root list, unmarked"),
+          QT_TRANSLATE_NOOP("Pseudocode", "    while y is not a root (cascading cut):"),
+          QT_TRANSLATE_NOOP("Pseudocode", "        if y is unmarked: mark y and stop"),
+          QT_TRANSLATE_NOOP(
+              "Pseudocode",
+              "        cut y to the right end of the root list, unmarked; y ← its parent"),
+          QT_TRANSLATE_NOOP("Pseudocode", "if x is a root and x's key < min's key: min ← x"),
+      });
+    case Algorithm::LazyFibonacciDelete:
+      return lines({
+          QT_TRANSLATE_NOOP("Pseudocode", "x ← the selected node"),
+          QT_TRANSLATE_NOOP("Pseudocode",
+                            "if x is not a root: cut x and cascade, as a decrease does"),
+          QT_TRANSLATE_NOOP("Pseudocode", "min ← x, as if its key were below every other"),
+          QT_TRANSLATE_NOOP("Pseudocode",
+                            "delete the minimum as “Delete min key” does, from its line 2"),
+      });
+    case Algorithm::PairingInsert:
+      return lines({
+          QT_TRANSLATE_NOOP("Pseudocode",
+                            "x ← a new node holding the key, a tree right of the root"),
+          QT_TRANSLATE_NOOP(
+              "Pseudocode",
+              "if there was a root r: meld r and x: the root with the greater key becomes the "
+              "leftmost child of the other (on equal keys r stays on top)"),
+      });
+    case Algorithm::PairingDeleteMin:
+      return lines({
+          QT_TRANSLATE_NOOP("Pseudocode", "r ← the root; if there is none: the heap is empty"),
+          QT_TRANSLATE_NOOP("Pseudocode", "r's children stand as trees in its place"),
+          QT_TRANSLATE_NOOP("Pseudocode", "take r out"),
+          QT_TRANSLATE_NOOP(
+              "Pseudocode",
+              "pass 1, left to right: meld the first and second tree, the third and fourth, …"),
+          QT_TRANSLATE_NOOP("Pseudocode",
+                            "pass 2, right to left: meld each tree with the result right of it"),
+          QT_TRANSLATE_NOOP("Pseudocode", "return r's key"),
+      });
+    case Algorithm::PairingDecrease:
+      return lines({
+          QT_TRANSLATE_NOOP("Pseudocode", "x's key ← x's key − δ (refused when x's key ≤ δ)"),
+          QT_TRANSLATE_NOOP("Pseudocode", "if x is not the root:"),
+          QT_TRANSLATE_NOOP("Pseudocode", "    cut x with its subtree, a tree right of the root"),
+          QT_TRANSLATE_NOOP("Pseudocode", "    meld x with the root"),
+      });
+    case Algorithm::PairingDelete:
+      return lines({
+          QT_TRANSLATE_NOOP("Pseudocode", "x ← the selected node"),
+          QT_TRANSLATE_NOOP("Pseudocode", "if x is the root: delete it as “Delete min key” does"),
+          QT_TRANSLATE_NOOP("Pseudocode", "cut x with its subtree, a tree right of the root"),
+          QT_TRANSLATE_NOOP("Pseudocode", "x's children stand as trees in its place; take x out"),
+          QT_TRANSLATE_NOOP("Pseudocode",
+                            "the two passes over those trees, as in “Delete min key”"),
+          QT_TRANSLATE_NOOP("Pseudocode", "meld the result with the root"),
+      });
+    case Algorithm::SkewInsert:
+    case Algorithm::SkewDeleteMin:
+    case Algorithm::LeftistInsert:
+    case Algorithm::LeftistDeleteMin: {
+      const bool skew = algorithm == Algorithm::SkewInsert || algorithm == Algorithm::SkewDeleteMin;
+      Lines out =
+          algorithm == Algorithm::SkewInsert || algorithm == Algorithm::LeftistInsert
+              ? lines({
+                    skew ? QT_TRANSLATE_NOOP("Pseudocode",
+                                             "x ← a one-node tree holding the key, beside the tree")
+                         : QT_TRANSLATE_NOOP(
+                               "Pseudocode",
+                               "x ← a one-node tree holding the key (rank 1), beside the tree"),
+                    QT_TRANSLATE_NOOP("Pseudocode", "meld the two trees:"),
+                })
+              : lines({
+                    QT_TRANSLATE_NOOP("Pseudocode",
+                                      "if the heap is empty: there is nothing to take"),
+                    QT_TRANSLATE_NOOP("Pseudocode",
+                                      "the root's two subtrees become trees of their own"),
+                    QT_TRANSLATE_NOOP("Pseudocode", "take the root out"),
+                    QT_TRANSLATE_NOOP("Pseudocode", "meld the two subtrees:"),
+                });
+      out += lines({
+          QT_TRANSLATE_NOOP("Pseudocode",
+                            "    compare the two roots at the place on the merge path"),
+          QT_TRANSLATE_NOOP("Pseudocode",
+                            "    the smaller takes the place; the other is set aside"),
+      });
+      if (skew) {
+        out += lines({
+            QT_TRANSLATE_NOOP("Pseudocode",
+                              "    swap its children; go on at its left child, formerly its right"),
+            QT_TRANSLATE_NOOP("Pseudocode",
+                              "    when the place is empty: the tree set aside takes it"),
+        });
+      } else {
+        out += lines({
+            QT_TRANSLATE_NOOP("Pseudocode",
+                              "    go on at its right child; when the place is empty: the tree set "
+                              "aside takes it"),
+            QT_TRANSLATE_NOOP(
+                "Pseudocode",
+                "    back up the merge path: where rank(left) < rank(right), swap the children"),
+            QT_TRANSLATE_NOOP("Pseudocode", "    rank ← rank(right) + 1"),
+        });
+      }
+      return out;
+    }
+  }
+  return {};
+}
+
+std::string StepSentences::frameSentence(const OperationTrace& trace, std::size_t i) const {
+  const TraceFrame& f = trace.frame(i);
+  if (f.moment == Moment::Start)
+    return steps(QT_TRANSLATE_NOOP("Steps", "The heap before the operation."));
+  if (f.moment == Moment::Done)
+    return steps(QT_TRANSLATE_NOOP("Steps", "Done: %1"))
+        .arg(CoreWords(language_).outcomeText(trace.record().outcome));
+  if (heapKindInfo(trace.kind()).changesByPosition) return arraySentence(f);
+  return nodeSentence(trace, f);
+}
+
+std::string StepSentences::countersText(const StepCounters& c) const {
+  return steps(
+             QT_TRANSLATE_NOOP("Steps", "comparisons %1 · moves %2 · links %3 · table rebuilds %4"))
+      .arg(number(c.comparisons), number(c.moves), number(c.links), number(c.rebuilds));
+}
+
+std::string StepSentences::stepOfText(std::size_t i, std::size_t last) const {
+  return steps(QT_TRANSLATE_NOOP("Steps", "step %1 of %2"))
+      .arg(number(std::uint64_t{i}), number(std::uint64_t{last}));
+}
+
+std::string StepSentences::markName(Mark mark) const {
+  switch (mark) {
+    case Mark::Compared:
+      return steps(QT_TRANSLATE_NOOP("Steps", "compared"));
+    case Mark::Chosen:
+      return steps(QT_TRANSLATE_NOOP("Steps", "chosen: the least so far, or found"));
+    case Mark::Moved:
+      return steps(QT_TRANSLATE_NOOP("Steps", "moved, or put in place"));
+    case Mark::Hole:
+      return steps(QT_TRANSLATE_NOOP("Steps", "the hole, with the key held for it"));
+    case Mark::New:
+      return steps(QT_TRANSLATE_NOOP("Steps", "new"));
+    case Mark::Linked:
+      return steps(QT_TRANSLATE_NOOP("Steps", "linked"));
+    case Mark::Carry:
+      return steps(QT_TRANSLATE_NOOP("Steps", "the carry"));
+    case Mark::Cut:
+      return steps(QT_TRANSLATE_NOOP("Steps", "cut from its parent"));
+  }
+  return {};
+}
+
+std::string StepSentences::operationTitle(const OperationRecord& record) const {
+  const std::string key = number(std::uint64_t{record.key});
+  const std::string delta = number(std::uint64_t{record.delta});
+  switch (record.operation) {
+    case Operation::Add:
+      return steps(QT_TRANSLATE_NOOP("Steps", "Add %1")).arg(key);
+    case Operation::FindMin:
+      return steps(QT_TRANSLATE_NOOP("Steps", "Find min key"));
+    case Operation::DeleteMin:
+      return steps(QT_TRANSLATE_NOOP("Steps", "Delete min key"));
+    case Operation::Increase:
+      return steps(QT_TRANSLATE_NOOP("Steps", "Increase the key at position %1 by %2"))
+          .arg(key, delta);
+    case Operation::Decrease:
+      return steps(QT_TRANSLATE_NOOP("Steps", "Decrease the key at position %1 by %2"))
+          .arg(key, delta);
+    case Operation::DecreaseSelected:
+      return steps(QT_TRANSLATE_NOOP("Steps", "Decrease the selected key %1 by %2"))
+          .arg(key, delta);
+    case Operation::DeleteSelected:
+      return steps(QT_TRANSLATE_NOOP("Steps", "Delete the selected key %1")).arg(key);
+  }
+  return {};
+}
+
+std::string StepSentences::heapTitleName(HeapKind kind) const {
+  // The tab's tooltip names the kind in the plural ("Binary heaps"); a title shows one heap.
+  switch (kind) {
+    case HeapKind::Binary:
+      return steps(QT_TRANSLATE_NOOP("Steps", "Binary heap"));
+    case HeapKind::Dary:
+      return steps(QT_TRANSLATE_NOOP("Steps", "d-heap"));
+    case HeapKind::Binomial:
+      return steps(QT_TRANSLATE_NOOP("Steps", "Binomial heap"));
+    case HeapKind::Fibonacci:
+      return steps(QT_TRANSLATE_NOOP("Steps", "Fibonacci heap"));
+    case HeapKind::LazyFibonacci:
+      return steps(QT_TRANSLATE_NOOP("Steps", "Lazy Fibonacci heap"));
+    case HeapKind::Pairing:
+      return steps(QT_TRANSLATE_NOOP("Steps", "Pairing heap"));
+    case HeapKind::Skew:
+      return steps(QT_TRANSLATE_NOOP("Steps", "Skew heap"));
+    case HeapKind::Leftist:
+      return steps(QT_TRANSLATE_NOOP("Steps", "Leftist heap"));
+  }
+  return {};
+}
+
+std::string StepSentences::stepsTitle(HeapKind kind, const OperationRecord& record) const {
+  return steps(QT_TRANSLATE_NOOP("Steps", "%1: %2"))
+      .arg(heapTitleName(kind), operationTitle(record));
+}
+
+}  // namespace heapdemo::texts
