@@ -22,10 +22,11 @@ bool isValidPosition(const ArrayHeap& heap, std::uint32_t position) {
 
 }  // namespace
 
-HeapDemo::HeapDemo() {
+HeapDemo::HeapDemo(std::size_t stepsKept) : stepsKept(stepsKept) {
   for (const HeapKindInfo& info : heapKinds()) heaps.push_back(info.make());
   records.resize(heaps.size());
   copiesPending.resize(heaps.size(), false);
+  dropped.resize(heaps.size());
   histories.resize(heaps.size());
 }
 
@@ -67,7 +68,7 @@ PriorityHeap* HeapDemo::beginRecording(Operation operation, Key key, std::uint32
   recording.selected = 0;
   // Nothing is copied while the operation runs: lastOperation() makes the copies when they
   // are asked for.
-  recorder.begin(heap, false);
+  recorder.begin(heap, false, stepsKept);
   heap->setObserver(&recorder);
   return heap;
 }
@@ -99,18 +100,48 @@ bool atMost(const PriorityHeap& heap, std::size_t limit) {
 
 }  // namespace
 
-void HeapDemo::Recorder::begin(const PriorityHeap* recorded, bool copied) {
+void HeapDemo::Recorder::begin(const PriorityHeap* recorded, bool copied, std::size_t most) {
   heap = recorded;
   steps.clear();
   snapshots.clear();
+  count = 0;
+  dropped = false;
+  removed.clear();
+  kept = most;
   copiedElements = 0;
   copying = copied && atMost(*heap, kSnapshotElements);
   if (copying) copy();
 }
 
+namespace {
+
+// The steps whose first node leaves the heap.
+bool removesElement(StepKind kind) {
+  return kind == StepKind::DropRoot || kind == StepKind::CutRoot || kind == StepKind::RemoveRoot ||
+         kind == StepKind::NodeDeleted;
+}
+
+}  // namespace
+
+void HeapDemo::Recorder::keepRemoved(const HeapStep& step) {
+  if (removesElement(step.kind)) removed.push_back(step.first);
+}
+
 void HeapDemo::Recorder::step(const HeapStep& step) {
+  ++count;
+  if (dropped) {
+    keepRemoved(step);
+    return;
+  }
   steps.push_back(step);
-  if (copying) copy();
+  if (copying) {
+    copy();
+  } else if (steps.size() > kept) {
+    dropped = true;
+    for (const HeapStep& held : steps) keepRemoved(held);
+    // Gives every block back.
+    StepList().swap(steps);
+  }
 }
 
 void HeapDemo::Recorder::copy() {
@@ -138,10 +169,14 @@ Outcome HeapDemo::endRecording(PriorityHeap* heap, Outcome outcome) {
   // gives their blocks back, so one operation of millions of steps leaves its memory behind
   // once, in its record.
   std::swap(slot->steps, recorder.steps);
-  recorder.steps.clear();
+  StepList().swap(recorder.steps);
   slot->snapshots.clear();
-  copiesPending[static_cast<std::size_t>(selectedKind_)] =
-      !heapKindInfo(static_cast<HeapKind>(selectedKind_)).course;
+  const auto kind = static_cast<std::size_t>(selectedKind_);
+  copiesPending[kind] = !heapKindInfo(static_cast<HeapKind>(selectedKind_)).course;
+  dropped[kind].pending = recorder.dropped;
+  dropped[kind].count = recorder.count;
+  dropped[kind].removed = std::move(recorder.removed);
+  recorder.removed.clear();
   return outcome;
 }
 
@@ -150,6 +185,11 @@ const OperationRecord* HeapDemo::lastOperation(std::int32_t kind) const {
   const auto k = static_cast<std::size_t>(kind);
   std::optional<OperationRecord>& slot = records[k];
   if (!slot) return nullptr;
+  if (dropped[k].pending) {
+    dropped[k].pending = false;
+    if (!remakeSteps(k, *slot)) slot->steps.clear();
+    dropped[k].removed = {};
+  }
   if (copiesPending[k]) {
     copiesPending[k] = false;
     makeCopies(k, *slot);
@@ -314,23 +354,10 @@ void HeapDemo::makeCopies(std::size_t kind, OperationRecord& record) const {
     record.snapshots.assign(record.steps.size() + 1, copy);
     return;
   }
-  // The operation was the last change that stands: the heap before it is the replay of
-  // those before it.
-  const std::span<const HeapChange> standing = histories[kind].sinceClear();
-  if (standing.empty()) return;
-  const std::unique_ptr<PriorityHeap> heap = heapKinds()[kind].make();
-  for (std::size_t i = 0; i + 1 < standing.size(); ++i) replay(*heap, heapKind, standing[i]);
-  const HeapChange& last = standing.back();
   NodeRef selected = 0;
-  if (last.kind == HeapChange::Kind::DecreaseSelected ||
-      last.kind == HeapChange::Kind::DeleteSelected)
-    selectedElement(*heap, heapKind, last, selected);
   Recorder again;
-  again.begin(heap.get(), true);
-  if (again.snapshots.empty()) return;  // too large to copy
-  heap->setObserver(&again);
-  replay(*heap, heapKind, last);
-  heap->setObserver(nullptr);
+  const std::unique_ptr<PriorityHeap> heap = replayLatest(kind, again, true, selected);
+  if (heap == nullptr || again.snapshots.empty()) return;        // too large to copy
   if (again.snapshots.size() != again.steps.size() + 1) return;  // beyond the budget
   // A replay gives the same heap as long as every change went through the controller; the
   // copies are used only when it did. Both heaps are small here.
@@ -339,6 +366,148 @@ void HeapDemo::makeCopies(std::size_t kind, OperationRecord& record) const {
   record.steps = std::move(again.steps);
   record.snapshots = std::move(again.snapshots);
   record.selected = selected;
+}
+
+std::unique_ptr<PriorityHeap> HeapDemo::replayLatest(std::size_t kind, Recorder& again, bool copied,
+                                                     NodeRef& selected) const {
+  const auto heapKind = static_cast<HeapKind>(kind);
+  // The operation was the last change that stands: the heap before it is the replay of
+  // those before it.
+  const std::span<const HeapChange> standing = histories[kind].sinceClear();
+  if (standing.empty()) return nullptr;
+  std::unique_ptr<PriorityHeap> heap = heapKinds()[kind].make();
+  for (std::size_t i = 0; i + 1 < standing.size(); ++i) replay(*heap, heapKind, standing[i]);
+  const HeapChange& last = standing.back();
+  selected = 0;
+  if (last.kind == HeapChange::Kind::DecreaseSelected ||
+      last.kind == HeapChange::Kind::DeleteSelected)
+    selectedElement(*heap, heapKind, last, selected);
+  again.begin(heap.get(), copied);
+  if (copied && again.snapshots.empty()) return heap;  // too large to copy
+  heap->setObserver(&again);
+  replay(*heap, heapKind, last);
+  heap->setObserver(nullptr);
+  return heap;
+}
+
+std::unique_ptr<PriorityHeap> HeapDemo::replayAgain(std::size_t kind, const OperationRecord& record,
+                                                    Recorder& again) const {
+  const auto heapKind = static_cast<HeapKind>(kind);
+  const PriorityHeap& live = *heaps[kind];
+  std::unique_ptr<PriorityHeap> heap = heapKinds()[kind].make();
+  for (const HeapChange& change : histories[kind].sinceClear()) replay(*heap, heapKind, change);
+  // A refused change of the selection names the element the live heap still holds.
+  NodeRef selected = 0;
+  if (record.selected != 0)
+    selected = elementWithKey(*heap, heapKind, live.keyAt(record.selected),
+                              ordinalOfElement(live, heapKind, record.selected));
+  auto* array = dynamic_cast<ArrayHeap*>(heap.get());
+  auto* changing = dynamic_cast<NodeChangingHeap*>(heap.get());
+  again.begin(heap.get(), false);
+  heap->setObserver(&again);
+  switch (record.operation) {
+    case Operation::FindMin:
+      heap->findMin();
+      break;
+    case Operation::DeleteMin:
+      heap->extractMin();
+      break;
+    case Operation::Increase:
+      if (array != nullptr) array->increaseKey(record.key, record.delta);
+      break;
+    case Operation::Decrease:
+      if (array != nullptr) array->decreaseKey(record.key, record.delta);
+      break;
+    case Operation::DecreaseSelected:
+      if (changing != nullptr && selected != 0) changing->decreaseNode(selected, record.delta);
+      break;
+    case Operation::DeleteSelected:
+    case Operation::Add:
+      // Always changes: replayed by replayLatest.
+      break;
+  }
+  heap->setObserver(nullptr);
+  return heap;
+}
+
+namespace {
+
+using NodePairs = std::vector<std::pair<NodeRef, NodeRef>>;
+
+// Pairs every node of from with the node at the same place in to, the header included;
+// false when the two differ in shape or keys. O(n).
+bool pairNodes(const HeapWalk& from, const HeapWalk& to, NodePairs& pairs) {
+  if ((from.root() == 0) != (to.root() == 0)) return false;
+  NodePairs pending;
+  if (from.root() != 0) pending.emplace_back(from.root(), to.root());
+  std::vector<NodeRef> fromChildren;
+  std::vector<NodeRef> toChildren;
+  while (!pending.empty()) {
+    const auto [x, y] = pending.back();
+    pending.pop_back();
+    pairs.emplace_back(x, y);
+    fromChildren.clear();
+    toChildren.clear();
+    forEachChild(from, x, [&](NodeRef child) {
+      fromChildren.push_back(child);
+      return true;
+    });
+    forEachChild(to, y, [&](NodeRef child) {
+      toChildren.push_back(child);
+      return true;
+    });
+    if (fromChildren.size() != toChildren.size()) return false;
+    for (std::size_t i = 0; i < fromChildren.size(); ++i) {
+      if (from.keyAt(fromChildren[i]) != to.keyAt(toChildren[i])) return false;
+      pending.emplace_back(fromChildren[i], toChildren[i]);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool HeapDemo::remakeSteps(std::size_t kind, OperationRecord& record) const {
+  const bool changed = record.outcome == Outcome::KeyAdded ||
+                       record.outcome == Outcome::KeyDeleted ||
+                       record.outcome == Outcome::KeyChanged;
+  const PriorityHeap& live = *heaps[kind];
+  NodeRef selected = 0;
+  Recorder again;
+  std::unique_ptr<PriorityHeap> heap =
+      changed ? replayLatest(kind, again, false, selected) : replayAgain(kind, record, again);
+  const DroppedSteps& kept = dropped[kind];
+  if (heap == nullptr || again.steps.size() != kept.count) return false;
+  // An array heap names its elements by position, the same in both heaps.
+  if (dynamic_cast<const ArrayHeap*>(&live) != nullptr) {
+    record.steps = std::move(again.steps);
+    return true;
+  }
+  // A node heap names them by node: the replay's nodes are renamed after the live heap's,
+  // found at the same places, and the removed ones after those the recording kept.
+  NodePairs pairs;
+  pairs.reserve(kept.removed.size());
+  for (const HeapStep& step : again.steps)
+    if (removesElement(step.kind)) {
+      if (pairs.size() == kept.removed.size()) return false;
+      pairs.emplace_back(step.first, kept.removed[pairs.size()]);
+    }
+  if (pairs.size() != kept.removed.size() || !pairNodes(*heap, live, pairs)) return false;
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  for (std::size_t i = 1; i < pairs.size(); ++i)
+    if (pairs[i].first == pairs[i - 1].first) return false;  // one node, two names
+  const auto rename = [&pairs](NodeRef& node) {
+    if (node == 0) return true;
+    const auto it = std::lower_bound(pairs.begin(), pairs.end(), std::make_pair(node, NodeRef{0}));
+    if (it == pairs.end() || it->first != node) return false;
+    node = it->second;
+    return true;
+  };
+  for (HeapStep& step : again.steps)
+    if (!rename(step.first) || !rename(step.second)) return false;
+  record.steps = std::move(again.steps);
+  return true;
 }
 
 void HeapDemo::rebuildSelected() {
