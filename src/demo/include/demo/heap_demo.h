@@ -66,6 +66,10 @@ class HeapDemo {
   Outcome increaseKeyAt(std::uint32_t position, std::uint32_t delta);
   Outcome decreaseKeyAt(std::uint32_t position, std::uint32_t delta);
 
+  // std::bad_alloc from any of the changes below leaves the selected tab as it was before it
+  // (or, when not even that fits any more, emptied by a clear that undo takes back), and the
+  // exception goes on to the caller, who says so; lastOperation() then made nothing.
+  //
   // The latest operation on the kind's heap with the steps the heap reported, null before
   // the first. Operations that call no heap operation leave it as it was. For the kinds
   // beyond the course's on a heap of at most kSnapshotElements elements, the record also
@@ -168,6 +172,13 @@ class HeapDemo {
   Outcome deleteSelected();
 
  private:
+  // Runs one of the public changes. Memory that runs out anywhere in it leaves the selected
+  // tab as it was before (recoverSelected) and the bad_alloc goes on to the caller.
+  template <class Operate>
+  Outcome guarded(Operate operate);
+  // Makes the selected heap anew from its standing changes after an operation ran out of
+  // memory; when even that does not fit, empties it as a recorded clear.
+  void recoverSelected() noexcept;
   // Answers an operation that calls no heap operation.
   Outcome refuse(Outcome outcome);
   // The selected heap with the recorder attached for one operation.
