@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <exception>
 #include <limits>
+#include <new>
 #include <utility>
 
 #include "demo/random_keys.h"
@@ -22,10 +24,11 @@ bool isValidPosition(const ArrayHeap& heap, std::uint32_t position) {
 
 }  // namespace
 
-HeapDemo::HeapDemo() {
+HeapDemo::HeapDemo(std::size_t stepsKept) : stepsKept(stepsKept) {
   for (const HeapKindInfo& info : heapKinds()) heaps.push_back(info.make());
   records.resize(heaps.size());
   copiesPending.resize(heaps.size(), false);
+  dropped.resize(heaps.size());
   histories.resize(heaps.size());
 }
 
@@ -67,7 +70,7 @@ PriorityHeap* HeapDemo::beginRecording(Operation operation, Key key, std::uint32
   recording.selected = 0;
   // Nothing is copied while the operation runs: lastOperation() makes the copies when they
   // are asked for.
-  recorder.begin(heap, false);
+  recorder.begin(heap, false, stepsKept);
   heap->setObserver(&recorder);
   return heap;
 }
@@ -99,18 +102,48 @@ bool atMost(const PriorityHeap& heap, std::size_t limit) {
 
 }  // namespace
 
-void HeapDemo::Recorder::begin(const PriorityHeap* recorded, bool copied) {
+void HeapDemo::Recorder::begin(const PriorityHeap* recorded, bool copied, std::size_t most) {
   heap = recorded;
   steps.clear();
   snapshots.clear();
+  count = 0;
+  dropped = false;
+  removed.clear();
+  kept = most;
   copiedElements = 0;
   copying = copied && atMost(*heap, kSnapshotElements);
   if (copying) copy();
 }
 
+namespace {
+
+// The steps whose first node leaves the heap.
+bool removesElement(StepKind kind) {
+  return kind == StepKind::DropRoot || kind == StepKind::CutRoot || kind == StepKind::RemoveRoot ||
+         kind == StepKind::NodeDeleted;
+}
+
+}  // namespace
+
+void HeapDemo::Recorder::keepRemoved(const HeapStep& step) {
+  if (removesElement(step.kind)) removed.push_back(step.first);
+}
+
 void HeapDemo::Recorder::step(const HeapStep& step) {
+  ++count;
+  if (dropped) {
+    keepRemoved(step);
+    return;
+  }
   steps.push_back(step);
-  if (copying) copy();
+  if (copying) {
+    copy();
+  } else if (steps.size() > kept) {
+    dropped = true;
+    for (const HeapStep& held : steps) keepRemoved(held);
+    // Gives every block back.
+    StepList().swap(steps);
+  }
 }
 
 void HeapDemo::Recorder::copy() {
@@ -138,10 +171,14 @@ Outcome HeapDemo::endRecording(PriorityHeap* heap, Outcome outcome) {
   // gives their blocks back, so one operation of millions of steps leaves its memory behind
   // once, in its record.
   std::swap(slot->steps, recorder.steps);
-  recorder.steps.clear();
+  StepList().swap(recorder.steps);
   slot->snapshots.clear();
-  copiesPending[static_cast<std::size_t>(selectedKind_)] =
-      !heapKindInfo(static_cast<HeapKind>(selectedKind_)).course;
+  const auto kind = static_cast<std::size_t>(selectedKind_);
+  copiesPending[kind] = !heapKindInfo(static_cast<HeapKind>(selectedKind_)).course;
+  dropped[kind].pending = recorder.dropped;
+  dropped[kind].count = recorder.count;
+  dropped[kind].removed = std::move(recorder.removed);
+  recorder.removed.clear();
   return outcome;
 }
 
@@ -150,9 +187,21 @@ const OperationRecord* HeapDemo::lastOperation(std::int32_t kind) const {
   const auto k = static_cast<std::size_t>(kind);
   std::optional<OperationRecord>& slot = records[k];
   if (!slot) return nullptr;
+  // Memory that runs out while the steps or the copies are made leaves them to be made at the
+  // next call; the heap is not touched.
+  if (dropped[k].pending) {
+    if (!remakeSteps(k, *slot)) slot->steps.clear();
+    dropped[k].pending = false;
+    dropped[k].removed = {};
+  }
   if (copiesPending[k]) {
+    try {
+      makeCopies(k, *slot);
+    } catch (const std::bad_alloc&) {
+      slot->snapshots.clear();
+      throw;
+    }
     copiesPending[k] = false;
-    makeCopies(k, *slot);
   }
   return &*slot;
 }
@@ -162,61 +211,71 @@ Outcome HeapDemo::invalidNumber() {
 }
 
 Outcome HeapDemo::addKey(std::uint32_t key) {
-  PriorityHeap* heap = beginRecording(Operation::Add, key, 0);
-  if (heap == nullptr) return refuse(Outcome::KeyNotFound);
-  lastResult_ = heap->insert(key);
-  endRecording(heap, Outcome::KeyAdded);
-  recordChange(HeapChange::of(HeapChange::Kind::Add, key), true);
-  return Outcome::KeyAdded;
+  return guarded([&]() -> Outcome {
+    PriorityHeap* heap = beginRecording(Operation::Add, key, 0);
+    if (heap == nullptr) return refuse(Outcome::KeyNotFound);
+    lastResult_ = heap->insert(key);
+    endRecording(heap, Outcome::KeyAdded);
+    recordChange(HeapChange::of(HeapChange::Kind::Add, key), true);
+    return Outcome::KeyAdded;
+  });
 }
 
 Outcome HeapDemo::findMinKey() {
-  PriorityHeap* heap = beginRecording(Operation::FindMin, 0, 0);
-  if (heap == nullptr) return refuse(Outcome::HeapEmpty);
-  // A selected heap means selectedKind_ is a valid kind.
-  const bool hadElements = hasElements(*heap, static_cast<HeapKind>(selectedKind_));
-  lastResult_ = heap->findMin();
-  return endRecording(heap, hadElements ? Outcome::KeyFound : Outcome::HeapEmpty);
+  return guarded([&]() -> Outcome {
+    PriorityHeap* heap = beginRecording(Operation::FindMin, 0, 0);
+    if (heap == nullptr) return refuse(Outcome::HeapEmpty);
+    // A selected heap means selectedKind_ is a valid kind.
+    const bool hadElements = hasElements(*heap, static_cast<HeapKind>(selectedKind_));
+    lastResult_ = heap->findMin();
+    return endRecording(heap, hadElements ? Outcome::KeyFound : Outcome::HeapEmpty);
+  });
 }
 
 Outcome HeapDemo::deleteMinKey() {
-  PriorityHeap* heap = beginRecording(Operation::DeleteMin, 0, 0);
-  if (heap == nullptr) return refuse(Outcome::HeapEmpty);
-  // A selected heap means selectedKind_ is a valid kind.
-  const bool hadElements = hasElements(*heap, static_cast<HeapKind>(selectedKind_));
-  lastResult_ = heap->extractMin();
-  if (!hadElements) return endRecording(heap, Outcome::HeapEmpty);
-  endRecording(heap, Outcome::KeyDeleted);
-  recordChange(HeapChange::of(HeapChange::Kind::DeleteMin), true);
-  return Outcome::KeyDeleted;
+  return guarded([&]() -> Outcome {
+    PriorityHeap* heap = beginRecording(Operation::DeleteMin, 0, 0);
+    if (heap == nullptr) return refuse(Outcome::HeapEmpty);
+    // A selected heap means selectedKind_ is a valid kind.
+    const bool hadElements = hasElements(*heap, static_cast<HeapKind>(selectedKind_));
+    lastResult_ = heap->extractMin();
+    if (!hadElements) return endRecording(heap, Outcome::HeapEmpty);
+    endRecording(heap, Outcome::KeyDeleted);
+    recordChange(HeapChange::of(HeapChange::Kind::DeleteMin), true);
+    return Outcome::KeyDeleted;
+  });
 }
 
 Outcome HeapDemo::increaseKeyAt(std::uint32_t position, std::uint32_t delta) {
-  auto* heap = dynamic_cast<ArrayHeap*>(selectedHeap());
-  if (heap == nullptr) return refuse(Outcome::KeyNotFound);
-  beginRecording(Operation::Increase, position, delta);
-  const bool inRange = isValidPosition(*heap, position);
-  const Key before = inRange ? heap->keyAt(position) : 0;
-  lastResult_ = heap->increaseKey(position, delta);
-  // A refused change answers 0 as well; a raise of 0 by 0 is the only accepted change
-  // whose new key is 0.
-  const bool changed = lastResult_ != 0 || (inRange && before == 0 && delta == 0);
-  if (!changed) return endRecording(heap, Outcome::KeyNotFound);
-  endRecording(heap, Outcome::KeyChanged);
-  recordChange(HeapChange::of(HeapChange::Kind::Increase, position, delta), true);
-  return Outcome::KeyChanged;
+  return guarded([&]() -> Outcome {
+    auto* heap = dynamic_cast<ArrayHeap*>(selectedHeap());
+    if (heap == nullptr) return refuse(Outcome::KeyNotFound);
+    beginRecording(Operation::Increase, position, delta);
+    const bool inRange = isValidPosition(*heap, position);
+    const Key before = inRange ? heap->keyAt(position) : 0;
+    lastResult_ = heap->increaseKey(position, delta);
+    // A refused change answers 0 as well; a raise of 0 by 0 is the only accepted change
+    // whose new key is 0.
+    const bool changed = lastResult_ != 0 || (inRange && before == 0 && delta == 0);
+    if (!changed) return endRecording(heap, Outcome::KeyNotFound);
+    endRecording(heap, Outcome::KeyChanged);
+    recordChange(HeapChange::of(HeapChange::Kind::Increase, position, delta), true);
+    return Outcome::KeyChanged;
+  });
 }
 
 Outcome HeapDemo::decreaseKeyAt(std::uint32_t position, std::uint32_t delta) {
-  auto* heap = dynamic_cast<ArrayHeap*>(selectedHeap());
-  if (heap == nullptr) return refuse(Outcome::KeyNotFound);
-  beginRecording(Operation::Decrease, position, delta);
-  // An accepted decrease leaves a key of at least 1, so 0 always means refused.
-  lastResult_ = heap->decreaseKey(position, delta);
-  if (lastResult_ == 0) return endRecording(heap, Outcome::KeyNotFound);
-  endRecording(heap, Outcome::KeyChanged);
-  recordChange(HeapChange::of(HeapChange::Kind::Decrease, position, delta), true);
-  return Outcome::KeyChanged;
+  return guarded([&]() -> Outcome {
+    auto* heap = dynamic_cast<ArrayHeap*>(selectedHeap());
+    if (heap == nullptr) return refuse(Outcome::KeyNotFound);
+    beginRecording(Operation::Decrease, position, delta);
+    // An accepted decrease leaves a key of at least 1, so 0 always means refused.
+    lastResult_ = heap->decreaseKey(position, delta);
+    if (lastResult_ == 0) return endRecording(heap, Outcome::KeyNotFound);
+    endRecording(heap, Outcome::KeyChanged);
+    recordChange(HeapChange::of(HeapChange::Kind::Decrease, position, delta), true);
+    return Outcome::KeyChanged;
+  });
 }
 
 // ---- lists, fills, clearing, undo and redo ----
@@ -314,23 +373,10 @@ void HeapDemo::makeCopies(std::size_t kind, OperationRecord& record) const {
     record.snapshots.assign(record.steps.size() + 1, copy);
     return;
   }
-  // The operation was the last change that stands: the heap before it is the replay of
-  // those before it.
-  const std::span<const HeapChange> standing = histories[kind].sinceClear();
-  if (standing.empty()) return;
-  const std::unique_ptr<PriorityHeap> heap = heapKinds()[kind].make();
-  for (std::size_t i = 0; i + 1 < standing.size(); ++i) replay(*heap, heapKind, standing[i]);
-  const HeapChange& last = standing.back();
   NodeRef selected = 0;
-  if (last.kind == HeapChange::Kind::DecreaseSelected ||
-      last.kind == HeapChange::Kind::DeleteSelected)
-    selectedElement(*heap, heapKind, last, selected);
   Recorder again;
-  again.begin(heap.get(), true);
-  if (again.snapshots.empty()) return;  // too large to copy
-  heap->setObserver(&again);
-  replay(*heap, heapKind, last);
-  heap->setObserver(nullptr);
+  const std::unique_ptr<PriorityHeap> heap = replayLatest(kind, again, true, selected);
+  if (heap == nullptr || again.snapshots.empty()) return;        // too large to copy
   if (again.snapshots.size() != again.steps.size() + 1) return;  // beyond the budget
   // A replay gives the same heap as long as every change went through the controller; the
   // copies are used only when it did. Both heaps are small here.
@@ -341,28 +387,174 @@ void HeapDemo::makeCopies(std::size_t kind, OperationRecord& record) const {
   record.selected = selected;
 }
 
+std::unique_ptr<PriorityHeap> HeapDemo::replayLatest(std::size_t kind, Recorder& again, bool copied,
+                                                     NodeRef& selected) const {
+  const auto heapKind = static_cast<HeapKind>(kind);
+  // The operation was the last change that stands: the heap before it is the replay of
+  // those before it.
+  const std::span<const HeapChange> standing = histories[kind].sinceClear();
+  if (standing.empty()) return nullptr;
+  std::unique_ptr<PriorityHeap> heap = heapKinds()[kind].make();
+  for (std::size_t i = 0; i + 1 < standing.size(); ++i) replay(*heap, heapKind, standing[i]);
+  const HeapChange& last = standing.back();
+  selected = 0;
+  if (last.kind == HeapChange::Kind::DecreaseSelected ||
+      last.kind == HeapChange::Kind::DeleteSelected)
+    selectedElement(*heap, heapKind, last, selected);
+  again.begin(heap.get(), copied);
+  if (copied && again.snapshots.empty()) return heap;  // too large to copy
+  heap->setObserver(&again);
+  replay(*heap, heapKind, last);
+  heap->setObserver(nullptr);
+  return heap;
+}
+
+std::unique_ptr<PriorityHeap> HeapDemo::replayAgain(std::size_t kind, const OperationRecord& record,
+                                                    Recorder& again) const {
+  const auto heapKind = static_cast<HeapKind>(kind);
+  const PriorityHeap& live = *heaps[kind];
+  std::unique_ptr<PriorityHeap> heap = heapKinds()[kind].make();
+  for (const HeapChange& change : histories[kind].sinceClear()) replay(*heap, heapKind, change);
+  // A refused change of the selection names the element the live heap still holds.
+  NodeRef selected = 0;
+  if (record.selected != 0)
+    selected = elementWithKey(*heap, heapKind, live.keyAt(record.selected),
+                              ordinalOfElement(live, heapKind, record.selected));
+  auto* array = dynamic_cast<ArrayHeap*>(heap.get());
+  auto* changing = dynamic_cast<NodeChangingHeap*>(heap.get());
+  again.begin(heap.get(), false);
+  heap->setObserver(&again);
+  switch (record.operation) {
+    case Operation::FindMin:
+      heap->findMin();
+      break;
+    case Operation::DeleteMin:
+      heap->extractMin();
+      break;
+    case Operation::Increase:
+      if (array != nullptr) array->increaseKey(record.key, record.delta);
+      break;
+    case Operation::Decrease:
+      if (array != nullptr) array->decreaseKey(record.key, record.delta);
+      break;
+    case Operation::DecreaseSelected:
+      if (changing != nullptr && selected != 0) changing->decreaseNode(selected, record.delta);
+      break;
+    case Operation::DeleteSelected:
+    case Operation::Add:
+      // Always changes: replayed by replayLatest.
+      break;
+  }
+  heap->setObserver(nullptr);
+  return heap;
+}
+
+namespace {
+
+using NodePairs = std::vector<std::pair<NodeRef, NodeRef>>;
+
+// Pairs every node of from with the node at the same place in to, the header included;
+// false when the two differ in shape or keys. O(n).
+bool pairNodes(const HeapWalk& from, const HeapWalk& to, NodePairs& pairs) {
+  if ((from.root() == 0) != (to.root() == 0)) return false;
+  NodePairs pending;
+  if (from.root() != 0) pending.emplace_back(from.root(), to.root());
+  std::vector<NodeRef> fromChildren;
+  std::vector<NodeRef> toChildren;
+  while (!pending.empty()) {
+    const auto [x, y] = pending.back();
+    pending.pop_back();
+    pairs.emplace_back(x, y);
+    fromChildren.clear();
+    toChildren.clear();
+    forEachChild(from, x, [&](NodeRef child) {
+      fromChildren.push_back(child);
+      return true;
+    });
+    forEachChild(to, y, [&](NodeRef child) {
+      toChildren.push_back(child);
+      return true;
+    });
+    if (fromChildren.size() != toChildren.size()) return false;
+    for (std::size_t i = 0; i < fromChildren.size(); ++i) {
+      if (from.keyAt(fromChildren[i]) != to.keyAt(toChildren[i])) return false;
+      pending.emplace_back(fromChildren[i], toChildren[i]);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool HeapDemo::remakeSteps(std::size_t kind, OperationRecord& record) const {
+  const bool changed = record.outcome == Outcome::KeyAdded ||
+                       record.outcome == Outcome::KeyDeleted ||
+                       record.outcome == Outcome::KeyChanged;
+  const PriorityHeap& live = *heaps[kind];
+  NodeRef selected = 0;
+  Recorder again;
+  std::unique_ptr<PriorityHeap> heap =
+      changed ? replayLatest(kind, again, false, selected) : replayAgain(kind, record, again);
+  const DroppedSteps& kept = dropped[kind];
+  if (heap == nullptr || again.steps.size() != kept.count) return false;
+  // An array heap names its elements by position, the same in both heaps.
+  if (dynamic_cast<const ArrayHeap*>(&live) != nullptr) {
+    record.steps = std::move(again.steps);
+    return true;
+  }
+  // A node heap names them by node: the replay's nodes are renamed after the live heap's,
+  // found at the same places, and the removed ones after those the recording kept.
+  NodePairs pairs;
+  pairs.reserve(kept.removed.size());
+  for (const HeapStep& step : again.steps)
+    if (removesElement(step.kind)) {
+      if (pairs.size() == kept.removed.size()) return false;
+      pairs.emplace_back(step.first, kept.removed[pairs.size()]);
+    }
+  if (pairs.size() != kept.removed.size() || !pairNodes(*heap, live, pairs)) return false;
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  for (std::size_t i = 1; i < pairs.size(); ++i)
+    if (pairs[i].first == pairs[i - 1].first) return false;  // one node, two names
+  const auto rename = [&pairs](NodeRef& node) {
+    if (node == 0) return true;
+    const auto it = std::lower_bound(pairs.begin(), pairs.end(), std::make_pair(node, NodeRef{0}));
+    if (it == pairs.end() || it->first != node) return false;
+    node = it->second;
+    return true;
+  };
+  for (HeapStep& step : again.steps)
+    if (!rename(step.first) || !rename(step.second)) return false;
+  record.steps = std::move(again.steps);
+  return true;
+}
+
 void HeapDemo::rebuildSelected() {
   const auto kind = static_cast<std::size_t>(selectedKind_);
-  auto heap = heapKinds()[kind].make();
-  for (const HeapChange& change : histories[kind].sinceClear())
-    replay(*heap, static_cast<HeapKind>(selectedKind_), change);
-  heaps[kind] = std::move(heap);
   records[kind].reset();
+  // The old heap goes first: undoing a change on a heap that fills the memory must not need
+  // room for two. A replay that runs out leaves the slot to recoverSelected().
+  heaps[kind].reset();
+  heaps[kind] = heapKinds()[kind].make();
+  for (const HeapChange& change : histories[kind].sinceClear())
+    replay(*heaps[kind], static_cast<HeapKind>(selectedKind_), change);
 }
 
 Outcome HeapDemo::addKeys(const std::vector<Key>& keys) {
-  selection_ = 0;
-  PriorityHeap* heap = selectedHeap();
-  if (heap == nullptr) return refuse(Outcome::KeyNotFound);
-  detail_ = Detail{};
-  detail_.count = keys.size();
-  if (keys.empty()) return Outcome::KeysAdded;
-  heap->insertAll(keys);
-  lastResult_ = keys.back();
-  HeapChange change = HeapChange::of(HeapChange::Kind::AddList);
-  change.keys = keys;
-  recordChange(std::move(change), false);
-  return Outcome::KeysAdded;
+  return guarded([&]() -> Outcome {
+    selection_ = 0;
+    PriorityHeap* heap = selectedHeap();
+    if (heap == nullptr) return refuse(Outcome::KeyNotFound);
+    detail_ = Detail{};
+    detail_.count = keys.size();
+    if (keys.empty()) return Outcome::KeysAdded;
+    heap->insertAll(keys);
+    lastResult_ = keys.back();
+    HeapChange change = HeapChange::of(HeapChange::Kind::AddList);
+    change.keys = keys;
+    recordChange(std::move(change), false);
+    return Outcome::KeysAdded;
+  });
 }
 
 Outcome HeapDemo::badListItem(std::string_view item) {
@@ -374,66 +566,86 @@ Outcome HeapDemo::badListItem(std::string_view item) {
 
 Outcome HeapDemo::fill(std::uint32_t count, Key largest, std::uint32_t seed,
                        const Progress& progress) {
-  selection_ = 0;
-  PriorityHeap* heap = selectedHeap();
-  if (heap == nullptr) return refuse(Outcome::KeyNotFound);
-  if (count == 0 || count > kMaxFill) return Outcome::InvalidNumber;
-  // Often enough for a progress bar to move, seldom enough to cost nothing.
-  constexpr std::uint32_t kProgressEvery = 1 << 16;
-  RandomKeys keys(seed, largest);
-  Key last = 0;
-  for (std::uint32_t i = 0; i < count; ++i) {
-    if (progress && i % kProgressEvery == 0 && i > 0 && !progress(i)) {
-      // The heap is made again from what stood before the fill.
-      rebuildSelected();
-      return Outcome::FillCancelled;
+  return guarded([&]() -> Outcome {
+    selection_ = 0;
+    PriorityHeap* heap = selectedHeap();
+    if (heap == nullptr) return refuse(Outcome::KeyNotFound);
+    if (count == 0 || count > kMaxFill) return Outcome::InvalidNumber;
+    // Often enough for a progress bar to move, seldom enough to cost nothing.
+    constexpr std::uint32_t kProgressEvery = 1 << 16;
+    RandomKeys keys(seed, largest);
+    Key last = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      if (progress && i % kProgressEvery == 0 && i > 0 && !progress(i)) {
+        // The heap is made again from what stood before the fill.
+        rebuildSelected();
+        return Outcome::FillCancelled;
+      }
+      last = heap->insert(keys.next());
     }
-    last = heap->insert(keys.next());
-  }
-  if (progress) progress(count);
-  lastResult_ = last;
-  detail_ = Detail{};
-  detail_.count = count;
-  detail_.seed = seed;
-  HeapChange change = HeapChange::of(HeapChange::Kind::Fill, 0, largest);
-  change.count = count;
-  change.seed = seed;
-  recordChange(std::move(change), false);
-  return Outcome::KeysFilled;
+    if (progress) progress(count);
+    lastResult_ = last;
+    detail_ = Detail{};
+    detail_.count = count;
+    detail_.seed = seed;
+    HeapChange change = HeapChange::of(HeapChange::Kind::Fill, 0, largest);
+    change.count = count;
+    change.seed = seed;
+    recordChange(std::move(change), false);
+    return Outcome::KeysFilled;
+  });
 }
 
 Outcome HeapDemo::clear() {
-  selection_ = 0;
-  PriorityHeap* heap = selectedHeap();
-  if (heap == nullptr) return refuse(Outcome::HeapEmpty);
-  lastResult_ = 0;
-  if (!hasElements(*heap, static_cast<HeapKind>(selectedKind_))) return Outcome::HeapCleared;
-  recordChange(HeapChange::of(HeapChange::Kind::Clear), false);
-  rebuildSelected();
-  return Outcome::HeapCleared;
+  return guarded([&]() -> Outcome {
+    selection_ = 0;
+    PriorityHeap* heap = selectedHeap();
+    if (heap == nullptr) return refuse(Outcome::HeapEmpty);
+    lastResult_ = 0;
+    if (!hasElements(*heap, static_cast<HeapKind>(selectedKind_))) return Outcome::HeapCleared;
+    // The empty heap is made before the change is recorded, so that running out of memory
+    // leaves both as they were.
+    const auto kind = static_cast<std::size_t>(selectedKind_);
+    std::unique_ptr<PriorityHeap> empty = heapKinds()[kind].make();
+    recordChange(HeapChange::of(HeapChange::Kind::Clear), false);
+    heaps[kind] = std::move(empty);
+    records[kind].reset();
+    return Outcome::HeapCleared;
+  });
 }
 
 Outcome HeapDemo::undo() {
-  selection_ = 0;
-  if (selectedHeap() == nullptr) return Outcome::NothingToUndo;
-  if (!histories[static_cast<std::size_t>(selectedKind_)].undo()) return Outcome::NothingToUndo;
-  rebuildSelected();
-  lastResult_ = 0;
-  return Outcome::Undone;
+  return guarded([&]() -> Outcome {
+    selection_ = 0;
+    if (selectedHeap() == nullptr) return Outcome::NothingToUndo;
+    DemoHistory& history = histories[static_cast<std::size_t>(selectedKind_)];
+    if (!history.undo()) return Outcome::NothingToUndo;
+    try {
+      rebuildSelected();
+    } catch (const std::bad_alloc&) {
+      // The change stands again, and the heap is made as it was with it.
+      history.redo();
+      throw;
+    }
+    lastResult_ = 0;
+    return Outcome::Undone;
+  });
 }
 
 Outcome HeapDemo::redo() {
-  selection_ = 0;
-  if (selectedHeap() == nullptr) return Outcome::NothingToRedo;
-  DemoHistory& history = histories[static_cast<std::size_t>(selectedKind_)];
-  if (!history.canRedo()) return Outcome::NothingToRedo;
-  // Made again on the heap as it stands, which is the heap it was made on.
-  replay(*selectedHeap(), static_cast<HeapKind>(selectedKind_), history.next());
-  history.redo();
-  if (history.standing().back().kind == HeapChange::Kind::Clear) rebuildSelected();
-  records[static_cast<std::size_t>(selectedKind_)].reset();
-  lastResult_ = 0;
-  return Outcome::Redone;
+  return guarded([&]() -> Outcome {
+    selection_ = 0;
+    if (selectedHeap() == nullptr) return Outcome::NothingToRedo;
+    DemoHistory& history = histories[static_cast<std::size_t>(selectedKind_)];
+    if (!history.canRedo()) return Outcome::NothingToRedo;
+    // Made again on the heap as it stands, which is the heap it was made on.
+    replay(*selectedHeap(), static_cast<HeapKind>(selectedKind_), history.next());
+    history.redo();
+    if (history.standing().back().kind == HeapChange::Kind::Clear) rebuildSelected();
+    records[static_cast<std::size_t>(selectedKind_)].reset();
+    lastResult_ = 0;
+    return Outcome::Redone;
+  });
 }
 
 const DemoHistory& HeapDemo::history(std::int32_t kind) const {
@@ -492,32 +704,34 @@ Outcome HeapDemo::selectKey(Key key, std::uint32_t nth) {
 }
 
 Outcome HeapDemo::changeSelected(Operation operation, std::uint32_t delta) {
-  const NodeRef node = selection_;
-  NodeChangingHeap* changing = selectionHeap();
-  if (changing == nullptr) return refuse(Outcome::KeyNotFound);
-  if (node == 0) return refuse(Outcome::NoKeySelected);
-  PriorityHeap* heap = selectedHeap();
-  const auto kind = static_cast<HeapKind>(selectedKind_);
-  // Named as a saved script names it, before the change moves it.
-  HeapChange change =
-      HeapChange::of(operation == Operation::DeleteSelected ? HeapChange::Kind::DeleteSelected
-                                                            : HeapChange::Kind::DecreaseSelected,
-                     heap->keyAt(node), delta);
-  change.count = ordinalOfElement(*heap, kind, node);
-  beginRecording(operation, change.value, delta);
-  recording.selected = node;
-  if (operation == Operation::DeleteSelected) {
-    lastResult_ = changing->removeNode(node);
-    endRecording(heap, Outcome::KeyDeleted);
+  return guarded([&]() -> Outcome {
+    const NodeRef node = selection_;
+    NodeChangingHeap* changing = selectionHeap();
+    if (changing == nullptr) return refuse(Outcome::KeyNotFound);
+    if (node == 0) return refuse(Outcome::NoKeySelected);
+    PriorityHeap* heap = selectedHeap();
+    const auto kind = static_cast<HeapKind>(selectedKind_);
+    // Named as a saved script names it, before the change moves it.
+    HeapChange change =
+        HeapChange::of(operation == Operation::DeleteSelected ? HeapChange::Kind::DeleteSelected
+                                                              : HeapChange::Kind::DecreaseSelected,
+                       heap->keyAt(node), delta);
+    change.count = ordinalOfElement(*heap, kind, node);
+    beginRecording(operation, change.value, delta);
+    recording.selected = node;
+    if (operation == Operation::DeleteSelected) {
+      lastResult_ = changing->removeNode(node);
+      endRecording(heap, Outcome::KeyDeleted);
+      recordChange(std::move(change), true);
+      return Outcome::KeyDeleted;
+    }
+    // An accepted decrease leaves a key of at least 1, so 0 always means refused.
+    lastResult_ = changing->decreaseNode(node, delta);
+    if (lastResult_ == 0) return endRecording(heap, Outcome::KeyNotFound);
+    endRecording(heap, Outcome::KeyChanged);
     recordChange(std::move(change), true);
-    return Outcome::KeyDeleted;
-  }
-  // An accepted decrease leaves a key of at least 1, so 0 always means refused.
-  lastResult_ = changing->decreaseNode(node, delta);
-  if (lastResult_ == 0) return endRecording(heap, Outcome::KeyNotFound);
-  endRecording(heap, Outcome::KeyChanged);
-  recordChange(std::move(change), true);
-  return Outcome::KeyChanged;
+    return Outcome::KeyChanged;
+  });
 }
 
 Outcome HeapDemo::decreaseSelected(std::uint32_t delta) {
@@ -526,6 +740,44 @@ Outcome HeapDemo::decreaseSelected(std::uint32_t delta) {
 
 Outcome HeapDemo::deleteSelected() {
   return changeSelected(Operation::DeleteSelected, 0);
+}
+
+template <class Operate>
+Outcome HeapDemo::guarded(Operate operate) {
+  try {
+    return operate();
+  } catch (const std::bad_alloc&) {
+    recoverSelected();
+    throw;
+  }
+}
+
+void HeapDemo::recoverSelected() noexcept {
+  selection_ = 0;
+  if (!heapKindFromIndex(selectedKind_)) return;
+  const auto kind = static_cast<std::size_t>(selectedKind_);
+  if (heaps[kind]) heaps[kind]->setObserver(nullptr);
+  // clear() rather than a swap with a new deque, which would allocate its first block.
+  recorder.steps.clear();
+  recorder.removed = {};
+  records[kind].reset();
+  // The heap is whatever the failed operation left; its memory goes first, so that the heap
+  // made again from the changes that stand has room.
+  heaps[kind].reset();
+  try {
+    rebuildSelected();
+    return;
+  } catch (const std::bad_alloc&) {
+    heaps[kind].reset();
+  }
+  // Not even the heap before fits: the tab is emptied, as a clear that undo takes back once
+  // there is room again. An empty heap takes a few bytes.
+  try {
+    heaps[kind] = heapKinds()[kind].make();
+    histories[kind].record(HeapChange::of(HeapChange::Kind::Clear));
+  } catch (const std::bad_alloc&) {
+    std::terminate();  // not even a few bytes are left
+  }
 }
 
 Outcome HeapDemo::refuse(Outcome outcome) {

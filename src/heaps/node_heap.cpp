@@ -18,27 +18,9 @@ Key NodeHeap::keyAt(NodeRef n) const {
   return nodeAt(n)->key;
 }
 
-NodeHeap::~NodeHeap() {
-  if (header == nullptr) return;
-  releaseChildren(header);
-  releaseNode(header);
-  header = nullptr;
-}
-
-void NodeHeap::releaseChildren(HeapNode* owner) {
-  HeapNode* const anchor = owner->child;
-  if (anchor == nullptr) return;
-  HeapNode* child = anchor;
-  do {
-    HeapNode* const following = child->next;
-    releaseTree(child);
-    child = following;
-  } while (child != anchor);
-}
-
-void NodeHeap::releaseTree(HeapNode* n) {
-  releaseChildren(n);
-  releaseNode(n);
-}
+// Every node, the header included, lives in the pool's chunks, which go with the pool: no
+// walk is needed, so that a heap left half-linked by an operation that ran out of memory is
+// destroyed as safely as any other.
+NodeHeap::~NodeHeap() = default;
 
 }  // namespace heapdemo

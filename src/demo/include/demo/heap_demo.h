@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,7 +37,8 @@ struct KindOffers {
 class HeapDemo {
  public:
   // Creates one heap per row of the kind table, in tab order; no kind selected, lastResult 0.
-  HeapDemo();
+  // An operation keeps at most stepsKept of its steps while it runs (see kStepsKept).
+  explicit HeapDemo(std::size_t stepsKept = kStepsKept);
   HeapDemo(const HeapDemo&) = delete;
   HeapDemo& operator=(const HeapDemo&) = delete;
   ~HeapDemo();
@@ -64,6 +66,10 @@ class HeapDemo {
   Outcome increaseKeyAt(std::uint32_t position, std::uint32_t delta);
   Outcome decreaseKeyAt(std::uint32_t position, std::uint32_t delta);
 
+  // std::bad_alloc from any of the changes below leaves the selected tab as it was before it
+  // (or, when not even that fits any more, emptied by a clear that undo takes back), and the
+  // exception goes on to the caller, who says so; lastOperation() then made nothing.
+  //
   // The latest operation on the kind's heap with the steps the heap reported, null before
   // the first. Operations that call no heap operation leave it as it was. For the kinds
   // beyond the course's on a heap of at most kSnapshotElements elements, the record also
@@ -71,6 +77,12 @@ class HeapDemo {
   // operation again on a heap rebuilt from the tab's history (whose steps then name that
   // heap's nodes), so that operations nobody steps through copy nothing. That first call
   // costs a replay of the tab's standing changes; every later one is O(1).
+  // An operation that reported more than stepsKept steps kept only their count while it
+  // ran; its steps are made again the same way when first asked for, and name this heap's
+  // nodes as the steps recorded at once would: a replay of the standing changes, a walk of
+  // both heaps and O(steps log n) to rename the nodes, and memory for a second heap and the
+  // steps while it lasts. A heap that was changed other than through this class cannot be
+  // replayed: its record then holds no steps.
   const OperationRecord* lastOperation(std::int32_t kind) const;
 
   // Destroys every present heap in tab order and leaves the slots empty.
@@ -95,6 +107,11 @@ class HeapDemo {
   // copied elements an operation, so that stepping through stays cheap on large heaps.
   static constexpr std::size_t kSnapshotElements = 1000;
   static constexpr std::size_t kSnapshotBudget = 2'000'000;
+  // The steps an operation keeps while it runs. A delete-min that links millions of roots
+  // reports millions of steps, whose record would outgrow the heap; beyond this bound the
+  // steps are counted and made again when asked for (lastOperation). About 3.5 MB of steps,
+  // and more than anyone steps through by hand.
+  static constexpr std::size_t kStepsKept = std::size_t{1} << 16;
   // Called now and then during a fill with the number of keys in so far; false cancels.
   using Progress = std::function<bool(std::uint64_t done)>;
 
@@ -155,6 +172,13 @@ class HeapDemo {
   Outcome deleteSelected();
 
  private:
+  // Runs one of the public changes. Memory that runs out anywhere in it leaves the selected
+  // tab as it was before (recoverSelected) and the bad_alloc goes on to the caller.
+  template <class Operate>
+  Outcome guarded(Operate operate);
+  // Makes the selected heap anew from its standing changes after an operation ran out of
+  // memory; when even that does not fit, empties it as a recorded clear.
+  void recoverSelected() noexcept;
   // Answers an operation that calls no heap operation.
   Outcome refuse(Outcome outcome);
   // The selected heap with the recorder attached for one operation.
@@ -166,13 +190,24 @@ class HeapDemo {
     void step(const HeapStep& step) override;
     // Starts a recording; with copied, the heap is copied now and after every step while
     // it has at most kSnapshotElements elements and the copies stay within kSnapshotBudget.
-    void begin(const PriorityHeap* heap, bool copied);
+    // Once more than kept steps have come (and nothing is copied), the steps are dropped and
+    // only counted.
+    void begin(const PriorityHeap* heap, bool copied,
+               std::size_t kept = std::numeric_limits<std::size_t>::max());
     StepList steps;
     std::vector<WalkSnapshot> snapshots;
+    // The steps reported, kept or not.
+    std::uint64_t count = 0;
+    bool dropped = false;
+    // Once dropped: the nodes the steps that remove an element name, in order, which the
+    // heap after the operation no longer holds.
+    std::vector<NodeRef> removed;
 
    private:
     void copy();
+    void keepRemoved(const HeapStep& step);
     const PriorityHeap* heap = nullptr;
+    std::size_t kept = 0;
     std::size_t copiedElements = 0;
     bool copying = false;
   };
@@ -190,11 +225,32 @@ class HeapDemo {
   // Gives record the heap's copies at every step, as lastOperation() promises. O(standing
   // changes) once.
   void makeCopies(std::size_t kind, OperationRecord& record) const;
+  // The kind's heap as it was before its latest change, made anew from the standing changes,
+  // and that change run on it again with again attached; null when nothing stands. selected
+  // becomes the element a change of the selection names on the new heap.
+  std::unique_ptr<PriorityHeap> replayLatest(std::size_t kind, Recorder& again, bool copied,
+                                             NodeRef& selected) const;
+  // The kind's heap made anew from all its standing changes, with record's operation, which
+  // changed nothing, run on it again with again attached.
+  std::unique_ptr<PriorityHeap> replayAgain(std::size_t kind, const OperationRecord& record,
+                                            Recorder& again) const;
+  // Gives record again the steps its operation reported but did not keep, as
+  // lastOperation() promises. False when the replay does not give the same operation.
+  bool remakeSteps(std::size_t kind, OperationRecord& record) const;
+
+  // What a recording that dropped its steps kept instead, per kind.
+  struct DroppedSteps {
+    bool pending = false;
+    std::uint64_t count = 0;
+    std::vector<NodeRef> removed;
+  };
 
   std::vector<std::unique_ptr<PriorityHeap>> heaps;
   // Filled in by lastOperation() when first asked for, hence mutable.
   mutable std::vector<std::optional<OperationRecord>> records;
   mutable std::vector<bool> copiesPending;
+  mutable std::vector<DroppedSteps> dropped;
+  std::size_t stepsKept;
   std::vector<DemoHistory> histories;
   Detail detail_;
   Recorder recorder;

@@ -20,7 +20,7 @@ class NodeHeap : public PriorityHeap {
   NodeRef nextSibling(NodeRef n) const override;
   // n's key. O(1).
   Key keyAt(NodeRef n) const override;
-  // Releases every node after its descendants, then the header. O(n).
+  // Gives every node back with the pool's chunks. O(chunks).
   ~NodeHeap() override;
 
  protected:
@@ -30,17 +30,11 @@ class NodeHeap : public PriorityHeap {
   // A detached node: degree 0, no parent or child, next pointing to itself.
   HeapNode* newNode(Key key) { return pool.acquire(key); }
   void releaseNode(HeapNode* node) { pool.release(node); }
-  // Releases n's children, each with its subtree, then n. The recursion is as deep as
-  // the tallest tree; every tree of both kinds is binomial, so that is at most log2 n.
-  void releaseTree(HeapNode* n);
 
   HeapNode* header = nullptr;
 
  private:
   friend class HeapChecker;
-
-  // Releases every child of owner (saving each next first), each by releaseTree.
-  void releaseChildren(HeapNode* owner);
 
   NodePool pool;
 };
