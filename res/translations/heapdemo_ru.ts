@@ -345,6 +345,10 @@
         <source>Ctrl+T</source>
         <translation>Ctrl+T</translation>
     </message>
+    <message>
+        <source>Not enough memory for this operation</source>
+        <translation>Не хватает памяти для этой операции</translation>
+    </message>
 </context>
 <context>
     <name>heapdemo::HelpWindow</name>

@@ -1,5 +1,8 @@
 #include "ui/demo_app.h"
 
+#include <QWidget>
+#include <new>
+
 #include "texts/version.h"
 #include "ui/main_dialog.h"
 
@@ -17,6 +20,16 @@ void DemoApp::nameTheProgram() {
   // Settings go to ~/.config/heapdemo/heapdemo.conf.
   QCoreApplication::setOrganizationName(QStringLiteral("heapdemo"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+}
+
+bool DemoApp::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::bad_alloc&) {
+    for (QWidget* widget : topLevelWidgets())
+      if (auto* dialog = qobject_cast<MainDialog*>(widget)) dialog->showOutOfMemory();
+    return false;
+  }
 }
 
 int DemoApp::run() {

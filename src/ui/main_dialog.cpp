@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <new>
 
 #include "heaps/heap_text.h"
 #include "picture/dialog_units.h"
@@ -436,6 +437,14 @@ void MainDialog::pickPosition(std::uint32_t position) {
 
 void MainDialog::showStatus(const QString& text) {
   if (statusText != nullptr) statusText->setText(text);
+}
+
+void MainDialog::showOutOfMemory() {
+  try {
+    refreshView(Outcome::Ready);
+  } catch (const std::bad_alloc&) {
+  }
+  showStatus(tr("Not enough memory for this operation"));
 }
 
 void MainDialog::nameControls() {

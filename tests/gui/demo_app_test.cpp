@@ -1,6 +1,8 @@
 // The application object: its run shows the main dialog modally and returns when it ends;
 // its options, read by the program itself before any display is opened.
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
@@ -9,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <new>
 
+#include "heaps/heap_text.h"
 #include "texts/version.h"
 #include "ui/demo_app.h"
 #include "ui/main_dialog.h"
@@ -22,7 +26,21 @@ class DemoAppTest : public QObject {
   void runEndsWhenTheDialogEnds();
   void optionsAreReadBeforeAnyWindow_data();
   void optionsAreReadBeforeAnyWindow();
+  void runningOutOfMemoryIsAMessage();
 };
+
+namespace {
+
+// Stands for any handler whose operation asks for more memory than there is.
+class Hungry : public QObject {
+ public:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) throw std::bad_alloc();
+    return QObject::event(event);
+  }
+};
+
+}  // namespace
 
 void DemoAppTest::runEndsWhenTheDialogEnds_data() {
   QTest::addColumn<bool>("escape");
@@ -125,6 +143,29 @@ void DemoAppTest::optionsAreReadBeforeAnyWindow() {
   const QString said = QString::fromLocal8Bit(program.readAllStandardError());
   QVERIFY2(out.endsWith('\n') ? shown == out : shown.contains(out), qPrintable(shown));
   QVERIFY2(said.contains(err), qPrintable(said));
+}
+
+void DemoAppTest::runningOutOfMemoryIsAMessage() {
+  heapdemo::MainDialog dialog;
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  auto* key = dialog.findChild<QLineEdit*>("1009");
+  QVERIFY(key != nullptr);
+  QTest::keyClicks(key, "5");
+  QTest::mouseClick(dialog.findChild<QPushButton*>("1006"), Qt::LeftButton);
+  Hungry hungry;
+  QEvent event(QEvent::User);
+  // The program goes on: the event is not handled, and the window says why.
+  QVERIFY(!QCoreApplication::sendEvent(&hungry, &event));
+  QCOMPARE(dialog.findChild<QLabel*>("statusText")->text(),
+           QString::fromUtf8("Не хватает памяти для этой операции"));
+  QCOMPARE(QString::fromStdString(
+               heapdemo::heapText(*dialog.demo().selectedHeap(), heapdemo::HeapKind::Binary)),
+           QString("5"));
+  // And goes on working.
+  QTest::keyClicks(key, "3");
+  QTest::mouseClick(dialog.findChild<QPushButton*>("1006"), Qt::LeftButton);
+  QCOMPARE(dialog.findChild<QLabel*>("statusText")->text(), QString::fromUtf8("Ключ добавлен"));
 }
 
 int main(int argc, char** argv) {

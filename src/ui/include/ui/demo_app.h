@@ -23,6 +23,11 @@ class DemoApp : public QApplication {
   // whichever way the dialog ended.
   int run();
 
+  // Delivers the event; an operation that runs out of memory ends here instead of ending
+  // the program: the controller has already put the tab back as its history says, so every
+  // main window shows its heap again and says what happened.
+  bool notify(QObject* receiver, QEvent* event) override;
+
  private:
   std::unique_ptr<Translations> translations;
   // The script named on the command line, replayed once the window shows.

@@ -65,6 +65,10 @@ class MainDialog : public QDialog {
   // Shows a text of the window's own (what a file or a click did) in the status bar in place
   // of the last outcome's, until the next refresh. O(1).
   void showStatus(const QString& text);
+  // After an operation ran out of memory: redraws the selected heap as the controller holds
+  // it and says so in the status bar. Memory may still be short, so a redraw that fails
+  // leaves the picture as it was. O(n + picture pixels).
+  void showOutOfMemory();
   // Makes the off-screen picture anew at the current client size, sets both scroll ranges
   // from it and refreshes with the ready text. The offsets stay.
   void rebuildSurface();
