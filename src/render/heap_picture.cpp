@@ -29,6 +29,7 @@ constexpr std::size_t kMostElementsDrawnOneByOne = 1000;
 void paintGatheredLines(QPainter& painter, const QRect& area, const TreeLayout& layout,
                         PictureView view, double ratio) {
   constexpr std::int32_t kLineDrop = TreeLayout::kLevelHeight - TreeLayout::kHalfHeight;
+  constexpr double kLineEndSteps = 8;
   LineCoverage coverage(area, ratio);
   const double z = view.zoom;
   for (const PlacedElement& e : layout.elements) {
@@ -36,8 +37,23 @@ void paintGatheredLines(QPainter& painter, const QRect& area, const TreeLayout& 
     const double fromX = view.dx + z * e.x;
     const double fromY = view.dy + z * (e.y + TreeLayout::kHalfHeight);
     const double toY = view.dy + z * (e.y + kLineDrop);
-    for (const std::uint32_t child : layout.childrenOf(e))
-      coverage.add(fromX, fromY, view.dx + z * layout.elements[child].x, toY);
+    // Children whose lines end within an eighth of a device pixel draw nearly the same line:
+    // one line to the middle of their ends stands for them, as many times over (a pairing heap's
+    // root may hold half the heap, each line across the whole picture).
+    const auto children = layout.childrenOf(e);
+    for (std::size_t i = 0; i < children.size();) {
+      const double firstX = view.dx + z * layout.elements[children[i]].x;
+      const double pixel = std::floor(firstX * ratio * kLineEndSteps);
+      double lastX = firstX;
+      std::size_t j = i + 1;
+      for (; j < children.size(); ++j) {
+        const double x = view.dx + z * layout.elements[children[j]].x;
+        if (std::floor(x * ratio * kLineEndSteps) != pixel) break;
+        lastX = x;
+      }
+      coverage.add(fromX, fromY, (firstX + lastX) / 2, toY, static_cast<double>(j - i));
+      i = j;
+    }
   }
   coverage.paintOver(painter, PainterCanvas::toQColor(kBlue));
 }

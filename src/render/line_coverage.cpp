@@ -14,14 +14,15 @@ LineCoverage::LineCoverage(const QRect& area, double ratio)
       height(std::max(0, static_cast<int>(std::ceil(area.height() * ratio)))),
       ground(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 1.0f) {}
 
-void LineCoverage::cover(int x, int y, double amount) {
+void LineCoverage::cover(int x, int y, double amount, double times) {
   if (x < 0 || y < 0 || x >= width || y >= height || amount <= 0) return;
   float& left = ground[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                        static_cast<std::size_t>(x)];
-  left *= static_cast<float>(1.0 - std::min(1.0, amount));
+  const double leaves = 1.0 - std::min(1.0, amount);
+  left *= static_cast<float>(times == 1.0 ? leaves : std::pow(leaves, times));
 }
 
-void LineCoverage::add(double x0, double y0, double x1, double y1) {
+void LineCoverage::add(double x0, double y0, double x1, double y1, double times) {
   // Into the area's device pixels, whose pixel (i, j) spans [i, i + 1) x [j, j + 1).
   x0 = (x0 - area.left()) * ratio;
   x1 = (x1 - area.left()) * ratio;
@@ -55,11 +56,11 @@ void LineCoverage::add(double x0, double y0, double x1, double y1) {
     const double share = middle - lower;
     const int j = static_cast<int>(lower);
     if (flat) {
-      cover(i, j, along * (1 - share));
-      cover(i, j + 1, along * share);
+      cover(i, j, along * (1 - share), times);
+      cover(i, j + 1, along * share, times);
     } else {
-      cover(j, i, along * (1 - share));
-      cover(j + 1, i, along * share);
+      cover(j, i, along * (1 - share), times);
+      cover(j + 1, i, along * share, times);
     }
   }
 }

@@ -18,16 +18,16 @@ class LineCoverage {
   // Gathers over area, in the painter's logical pixels, at ratio device pixels to one.
   LineCoverage(const QRect& area, double ratio);
 
-  // A line from (x0, y0) to (x1, y1), in logical pixels; the parts outside the area are left
-  // out. O(its length in device pixels + 1).
-  void add(double x0, double y0, double x1, double y1);
+  // A line from (x0, y0) to (x1, y1), in logical pixels, drawn times over; the parts outside
+  // the area are left out. O(its length in device pixels + 1).
+  void add(double x0, double y0, double x1, double y1, double times = 1);
   // Lays the covered pixels over the painter in colour (the painter's transform apart from
   // any scale of its own must be the identity on the area's pixels). O(area's pixels).
   void paintOver(QPainter& painter, const QColor& colour) const;
 
  private:
-  // Device pixel (x, y) of the area keeps factor of what showed of the ground.
-  void cover(int x, int y, double amount);
+  // Device pixel (x, y) of the area covered by amount (of 1), times over.
+  void cover(int x, int y, double amount, double times);
 
   QRect area;
   double ratio;
