@@ -1,6 +1,8 @@
 #include "picture/tree_layout.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <limits>
 #include <numeric>
 #include <string>
@@ -41,8 +43,13 @@ class LayoutBuilder {
     levelLastColumn.assign(kInitialLevels, 0);
     const NodeRef root = heap.root();
     // Counted first, so that the vectors are made once: growing them by copying took
-    // a fifth of the pass.
-    if (root != 0) reserve(countBelow(root));
+    // a fifth of the pass. A layout made again into the arrays of an earlier one has room
+    // for as many as before, which an operation changes by one: no count, and no fresh pages.
+    if (root != 0 && layout.elements.capacity() == 0) {
+      reserve(countBelow(root));
+    } else {
+      pending.reserve(layout.elements.capacity());
+    }
     if (root != 0 && options.textbook) {
       placeTextbook(root);
     } else if (root != 0) {
@@ -326,6 +333,18 @@ TreeLayout layoutHeap(const HeapWalk& heap, HeapKind kind, const LayoutOptions& 
   return layout;
 }
 
+void layoutHeapInto(TreeLayout& layout, const HeapWalk& heap, HeapKind kind,
+                    const LayoutOptions& options, std::optional<Key> findKey) {
+  layout.elements.clear();
+  layout.children.clear();
+  layout.tops.clear();
+  layout.rowElements.clear();
+  layout.rowStart.clear();
+  layout.bounds = {};
+  layout.found.reset();
+  LayoutBuilder(heap, kind, options, findKey, layout).run();
+}
+
 std::optional<std::uint32_t> TreeLayout::hitTest(std::int32_t x, std::int32_t y) const {
   // Depth d spans y from 50 d + 9 to 50 d + 41, exclusive.
   const std::int64_t fromTop = std::int64_t{y} - (kLevelHeight / 2 - kHalfHeight);
@@ -411,16 +430,14 @@ TextExtent TreeLayout::paintedExtent(const Measure& measure) const {
     right = std::max(right, r);
     bottom = std::max(bottom, b);
   };
+  // Every line runs from its parent's bottom to its child's top, between their centres, so
+  // it ends within the ellipses' reach and the ellipses stand for it.
+  std::array<char, 10> digits;
   for (const PlacedElement& e : elements) {
-    for (const std::uint32_t child : childrenOf(e)) {
-      const PlacedElement& c = elements[child];
-      const std::int32_t fromY = e.y + kHalfHeight;
-      const std::int32_t toY = e.y + (kLevelHeight - kHalfHeight);
-      if (c.x != e.x || toY != fromY) include(std::max(e.x, c.x) + 1, std::max(fromY, toY) + 1);
-    }
     include(e.x + kHalfWidth, e.y + kHalfHeight);
-    const std::string text = std::to_string(e.key);
-    const TextExtent extent = measure(text);
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), e.key).ptr;
+    const TextExtent extent =
+        measure({digits.data(), static_cast<std::size_t>(end - digits.data())});
     if (extent.cx > 0 && extent.cy > 0)
       include(e.x - extent.cx / 2 + extent.cx, e.y - extent.cy / 2 + extent.cy);
   }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "picture/layout_painter.h"
+#include "render/line_coverage.h"
 #include "render/painter_canvas.h"
 
 namespace heapdemo {
@@ -18,6 +19,44 @@ constexpr int kMinimumHeight = 75;
 // worth drawing; leaving them out keeps the tree's shape readable.
 constexpr double kSmallestKeyHeight = 6.0;
 constexpr double kSmallestEllipseHeight = 3.0;
+// Beyond this many elements, and with every ellipse narrower than a device pixel, the picture
+// is only lines far below a pixel, most of them on pixels that others cover already: they are
+// gathered as coverage (LineCoverage) instead of drawn one painter call each.
+constexpr std::size_t kMostElementsDrawnOneByOne = 1000;
+
+// Every line of the layout placed by view, gathered over area and laid on it in blue.
+// O(n + area's pixels).
+void paintGatheredLines(QPainter& painter, const QRect& area, const TreeLayout& layout,
+                        PictureView view, double ratio) {
+  constexpr std::int32_t kLineDrop = TreeLayout::kLevelHeight - TreeLayout::kHalfHeight;
+  constexpr double kLineEndSteps = 8;
+  LineCoverage coverage(area, ratio);
+  const double z = view.zoom;
+  for (const PlacedElement& e : layout.elements) {
+    if (e.childCount == 0) continue;
+    const double fromX = view.dx + z * e.x;
+    const double fromY = view.dy + z * (e.y + TreeLayout::kHalfHeight);
+    const double toY = view.dy + z * (e.y + kLineDrop);
+    // Children whose lines end within an eighth of a device pixel draw nearly the same line:
+    // one line to the middle of their ends stands for them, as many times over (a pairing heap's
+    // root may hold half the heap, each line across the whole picture).
+    const auto children = layout.childrenOf(e);
+    for (std::size_t i = 0; i < children.size();) {
+      const double firstX = view.dx + z * layout.elements[children[i]].x;
+      const double pixel = std::floor(firstX * ratio * kLineEndSteps);
+      double lastX = firstX;
+      std::size_t j = i + 1;
+      for (; j < children.size(); ++j) {
+        const double x = view.dx + z * layout.elements[children[j]].x;
+        if (std::floor(x * ratio * kLineEndSteps) != pixel) break;
+        lastX = x;
+      }
+      coverage.add(fromX, fromY, (firstX + lastX) / 2, toY, static_cast<double>(j - i));
+      i = j;
+    }
+  }
+  coverage.paintOver(painter, PainterCanvas::toQColor(kBlue));
+}
 
 // How far a text may reach beside its element's centre: half the widest key, and the
 // position written right of the ellipse.
@@ -36,6 +75,10 @@ PixelRect layoutArea(const QRect& area, PictureView view) {
 }
 
 }  // namespace
+
+bool gathersLines(std::size_t elements, double deviceZoom) {
+  return elements > kMostElementsDrawnOneByOne && deviceZoom * 2 * TreeLayout::kHalfWidth < 1.0;
+}
 
 void paintHeapPicture(QPainter& painter, QSize size, const TreeLayout& layout, Key lastResult) {
   painter.fillRect(0, 0, size.width(), size.height(), PainterCanvas::toQColor(kSilver));
@@ -56,6 +99,11 @@ void paintVisiblePart(QPainter& painter, const QRect& area, const TreeLayout& la
                       const PaintMarks* marks) {
   painter.fillRect(area, PainterCanvas::toQColor(kSilver));
   if (layout.empty()) return;
+  const double ratio = painter.device()->devicePixelRatioF();
+  if (gathersLines(layout.elements.size(), view.zoom * ratio)) {
+    paintGatheredLines(painter, area, layout, view, ratio);
+    return;
+  }
   const QFontMetrics metrics(PainterCanvas::pictureFont(), painter.device());
   const bool positions = extras.positions || extras.ranks;
   // The rings reach a few pixels beyond the ellipses; the text margin covers them.

@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <limits>
-#include <string>
+#include <string_view>
 
 #include "heaps/array_heap.h"
 #include "heaps/heap_text.h"
@@ -36,28 +38,27 @@ std::int32_t ringReach(const PlacedElement& element, const PaintStyle& style) {
   return 0;
 }
 
+// The text of a key or number, without a string made for it.
+std::string_view decimal(std::uint32_t number, std::array<char, 10>& digits) {
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+  return {digits.data(), static_cast<std::size_t>(end - digits.data())};
+}
+
 // The pixels painting reaches, in one pass: the ellipses and lines and the key texts as
 // TreeLayout::paintedExtent counts them (so that the default picture keeps its size to the
-// pixel), and the left and top ends, the positions or ranks and the rings as well.
+// pixel), and the left and top ends, the positions or ranks and the rings as well. Every
+// line lies within the boxes of the ellipses at its ends (it runs from the parent's bottom
+// to the child's top, between their centres), so the ellipses stand for the lines.
 PixelRect paintedBoxOf(const TreeLayout& layout, const PaintStyle& style, Canvas& measuring) {
-  constexpr std::int32_t kLineDrop = TreeLayout::kLevelHeight - TreeLayout::kHalfHeight;
   PixelRect box{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
                 0, 0};
   const bool rings = style.selected != 0 || style.facts != nullptr;
+  std::array<char, 10> digits;
   for (const PlacedElement& e : layout.elements) {
-    for (const std::uint32_t child : layout.childrenOf(e)) {
-      const PlacedElement& c = layout.elements[child];
-      const std::int32_t fromY = e.y + TreeLayout::kHalfHeight;
-      const std::int32_t toY = e.y + kLineDrop;
-      if (c.x != e.x || toY != fromY) {
-        include(box, std::min(e.x, c.x), std::min(fromY, toY), std::max(e.x, c.x) + 1,
-                std::max(fromY, toY) + 1);
-      }
-    }
     const std::int32_t grow = rings ? ringReach(e, style) : 0;
     include(box, e.x - TreeLayout::kHalfWidth - grow, e.y - TreeLayout::kHalfHeight - grow,
             e.x + TreeLayout::kHalfWidth + grow, e.y + TreeLayout::kHalfHeight + grow);
-    const TextExtent key = measuring.measure(std::to_string(e.key));
+    const TextExtent key = measuring.measure(decimal(e.key, digits));
     if (key.cx > 0 && key.cy > 0) {
       const std::int32_t left = e.x - key.cx / 2;
       const std::int32_t top = e.y - key.cy / 2;
@@ -67,7 +68,7 @@ PixelRect paintedBoxOf(const TreeLayout& layout, const PaintStyle& style, Canvas
       // As LayoutPainter writes them: right of the ellipse, at its height.
       const std::uint32_t number =
           style.ranks && style.facts != nullptr ? style.facts->rank(e.node) : e.node;
-      const TextExtent text = measuring.measure(std::to_string(number));
+      const TextExtent text = measuring.measure(decimal(number, digits));
       const std::int32_t left = e.x + TreeLayout::kHalfWidth + 2;
       const std::int32_t top = e.y - text.cy / 2;
       if (text.cx > 0 && text.cy > 0) include(box, left, top, left + text.cx, top + text.cy);
@@ -79,9 +80,21 @@ PixelRect paintedBoxOf(const TreeLayout& layout, const PaintStyle& style, Canvas
 }  // namespace
 
 HeapScene::HeapScene(const PriorityHeap* heap, std::optional<HeapKind> kind, Key lastResult,
-                     const PictureOptions& options)
-    : lastResult_(lastResult), kind_(heap != nullptr ? kind : std::nullopt) {
-  if (!kind_) return;
+                     const PictureOptions& options) {
+  rebuild(heap, kind, lastResult, options);
+}
+
+void HeapScene::rebuild(const PriorityHeap* heap, std::optional<HeapKind> kind, Key lastResult,
+                        const PictureOptions& options) {
+  lastResult_ = lastResult;
+  kind_ = heap != nullptr ? kind : std::nullopt;
+  style_ = {};
+  painted_ = {};
+  highlighted_.reset();
+  if (!kind_) {
+    layout_ = {};
+    return;
+  }
   const HeapKindInfo& info = heapKindInfo(*kind_);
   LayoutOptions layoutOptions;
   layoutOptions.textbook = options.textbook;
@@ -94,7 +107,7 @@ HeapScene::HeapScene(const PriorityHeap* heap, std::optional<HeapKind> kind, Key
       layoutOptions.columnWidth = TreeLayout::kColumnWidth + positionsWidth(array->size());
   }
   if (ranks) layoutOptions.columnWidth = TreeLayout::kColumnWidth + positionsWidth(kWidestRank);
-  layout_ = layoutHeap(*heap, *kind_, layoutOptions, lastResult);
+  layoutHeapInto(layout_, *heap, *kind_, layoutOptions, lastResult);
   highlighted_ = layout_.found;
   if (options.textbook) {
     // Its walk takes the children in position order, not in the text form's.

@@ -45,15 +45,18 @@ const FrameView::Kept& FrameView::current() const {
   const std::size_t structure = trace->structureAt(trace->shown());
   if (kept[1] && kept[1]->structure == structure) std::swap(kept[0], kept[1]);
   if (kept[0] && kept[0]->structure == structure) return *kept[0];
+  // The older layout gives its arrays to the new one: a frame of a large heap would take
+  // fresh pages for a million elements otherwise.
   std::swap(kept[0], kept[1]);
-  Kept& made_ = kept[0].emplace();
+  if (!kept[0]) kept[0].emplace();
+  Kept& made_ = *kept[0];
   made_.structure = structure;
   LayoutOptions options;
   options.textbook = textbook;
   // As the main window: room beside every ellipse for the largest position's text.
   const std::uint32_t count = shownPositions();
   if (count > 0) options.columnWidth = TreeLayout::kColumnWidth + positionsWidth(count);
-  made_.layout = layoutHeap(trace->structure(), trace->kind(), options);
+  layoutHeapInto(made_.layout, trace->structure(), trace->kind(), options, std::nullopt);
   made_.natural = heapPictureSize(made_.layout);
   // The rightmost position's text stands right of the rightmost ellipse.
   if (count > 0 && !made_.layout.empty()) made_.natural.rwidth() += positionsWidth(count);

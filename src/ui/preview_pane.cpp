@@ -132,7 +132,7 @@ void PreviewPane::refresh(const PriorityHeap* heap, std::optional<HeapKind> kind
   drawn_.positions = options_.positions;
   drawn_.ranks = options_.ranks;
   drawn_.selected = selected_;
-  scene_ = HeapScene(heap, kind_, lastResult, drawn_);
+  scene_.rebuild(heap, kind_, lastResult, drawn_);
   const PixelRect& painted = scene_.paintedBox();
   const QSize extent = scene_.pictureSize();
   const bool empty = scene_.empty();

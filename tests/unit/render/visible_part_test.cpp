@@ -91,6 +91,21 @@ std::string firstDifference(const QImage& a, const QImage& b, const QRect& area)
   return "none";
 }
 
+// The part's pixels are the whole picture's; where the lines of a far-off large tree are
+// gathered (gathersLines) they look the same within a shade instead, since coverage gathered
+// over a pixel differs from lines blended one over the other by a few levels.
+void expectSamePicture(const QImage& part, const QImage& whole, const QRect& area,
+                       const TreeLayout& layout, double zoom) {
+  if (gathersLines(layout.elements.size(), zoom)) {
+    EXPECT_TRUE(looksAlike(part.copy(area), whole.copy(area)))
+        << "area " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
+    return;
+  }
+  EXPECT_EQ(part.copy(area), whole.copy(area))
+      << "area " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height()
+      << ": " << firstDifference(part, whole, area);
+}
+
 class VisiblePart : public ::testing::TestWithParam<VisibleCase> {};
 
 TEST_P(VisiblePart, HasThePixelsOfTheWholePicture) {
@@ -114,9 +129,7 @@ TEST_P(VisiblePart, HasThePixelsOfTheWholePicture) {
       QPainter painter(&part);
       paintVisiblePart(painter, area, layout, 77, view, c.positions);
     }
-    EXPECT_EQ(part.copy(area), whole.copy(area))
-        << "area " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height()
-        << ": " << firstDifference(part, whole, area);
+    expectSamePicture(part, whole, area, layout, view.zoom);
     // Nothing outside the area is touched.
     if (area.right() + 1 < size.width()) {
       EXPECT_EQ(part.pixel(area.right() + 1, area.top()), qRgb(255, 0, 0));
@@ -143,9 +156,7 @@ TEST_P(VisiblePart, FittedHasThePixelsOfTheWholePicture) {
       QPainter painter(&part);
       paintVisiblePart(painter, area, layout, 77, view, c.positions);
     }
-    EXPECT_EQ(part.copy(area), whole.copy(area))
-        << "area " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height()
-        << ": " << firstDifference(part, whole, area);
+    expectSamePicture(part, whole, area, layout, view.zoom);
   }
 }
 

@@ -107,5 +107,9 @@ TreeLayout layoutHeap(const HeapWalk& heap, HeapKind kind, const LayoutOptions& 
 // The same, noting in TreeLayout::found the first element holding findKey, in the same walk.
 TreeLayout layoutHeap(const HeapWalk& heap, HeapKind kind, const LayoutOptions& options,
                       Key findKey);
+// The same into layout, whatever it held, reusing its arrays: for a picture laid out again
+// after every operation, where fresh arrays of a million elements cost their pages each time.
+void layoutHeapInto(TreeLayout& layout, const HeapWalk& heap, HeapKind kind,
+                    const LayoutOptions& options, std::optional<Key> findKey);
 
 }  // namespace heapdemo

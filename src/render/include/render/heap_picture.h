@@ -26,7 +26,9 @@ struct PictureView {
 // visible part costs; the pixels in area are those painting every element would give.
 // Keys too small to read and then ellipses are left out of far-off views; positions writes
 // the array positions. At zoom 1 on a device of pixel ratio 1 this is the exact picture;
-// otherwise lines and ellipses are drawn smooth at the scale. O(shown + log n).
+// otherwise lines and ellipses are drawn smooth at the scale. O(shown + log n). A view in
+// which gathersLines holds is only lines far below a pixel: they are gathered into one image
+// that looks the same as drawing them one by one (within a shade), O(n + area's pixels).
 void paintVisiblePart(QPainter& painter, const QRect& area, const TreeLayout& layout,
                       Key lastResult, PictureView view, bool positions);
 // The same with the additions of the kinds beyond the course's (the selection, the marks and
@@ -35,6 +37,11 @@ void paintVisiblePart(QPainter& painter, const QRect& area, const TreeLayout& la
 void paintVisiblePart(QPainter& painter, const QRect& area, const TreeLayout& layout,
                       Key lastResult, PictureView view, const PaintStyle& extras,
                       const PaintMarks* marks = nullptr);
+
+// Whether a picture of this many elements, at deviceZoom device pixels a layout pixel, is
+// painted as its lines gathered: more than 1000 elements, each ellipse narrower than a pixel.
+// Up to 1000 elements the picture is always painted element by element, to the pixel.
+bool gathersLines(std::size_t elements, double deviceZoom);
 
 // The width of the text of the largest array position, which a layout showing positions
 // leaves beside every ellipse (and the picture beside its rightmost one).

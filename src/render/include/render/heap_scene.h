@@ -28,6 +28,12 @@ class HeapScene {
   HeapScene(const PriorityHeap* heap, std::optional<HeapKind> kind, Key lastResult,
             const PictureOptions& options);
 
+  // The scene of the heap as the constructor makes it, laid out into the arrays of the
+  // layout held so far, which the scene of a window made again after every operation reuses
+  // rather than taking fresh pages for a million elements each time. O(n).
+  void rebuild(const PriorityHeap* heap, std::optional<HeapKind> kind, Key lastResult,
+               const PictureOptions& options);
+
   const TreeLayout& layout() const { return layout_; }
   // The style to paint with; its positions field is set when positions or ranks are
   // written, which paintVisiblePart expects.
