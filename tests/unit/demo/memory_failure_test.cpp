@@ -32,6 +32,10 @@ void* operator new(std::size_t size) {
   throw std::bad_alloc();
 }
 
+// The replacements pair malloc with free themselves; g++ sees only the names new and free
+// once it inlines them, and warns.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept {
   std::free(p);
 }
@@ -39,6 +43,7 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
   std::free(p);
 }
+#pragma GCC diagnostic pop
 
 namespace heapdemo::testing {
 namespace {
