@@ -519,7 +519,7 @@ void LectureTest::savedScriptRebuildsEveryTab() {
   QFile file(path);
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QByteArray script = file.readAll();
-  QVERIFY(script.startsWith("# heapdemo demonstration, saved "));
+  QVERIFY(script.startsWith("# heapdemo script 1\n# heapdemo demonstration, saved "));
   QVERIFY(!script.contains("undo"));
 
   dialog = std::make_unique<MainDialog>();
