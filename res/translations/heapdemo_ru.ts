@@ -495,6 +495,10 @@
         <translation>неизвестная команда %1</translation>
     </message>
     <message>
+        <source>command %1 needs script version %2; this program reads version %3</source>
+        <translation>команде %1 нужна версия сценария %2; эта программа читает версию %3</translation>
+    </message>
+    <message>
         <source>missing argument for %1 (usage: %2)</source>
         <translation>не хватает аргумента для %1 (формат: %2)</translation>
     </message>

@@ -17,7 +17,7 @@
 
 #include "cli/comparison_script.h"
 #include "cli/lazy_picture_writer.h"
-#include "cli/script_runner.h"
+#include "script/script_runner.h"
 #include "texts/language.h"
 #include "texts/translations.h"
 #include "texts/version.h"
@@ -87,11 +87,13 @@ CliProgram::Options CliProgram::parse() const {
   options.timed = parser.isSet(time);
   if (parser.isSet(tab)) {
     const QByteArray word = parser.value(tab).toLocal8Bit();
-    options.tab = ScriptRunner::kindFromWord(std::string_view(word.constData(), word.size()));
+    options.tab = ScriptRunner::kindFromWord(std::string_view(word.constData(), word.size()),
+                                             Translations::textLanguage());
     if (!options.tab)
       options.problem =
           message(QT_TRANSLATE_NOOP("CliProgram", "unknown kind %1 for --tab (%2 or a tab text)"),
-                  {ScriptRunner::quoted(word.toStdString()), ScriptRunner::kindWords()});
+                  {ScriptRunner::quoted(word.toStdString()),
+                   ScriptRunner::kindWords(Translations::textLanguage())});
   }
   QStringList scripts = parser.positionalArguments();
   // "compare" is the command only before "--": after it, a script of that name.
@@ -160,7 +162,7 @@ int CliProgram::runOptions() {
   const Options options = parse();
   if (!options.problem.empty()) return badUsage(options.problem);
   if (options.help) {
-    std::cout << ScriptRunner::usage() << std::flush;
+    std::cout << ScriptRunner::usage(Translations::textLanguage()) << std::flush;
     return std::cout ? ScriptRunner::kSuccess : ScriptRunner::kWriteFailed;
   }
   if (options.version) {
@@ -314,7 +316,7 @@ int CliProgram::runScript(const Options& options) {
   const bool pictureOut = !streamed && anyRendersToOutput(text);
   std::ostream& out = pictureOut ? std::cerr : std::cout;
   LazyPictureWriter pictures(program);
-  ScriptRunner runner(out, std::cerr, std::ref(pictures),
+  ScriptRunner runner(out, std::cerr, Translations::textLanguage(), std::ref(pictures),
                       [&pictures](const std::filesystem::path& path, OperationTrace& trace) {
                         return pictures.handout(path, trace);
                       });

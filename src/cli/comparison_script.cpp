@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <span>
 
-#include "cli/script_runner.h"
 #include "demo/heap_demo.h"
+#include "script/script_runner.h"
+#include "script/script_version.h"
 #include "texts/translations.h"
 
 namespace heapdemo {
@@ -51,7 +52,8 @@ std::optional<ComparedOperation> fillOf(const ScriptRunner::Words& words, std::u
     error = message(QT_TRANSLATE_NOOP("ComparisonScript", "usage: fill N [MAX [SEED]]"));
     return std::nullopt;
   }
-  const auto numbers = ScriptRunner::readFill(std::span(words).subspan(1), seed, error);
+  const auto numbers = ScriptRunner::readFill(std::span(words).subspan(1), seed, error,
+                                              Translations::textLanguage());
   if (!numbers) return std::nullopt;
   ComparedOperation fill;
   fill.kind = ComparedOperation::Kind::Fill;
@@ -106,8 +108,9 @@ bool mayBeTabLine(std::string_view line) {
 }
 
 std::string unknownKind(std::string_view word) {
-  return message(QT_TRANSLATE_NOOP("ComparisonScript", "unknown kind %1 (%2 or a tab text)"),
-                 {ScriptRunner::quoted(word), ScriptRunner::kindWords()});
+  return message(
+      QT_TRANSLATE_NOOP("ComparisonScript", "unknown kind %1 (%2 or a tab text)"),
+      {ScriptRunner::quoted(word), ScriptRunner::kindWords(Translations::textLanguage())});
 }
 
 }  // namespace
@@ -129,7 +132,7 @@ std::optional<ComparisonScript::Reading> ComparisonScript::read(std::string_view
                                                           "tab needs one kind (usage: tab KIND)")));
       return false;
     }
-    lastTab = ScriptRunner::kindFromWord(words[1]);
+    lastTab = ScriptRunner::kindFromWord(words[1], Translations::textLanguage());
     if (!lastTab) error = lineError(number, unknownKind(words[1]));
     return lastTab.has_value();
   });
@@ -138,15 +141,23 @@ std::optional<ComparisonScript::Reading> ComparisonScript::read(std::string_view
   reading.tab = tab.value_or(lastTab.value_or(HeapKind::Binary));
 
   HeapKind current = HeapKind::Binary;
+  std::optional<std::uint32_t> version;
   const bool read = forEachLine(text, error, [&](std::size_t number, std::string_view line) {
+    if (number == 1) version = scriptVersionOf(line);
     const ScriptRunner::Words words = ScriptRunner::splitWords(line);
     if (words.empty() || words.front().front() == '#') return true;
     const std::string command = ScriptRunner::lowerAscii(words.front());
     if (command == "tab") {
-      current = *ScriptRunner::kindFromWord(words[1]);
+      current = *ScriptRunner::kindFromWord(words[1], Translations::textLanguage());
       return true;
     }
     if (!ScriptRunner::isCommand(command)) {
+      // As the script would be refused when run.
+      if (version && *version > kScriptVersion) {
+        error = lineError(number, laterVersionMessage(Translations::textLanguage(),
+                                                      ScriptRunner::quoted(words[0]), *version));
+        return false;
+      }
       error = lineError(number, message(QT_TRANSLATE_NOOP("ComparisonScript", "unknown command %1"),
                                         {ScriptRunner::quoted(words[0])}));
       return false;

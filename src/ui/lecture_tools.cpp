@@ -20,10 +20,10 @@
 #include <sstream>
 #include <string>
 
-#include "cli/demonstration_script.h"
-#include "cli/script_runner.h"
 #include "heaps/heap_text.h"
 #include "render/picture_file.h"
+#include "script/demonstration_script.h"
+#include "script/script_runner.h"
 #include "texts/translations.h"
 #include "ui/fill_dialog.h"
 #include "ui/main_dialog.h"
@@ -327,7 +327,8 @@ bool LectureTools::replayScript(const QString& path) {
   std::ostringstream out;
   std::ostringstream errors;
   // No writers: a script opened in the window never writes a file.
-  ScriptRunner runner(demo, out, errors, PictureWriter{}, HandoutWriter{});
+  ScriptRunner runner(demo, out, errors, Translations::textLanguage(), PictureWriter{},
+                      HandoutWriter{});
   std::istringstream in(text->toStdString());
   const int status = runner.run(in);
   // A script that worked on a further kind's tab brings those tabs, wherever it ended; for

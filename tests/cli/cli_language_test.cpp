@@ -139,5 +139,38 @@ TEST(CliLanguage, BadLanguagesAreNamed) {
       << variable.err;
 }
 
+// A demonstration saved by a later version fails at the command this one does not know, in
+// the run and in compare, in either language; the lines before it stand.
+TEST(ScriptVersionRefusal, NamesTheLineAndBothVersions) {
+  const std::string script = "# heapdemo script 2\nadd 4\nshow\nfrob 1\nshow\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+    std::string err;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"--lang", "en", "-"},
+            "Key added\n4\n",
+            "heapdemo-cli: line 4: command \"frob\" needs script version 2; this program reads "
+            "version 1\n"},
+           {{"--lang", "ru", "-"},
+            "Ключ добавлен\n4\n",
+            "heapdemo-cli: строка 4: команде \"frob\" нужна версия сценария 2; эта программа "
+            "читает версию 1\n"},
+           {{"--lang", "en", "compare", "-"},
+            "",
+            "heapdemo-cli: line 4: command \"frob\" needs script version 2; this program reads "
+            "version 1\n"},
+       }) {
+    const CliResult result = runCli(c.args, script);
+    EXPECT_EQ(result.status, 2) << c.args[1];
+    EXPECT_EQ(result.out, c.out) << c.args[1];
+    EXPECT_EQ(result.err, c.err) << c.args[1];
+  }
+  // This version's comment, or none: the message of any unknown command.
+  const CliResult own = runCli({"--lang", "en"}, "# heapdemo script 1\nfrob\n");
+  EXPECT_EQ(own.err, "heapdemo-cli: line 2: unknown command \"frob\"\n");
+}
+
 }  // namespace
 }  // namespace heapdemo::testing

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/demonstration_script.h"
-#include "cli/script_runner.h"
 #include "cli_process.h"
 #include "demo/heap_demo.h"
 #include "heaps/array_heap.h"
 #include "heaps/heap_kind.h"
 #include "heaps/heap_text.h"
+#include "script/demonstration_script.h"
+#include "script/script_runner.h"
 
 namespace heapdemo::testing {
 namespace {
@@ -43,7 +43,7 @@ void replay(const std::string& script, HeapDemo& fresh) {
   fresh.selectKind(kBinary);
   std::ostringstream out;
   std::ostringstream err;
-  ScriptRunner runner(fresh, out, err, {});
+  ScriptRunner runner(fresh, out, err, Language::English, {});
   std::istringstream in(script);
   ASSERT_EQ(runner.run(in), ScriptRunner::kSuccess) << err.str() << "\n" << script;
   EXPECT_EQ(err.str(), "");
@@ -73,6 +73,7 @@ TEST(DemonstrationScriptTest, WritesTheStandingChangesOfEachTabInOrder) {
   demo.selectKind(kBinomial);
 
   EXPECT_EQ(demonstrationScript(demo, kSavedAt),
+            "# heapdemo script 1\n"
             "# heapdemo demonstration, saved 2026-12-24 10:15\n"
             "tab binary\n"
             "add 5\n"
@@ -90,13 +91,14 @@ TEST(DemonstrationScriptTest, WritesTheStandingChangesOfEachTabInOrder) {
             "tab binomial\n");
 }
 
-TEST(DemonstrationScriptTest, EmptyDemonstrationIsItsCommentLineOnly) {
+TEST(DemonstrationScriptTest, EmptyDemonstrationIsItsCommentLinesOnly) {
   HeapDemo demo;
   // A line break in the time would start a line of commands.
   EXPECT_EQ(demonstrationScript(demo, "today\nclear"),
-            "# heapdemo demonstration, saved today clear\n");
+            "# heapdemo script 1\n# heapdemo demonstration, saved today clear\n");
   demo.selectKind(kDary);
-  EXPECT_EQ(demonstrationScript(demo, ""), "# heapdemo demonstration, saved \ntab dary\n");
+  EXPECT_EQ(demonstrationScript(demo, ""),
+            "# heapdemo script 1\n# heapdemo demonstration, saved \ntab dary\n");
 }
 
 // Plays a seeded mix of every operation on every tab, the tabs taken in random turns.

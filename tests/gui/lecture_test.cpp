@@ -519,7 +519,7 @@ void LectureTest::savedScriptRebuildsEveryTab() {
   QFile file(path);
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QByteArray script = file.readAll();
-  QVERIFY(script.startsWith("# heapdemo demonstration, saved "));
+  QVERIFY(script.startsWith("# heapdemo script 1\n# heapdemo demonstration, saved "));
   QVERIFY(!script.contains("undo"));
 
   dialog = std::make_unique<MainDialog>();
@@ -558,6 +558,17 @@ void LectureTest::badLineIsReportedAndTheLinesBeforeStand() {
   QVERIFY(lecture().lastMessage().contains("frobnicate"));
   QCOMPARE(dialog->findChild<QTabBar*>("tabBar")->currentIndex(), 2);
   QCOMPARE(show(HeapKind::Binomial), QString("2 (4)"));
+  // A demonstration of a later version names the version its command needs, in the
+  // window's language.
+  const QString later = folder->filePath("later.heap");
+  QVERIFY(heapdemo::ScriptFile::write(later, "# heapdemo script 2\ntab binomial\nadd 7\nfrob\n",
+                                      nullptr));
+  QVERIFY(!lecture().replayScript(later));
+  QVERIFY2(lecture().lastMessage().contains(
+               u8("строка 4: команде \"frob\" нужна версия сценария 2; эта программа читает "
+                  "версию 1")),
+           qPrintable(lecture().lastMessage()));
+  QCOMPARE(show(HeapKind::Binomial), QString("7"));
   // A file that is not there is named too.
   QVERIFY(!lecture().replayScript(folder->filePath("missing.heap")));
   QVERIFY(lecture().lastMessage().contains("missing.heap"));

@@ -7,7 +7,7 @@
 
 #include "heaps/heap_kind.h"
 #include "heaps/priority_heap.h"
-#include "render/picture_options.h"
+#include "picture/picture_options.h"
 
 namespace heapdemo {
 

@@ -7,9 +7,9 @@
 #include "heaps/heap_kind.h"
 #include "heaps/priority_heap.h"
 #include "picture/layout_painter.h"
+#include "picture/picture_options.h"
 #include "picture/pixel_rect.h"
 #include "picture/tree_layout.h"
-#include "render/picture_options.h"
 
 namespace heapdemo {
 

@@ -1,4 +1,4 @@
-#include "cli/script_runner.h"
+#include "script/script_runner.h"
 
 #include <algorithm>
 #include <array>
@@ -13,13 +13,15 @@
 #include <streambuf>
 #include <utility>
 
-#include "cli/place_changes.h"
 #include "demo/operation_trace.h"
 #include "heaps/array_heap.h"
 #include "heaps/heap_text.h"
-#include "texts/step_words.h"
-#include "texts/translations.h"
-#include "texts/vocabulary.h"
+#include "heaps/translate_marker.h"
+#include "script/place_changes.h"
+#include "script/script_version.h"
+#include "texts/catalog.h"
+#include "texts/core_words.h"
+#include "texts/step_sentences.h"
 
 namespace heapdemo {
 
@@ -105,36 +107,45 @@ std::string quoted(std::string_view word) {
   return "\"" + escaped(word) + "\"";
 }
 
-// A kind by its index, its word (any case), its alias or its tab text in the current
-// language.
-std::optional<HeapKind> kindFromWord(std::string_view word) {
+constexpr char kContext[] = "ScriptRunner";
+
+// The message in language with %1, %2, ... replaced by args one after another, each in the
+// text the one before left, as the messages have always been filled.
+std::string message(Language language, const char* source,
+                    std::initializer_list<std::string> args = {}) {
+  std::string text = texts::translate(language, kContext, source);
+  for (const std::string& arg : args) text = texts::arg(text, {arg});
+  return text;
+}
+
+// "0 to 7": the indexes of the kind table.
+std::string indexRange(Language language) {
+  return message(language, QT_TRANSLATE_NOOP("ScriptRunner", "%1 to %2"),
+                 {"0", std::to_string(heapKinds().size() - 1)});
+}
+
+// A kind by its index, its word (any case), its alias or its tab text in language.
+std::optional<HeapKind> kindFromWord(std::string_view word, Language language) {
   if (const auto kind = heapKindFromWord(word)) return kind;
+  const texts::CoreWords words(language);
   for (const HeapKindInfo& info : heapKinds()) {
-    if (word == kindDisplayName(info.kind).toStdString()) return info.kind;
+    if (word == words.kindDisplayName(info.kind)) return info.kind;
   }
   return std::nullopt;
 }
 
 // "0 to 3, binary, dary, binomial, fibonacci", from the kind table.
-std::string kindWords() {
-  std::string words =
-      Translations::text("ScriptRunner", QT_TRANSLATE_NOOP("ScriptRunner", "%1 to %2"))
-          .arg(0)
-          .arg(heapKinds().size() - 1)
-          .toStdString();
+std::string kindWords(Language language) {
+  std::string words = indexRange(language);
   for (const HeapKindInfo& info : heapKinds()) words += ", " + std::string(info.word);
   return words;
 }
 
-std::string heapName(HeapKind kind) {
-  return kindHeapName(kind).toStdString();
-}
-
-// The message in the current language with %1, %2, ... replaced by args.
-std::string message(const char* source, std::initializer_list<std::string> args = {}) {
-  QString text = Translations::text("ScriptRunner", source);
-  for (const std::string& arg : args) text = text.arg(QString::fromStdString(arg));
-  return text.toStdString();
+// The number of characters of UTF-8 text: its bytes that start one.
+std::size_t characterCount(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
 }
 
 std::string_view wordOr(std::span<const std::string_view> args, std::size_t index) {
@@ -191,28 +202,31 @@ bool readLine(std::istream& in, std::string& line, std::size_t limit, bool& tooL
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err, PictureWriter writePicture,
-                           HandoutWriter writeHandout)
-    : ScriptRunner(std::make_unique<HeapDemo>(), nullptr, out, err, std::move(writePicture),
-                   std::move(writeHandout)) {
+ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err, Language language,
+                           PictureWriter writePicture, HandoutWriter writeHandout)
+    : ScriptRunner(std::make_unique<HeapDemo>(), nullptr, out, err, language,
+                   std::move(writePicture), std::move(writeHandout)) {
   demo_.selectKind(static_cast<std::int32_t>(HeapKind::Binary));
 }
 
-ScriptRunner::ScriptRunner(HeapDemo& demo, std::ostream& out, std::ostream& err,
+ScriptRunner::ScriptRunner(HeapDemo& demo, std::ostream& out, std::ostream& err, Language language,
                            PictureWriter writePicture, HandoutWriter writeHandout)
-    : ScriptRunner(nullptr, &demo, out, err, std::move(writePicture), std::move(writeHandout)) {}
+    : ScriptRunner(nullptr, &demo, out, err, language, std::move(writePicture),
+                   std::move(writeHandout)) {}
 
 ScriptRunner::ScriptRunner(std::unique_ptr<HeapDemo> owned, HeapDemo* external, std::ostream& out,
-                           std::ostream& err, PictureWriter writePicture,
+                           std::ostream& err, Language language, PictureWriter writePicture,
                            HandoutWriter writeHandout)
     : owned_(std::move(owned)),
       demo_(external != nullptr ? *external : *owned_),
       out_(out),
       err_(err),
+      language_(language),
       writePicture_(std::move(writePicture)),
       writeHandout_(std::move(writeHandout)) {
+  const texts::CoreWords words(language_);
   for (const Outcome outcome : kAllOutcomes)
-    outcomeTexts_[static_cast<std::size_t>(outcome)] = outcomeText(outcome).toStdString();
+    outcomeTexts_[static_cast<std::size_t>(outcome)] = words.outcomeText(outcome);
 }
 
 const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
@@ -253,7 +267,8 @@ std::uint32_t ScriptRunner::clockSeed() {
 }
 
 std::optional<ScriptRunner::FillNumbers> ScriptRunner::readFill(
-    std::span<const std::string_view> args, std::uint32_t seed, std::string& error) {
+    std::span<const std::string_view> args, std::uint32_t seed, std::string& error,
+    Language language) {
   struct Bounds {
     const char* name;
     std::uint32_t least;
@@ -266,7 +281,8 @@ std::optional<ScriptRunner::FillNumbers> ScriptRunner::readFill(
     const Bounds& bounds = kBounds[i];
     const auto value = plainNumber(args[i]);
     if (!value || *value < bounds.least || *value > bounds.most) {
-      error = message(QT_TRANSLATE_NOOP("ScriptRunner", "fill needs %1 from %2 to %3, not %4"),
+      error = message(language,
+                      QT_TRANSLATE_NOOP("ScriptRunner", "fill needs %1 from %2 to %3, not %4"),
                       {bounds.name, std::to_string(bounds.least), std::to_string(bounds.most),
                        quoted(args[i])});
       return std::nullopt;
@@ -291,7 +307,8 @@ int ScriptRunner::run(std::istream& in, std::string_view prompt) {
     if (!readLine(in, line, kMaxLineLength, tooLong)) break;
     if (tooLong) {
       ++lineNumber_;
-      return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "line is longer than %1 bytes"),
+      return fail(message(language_,
+                          QT_TRANSLATE_NOOP("ScriptRunner", "line is longer than %1 bytes"),
                           {std::to_string(kMaxLineLength)}));
     }
     const int status = runLine(line);
@@ -300,7 +317,7 @@ int ScriptRunner::run(std::istream& in, std::string_view prompt) {
   if (!prompt.empty()) out_ << '\n';
   if (in.bad()) {
     ++lineNumber_;
-    return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "cannot read the script")));
+    return fail(message(language_, QT_TRANSLATE_NOOP("ScriptRunner", "cannot read the script")));
   }
   return finish();
 }
@@ -312,7 +329,8 @@ int ScriptRunner::runText(std::string_view text) {
     const std::string_view line = text.substr(0, end);
     if (line.size() > kMaxLineLength) {
       ++lineNumber_;
-      return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "line is longer than %1 bytes"),
+      return fail(message(language_,
+                          QT_TRANSLATE_NOOP("ScriptRunner", "line is longer than %1 bytes"),
                           {std::to_string(kMaxLineLength)}));
     }
     const int status = runLine(line);
@@ -328,7 +346,8 @@ int ScriptRunner::finish() {
   // it belongs to no one line.
   out_ << std::flush;
   if (!out_) {
-    lastError_ = message(QT_TRANSLATE_NOOP("ScriptRunner", "cannot write the standard output"));
+    lastError_ =
+        message(language_, QT_TRANSLATE_NOOP("ScriptRunner", "cannot write the standard output"));
     err_ << kProgram << ": " << lastError_ << '\n' << std::flush;
     return kWriteFailed;
   }
@@ -342,7 +361,8 @@ int ScriptRunner::runLine(std::string_view line) {
   try {
     return runCommand(line);
   } catch (const std::bad_alloc&) {
-    return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "not enough memory to run this line")));
+    return fail(message(language_,
+                        QT_TRANSLATE_NOOP("ScriptRunner", "not enough memory to run this line")));
   }
 }
 
@@ -351,6 +371,8 @@ int ScriptRunner::runCommand(std::string_view line) {
   if (lineNumber_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
   // Scripts written with CRLF line breaks read the same.
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  // Only the first line names the version, as the program writes it there.
+  if (lineNumber_ == 1) declaredVersion_ = scriptVersionOf(line);
   wordsOf(line, words_);
   const Words& words = words_;
   if (words.empty() || words.front().front() == '#') return kSuccess;
@@ -364,20 +386,26 @@ int ScriptRunner::runCommand(std::string_view line) {
              (command.arguments.empty() ? "" : " " + std::string(command.arguments));
     };
     if (args.size() < command.minArgs)
-      return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "missing argument for %1 (usage: %2)"),
+      return fail(message(language_,
+                          QT_TRANSLATE_NOOP("ScriptRunner", "missing argument for %1 (usage: %2)"),
                           {std::string(command.name), usageText()}));
     if (args.size() > command.maxArgs)
-      return fail(
-          message(QT_TRANSLATE_NOOP("ScriptRunner", "unexpected argument %1 for %2 (usage: %3)"),
-                  {quoted(args[command.maxArgs]), std::string(command.name), usageText()}));
+      return fail(message(
+          language_, QT_TRANSLATE_NOOP("ScriptRunner", "unexpected argument %1 for %2 (usage: %3)"),
+          {quoted(args[command.maxArgs]), std::string(command.name), usageText()}));
     // A caller's demo may have no tab selected; only tab then has something to act on.
     if (command.handler != &ScriptRunner::tab && demo_.selectedHeap() == nullptr)
-      return fail(message(QT_TRANSLATE_NOOP(
-          "ScriptRunner", "no heap is selected: select a tab with tab KIND first")));
+      return fail(message(
+          language_, QT_TRANSLATE_NOOP("ScriptRunner",
+                                       "no heap is selected: select a tab with tab KIND first")));
     return (this->*command.handler)(args);
   }
-  return fail(
-      message(QT_TRANSLATE_NOOP("ScriptRunner", "unknown command %1"), {quoted(words.front())}));
+  // A later version's command: the message says why, so that a demonstration saved by a
+  // newer program fails clearly rather than as a typing error.
+  if (declaredVersion_ && *declaredVersion_ > kScriptVersion)
+    return fail(laterVersionMessage(language_, quoted(words.front()), *declaredVersion_));
+  return fail(message(language_, QT_TRANSLATE_NOOP("ScriptRunner", "unknown command %1"),
+                      {quoted(words.front())}));
 }
 
 HeapKind ScriptRunner::selectedKind() const {
@@ -385,10 +413,11 @@ HeapKind ScriptRunner::selectedKind() const {
 }
 
 int ScriptRunner::tab(Args args) {
-  const auto kind = kindFromWord(args[0]);
+  const auto kind = kindFromWord(args[0], language_);
   if (!kind)
-    return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "unknown kind %1 (%2 or a tab text)"),
-                        {quoted(args[0]), kindWords()}));
+    return fail(message(language_,
+                        QT_TRANSLATE_NOOP("ScriptRunner", "unknown kind %1 (%2 or a tab text)"),
+                        {quoted(args[0]), kindWords(language_)}));
   demo_.selectKind(static_cast<std::int32_t>(*kind));
   return print(Outcome::Ready);
 }
@@ -420,7 +449,7 @@ int ScriptRunner::add(Args args) {
 int ScriptRunner::fill(Args args) {
   std::string error;
   // The seed is drawn only for a line that names none, so that the status line names it.
-  const auto numbers = readFill(args, args.size() < 3 ? clockSeed() : 0, error);
+  const auto numbers = readFill(args, args.size() < 3 ? clockSeed() : 0, error, language_);
   if (!numbers) return fail(error);
   return print(demo_.fill(numbers->count, numbers->largest, numbers->seed));
 }
@@ -449,8 +478,9 @@ std::optional<int> ScriptRunner::changeFields(std::string_view command, Args arg
                                               std::uint32_t& position, std::uint32_t& delta) {
   const KindOffers offers = HeapDemo::offers(demo_.selectedKind());
   if (!(command == "increase" ? offers.increase : offers.decrease))
-    return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "%1 is not offered for %2"),
-                        {std::string(command), heapName(selectedKind())}));
+    return fail(
+        message(language_, QT_TRANSLATE_NOOP("ScriptRunner", "%1 is not offered for %2"),
+                {std::string(command), texts::CoreWords(language_).kindHeapName(selectedKind())}));
   const auto readPosition = HeapDemo::fieldValue(wordOr(args, 0));
   const auto readDelta = HeapDemo::fieldValue(wordOr(args, 1));
   // Not a script error: the window says so in its status bar and goes on.
@@ -477,9 +507,9 @@ int ScriptRunner::decrease(Args args) {
   if (!courseKind()) {
     // The selected element, by the delta field alone.
     if (args.size() > 1)
-      return fail(
-          message(QT_TRANSLATE_NOOP("ScriptRunner", "unexpected argument %1 for %2 (usage: %3)"),
-                  {quoted(args[1]), "decrease", "decrease [DELTA]"}));
+      return fail(message(
+          language_, QT_TRANSLATE_NOOP("ScriptRunner", "unexpected argument %1 for %2 (usage: %3)"),
+          {quoted(args[1]), "decrease", "decrease [DELTA]"}));
     const auto delta = HeapDemo::fieldValue(wordOr(args, 0));
     if (!delta) return print(demo_.invalidNumber());
     return print(demo_.decreaseSelected(*delta));
@@ -492,8 +522,8 @@ int ScriptRunner::decrease(Args args) {
 
 int ScriptRunner::select(Args args) {
   if (courseKind())
-    return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "%1 is not offered for %2"),
-                        {"select", heapName(selectedKind())}));
+    return fail(message(language_, QT_TRANSLATE_NOOP("ScriptRunner", "%1 is not offered for %2"),
+                        {"select", texts::CoreWords(language_).kindHeapName(selectedKind())}));
   const auto key = HeapDemo::fieldValue(args[0]);
   const auto nth = args.size() > 1 ? plainNumber(args[1]) : std::optional<std::uint32_t>(1);
   if (!key || !nth) return print(demo_.invalidNumber());
@@ -502,8 +532,8 @@ int ScriptRunner::select(Args args) {
 
 int ScriptRunner::remove(Args) {
   if (courseKind())
-    return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "%1 is not offered for %2"),
-                        {"delete", heapName(selectedKind())}));
+    return fail(message(language_, QT_TRANSLATE_NOOP("ScriptRunner", "%1 is not offered for %2"),
+                        {"delete", texts::CoreWords(language_).kindHeapName(selectedKind())}));
   return print(demo_.deleteSelected());
 }
 
@@ -514,8 +544,8 @@ int ScriptRunner::show(Args) {
 int ScriptRunner::array(Args) {
   const auto* heap = dynamic_cast<const ArrayHeap*>(demo_.selectedHeap());
   if (heap == nullptr)
-    return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "%1 has no key array"),
-                        {heapName(selectedKind())}));
+    return fail(message(language_, QT_TRANSLATE_NOOP("ScriptRunner", "%1 has no key array"),
+                        {texts::CoreWords(language_).kindHeapName(selectedKind())}));
   std::string text;
   for (std::uint32_t position = 1; position <= heap->size(); ++position) {
     if (position > 1) text += ' ';
@@ -527,6 +557,7 @@ int ScriptRunner::array(Args) {
 // A name with a NUL byte would reach the system cut at the NUL, naming another file.
 int ScriptRunner::refuseNul(std::string_view command, std::string_view file) {
   return fail(message(
+      language_,
       QT_TRANSLATE_NOOP("ScriptRunner",
                         "the file name %1 for %2 holds a NUL byte, which no file name may hold"),
       {quoted(file), std::string(command)}));
@@ -552,17 +583,19 @@ int ScriptRunner::render(Args args) {
     } else if (i + 1 == args.size()) {
       break;  // The file, named with two dashes as before.
     } else {
-      return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "unknown option %1 for %2 (usage: %3)"),
+      return fail(message(language_,
+                          QT_TRANSLATE_NOOP("ScriptRunner", "unknown option %1 for %2 (usage: %3)"),
                           {quoted(word), "render", std::string(kUsage)}));
     }
   }
   if (i >= args.size())
-    return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "missing argument for %1 (usage: %2)"),
+    return fail(message(language_,
+                        QT_TRANSLATE_NOOP("ScriptRunner", "missing argument for %1 (usage: %2)"),
                         {"render", std::string(kUsage)}));
   if (i + 1 < args.size()) {
-    return fail(
-        message(QT_TRANSLATE_NOOP("ScriptRunner", "unexpected argument %1 for %2 (usage: %3)"),
-                {quoted(args[i + 1]), "render", std::string(kUsage)}));
+    return fail(message(
+        language_, QT_TRANSLATE_NOOP("ScriptRunner", "unexpected argument %1 for %2 (usage: %3)"),
+        {quoted(args[i + 1]), "render", std::string(kUsage)}));
   }
   if (args[i].find('\0') != std::string_view::npos) return refuseNul("render", args[i]);
   if (!writePicture_) {
@@ -597,20 +630,20 @@ std::size_t elementCount(const HeapWalk& walk, HeapKind kind) {
 }
 
 // One line of the compact form, after its frame's line.
-std::string placeLine(const PlaceChange& change) {
+std::string placeLine(Language language, const PlaceChange& change) {
   const std::string key = std::to_string(change.key);
   switch (change.to) {
     case PlaceChange::To::Parent:
-      return message(QT_TRANSLATE_NOOP("ScriptRunner", "key %1: child of %2"),
+      return message(language, QT_TRANSLATE_NOOP("ScriptRunner", "key %1: child of %2"),
                      {key, std::to_string(change.parent)});
     case PlaceChange::To::Root:
-      return message(QT_TRANSLATE_NOOP("ScriptRunner", "key %1: a root"), {key});
+      return message(language, QT_TRANSLATE_NOOP("ScriptRunner", "key %1: a root"), {key});
     case PlaceChange::To::Removed:
-      return message(QT_TRANSLATE_NOOP("ScriptRunner", "key %1: removed"), {key});
+      return message(language, QT_TRANSLATE_NOOP("ScriptRunner", "key %1: removed"), {key});
     case PlaceChange::To::ChildrenToRoots:
-      return message(QT_TRANSLATE_NOOP("ScriptRunner", "children of %1: roots"), {key});
+      return message(language, QT_TRANSLATE_NOOP("ScriptRunner", "children of %1: roots"), {key});
     case PlaceChange::To::ChildrenSwapped:
-      return message(QT_TRANSLATE_NOOP("ScriptRunner", "children of %1: swapped"), {key});
+      return message(language, QT_TRANSLATE_NOOP("ScriptRunner", "children of %1: swapped"), {key});
   }
   return {};
 }
@@ -622,7 +655,8 @@ int ScriptRunner::steps(Args args) {
   if (!args.empty() && args[0].find('\0') != std::string_view::npos)
     return refuseNul("steps", args[0]);
   if (args.size() > 1 && args[1] != "--all")
-    return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "unknown option %1 for %2 (usage: %3)"),
+    return fail(message(language_,
+                        QT_TRANSLATE_NOOP("ScriptRunner", "unknown option %1 for %2 (usage: %3)"),
                         {quoted(args[1]), "steps", std::string(kUsage)}));
   if (!args.empty() && !writeHandout_) {
     skipped_.push_back(lineNumber_);
@@ -636,7 +670,8 @@ int ScriptRunner::steps(Args args) {
     // thousands of pages is no handout, and would take minutes to write.
     if (args.size() == 1 && trace.frameCount() > kMostHandoutPages) {
       return fail(
-          message(QT_TRANSLATE_NOOP("ScriptRunner",
+          message(language_,
+                  QT_TRANSLATE_NOOP("ScriptRunner",
                                     "the handout %1 would have %2 pages, more than %3; to write it "
                                     "anyway: steps %4 --all"),
                   {quoted(args[0]), std::to_string(trace.frameCount()),
@@ -665,10 +700,11 @@ int ScriptRunner::steps(Args args) {
       std::max(before, elementCount(trace.structure(), kind) + removed) > kFullTextElements;
   const auto* arrayHeap = dynamic_cast<const ArrayHeap*>(demo_.selectedHeap());
   PlaceChanges changes(arrayHeap != nullptr ? arrayHeap->arityOf() : 0);
+  const texts::StepSentences sentences(language_);
   for (std::size_t i = 0; i <= last; ++i) {
     trace.show(i);
     const std::string number = std::to_string(i) + "/" + std::to_string(last) + "\t";
-    const std::string sentence = "\t" + frameSentence(trace, i).toStdString();
+    const std::string sentence = "\t" + sentences.frameSentence(trace, i);
     if (!compact || i == 0 || i == last) {
       if (const int status = print(number + heapText(trace.structure(), kind) + sentence);
           status != kSuccess)
@@ -678,14 +714,16 @@ int ScriptRunner::steps(Args args) {
     if (const int status = print(number + std::string(kElided) + sentence); status != kSuccess)
       return status;
     for (const PlaceChange& change : changes.at(trace, i))
-      if (const int status = print("  " + placeLine(change)); status != kSuccess) return status;
+      if (const int status = print("  " + placeLine(language_, change)); status != kSuccess)
+        return status;
   }
   return kSuccess;
 }
 
 int ScriptRunner::print(Outcome outcome) {
   lastOutcome_ = outcome;
-  if (namesDetail(outcome)) return print(outcomeText(outcome, demo_.lastDetail()).toStdString());
+  if (namesDetail(outcome))
+    return print(texts::CoreWords(language_).outcomeText(outcome, demo_.lastDetail()));
   return print(outcomeTexts_[static_cast<std::size_t>(outcome)]);
 }
 
@@ -695,14 +733,15 @@ int ScriptRunner::print(std::string_view text) {
   // a terminal, or a reader that wants each line at once, gets every line as it comes.
   if (flushEachLine_) out_ << std::flush;
   if (!out_)
-    return fail(message(QT_TRANSLATE_NOOP("ScriptRunner", "cannot write the standard output")),
-                kWriteFailed);
+    return fail(
+        message(language_, QT_TRANSLATE_NOOP("ScriptRunner", "cannot write the standard output")),
+        kWriteFailed);
   return kSuccess;
 }
 
 int ScriptRunner::fail(const std::string& text, int status) {
   out_ << std::flush;
-  lastError_ = heapdemo::message(QT_TRANSLATE_NOOP("ScriptRunner", "line %1: %2"),
+  lastError_ = heapdemo::message(language_, QT_TRANSLATE_NOOP("ScriptRunner", "line %1: %2"),
                                  {std::to_string(lineNumber_), text});
   err_ << kProgram << ": " << lastError_ << '\n' << std::flush;
   return status;
@@ -716,12 +755,12 @@ std::string ScriptRunner::printable(std::string_view text) {
   return escapedText(text, false, std::string_view::npos);
 }
 
-std::optional<HeapKind> ScriptRunner::kindFromWord(std::string_view word) {
-  return heapdemo::kindFromWord(word);
+std::optional<HeapKind> ScriptRunner::kindFromWord(std::string_view word, Language language) {
+  return heapdemo::kindFromWord(word, language);
 }
 
-std::string ScriptRunner::kindWords() {
-  return heapdemo::kindWords();
+std::string ScriptRunner::kindWords(Language language) {
+  return heapdemo::kindWords(language);
 }
 
 bool ScriptRunner::isCommand(std::string_view name) {
@@ -731,9 +770,9 @@ bool ScriptRunner::isCommand(std::string_view name) {
 }
 
 // The text of --help in the current language; the kinds come from the kind table.
-std::string ScriptRunner::usage() {
-  const QString text = Translations::text(
-      "ScriptRunner",
+std::string ScriptRunner::usage(Language language) {
+  const std::string text = texts::translate(
+      language, kContext,
       QT_TRANSLATE_NOOP("ScriptRunner", R"(Usage: heapdemo-cli [OPTIONS] [--] [SCRIPT]
        heapdemo-cli compare [--time] [--tab KIND] SCRIPT
 
@@ -862,13 +901,9 @@ Options:
   --                     end the options: what follows is the script's name
 )"));
   // The kinds' words wrapped under the command's column, as the rest of the text is.
-  std::string words =
-      Translations::text("ScriptRunner", QT_TRANSLATE_NOOP("ScriptRunner", "%1 to %2"))
-          .arg(0)
-          .arg(heapKinds().size() - 1)
-          .toStdString();
+  std::string words = indexRange(language);
   // Columns count characters, not bytes: "от 0 до 7" is nine.
-  std::size_t column = 25 + static_cast<std::size_t>(QString::fromStdString(words).size());
+  std::size_t column = 25 + characterCount(words);
   for (const HeapKindInfo& info : heapKinds()) {
     const std::string word(info.word);
     if (column + 2 + word.size() > 82) {
@@ -879,11 +914,12 @@ Options:
       column += 2 + word.size();
     }
   }
-  return text
-      .arg(QString::fromStdString(words), outcomeText(Outcome::Ready),
-           outcomeText(Outcome::InvalidNumber), outcomeText(Outcome::KeyAdded),
-           outcomeText(Outcome::KeyNotFound), outcomeText(Outcome::NoKeySelected))
-      .toStdString();
+  const texts::CoreWords outcomes(language);
+  return texts::arg(
+      text,
+      {words, outcomes.outcomeText(Outcome::Ready), outcomes.outcomeText(Outcome::InvalidNumber),
+       outcomes.outcomeText(Outcome::KeyAdded), outcomes.outcomeText(Outcome::KeyNotFound),
+       outcomes.outcomeText(Outcome::NoKeySelected)});
 }
 
 }  // namespace heapdemo

@@ -1,4 +1,4 @@
-#include "cli/place_changes.h"
+#include "script/place_changes.h"
 
 namespace heapdemo {
 

@@ -7,8 +7,9 @@
 
 namespace heapdemo {
 
-// The heapdemo-cli script that rebuilds every tab's heap of demo from a fresh start: a
-// comment line "# heapdemo demonstration, saved <savedAt>", then for each kind in tab
+// The heapdemo-cli script that rebuilds every tab's heap of demo from a fresh start: the
+// version comment (scriptVersionComment), a comment line "# heapdemo demonstration, saved
+// <savedAt>", then for each kind in tab
 // order that has standing changes its tab line and one line per change (add, fill,
 // deletemin, increase, decrease, clear; undone changes are left out), and at the end the
 // tab line of the selected kind when one is selected. Replayed, it gives the same show on

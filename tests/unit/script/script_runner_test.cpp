@@ -2,6 +2,8 @@
 // HeapDemo, without picture or handout writers, and with what the run ended on.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
@@ -9,18 +11,35 @@
 #include <utility>
 #include <vector>
 
-#include "cli/script_runner.h"
-#include "cli_process.h"
 #include "demo/heap_demo.h"
 #include "heaps/heap_kind.h"
 #include "heaps/heap_text.h"
-#include "texts/translations.h"
+#include "script/script_runner.h"
 
 namespace heapdemo::testing {
 namespace {
 
 constexpr auto kDary = static_cast<std::int32_t>(HeapKind::Dary);
 constexpr auto kFibonacci = static_cast<std::int32_t>(HeapKind::Fibonacci);
+
+// A fresh directory, removed with what it holds at the end of the test.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string name = (std::filesystem::temp_directory_path() / "script-test-XXXXXX").string();
+    if (mkdtemp(name.data()) != nullptr) path_ = name;
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  ~ScratchDir() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 std::string textOf(HeapDemo& demo, std::int32_t kind) {
   const std::int32_t selected = demo.selectedKind();
@@ -30,8 +49,7 @@ std::string textOf(HeapDemo& demo, std::int32_t kind) {
   return text;
 }
 
-// A caller's demo and the runner's streams; no Translations instance, so the texts are
-// the English source texts.
+// A caller's demo and the runner's streams; the runners speak English, the source texts.
 class ReplayTest : public ::testing::Test {
  protected:
   int run(ScriptRunner& runner, const std::string& script) {
@@ -39,7 +57,7 @@ class ReplayTest : public ::testing::Test {
     return runner.run(in);
   }
   // A runner on demo without writers, as the window replays a script.
-  ScriptRunner replayer() { return ScriptRunner(demo, out, err, {}); }
+  ScriptRunner replayer() { return ScriptRunner(demo, out, err, Language::English, {}); }
 
   HeapDemo demo;
   std::ostringstream out;
@@ -114,7 +132,7 @@ TEST_F(ReplayTest, FileLinesWithoutWritersAreSkippedAndListed) {
   other.selectKind(0);
   std::ostringstream otherOut;
   ScriptRunner writing(
-      other, otherOut, err,
+      other, otherOut, err, Language::English,
       [&written](const std::filesystem::path& path, const PriorityHeap*, HeapKind, Key,
                  const PictureOptions&) {
         written.push_back(path.string());
@@ -147,9 +165,9 @@ class BadLineTest : public ReplayTest, public ::testing::WithParamInterface<BadL
 TEST_P(BadLineTest, EndsTheRunAndIsNamedWhileTheLinesBeforeStand) {
   const BadLineCase& c = GetParam();
   demo.selectKind(0);
-  ScriptRunner runner(demo, out, err, [](const std::filesystem::path& path, auto...) {
-    return "cannot write " + path.string();
-  });
+  ScriptRunner runner(
+      demo, out, err, Language::English,
+      [](const std::filesystem::path& path, auto...) { return "cannot write " + path.string(); });
   EXPECT_EQ(run(runner, c.script), c.status);
   EXPECT_EQ(runner.lastError(), c.error);
   EXPECT_EQ(err.str(), "heapdemo-cli: " + c.error + "\n");
@@ -170,19 +188,39 @@ INSTANTIATE_TEST_SUITE_P(
                                   Outcome::Ready, ScriptRunner::kBadInput},
                       BadLineCase{"PictureNotWritten", "add 6\nrender x.png\nadd 7\n",
                                   "line 2: cannot write x.png", "6", Outcome::KeyAdded,
-                                  ScriptRunner::kWriteFailed}),
+                                  ScriptRunner::kWriteFailed},
+                      // A later version's command is named as such; the lines before stand.
+                      BadLineCase{"CommandOfALaterVersion",
+                                  "# heapdemo script 3\nadd 1\nFrob 2\nadd 3\n",
+                                  "line 3: command \"Frob\" needs script version 3; this program "
+                                  "reads version 1",
+                                  "1", Outcome::KeyAdded, ScriptRunner::kBadInput},
+                      BadLineCase{"LaterVersionAfterAByteOrderMarkAndWithCrlf",
+                                  "\xEF\xBB\xBF# heapdemo  script\t12\r\nadd 1\r\nfrob\r\n",
+                                  "line 3: command \"frob\" needs script version 12; this "
+                                  "program reads version 1",
+                                  "1", Outcome::KeyAdded, ScriptRunner::kBadInput},
+                      // This version's own, or no version comment: the plain message.
+                      BadLineCase{"UnknownCommandOfThisVersion", "# heapdemo script 1\nfrob\n",
+                                  "line 2: unknown command \"frob\"", "", Outcome::Ready,
+                                  ScriptRunner::kBadInput},
+                      BadLineCase{"VersionCommentNotOnTheFirstLine",
+                                  "add 1\n# heapdemo script 3\nfrob\n",
+                                  "line 3: unknown command \"frob\"", "1", Outcome::KeyAdded,
+                                  ScriptRunner::kBadInput}),
     [](const auto& info) { return info.param.name; });
 
 // The window shows lastError() in its "Open script" dialog: in the Russian window the
 // script's messages are Russian too, the script's own words kept and escaped.
 TEST_F(ReplayTest, BadLinesAreNamedInTheWindowsLanguage) {
-  const Translations russian(Language::Russian);
   struct Case {
     std::string script;
     std::string error;
   };
   for (const Case& c : std::vector<Case>{
            {"add 1\nfrob\n", "строка 2: неизвестная команда \"frob\""},
+           {"# heapdemo script 2\nfrob\n",
+            "строка 2: команде \"frob\" нужна версия сценария 2; эта программа читает версию 1"},
            {"tab \x1b[2J\n",
             "строка 1: неизвестный вид кучи \"\\x1B[2J\" (от 0 до 7, binary, dary, "
             "binomial, fibonacci, lazy-fibonacci, pairing, skew, leftist или "
@@ -199,7 +237,7 @@ TEST_F(ReplayTest, BadLinesAreNamedInTheWindowsLanguage) {
     HeapDemo fresh;
     fresh.selectKind(0);
     std::ostringstream ignored;
-    ScriptRunner runner(fresh, ignored, ignored, {});
+    ScriptRunner runner(fresh, ignored, ignored, Language::Russian, {});
     std::istringstream in(c.script);
     EXPECT_EQ(runner.run(in), ScriptRunner::kBadInput) << c.error;
     EXPECT_EQ(runner.lastError(), c.error);
@@ -224,7 +262,7 @@ TEST_P(RenderWordsTest, HandTheWriterTheFileAndTheOptions) {
   const RenderWordsCase& c = GetParam();
   demo.selectKind(0);
   std::vector<std::pair<std::string, PictureOptions>> written;
-  ScriptRunner runner(demo, out, err,
+  ScriptRunner runner(demo, out, err, Language::English,
                       [&written](const std::filesystem::path& path, const PriorityHeap*, HeapKind,
                                  Key, const PictureOptions& options) {
                         written.emplace_back(path.string(), options);
@@ -287,6 +325,17 @@ TEST_F(ReplayTest, LastOutcomeIsThatOfTheLatestStatusLine) {
     EXPECT_EQ(runner.runLine(line), ScriptRunner::kSuccess) << line;
     EXPECT_EQ(runner.lastOutcome(), outcome) << line;
   }
+}
+
+// A later version's comment refuses only what this program does not know: a script whose
+// commands are all known runs as it would without the comment.
+TEST_F(ReplayTest, LaterVersionRunsTheCommandsThisVersionKnows) {
+  demo.selectKind(0);
+  ScriptRunner runner = replayer();
+  EXPECT_EQ(run(runner, "# heapdemo script 7\nadd 2 1\nshow\n"), ScriptRunner::kSuccess)
+      << err.str();
+  EXPECT_EQ(out.str(), "Key added\nKey added\n1 (2)\n");
+  EXPECT_EQ(err.str(), "");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // Checked against the heap itself at every frame, on heaps small enough to be copied at
 // every step: every change named holds at the frame, and for the node kinds no element
 // changes its parent unnamed.
-#include "cli/place_changes.h"
+#include "script/place_changes.h"
 
 #include <gtest/gtest.h>
 

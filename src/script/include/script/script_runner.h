@@ -16,7 +16,8 @@
 #include "demo/heap_demo.h"
 #include "heaps/heap_kind.h"
 #include "heaps/priority_heap.h"
-#include "render/picture_options.h"
+#include "picture/picture_options.h"
+#include "texts/language.h"
 
 namespace heapdemo {
 
@@ -32,10 +33,12 @@ using HandoutWriter =
     std::function<std::string(const std::filesystem::path& path, OperationTrace& trace)>;
 
 // Runs script lines against one HeapDemo, each command acting like the window's control
-// of the same purpose and printing what the status bar would show. The first bad line
-// ends the script: a message naming its number goes to err. Without a picture writer the
-// lines that write a picture file are skipped, and likewise the handout lines without a
-// handout writer, so the window can replay a script without writing anything.
+// of the same purpose and printing what the status bar would show, in the language it was
+// made with. The first bad line ends the script: a message naming its number goes to err.
+// A command this program does not know, in a script whose first line names a later version
+// of the format (script_version.h), is refused with a message naming that version. Without a
+// picture writer the lines that write a picture file are skipped, and likewise the handout lines
+// without a handout writer, so the window can replay a script without writing anything.
 class ScriptRunner {
  public:
   // The blank-separated words of one line.
@@ -58,12 +61,12 @@ class ScriptRunner {
 
   // Runs the lines against a HeapDemo of its own; the Binary tab is selected, as in a
   // newly shown window.
-  ScriptRunner(std::ostream& out, std::ostream& err, PictureWriter writePicture,
+  ScriptRunner(std::ostream& out, std::ostream& err, Language language, PictureWriter writePicture,
                HandoutWriter writeHandout = {});
   // Runs the lines against demo, which must outlive the runner; its selected tab is left as
   // it is. Lines that need a heap while none is selected are bad lines.
-  ScriptRunner(HeapDemo& demo, std::ostream& out, std::ostream& err, PictureWriter writePicture,
-               HandoutWriter writeHandout = {});
+  ScriptRunner(HeapDemo& demo, std::ostream& out, std::ostream& err, Language language,
+               PictureWriter writePicture, HandoutWriter writeHandout = {});
 
   // Runs the lines of in until its end or the first bad line, writing prompt to out before
   // each line when it is not empty. Returns kSuccess, kWriteFailed or kBadInput. O(lines).
@@ -83,7 +86,7 @@ class ScriptRunner {
   // order, 1-based.
   const std::vector<std::size_t>& skippedLines() const { return skipped_; }
   // The message of the latest bad line as err shows it, without the program's name, in the
-  // current language; "" when there was none. run() forgets it when it starts.
+  // runner's language; "" when there was none. run() forgets it when it starts.
   std::string lastError() const { return lastError_; }
   // What the latest status line printed reported; Ready before the first.
   Outcome lastOutcome() const { return lastOutcome_; }
@@ -95,19 +98,20 @@ class ScriptRunner {
 
   // The numbers of "fill N [MAX [SEED]]": plain digits within their bounds, MAX 99 and SEED
   // the given one when missing; none when a word is out of bounds, with the message naming
-  // it in error. O(words).
+  // it in error, in language. O(words).
   struct FillNumbers {
     std::uint32_t count = 0;
     Key largest = 0;
     std::uint32_t seed = 0;
   };
   static std::optional<FillNumbers> readFill(std::span<const std::string_view> args,
-                                             std::uint32_t seed, std::string& error);
+                                             std::uint32_t seed, std::string& error,
+                                             Language language);
   // The seed of a fill that names none: the clock's ticks folded to 32 bits, so that fills a
   // moment apart differ.
   static std::uint32_t clockSeed();
-  // The text of --help in the current language.
-  static std::string usage();
+  // The text of --help in language.
+  static std::string usage(Language language);
 
   // A word from a script fit for a one-line message, in double quotes: control bytes,
   // quotes, backslashes and bytes that are not UTF-8 shown as \xNN, a long word cut short.
@@ -118,17 +122,19 @@ class ScriptRunner {
   // unquoted, such as a file name inside a writer's message. O(text).
   static std::string printable(std::string_view text);
   // A kind as the tab command reads it: its index, its word (any case), its alias or its
-  // tab text in the current language; none for anything else. O(kinds).
-  static std::optional<HeapKind> kindFromWord(std::string_view word);
-  // The kinds' words as messages list them: "0 to 7, binary, dary, ...". O(kinds).
-  static std::string kindWords();
+  // tab text in language; none for anything else. O(kinds).
+  static std::optional<HeapKind> kindFromWord(std::string_view word, Language language);
+  // The kinds' words as messages list them, in language: "0 to 7, binary, dary, ...".
+  // O(kinds).
+  static std::string kindWords(Language language);
   // Whether name (in lower case) is one of the commands a script may hold. O(commands).
   static bool isCommand(std::string_view name);
 
  private:
   // The demo is owned when external is null.
   ScriptRunner(std::unique_ptr<HeapDemo> owned, HeapDemo* external, std::ostream& out,
-               std::ostream& err, PictureWriter writePicture, HandoutWriter writeHandout);
+               std::ostream& err, Language language, PictureWriter writePicture,
+               HandoutWriter writeHandout);
 
   // The words after the command word.
   using Args = std::span<const std::string_view>;
@@ -187,6 +193,7 @@ class ScriptRunner {
   HeapDemo& demo_;
   std::ostream& out_;
   std::ostream& err_;
+  Language language_;
   PictureWriter writePicture_;
   HandoutWriter writeHandout_;
   // The outcomes' texts in the current language, made once.
@@ -198,6 +205,8 @@ class ScriptRunner {
   std::vector<std::size_t> skipped_;
   std::string lastError_;
   Outcome lastOutcome_ = Outcome::Ready;
+  // The version the script's first line names, when it is a version comment.
+  std::optional<std::uint32_t> declaredVersion_;
 };
 
 }  // namespace heapdemo

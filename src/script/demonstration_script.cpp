@@ -1,13 +1,14 @@
-#include "cli/demonstration_script.h"
+#include "script/demonstration_script.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
-#include "cli/script_runner.h"
 #include "demo/heap_change.h"
 #include "heaps/heap_kind.h"
+#include "script/script_runner.h"
+#include "script/script_version.h"
 
 namespace heapdemo {
 
@@ -81,7 +82,8 @@ std::string oneLine(std::string_view text) {
 }  // namespace
 
 std::string demonstrationScript(const HeapDemo& demo, std::string_view savedAt) {
-  std::string script = "# heapdemo demonstration, saved " + oneLine(savedAt) + '\n';
+  std::string script =
+      scriptVersionComment() + "\n# heapdemo demonstration, saved " + oneLine(savedAt) + '\n';
   for (const HeapKindInfo& info : heapKinds()) {
     const std::span<const HeapChange> changes = demo.history(info.index()).standing();
     if (changes.empty()) continue;
