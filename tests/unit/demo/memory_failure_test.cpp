@@ -105,9 +105,17 @@ TEST_P(MemoryFailureTest, StepsThatCannotBeMadeNowAreMadeLater) {
     demo->deleteMinKey();
   }
   const std::string before = heapText(*bounded.selectedHeap(), kind);
-  allocationsLeft = 10;
-  EXPECT_THROW(bounded.lastOperation(bounded.selectedKind()), std::bad_alloc);
+  // The first allocation fails: rebuilding the steps needs at least one. The failure is
+  // caught here, before the assertion, which allocates too.
+  bool threw = false;
+  allocationsLeft = 0;
+  try {
+    bounded.lastOperation(bounded.selectedKind());
+  } catch (const std::bad_alloc&) {
+    threw = true;
+  }
   allocationsLeft = -1;
+  EXPECT_TRUE(threw);
   EXPECT_EQ(heapText(*bounded.selectedHeap(), kind), before);
   EXPECT_EQ(bounded.lastOperation(bounded.selectedKind())->steps.size(),
             whole.lastOperation(whole.selectedKind())->steps.size());
