@@ -32,11 +32,12 @@ Key ArrayHeap::extractMin() {
 }
 
 Key ArrayHeap::findMin() const {
-  if (observer_ != nullptr) [[unlikely]] {
-    observer_->step(count > 0 ? HeapStep{StepKind::ArrayMin, 1, 0, keys[1]}
-                              : HeapStep{StepKind::Empty});
-  }
-  return count > 0 ? keys[1] : 0;
+  return withSteps(observer_, [&](auto sink) -> Key {
+    sink.report([&] {
+      return count > 0 ? HeapStep{StepKind::ArrayMin, 1, 0, keys[1]} : HeapStep{StepKind::Empty};
+    });
+    return count > 0 ? keys[1] : 0;
+  });
 }
 
 NodeRef ArrayHeap::root() const {
@@ -62,23 +63,11 @@ Key ArrayHeap::keyAt(NodeRef x) const {
 }
 
 Key ArrayHeap::increaseKey(std::uint32_t position, std::uint32_t delta) {
-  if (observer_ != nullptr) [[unlikely]]
-    return increaseReported(position, delta);
-  return increaseWith(position, delta, Silent{});
+  return withSteps(observer_, [&](auto sink) { return increaseWith(position, delta, sink); });
 }
 
 Key ArrayHeap::decreaseKey(std::uint32_t position, std::uint32_t delta) {
-  if (observer_ != nullptr) [[unlikely]]
-    return decreaseReported(position, delta);
-  return decreaseWith(position, delta, Silent{});
-}
-
-Key ArrayHeap::increaseReported(std::uint32_t position, std::uint32_t delta) {
-  return increaseWith(position, delta, Reporting{observer_});
-}
-
-Key ArrayHeap::decreaseReported(std::uint32_t position, std::uint32_t delta) {
-  return decreaseWith(position, delta, Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) { return decreaseWith(position, delta, sink); });
 }
 
 template <class Sink>

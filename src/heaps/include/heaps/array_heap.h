@@ -83,9 +83,6 @@ class ArrayHeap : public PriorityHeap {
   Key increaseWith(std::uint32_t position, std::uint32_t delta, Sink sink);
   template <class Sink>
   Key decreaseWith(std::uint32_t position, std::uint32_t delta, Sink sink);
-  // With their steps reported; out of line, so that the operations stay as small as before.
-  [[gnu::noinline]] Key increaseReported(std::uint32_t position, std::uint32_t delta);
-  [[gnu::noinline]] Key decreaseReported(std::uint32_t position, std::uint32_t delta);
   // The sifts for the arity D when it is fixed at compile time (2, 3), or read from arity
   // when D is 0: the same steps, the fixed ones only spare the division by the arity.
   template <std::uint32_t D, class Sink>
