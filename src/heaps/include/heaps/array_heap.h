@@ -11,8 +11,7 @@ namespace heapdemo {
 class HeapChecker;
 
 // A tree of arity d stored level by level in a 1-based key array; word 0 is never an
-// element. The children of p are d(p-1)+2 .. dp+1; they form the ring first, last,
-// last-1, ..., first+1, so the walk shows the highest position leftmost.
+// element. Positions and the ring of children as DaryLayout gives them.
 class ArrayHeap : public PriorityHeap {
  public:
   // remove(root()): the least key, 0 on an empty heap. O(d log_d n).
@@ -60,7 +59,6 @@ class ArrayHeap : public PriorityHeap {
     if constexpr (Sink::kOn)
       sink.report([&] { return HeapStep{StepKind::Grow, 0, 0, 0, 0, old, capacity}; });
   }
-  std::uint32_t parentOf(std::uint32_t position) const;
   // Holds the key at position aside and moves the hole up past every strictly greater
   // parent. O(log_d n).
   template <class Sink>
