@@ -28,7 +28,7 @@ enum class Work : std::uint8_t { None, Comparison, Move, Link, Cut, Rebuild };
 // tree below another are links; a cut and a cascading cut are cuts; a rebuilt degree table
 // is a rebuild. A scan for the least root (LeastRoot) counts none here: it counts one
 // comparison for every root after the first, see scanComparisons(). O(1).
-constexpr Work workOf(StepKind kind) {
+[[gnu::always_inline]] constexpr Work workOf(StepKind kind) {
   switch (kind) {
     case StepKind::CompareParent:
     case StepKind::CompareChildren:
@@ -61,7 +61,7 @@ constexpr std::uint64_t scanComparisons(std::int64_t rootsScanned) {
 }
 
 // Adds one unit of work to counts. O(1).
-constexpr void addWork(WorkCounts& counts, Work work) {
+[[gnu::always_inline]] constexpr void addWork(WorkCounts& counts, Work work) {
   switch (work) {
     case Work::Comparison:
       ++counts.comparisons;
@@ -84,7 +84,7 @@ constexpr void addWork(WorkCounts& counts, Work work) {
 }
 
 // Adds the work of one step to counts, a scan's comparisons included. O(1).
-constexpr void addWork(WorkCounts& counts, const HeapStep& step) {
+[[gnu::always_inline]] constexpr void addWork(WorkCounts& counts, const HeapStep& step) {
   if (step.kind == StepKind::LeastRoot) {
     counts.comparisons += scanComparisons(step.b);
     return;
