@@ -142,9 +142,10 @@ std::optional<ComparisonScript::Reading> ComparisonScript::read(std::string_view
 
   HeapKind current = HeapKind::Binary;
   std::optional<std::uint32_t> version;
+  ScriptRunner::Words words;
   const bool read = forEachLine(text, error, [&](std::size_t number, std::string_view line) {
     if (number == 1) version = scriptVersionOf(line);
-    const ScriptRunner::Words words = ScriptRunner::splitWords(line);
+    ScriptRunner::splitWords(line, words);
     if (words.empty() || words.front().front() == '#') return true;
     const std::string command = ScriptRunner::lowerAscii(words.front());
     if (command == "tab") {
