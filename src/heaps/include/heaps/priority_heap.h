@@ -66,8 +66,8 @@ class PriorityHeap : public HeapWalk {
   virtual Key findMin() const = 0;
 
   // From now on every operation reports its elementary steps to observer, in order; null
-  // stops it. The heap does not own the observer. Without one an operation costs what it
-  // cost before steps existed.
+  // stops it. The heap does not own the observer. Without an observer or a tally an
+  // operation costs what it cost before steps existed.
   void setObserver(HeapObserver* observer) { observer_.observer = observer; }
   HeapObserver* observer() const { return observer_.observer; }
   // From now on every operation adds the work of its steps to *tally, by the rule of
