@@ -142,16 +142,21 @@ std::optional<ComparisonScript::Reading> ComparisonScript::read(std::string_view
 
   HeapKind current = HeapKind::Binary;
   std::optional<std::uint32_t> version;
+  ScriptRunner::Words words;
   const bool read = forEachLine(text, error, [&](std::size_t number, std::string_view line) {
     if (number == 1) version = scriptVersionOf(line);
-    const ScriptRunner::Words words = ScriptRunner::splitWords(line);
+    ScriptRunner::splitWords(line, words);
     if (words.empty() || words.front().front() == '#') return true;
     const std::string command = ScriptRunner::lowerAscii(words.front());
     if (command == "tab") {
       current = *ScriptRunner::kindFromWord(words[1], Translations::textLanguage());
       return true;
     }
-    if (!ScriptRunner::isCommand(command)) {
+    // The compared commands first: a long script is mostly these, and the search through
+    // every command is then left for the rest.
+    const bool compared = command == "add" || command == "deletemin" || command == "fill" ||
+                          command == "findmin" || command == "clear";
+    if (!compared && !ScriptRunner::isCommand(command)) {
       // As the script would be refused when run.
       if (version && *version > kScriptVersion) {
         error = lineError(number, laterVersionMessage(Translations::textLanguage(),
@@ -190,6 +195,15 @@ std::optional<ComparisonScript::Reading> ComparisonScript::read(std::string_view
       error = lineError(number, problem);
       return false;
     }
+    ++reading.comparedLines;
+    // A long run of adds, the way a class fills a heap, becomes one list of keys rather
+    // than one allocation an add: the kinds insert the keys in the same order either way.
+    if (operation->kind == ComparedOperation::Kind::Add && !reading.operations.empty() &&
+        reading.operations.back().kind == ComparedOperation::Kind::Add) {
+      std::vector<Key>& keys = reading.operations.back().keys;
+      keys.insert(keys.end(), operation->keys.begin(), operation->keys.end());
+      return true;
+    }
     reading.operations.push_back(std::move(*operation));
     return true;
   });
@@ -205,9 +219,8 @@ std::string ComparisonScript::skippedLine(const Reading& reading) {
                  "ComparisonScript",
                  "lines compared from tab %1: %2; left out: %3 of other tabs, %4 that not every "
                  "kind runs"),
-             {std::string(heapKindInfo(reading.tab).word),
-              std::to_string(reading.operations.size()), std::to_string(reading.otherTabLines),
-              std::to_string(reading.notEveryKindLines)}) +
+             {std::string(heapKindInfo(reading.tab).word), std::to_string(reading.comparedLines),
+              std::to_string(reading.otherTabLines), std::to_string(reading.notEveryKindLines)}) +
          '\n';
 }
 

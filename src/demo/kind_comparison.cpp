@@ -44,13 +44,12 @@ std::vector<ComparedOperation> comparedOperations(std::span<const HeapChange> ch
 KindComparison::KindComparison(std::vector<ComparedOperation> operations)
     : operations(std::move(operations)) {}
 
-void KindComparison::apply(const HeapKindInfo& info, StepTally* tally,
-                           std::vector<Key>* answers) const {
+void KindComparison::apply(const HeapKindInfo& info, WorkCounts& tally,
+                           std::vector<Key>& answers) const {
   std::unique_ptr<PriorityHeap> heap;
   const auto fresh = [&] {
-    if (heap) heap->setObserver(nullptr);
     heap = info.make();
-    if (tally != nullptr) heap->setObserver(tally);
+    heap->setTally(&tally);
   };
   fresh();
   for (const ComparedOperation& operation : operations) {
@@ -66,8 +65,7 @@ void KindComparison::apply(const HeapKindInfo& info, StepTally* tally,
       case ComparedOperation::Kind::FindMin:
       case ComparedOperation::Kind::DeleteMin: {
         const bool find = operation.kind == ComparedOperation::Kind::FindMin;
-        const Key key = find ? heap->findMin() : heap->extractMin();
-        if (answers != nullptr) answers->push_back(key);
+        answers.push_back(find ? heap->findMin() : heap->extractMin());
         break;
       }
       case ComparedOperation::Kind::Clear:
@@ -76,22 +74,20 @@ void KindComparison::apply(const HeapKindInfo& info, StepTally* tally,
         break;
     }
   }
-  heap->setObserver(nullptr);
+  heap->setTally(nullptr);
 }
 
 void KindComparison::run(bool timed) {
   results_.clear();
   for (const HeapKindInfo& info : heapKinds()) {
     KindResult result{info.kind, {}, {}, std::nullopt};
-    StepTally tally;
-    apply(info, &tally, &result.answers);
-    result.work = tally.counts();
-    if (timed) {
-      const auto start = std::chrono::steady_clock::now();
-      apply(info, nullptr, nullptr);
+    // One run that counts as it goes: timing a second, silent run would cost the whole
+    // comparison twice the kinds' own time.
+    const auto start = std::chrono::steady_clock::now();
+    apply(info, result.work, result.answers);
+    if (timed)
       result.time = std::chrono::duration_cast<std::chrono::nanoseconds>(
           std::chrono::steady_clock::now() - start);
-    }
     results_.push_back(std::move(result));
   }
 }

@@ -153,14 +153,6 @@ const Pseudocode& pseudocodeOf(Algorithm algorithm) {
   return dary_pseudocode::kFindMin;
 }
 
-bool isComparison(const TraceFrame& f) {
-  if (f.moment == Moment::CompareRoots) return true;
-  if (f.moment != Moment::Step) return false;
-  const StepKind k = f.step.kind;
-  return k == StepKind::CompareParent || k == StepKind::CompareChildren ||
-         k == StepKind::CompareHeld || k == StepKind::CompareKeys;
-}
-
 }  // namespace
 
 OperationTrace::OperationTrace(const PriorityHeap& heap, HeapKind kind,
@@ -463,31 +455,10 @@ void OperationTrace::markFrame(TraceFrame& f) const {
 }
 
 void OperationTrace::count(TraceFrame& f) {
-  if (isComparison(f)) ++running.comparisons;
-  if (f.moment == Moment::Step) {
-    switch (f.step.kind) {
-      case StepKind::Move:
-      case StepKind::Place:
-      case StepKind::ChildToRoot:
-      case StepKind::SwapChildren:
-        ++running.moves;
-        break;
-      case StepKind::Link:
-      case StepKind::LinkAt:
-      case StepKind::LinkUnder:
-        ++running.links;
-        break;
-      case StepKind::Cut:
-      case StepKind::CascadeCut:
-        ++running.cuts;
-        break;
-      case StepKind::TableRebuilt:
-        ++running.rebuilds;
-        break;
-      default:
-        break;
-    }
-  }
+  // By the one rule; a scan's comparisons are frames of their own, one comparison each, so
+  // that its LeastRoot step, which counts none by workOf(), adds them up frame by frame.
+  if (f.moment == Moment::CompareRoots) addWork(running, Work::Comparison);
+  if (f.moment == Moment::Step) addWork(running, workOf(f.step.kind));
   f.counters = running;
 }
 

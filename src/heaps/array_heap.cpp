@@ -226,8 +226,10 @@ ArrayHeap::Child ArrayHeap::leastChild(std::uint32_t parent, std::uint32_t n, Si
 }
 
 template void ArrayHeap::siftUp(std::uint32_t, Silent);
+template void ArrayHeap::siftUp(std::uint32_t, Tallying);
 template void ArrayHeap::siftUp(std::uint32_t, Reporting);
 template void ArrayHeap::siftDown(std::uint32_t, Silent);
+template void ArrayHeap::siftDown(std::uint32_t, Tallying);
 template void ArrayHeap::siftDown(std::uint32_t, Reporting);
 
 }  // namespace heapdemo

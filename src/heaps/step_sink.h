@@ -1,43 +1,63 @@
 #pragma once
 
 #include "heaps/heap_step.h"
+#include "heaps/step_target.h"
+#include "heaps/work_counts.h"
 
 namespace heapdemo {
 
 // Where an engine's algorithm sends its steps. Each algorithm is written once, as a template
-// on the sink, and instantiated twice: with Silent, whose report() is compiled away together
-// with the work of describing the step, and with Reporting, which hands every step to the
-// observer. The public operation picks the sink once, through withSteps(), so a heap without
-// an observer runs exactly the code it ran before steps existed.
+// on the sink, and instantiated three times: with Silent, whose report() is compiled away
+// together with the work of describing the step; with Tallying, which only adds up the
+// work of each step, inline, so that the description shrinks to its kind (and a scan's
+// number of roots); and with Reporting, which hands every step to the observer (and adds
+// its work to the tally when there is one). The public operation picks the sink once,
+// through withSteps(), so a heap without an observer or a tally runs exactly the code it
+// ran before steps existed.
 struct Silent {
   static constexpr bool kOn = false;
   template <class Describe>
   void report(Describe&&) const {}
 };
 
-struct Reporting {
+struct Tallying {
   static constexpr bool kOn = true;
-  HeapObserver* observer;
+  WorkCounts* tally;
   template <class Describe>
-  void report(Describe&& describe) const {
-    observer->step(describe());
+  [[gnu::always_inline]] void report(Describe&& describe) const {
+    addWork(*tally, describe());
   }
 };
 
-// The reporting run of an operation, out of line so that the silent one, inlined into the
-// public operation, stays as small as it was without steps. O(the operation).
+struct Reporting {
+  static constexpr bool kOn = true;
+  HeapObserver* observer;
+  WorkCounts* tally;
+  template <class Describe>
+  void report(Describe&& describe) const {
+    const HeapStep step = describe();
+    if (tally != nullptr) addWork(*tally, step);
+    observer->step(step);
+  }
+};
+
+// The reporting or tallying run of an operation, out of line so that the silent one,
+// inlined into the public operation, stays as small as it was without steps.
+// O(the operation).
 template <class Operation>
-[[gnu::noinline]] auto runReporting(HeapObserver* observer, Operation& operation) {
-  return operation(Reporting{observer});
+[[gnu::noinline]] auto runWatched(const StepTarget& target, Operation& operation) {
+  if (target.observer != nullptr) return operation(Reporting{target.observer, target.tally});
+  return operation(Tallying{target.tally});
 }
 
-// Runs operation(sink) with the sink that observer asks for: Silent when it is null,
-// Reporting otherwise; answers what the operation answers. operation is a generic lambda
-// over the sink, e.g. [&](auto sink) { return insertWith(key, sink); }. O(the operation).
+// Runs operation(sink) with the sink that target asks for: Reporting when it names an
+// observer, Tallying when it names only a tally, Silent otherwise; answers what the
+// operation answers. operation is a generic lambda over the sink, e.g.
+// [&](auto sink) { return insertWith(key, sink); }. O(the operation).
 template <class Operation>
-[[gnu::always_inline]] inline auto withSteps(HeapObserver* observer, Operation&& operation) {
-  if (observer != nullptr) [[unlikely]]
-    return runReporting(observer, operation);
+[[gnu::always_inline]] inline auto withSteps(const StepTarget& target, Operation&& operation) {
+  if (target.observer != nullptr || target.tally != nullptr) [[unlikely]]
+    return runWatched(target, operation);
   return operation(Silent{});
 }
 

@@ -298,6 +298,10 @@ ScriptRunner::Words ScriptRunner::splitWords(std::string_view line) {
   return words;
 }
 
+void ScriptRunner::splitWords(std::string_view line, Words& words) {
+  wordsOf(line, words);
+}
+
 int ScriptRunner::run(std::istream& in, std::string_view prompt) {
   lastError_.clear();
   std::string line;

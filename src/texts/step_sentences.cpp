@@ -397,7 +397,7 @@ std::string StepSentences::frameSentence(const OperationTrace& trace, std::size_
   return nodeSentence(trace, f);
 }
 
-std::string StepSentences::countersText(const StepCounters& c) const {
+std::string StepSentences::countersText(const WorkCounts& c) const {
   return steps(
              QT_TRANSLATE_NOOP("Steps", "comparisons %1 · moves %2 · links %3 · table rebuilds %4"))
       .arg(number(c.comparisons), number(c.moves), number(c.links), number(c.rebuilds));

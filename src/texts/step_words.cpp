@@ -28,7 +28,7 @@ QString frameSentence(const OperationTrace& trace, std::size_t i) {
   return qt(words().frameSentence(trace, i));
 }
 
-QString countersText(const StepCounters& counters) {
+QString countersText(const WorkCounts& counters) {
   return qt(words().countersText(counters));
 }
 

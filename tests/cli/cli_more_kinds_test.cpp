@@ -97,6 +97,30 @@ TEST(CliMoreKinds, CompareRunsEveryKindAndPrintsItsTable) {
   EXPECT_EQ(piped.out.find("time ms"), std::string::npos);
 }
 
+// The whole table of a small script, runs of single adds among lists and a line not every
+// kind runs: the counts follow the steps window's rule (on the array tabs every sift ends
+// with the held key written into the hole, one move: 7 inserts and a delete-min, 8 of the
+// binary tab's 15 moves), and the add lines run together still count one line each.
+TEST(CliMoreKinds, CompareCountsAsTheStepsWindow) {
+  const CliResult r =
+      runCli({"compare", "-", "--lang", "en"},
+             "tab binary\nadd 5\nadd 7\nadd 9\nadd 3\nshow\nadd 8,1\ndeletemin\nadd 2\nfindmin\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "kind              comparisons        moves        links         cuts  answers\n"
+            "binary                     15           15            0            0  1 2\n"
+            "dary                       12           14            0            0  1 2\n"
+            "binomial                    2            0            5            0  1 2\n"
+            "fibonacci                   2            1            5            0  1 2\n"
+            "lazy-fibonacci             10            0            3            0  1 2\n"
+            "pairing                     6            0            6            0  1 2\n"
+            "skew                        6            6            6            0  1 2\n"
+            "leftist                     6            4            6            0  1 2\n"
+            "every kind gave the same answers (2)\n"
+            "lines compared from tab binary: 8; left out: 0 of other tabs, 1 that not every kind "
+            "runs\n");
+}
+
 TEST(CliMoreKinds, CompareRefusesOtherLinesAndOptions) {
   struct Bad {
     std::vector<std::string> args;

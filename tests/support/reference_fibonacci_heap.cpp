@@ -120,13 +120,13 @@ std::int32_t ReferenceFibonacciHeap::linkAt(const RootRef& a, const RootRef& b, 
 }
 
 Key ReferenceFibonacciHeap::insert(Key key) {
-  if (observer_ != nullptr) [[unlikely]]
+  if (observer() != nullptr) [[unlikely]]
     return insertReported(key);
   return insertWith(key, Silent{});
 }
 
 Key ReferenceFibonacciHeap::insertReported(Key key) {
-  return insertWith(key, Reporting{observer_});
+  return insertWith(key, Reporting{observer()});
 }
 
 template <class Sink>
@@ -185,12 +185,12 @@ ReferenceFibonacciHeap::LeastRoot ReferenceFibonacciHeap::firstLeastRoot() const
 
 Key ReferenceFibonacciHeap::findMin() const {
   if (anchor() == nullptr) {
-    if (observer_ != nullptr) observer_->step({StepKind::Empty});
+    if (observer() != nullptr) observer()->step({StepKind::Empty});
     return 0;
   }
-  if (observer_ != nullptr) {
+  if (observer() != nullptr) {
     const LeastRoot least = firstLeastRoot<true>();
-    observer_->step(
+    observer()->step(
         {StepKind::LeastRoot, ref(least.node), 0, least.node->key, 0, least.position, rootCount()});
     return least.node->key;
   }
@@ -216,13 +216,13 @@ void ReferenceFibonacciHeap::dropRoot(HeapNode* m, HeapNode* predecessor) {
 }
 
 Key ReferenceFibonacciHeap::extractMin() {
-  if (observer_ != nullptr) [[unlikely]]
+  if (observer() != nullptr) [[unlikely]]
     return extractReported();
   return extractWith(Silent{});
 }
 
 Key ReferenceFibonacciHeap::extractReported() {
-  return extractWith(Reporting{observer_});
+  return extractWith(Reporting{observer()});
 }
 
 template <class Sink>

@@ -90,11 +90,13 @@ TEST(KindComparison, WorkIsCountedFromTheSteps) {
   EXPECT_EQ(resultOf(comparison, HeapKind::Binary).work, first);
 }
 
-// The comparison counts a scan for the least root from the number of roots its step names;
-// the step-through counts one frame per root it compares. Both must agree on every
-// operation of random sequences.
-TEST(KindComparison, ScansCountAsManyComparisonsAsTheStepThroughShows) {
-  for (const HeapKind kind : {HeapKind::Binomial, HeapKind::Fibonacci}) {
+// The comparison and the steps window count by one rule: a tally of an operation's steps
+// equals the counters of its step-through's last frame, on every kind and every counter
+// (a scan for the least root counts from the number of roots its step names, the
+// step-through one frame per root it compares), over random sequences.
+TEST(KindComparison, CountsAsTheStepThroughShows) {
+  for (const HeapKindInfo& info : heapKinds()) {
+    const HeapKind kind = info.kind;
     HeapDemo demo;
     demo.selectKind(static_cast<std::int32_t>(kind));
     std::mt19937 rng(20261225u);
@@ -112,11 +114,30 @@ TEST(KindComparison, ScansCountAsManyComparisonsAsTheStepThroughShows) {
       StepTally tally;
       for (const HeapStep& step : record->steps) tally.step(step);
       const OperationTrace trace(*demo.selectedHeap(), kind, *record);
-      ASSERT_EQ(tally.counts().comparisons,
-                trace.frame(trace.frameCount() - 1).counters.comparisons)
-          << "operation " << i << " of kind " << static_cast<int>(kind);
+      ASSERT_EQ(tally.counts(), trace.frame(trace.frameCount() - 1).counters)
+          << "operation " << i << " of " << info.word;
     }
   }
+}
+
+// Adding 3 to {5, 7, 9} on the binary tab: the steps window shows two keys moved down and
+// the held 3 written at the root, three moves; the comparison counts the same.
+TEST(KindComparison, TheHeldKeyWrittenIntoTheHoleIsAMove) {
+  HeapDemo demo;
+  demo.selectKind(static_cast<std::int32_t>(HeapKind::Binary));
+  for (const Key key : {5u, 7u, 9u}) demo.addKey(key);
+  demo.addKey(3);
+  const OperationRecord* record = demo.lastOperation(static_cast<std::int32_t>(HeapKind::Binary));
+  ASSERT_NE(record, nullptr);
+  const OperationTrace trace(*demo.selectedHeap(), HeapKind::Binary, *record);
+  const WorkCounts& shown = trace.frame(trace.frameCount() - 1).counters;
+  EXPECT_EQ(shown.moves, 3u);
+  KindComparison comparison({add({5, 7, 9})});
+  comparison.run(false);
+  const std::uint64_t before = resultOf(comparison, HeapKind::Binary).work.moves;
+  KindComparison withThree({add({5, 7, 9}), add({3})});
+  withThree.run(true);
+  EXPECT_EQ(resultOf(withThree, HeapKind::Binary).work.moves - before, shown.moves);
 }
 
 // Keeps every step of the heap it watches, in order.

@@ -48,7 +48,7 @@ void TraceTest::check(const std::function<void(HeapDemo&)>& op) {
   EXPECT_EQ(heapText(trace.structure(), kind), after) << "the last frame";
 
   std::vector<std::string> texts(n);
-  StepCounters counted;
+  WorkCounts counted;
   for (std::size_t i = 0; i < n; ++i) {
     trace.show(i);
     const TraceFrame& frame = trace.frame(i);

@@ -54,7 +54,7 @@ TEST(Catalog, StepWordsInBothLanguages) {
   EXPECT_EQ(russian.stepsTitle(HeapKind::Binary, add), "Бинарная куча: добавить 5");
   EXPECT_EQ(english.stepsTitle(HeapKind::Binary, add), "Binary heap: Add 5");
   EXPECT_EQ(russian.stepOfText(3, 12), "шаг 3 из 12");
-  StepCounters counters;
+  WorkCounts counters;
   counters.comparisons = 3;
   counters.moves = 2;
   EXPECT_EQ(russian.countersText(counters),

@@ -17,7 +17,10 @@ class ComparisonScript {
   // What a script gives a comparison: the operations of one tab's lines and the lines left
   // out.
   struct Reading {
+    // Consecutive add lines are one Add of their keys in order, which runs alike.
     std::vector<ComparedOperation> operations;
+    // The lines the operations come from.
+    std::size_t comparedLines = 0;
     // The tab whose lines were compared.
     HeapKind tab = HeapKind::Binary;
     // Whether the script holds a tab line at all.

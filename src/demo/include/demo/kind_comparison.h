@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "demo/heap_change.h"
-#include "demo/step_tally.h"
 #include "heaps/heap_kind.h"
 #include "heaps/priority_heap.h"
+#include "heaps/work_counts.h"
 
 namespace heapdemo {
 
@@ -31,8 +31,9 @@ std::vector<ComparedOperation> comparedOperations(std::span<const HeapChange> ch
                                                   std::size_t* leftOut = nullptr);
 
 // What one kind did with the operations: the answers of its find-mins and delete-mins in
-// order, the work its steps report, and (when timed) how long the operations took without
-// an observer.
+// order, the work of its steps (heaps/work_counts.h), and (when timed) how long the
+// operations took, counting included: the counting is the heap's own tally, a few additions
+// a step, so the time is that of the one run that counts.
 struct KindResult {
   HeapKind kind;
   std::vector<Key> answers;
@@ -55,17 +56,16 @@ class KindComparison {
  public:
   explicit KindComparison(std::vector<ComparedOperation> operations);
 
-  // Runs every kind, counting its work; with timed, runs each once more without an
-  // observer and keeps the time.
+  // Runs every kind once, counting its work; with timed, keeps how long that run took.
   void run(bool timed);
   const std::vector<KindResult>& results() const { return results_; }
   // The first disagreement of the answers, none when every kind gave every answer alike.
   std::optional<Disagreement> disagreement() const;
 
  private:
-  // Runs the operations on fresh heaps of the kind (a clear starts a new one), reporting
-  // their steps to tally when given.
-  void apply(const HeapKindInfo& info, StepTally* tally, std::vector<Key>* answers) const;
+  // Runs the operations on fresh heaps of the kind (a clear starts a new one), adding the
+  // work of their steps to tally and their answers to answers.
+  void apply(const HeapKindInfo& info, WorkCounts& tally, std::vector<Key>& answers) const;
 
   std::vector<ComparedOperation> operations;
   std::vector<KindResult> results_;

@@ -11,6 +11,7 @@
 #include "demo/step_model.h"
 #include "heaps/heap_kind.h"
 #include "heaps/heap_step.h"
+#include "heaps/work_counts.h"
 
 namespace heapdemo {
 
@@ -64,15 +65,6 @@ enum class Mark : std::uint8_t {
   Cut,       // it was cut from its parent
 };
 
-struct StepCounters {
-  std::uint64_t comparisons = 0;
-  std::uint64_t moves = 0;
-  std::uint64_t links = 0;
-  std::uint64_t rebuilds = 0;
-  std::uint64_t cuts = 0;
-  friend bool operator==(const StepCounters&, const StepCounters&) = default;
-};
-
 // One frame of an operation: what happens, the line of pseudocode that runs, the elements
 // it involves and the counters so far. The structure is the model's when it shows the frame.
 struct TraceFrame {
@@ -96,8 +88,8 @@ struct TraceFrame {
   std::uint32_t firstDegree = 0;
   std::uint32_t secondDegree = 0;
   bool closing = false;
-  int line = 0;  // 1-based; 0 when no line runs
-  StepCounters counters;
+  int line = 0;                                 // 1-based; 0 when no line runs
+  WorkCounts counters;                          // by the rule of heaps/work_counts.h
   std::vector<std::pair<NodeRef, Mark>> marks;  // the model's names
 };
 
@@ -178,7 +170,7 @@ class OperationTrace {
   std::uint32_t maxDegree = 0;
   std::vector<std::vector<std::int32_t>> tables;
   std::vector<std::size_t> frameTable;
-  StepCounters running;
+  WorkCounts running;
 };
 
 }  // namespace heapdemo

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "heaps/step_target.h"
+
 namespace heapdemo {
 
 // Keys are unsigned 32-bit and compared unsigned; a result of 0 means "nothing".
@@ -64,13 +66,20 @@ class PriorityHeap : public HeapWalk {
   virtual Key findMin() const = 0;
 
   // From now on every operation reports its elementary steps to observer, in order; null
-  // stops it. The heap does not own the observer. Without one an operation costs what it
-  // cost before steps existed.
-  void setObserver(HeapObserver* observer) { observer_ = observer; }
-  HeapObserver* observer() const { return observer_; }
+  // stops it. The heap does not own the observer. Without an observer or a tally an
+  // operation costs what it cost before steps existed.
+  void setObserver(HeapObserver* observer) { observer_.observer = observer; }
+  HeapObserver* observer() const { return observer_.observer; }
+  // From now on every operation adds the work of its steps to *tally, by the rule of
+  // heaps/work_counts.h, without describing or handing on any step; null stops it. The heap
+  // does not own the tally. Independent of the observer: with both, both are served. The
+  // counting costs a few additions a step, so that timed runs can count as they go.
+  void setTally(WorkCounts* tally) { observer_.tally = tally; }
+  WorkCounts* tally() const { return observer_.tally; }
 
  protected:
-  HeapObserver* observer_ = nullptr;
+  // Named for the observer it first held; withSteps(observer_, ...) picks the sink from it.
+  StepTarget observer_;
 };
 
 }  // namespace heapdemo

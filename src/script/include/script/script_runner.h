@@ -93,6 +93,9 @@ class ScriptRunner {
 
   // The blank-separated words of a line, as the runner reads them. O(line).
   static Words splitWords(std::string_view line);
+  // The same into words, whose storage is kept: a reader of many lines allocates once.
+  // O(line).
+  static void splitWords(std::string_view line, Words& words);
   // A command word as the runner compares it: ASCII letters in lower case.
   static std::string lowerAscii(std::string_view word);
 

@@ -25,7 +25,7 @@ class StepSentences {
   // frame's structure or any other: the sentence reads only the frame.
   std::string frameSentence(const OperationTrace& trace, std::size_t i) const;
   // "comparisons 3 · moves 2 · links 0 · table rebuilds 0".
-  std::string countersText(const StepCounters& counters) const;
+  std::string countersText(const WorkCounts& counters) const;
   // "step 3 of 12".
   std::string stepOfText(std::size_t i, std::size_t last) const;
   // The name of a mark for the legend.

@@ -17,7 +17,7 @@ QStringList pseudocode(const Pseudocode& code);
 // frame's structure or any other: the sentence reads only the frame.
 QString frameSentence(const OperationTrace& trace, std::size_t i);
 // "comparisons 3 · moves 2 · links 0 · table rebuilds 0".
-QString countersText(const StepCounters& counters);
+QString countersText(const WorkCounts& counters);
 // "step 3 of 12".
 QString stepOfText(std::size_t i, std::size_t last);
 // The name of a mark for the legend.
