@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "make_unique_for_overwrite.h"
 #include "step_sink.h"
 
 namespace heapdemo {
@@ -129,7 +130,7 @@ Key ArrayHeap::decreaseWith(std::uint32_t position, std::uint32_t delta, Sink si
 void ArrayHeap::grow() {
   // Every word is overwritten by the copy or stays above count, so the new array is not
   // zero-filled first.
-  auto grown = std::make_unique_for_overwrite<Key[]>(std::size_t{capacity} * 2 + 1);
+  auto grown = make_unique_for_overwrite<Key[]>(std::size_t{capacity} * 2 + 1);
   std::copy(keys.get(), keys.get() + capacity + 1, grown.get());
   keys = std::move(grown);
   capacity *= 2;

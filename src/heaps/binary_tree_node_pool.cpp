@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "make_unique_for_overwrite.h"
+
 namespace heapdemo {
 
 namespace {
@@ -14,7 +16,7 @@ void BinaryTreeNodePool::addChunk() {
   // uncleared: each record is written whole when it is handed out, so a large heap's memory
   // is touched once, not twice.
   const std::size_t size = std::clamp(reserved, kFirstChunk, kLargestChunk);
-  chunks.push_back(std::make_unique_for_overwrite<BinaryTreeNode[]>(size));
+  chunks.push_back(make_unique_for_overwrite<BinaryTreeNode[]>(size));
   unusedInChunk = size;
   reserved += size;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "make_unique_for_overwrite.h"
+
 namespace heapdemo {
 
 namespace {
@@ -14,7 +16,7 @@ void LinkedNodePool::addChunk() {
   // out, so the untouched pages of a chunk cost no memory.
   const std::size_t size = std::max(reserved, kFirstChunk);
   // Uninitialised: acquire() writes every field of a record before handing it out.
-  chunks.push_back({std::make_unique_for_overwrite<LinkedNode[]>(size), size});
+  chunks.push_back({make_unique_for_overwrite<LinkedNode[]>(size), size});
   unusedInChunk = size;
   reserved += size;
 }
