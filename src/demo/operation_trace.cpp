@@ -5,8 +5,7 @@
 #include "demo/array_model.h"
 #include "demo/forest_model.h"
 #include "demo/snapshot_model.h"
-#include "heaps/array_heap.h"
-#include "heaps/fibonacci_heap.h"
+#include "heaps/position_changing_heap.h"
 
 namespace heapdemo {
 
@@ -109,19 +108,18 @@ std::span<const std::int32_t> OperationTrace::degreeTable() const {
 }
 
 void OperationTrace::build(const PriorityHeap& heap) {
-  if (!heapKindInfo(kind_).course) {
+  if (heapKindInfo(kind_).stepRecording == StepRecording::Snapshots) {
     buildFromCopies(heap);
     return;
   }
-  if (const auto* arrayHeap = dynamic_cast<const ArrayHeap*>(&heap)) {
+  if (const PositionChangingHeap* arrayHeap = heap.byPosition()) {
     model = std::make_unique<ArrayModel>(*arrayHeap);
   } else {
     auto node = std::make_unique<ForestModel>(heap, kind_);
     forest = node.get();
     model = std::move(node);
   }
-  if (const auto* fibonacci = dynamic_cast<const FibonacciHeap*>(&heap))
-    maxDegree = fibonacci->largestDegree();
+  if (kind_ == HeapKind::Fibonacci) maxDegree = heap.largestDegree();
   // Back to where the operation began.
   for (auto it = record_.steps.rbegin(); it != record_.steps.rend(); ++it) {
     if (it->kind == StepKind::LinkAt) maxDegree = static_cast<std::uint32_t>(it->third);
@@ -158,7 +156,7 @@ void OperationTrace::buildFromCopies(const PriorityHeap& heap) {
   const bool everyStep = made.size() == record_.steps.size() + 1;
   if (!everyStep) {
     made.clear();
-    made.emplace_back(heap, dynamic_cast<const NodeFacts*>(&heap));
+    made.emplace_back(heap, heap.facts());
   }
   auto owned = std::make_unique<SnapshotModel>(std::move(made));
   copies = owned.get();

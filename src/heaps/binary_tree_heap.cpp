@@ -49,8 +49,4 @@ Key BinaryTreeHeap::findMin() const {
   return roots[0]->key;
 }
 
-Key BinaryTreeHeap::remove(std::uint32_t x) {
-  return x;
-}
-
 }  // namespace heapdemo

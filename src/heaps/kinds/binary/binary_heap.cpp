@@ -12,7 +12,7 @@ Key BinaryHeap::insert(Key key) {
   return insertWith(key, Silent{});
 }
 
-Key BinaryHeap::remove(std::uint32_t x) {
+Key BinaryHeap::removeAt(std::uint32_t x) {
   if (observer_ != nullptr) [[unlikely]]
     return removeReported(x);
   return removeWith(x, Silent{});

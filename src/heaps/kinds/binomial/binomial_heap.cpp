@@ -255,7 +255,7 @@ Key BinomialHeap::extractWith(Sink sink) {
   return key;
 }
 
-Key BinomialHeap::remove(std::uint32_t key) {
+Key BinomialHeap::removeRoot(Key key) {
   if (observer_ != nullptr) [[unlikely]]
     return removeReported(key);
   return removeWith(key, Silent{});

@@ -14,7 +14,7 @@ Key DaryHeap::insert(Key key) {
   return insertWith(key, Silent{});
 }
 
-Key DaryHeap::remove(std::uint32_t x) {
+Key DaryHeap::removeAt(std::uint32_t x) {
   if (observer_ != nullptr) [[unlikely]]
     return removeReported(x);
   return removeWith(x, Silent{});

@@ -292,8 +292,4 @@ Key FibonacciHeap::extractWith(Sink sink) {
   return key;
 }
 
-Key FibonacciHeap::remove(std::uint32_t x) {
-  return x;
-}
-
 }  // namespace heapdemo
