@@ -6,7 +6,7 @@
 // Input format, one operation after another (missing bytes read as 0):
 //   op % 10 = 0..2 add a key      3 find-min      4..5 delete-min
 //             6 increase(position byte, delta)    7 decrease(position byte, delta)
-//             8 select tab (byte % 10 - 1, so -1 and 8 select nothing)
+//             8 select tab (byte % (kinds + 2) - 1, so -1 and the kinds' count select nothing)
 //             9 extra: byte % 6 = 0 add from a field text (length byte % 16, then text)
 //                                 1 insertAll (count byte % 8, then keys)
 //                                 2 remove (the binomial heap's removal of a root, by its key)
@@ -196,9 +196,12 @@ void DemoRun::step(ByteReader& in) {
       check(run.change(op == 6, position, in.key()));
       break;
     }
-    case 8:
-      run.select(static_cast<std::int32_t>(in.byte() % 10) - 1);
+    case 8: {
+      // One value past each end of the table selects nothing.
+      const auto values = static_cast<std::uint8_t>(heapKinds().size() + 2);
+      run.select(static_cast<std::int32_t>(in.byte() % values) - 1);
       break;
+    }
     default:
       extra(in);
       break;
