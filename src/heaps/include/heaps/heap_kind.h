@@ -46,6 +46,9 @@ struct HeapKindInfo {
   std::string_view displayName;
   std::string_view longName;
   std::string_view heapName;
+  // The heap as the steps window's title names it, in the singular; a source text of the
+  // "Steps" context.
+  const char* stepsName;
   // The kind's image in the window's image strip.
   int tabImage;
   // A new empty heap of the kind.

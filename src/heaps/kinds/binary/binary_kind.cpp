@@ -21,6 +21,7 @@ HeapKindInfo binaryKind() {
   info.displayName = QT_TRANSLATE_NOOP("HeapKind", "Binary");
   info.longName = QT_TRANSLATE_NOOP("HeapKind", "Binary heaps");
   info.heapName = QT_TRANSLATE_NOOP("HeapKind", "the binary heap");
+  info.stepsName = QT_TRANSLATE_NOOP("Steps", "Binary heap");
   info.tabImage = 5;
   info.make = makeBinaryHeap;
   info.rootIsHeader = false;

@@ -21,6 +21,7 @@ HeapKindInfo binomialKind() {
   info.displayName = QT_TRANSLATE_NOOP("HeapKind", "Binomial");
   info.longName = QT_TRANSLATE_NOOP("HeapKind", "Binomial heaps");
   info.heapName = QT_TRANSLATE_NOOP("HeapKind", "the binomial heap");
+  info.stepsName = QT_TRANSLATE_NOOP("Steps", "Binomial heap");
   info.tabImage = 7;
   info.make = makeBinomialHeap;
   info.rootIsHeader = true;

@@ -22,6 +22,7 @@ HeapKindInfo daryKind() {
   info.displayName = QT_TRANSLATE_NOOP("HeapKind", "d-heaps");
   info.longName = QT_TRANSLATE_NOOP("HeapKind", "d-heaps");
   info.heapName = QT_TRANSLATE_NOOP("HeapKind", "the d-ary heap");
+  info.stepsName = QT_TRANSLATE_NOOP("Steps", "d-heap");
   info.tabImage = 6;
   info.make = makeDaryHeap;
   info.rootIsHeader = false;

@@ -21,6 +21,7 @@ HeapKindInfo fibonacciKind() {
   info.displayName = QT_TRANSLATE_NOOP("HeapKind", "Fibonacci");
   info.longName = QT_TRANSLATE_NOOP("HeapKind", "Fibonacci heaps");
   info.heapName = QT_TRANSLATE_NOOP("HeapKind", "the Fibonacci heap");
+  info.stepsName = QT_TRANSLATE_NOOP("Steps", "Fibonacci heap");
   info.tabImage = 8;
   info.make = makeFibonacciHeap;
   info.rootIsHeader = true;

@@ -21,6 +21,7 @@ HeapKindInfo lazyFibonacciKind() {
   info.displayName = QT_TRANSLATE_NOOP("HeapKind", "Lazy Fibonacci");
   info.longName = QT_TRANSLATE_NOOP("HeapKind", "Lazy Fibonacci heaps");
   info.heapName = QT_TRANSLATE_NOOP("HeapKind", "the lazy Fibonacci heap");
+  info.stepsName = QT_TRANSLATE_NOOP("Steps", "Lazy Fibonacci heap");
   info.tabImage = 9;
   info.make = makeLazyFibonacciHeap;
   info.rootIsHeader = true;

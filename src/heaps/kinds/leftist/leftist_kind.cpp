@@ -21,6 +21,7 @@ HeapKindInfo leftistKind() {
   info.displayName = QT_TRANSLATE_NOOP("HeapKind", "Leftist");
   info.longName = QT_TRANSLATE_NOOP("HeapKind", "Leftist heaps");
   info.heapName = QT_TRANSLATE_NOOP("HeapKind", "the leftist heap");
+  info.stepsName = QT_TRANSLATE_NOOP("Steps", "Leftist heap");
   info.tabImage = 12;
   info.make = makeLeftistHeap;
   info.rootIsHeader = true;

@@ -21,6 +21,7 @@ HeapKindInfo pairingKind() {
   info.displayName = QT_TRANSLATE_NOOP("HeapKind", "Pairing");
   info.longName = QT_TRANSLATE_NOOP("HeapKind", "Pairing heaps");
   info.heapName = QT_TRANSLATE_NOOP("HeapKind", "the pairing heap");
+  info.stepsName = QT_TRANSLATE_NOOP("Steps", "Pairing heap");
   info.tabImage = 10;
   info.make = makePairingHeap;
   info.rootIsHeader = true;

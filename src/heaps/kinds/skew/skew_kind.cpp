@@ -21,6 +21,7 @@ HeapKindInfo skewKind() {
   info.displayName = QT_TRANSLATE_NOOP("HeapKind", "Skew");
   info.longName = QT_TRANSLATE_NOOP("HeapKind", "Skew heaps");
   info.heapName = QT_TRANSLATE_NOOP("HeapKind", "the skew heap");
+  info.stepsName = QT_TRANSLATE_NOOP("Steps", "Skew heap");
   info.tabImage = 11;
   info.make = makeSkewHeap;
   info.rootIsHeader = true;
