@@ -352,7 +352,9 @@ TEST(HeapDemoTest, SelectionOutsideTheKindsOperatesOnNothing) {
   HeapDemo demo;
   demo.selectKind(0);
   ASSERT_EQ(demo.addKey(6), Outcome::KeyAdded);
-  for (const std::int32_t index : {-1, 8, std::numeric_limits<std::int32_t>::min(),
+  // One past the table's last row is outside as well.
+  const auto pastLast = static_cast<std::int32_t>(heapKinds().size());
+  for (const std::int32_t index : {-1, pastLast, std::numeric_limits<std::int32_t>::min(),
                                    std::numeric_limits<std::int32_t>::max()}) {
     SCOPED_TRACE(index);
     demo.selectKind(index);
