@@ -1,6 +1,6 @@
 #include "demo/array_model.h"
 
-#include <algorithm>
+#include "heaps/dary_layout.h"
 
 namespace heapdemo {
 
@@ -24,16 +24,11 @@ NodeRef ArrayModel::root() const {
 
 // The same positions and ring as the heap's own walk.
 NodeRef ArrayModel::firstChild(NodeRef x) const {
-  const std::uint64_t first = std::uint64_t{arity} * (x - 1) + 2;
-  return first <= count_ ? static_cast<NodeRef>(first) : 0;
+  return DaryLayout::firstChild(x, arity, count_);
 }
 
 NodeRef ArrayModel::nextSibling(NodeRef x) const {
-  if (x == 1) return 0;
-  const std::uint64_t parent = (x - 2) / arity + 1;
-  if (x != firstChild(parent)) return x - 1;
-  const std::uint64_t last = std::uint64_t{arity} * parent + 1;
-  return static_cast<NodeRef>(std::min<std::uint64_t>(last, count_));
+  return DaryLayout::nextSibling(x, arity, count_);
 }
 
 Key ArrayModel::keyAt(NodeRef x) const {

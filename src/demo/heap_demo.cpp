@@ -103,6 +103,7 @@ void HeapDemo::Recorder::begin(const PriorityHeap* recorded, bool copied, std::s
   steps.clear();
   snapshots.clear();
   count = 0;
+  code = nullptr;
   dropped = false;
   removed.clear();
   kept = most;
@@ -126,7 +127,7 @@ void HeapDemo::Recorder::keepRemoved(const HeapStep& step) {
 }
 
 void HeapDemo::Recorder::step(const HeapStep& step) {
-  ++count;
+  if (count++ == 0) code = step.code;
   if (dropped) {
     keepRemoved(step);
     return;
@@ -163,6 +164,7 @@ Outcome HeapDemo::endRecording(PriorityHeap* heap, Outcome outcome) {
   slot->outcome = outcome;
   slot->lastResult = lastResult_;
   slot->selected = recording.selected;
+  slot->code = recorder.code;
   // The steps change hands rather than being copied; clearing the record's former steps
   // gives their blocks back, so one operation of millions of steps leaves its memory behind
   // once, in its record.

@@ -5,6 +5,14 @@
 #include "demo/array_model.h"
 #include "demo/forest_model.h"
 #include "demo/snapshot_model.h"
+#include "heaps/kinds/binary/binary_pseudocode.h"
+#include "heaps/kinds/binomial/binomial_pseudocode.h"
+#include "heaps/kinds/dary/dary_pseudocode.h"
+#include "heaps/kinds/fibonacci/fibonacci_pseudocode.h"
+#include "heaps/kinds/lazy_fibonacci/lazy_fibonacci_pseudocode.h"
+#include "heaps/kinds/leftist/leftist_pseudocode.h"
+#include "heaps/kinds/pairing/pairing_pseudocode.h"
+#include "heaps/kinds/skew/skew_pseudocode.h"
 #include "heaps/position_changing_heap.h"
 
 namespace heapdemo {
@@ -79,6 +87,71 @@ Algorithm algorithmOf(HeapKind kind, Operation operation) {
   return Algorithm::ArrayFindMin;
 }
 
+// The pseudocode of an algorithm whose engine does not name it with its steps.
+const Pseudocode& pseudocodeOf(Algorithm algorithm) {
+  switch (algorithm) {
+    case Algorithm::BinaryInsert:
+      return binary_pseudocode::kInsert;
+    case Algorithm::BinaryDeleteMin:
+      return binary_pseudocode::kDeleteMin;
+    case Algorithm::DaryInsert:
+      return dary_pseudocode::kInsert;
+    case Algorithm::DaryDeleteMin:
+      return dary_pseudocode::kDeleteMin;
+    case Algorithm::ArrayIncrease:
+      return dary_pseudocode::kIncrease;
+    case Algorithm::ArrayDecrease:
+      return dary_pseudocode::kDecrease;
+    case Algorithm::ArrayFindMin:
+      return dary_pseudocode::kFindMin;
+    case Algorithm::BinomialInsert:
+      return binomial_pseudocode::kInsert;
+    case Algorithm::BinomialDeleteMin:
+      return binomial_pseudocode::kDeleteMin;
+    case Algorithm::BinomialFindMin:
+      return binomial_pseudocode::kFindMin;
+    case Algorithm::FibonacciInsert:
+      return fibonacci_pseudocode::kInsert;
+    case Algorithm::FibonacciDeleteMin:
+      return fibonacci_pseudocode::kDeleteMin;
+    case Algorithm::FibonacciFindMin:
+      return fibonacci_pseudocode::kFindMin;
+    case Algorithm::LazyFibonacciInsert:
+      return lazy_fibonacci_pseudocode::kInsert;
+    case Algorithm::LazyFibonacciDeleteMin:
+      return lazy_fibonacci_pseudocode::kDeleteMin;
+    case Algorithm::LazyFibonacciFindMin:
+      return lazy_fibonacci_pseudocode::kFindMin;
+    case Algorithm::LazyFibonacciDecrease:
+      return lazy_fibonacci_pseudocode::kDecrease;
+    case Algorithm::LazyFibonacciDelete:
+      return lazy_fibonacci_pseudocode::kDelete;
+    case Algorithm::PairingInsert:
+      return pairing_pseudocode::kInsert;
+    case Algorithm::PairingDeleteMin:
+      return pairing_pseudocode::kDeleteMin;
+    case Algorithm::PairingFindMin:
+      return pairing_pseudocode::kFindMin;
+    case Algorithm::PairingDecrease:
+      return pairing_pseudocode::kDecrease;
+    case Algorithm::PairingDelete:
+      return pairing_pseudocode::kDelete;
+    case Algorithm::SkewInsert:
+      return skew_pseudocode::kInsert;
+    case Algorithm::SkewDeleteMin:
+      return skew_pseudocode::kDeleteMin;
+    case Algorithm::SkewFindMin:
+      return skew_pseudocode::kFindMin;
+    case Algorithm::LeftistInsert:
+      return leftist_pseudocode::kInsert;
+    case Algorithm::LeftistDeleteMin:
+      return leftist_pseudocode::kDeleteMin;
+    case Algorithm::LeftistFindMin:
+      return leftist_pseudocode::kFindMin;
+  }
+  return dary_pseudocode::kFindMin;
+}
+
 bool isComparison(const TraceFrame& f) {
   if (f.moment == Moment::CompareRoots) return true;
   if (f.moment != Moment::Step) return false;
@@ -92,6 +165,15 @@ bool isComparison(const TraceFrame& f) {
 OperationTrace::OperationTrace(const PriorityHeap& heap, HeapKind kind,
                                const OperationRecord& record)
     : kind_(kind), record_(record), algorithm_(algorithmOf(kind, record.operation)) {
+  // The engines name their pseudocode with every step; the record keeps the first step's
+  // for an operation whose steps were given up.
+  code_ = record_.code;
+  for (const HeapStep& step : record_.steps)
+    if (step.code != nullptr) {
+      code_ = step.code;
+      break;
+    }
+  if (code_ == nullptr) code_ = &pseudocodeOf(algorithm_);
   build(heap);
 }
 
@@ -409,6 +491,9 @@ void OperationTrace::count(TraceFrame& f) {
 
 int OperationTrace::lineOf(const TraceFrame& f) const {
   if (f.moment == Moment::Start || f.moment == Moment::Done) return 0;
+  // The line the engine named, or for a comparison of a scan, the scan's line.
+  if (f.step.code != nullptr)
+    return f.moment == Moment::CompareRoots ? f.step.code->scanLine : f.step.line;
   const StepKind k = f.moment == Moment::CompareRoots ? StepKind::LeastRoot : f.step.kind;
   const bool scanning = f.moment == Moment::CompareRoots;
   // A lookup, link or rebuild before the first lookup of the loop belongs to lines 2-4.

@@ -4,7 +4,8 @@
 #include <limits>
 #include <utility>
 
-#include "make_unique_for_overwrite.h"
+#include "heaps/dary_layout.h"
+#include "heaps/detail/make_unique_for_overwrite.h"
 #include "step_sink.h"
 
 namespace heapdemo {
@@ -33,11 +34,12 @@ Key ArrayHeap::extractMin() {
 }
 
 Key ArrayHeap::findMin() const {
-  if (observer_ != nullptr) [[unlikely]] {
-    observer_->step(count > 0 ? HeapStep{StepKind::ArrayMin, 1, 0, keys[1]}
-                              : HeapStep{StepKind::Empty});
-  }
-  return count > 0 ? keys[1] : 0;
+  return withSteps(observer_, [&](auto sink) -> Key {
+    sink.report([&] {
+      return count > 0 ? HeapStep{StepKind::ArrayMin, 1, 0, keys[1]} : HeapStep{StepKind::Empty};
+    });
+    return count > 0 ? keys[1] : 0;
+  });
 }
 
 NodeRef ArrayHeap::root() const {
@@ -45,17 +47,11 @@ NodeRef ArrayHeap::root() const {
 }
 
 NodeRef ArrayHeap::firstChild(NodeRef x) const {
-  // Widened so that positions near the top of a huge heap cannot wrap around.
-  const std::uint64_t first = std::uint64_t{arity} * (x - 1) + 2;
-  return first <= count ? static_cast<NodeRef>(first) : 0;
+  return DaryLayout::firstChild(x, arity, count);
 }
 
 NodeRef ArrayHeap::nextSibling(NodeRef x) const {
-  if (x == 1) return 0;
-  const std::uint64_t parent = parentOf(static_cast<std::uint32_t>(x));
-  if (x != firstChild(parent)) return x - 1;
-  const std::uint64_t last = std::uint64_t{arity} * parent + 1;
-  return static_cast<NodeRef>(std::min<std::uint64_t>(last, count));
+  return DaryLayout::nextSibling(x, arity, count);
 }
 
 Key ArrayHeap::keyAt(NodeRef x) const {
@@ -63,23 +59,11 @@ Key ArrayHeap::keyAt(NodeRef x) const {
 }
 
 Key ArrayHeap::increaseKey(std::uint32_t position, std::uint32_t delta) {
-  if (observer_ != nullptr) [[unlikely]]
-    return increaseReported(position, delta);
-  return increaseWith(position, delta, Silent{});
+  return withSteps(observer_, [&](auto sink) { return increaseWith(position, delta, sink); });
 }
 
 Key ArrayHeap::decreaseKey(std::uint32_t position, std::uint32_t delta) {
-  if (observer_ != nullptr) [[unlikely]]
-    return decreaseReported(position, delta);
-  return decreaseWith(position, delta, Silent{});
-}
-
-Key ArrayHeap::increaseReported(std::uint32_t position, std::uint32_t delta) {
-  return increaseWith(position, delta, Reporting{observer_});
-}
-
-Key ArrayHeap::decreaseReported(std::uint32_t position, std::uint32_t delta) {
-  return decreaseWith(position, delta, Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) { return decreaseWith(position, delta, sink); });
 }
 
 template <class Sink>
@@ -136,10 +120,6 @@ void ArrayHeap::grow() {
   capacity *= 2;
 }
 
-std::uint32_t ArrayHeap::parentOf(std::uint32_t position) const {
-  return (position - 2) / arity + 1;
-}
-
 template <class Sink>
 void ArrayHeap::siftUp(std::uint32_t position, Sink sink) {
   switch (arity) {
@@ -172,7 +152,7 @@ void ArrayHeap::siftUpBy(std::uint32_t position, Sink sink) {
   Key* const a = keys.get();
   const Key key = a[position];
   while (position != 1) {
-    const std::uint32_t parent = (position - 2) / d + 1;
+    const std::uint32_t parent = DaryLayout::parentOf(position, d);
     const bool climbs = key < a[parent];
     if constexpr (Sink::kOn)
       sink.report([&] {
@@ -193,8 +173,8 @@ template <std::uint32_t D, class Sink>
 void ArrayHeap::siftDownBy(std::uint32_t position, Sink sink) {
   const std::uint32_t d = D != 0 ? D : arity;
   const std::uint32_t n = count;  // a local, since a store to a key may alias count
-  // Positions up to lastParent have a child: d(p - 1) + 2 <= n.
-  const std::uint32_t lastParent = n >= 2 ? (n - 2) / d + 1 : 0;
+  // Positions up to lastParent, the parent of n, have a child.
+  const std::uint32_t lastParent = n >= 2 ? DaryLayout::parentOf(n, d) : 0;
   Key* const a = keys.get();
   const Key key = a[position];
   while (position <= lastParent) {
@@ -222,7 +202,7 @@ template <std::uint32_t D, class Sink>
 ArrayHeap::Child ArrayHeap::leastChild(std::uint32_t parent, std::uint32_t n, Sink sink) const {
   const std::uint32_t d = D != 0 ? D : arity;
   const Key* const a = keys.get();
-  const std::uint32_t first = d * (parent - 1) + 2;
+  const auto first = static_cast<std::uint32_t>(DaryLayout::firstChildOf(parent, d));
   Child least{first, a[first]};
   // Selections rather than branches: on random keys the winner is unpredictable.
   const auto visit = [&](std::uint32_t child) {

@@ -1,5 +1,7 @@
 #include "heaps/binary_tree_heap.h"
 
+#include "step_sink.h"
+
 namespace heapdemo {
 
 BinaryTreeHeap::BinaryTreeHeap() = default;
@@ -42,11 +44,13 @@ Key BinaryTreeHeap::keyAt(NodeRef x) const {
 }
 
 Key BinaryTreeHeap::findMin() const {
-  if (roots[0] == nullptr) {
-    if (observer_ != nullptr) observer_->step({StepKind::Empty});
-    return 0;
-  }
-  return roots[0]->key;
+  return withSteps(observer_, [&](auto sink) -> Key {
+    if (roots[0] == nullptr) {
+      sink.report([] { return HeapStep{StepKind::Empty}; });
+      return 0;
+    }
+    return roots[0]->key;
+  });
 }
 
 }  // namespace heapdemo

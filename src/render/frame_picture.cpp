@@ -67,7 +67,7 @@ void paintPage(QPainter& painter, QRect page, OperationTrace& trace, std::size_t
                         stepOfText(i, trace.frameCount() - 1);
   painter.drawText(QRect(page.left(), page.top(), page.width(), lineHeight), title);
 
-  const QStringList code = pseudocode(trace.algorithm());
+  const QStringList code = pseudocode(trace.pseudocode());
   const int textBlock = lineHeight * 3 + monoHeight * (static_cast<int>(code.size()) + 1);
   const QRect pictureBox(page.left(), page.top() + lineHeight * 2, page.width(),
                          std::max(lineHeight, page.height() - textBlock - lineHeight * 2));

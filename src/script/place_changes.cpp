@@ -1,5 +1,7 @@
 #include "script/place_changes.h"
 
+#include "heaps/dary_layout.h"
+
 namespace heapdemo {
 
 std::vector<PlaceChange> PlaceChanges::at(OperationTrace& trace, std::size_t i) {
@@ -21,7 +23,7 @@ void PlaceChanges::placedAt(const OperationTrace& trace, Key key, std::int64_t q
     changes.push_back({PlaceChange::To::Root, key});
     return;
   }
-  const auto parent = static_cast<NodeRef>((q - 2) / arity + 1);
+  const NodeRef parent = DaryLayout::parentOf(static_cast<std::uint32_t>(q), arity);
   // The structure's key, as the text form of the frame would show it (the held key at the
   // hole).
   changes.push_back({PlaceChange::To::Parent, key, trace.structure().keyAt(parent)});

@@ -18,9 +18,9 @@ QString qt(const std::string& text) {
 
 }  // namespace
 
-QStringList pseudocode(Algorithm algorithm) {
+QStringList pseudocode(const Pseudocode& code) {
   QStringList out;
-  for (const std::string& line : words().pseudocode(algorithm)) out << qt(line);
+  for (const std::string& line : words().pseudocode(code)) out << qt(line);
   return out;
 }
 

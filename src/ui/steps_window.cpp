@@ -213,7 +213,7 @@ void StepsWindow::showOperation(const PriorityHeap* heap, HeapKind kind,
   if (trace_ != nullptr) {
     title->setText(stepsTitle(kind, *record));
     // Numbered as the help pages and the handouts number them.
-    const QStringList lines = pseudocode(trace_->algorithm());
+    const QStringList lines = pseudocode(trace_->pseudocode());
     for (int i = 0; i < lines.size(); ++i)
       code->addItem(QString::number(i + 1).rightJustified(2) + QStringLiteral("  ") + lines[i]);
   } else {

@@ -25,6 +25,7 @@
 
 #include "demo/operation_trace.h"
 #include "gui_test_main.h"
+#include "test_support/every_pseudocode.h"
 #include "texts/step_words.h"
 #include "texts/translations.h"
 #include "texts/version.h"
@@ -476,8 +477,8 @@ void HelpWindowTest::stepPageHasThePseudocodeTheWindowShows() {
   QVERIFY(!page.isEmpty());
   page.replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
   heapdemo::Translations texts(static_cast<heapdemo::Language>(language));
-  for (int a = 0; a <= int(heapdemo::Algorithm::LeftistFindMin); ++a) {
-    for (const QString& line : heapdemo::pseudocode(static_cast<heapdemo::Algorithm>(a)))
+  for (const heapdemo::Pseudocode* code : heapdemo::testing::everyPseudocode()) {
+    for (const QString& line : heapdemo::pseudocode(*code))
       QVERIFY2(page.contains(line), qPrintable(line));
   }
 }

@@ -181,7 +181,7 @@ void StepsWindowTest::frameShowsItsSentenceLineAndMarks() {
   StepsWindow* window = openWithCtrlT();
   const heapdemo::OperationTrace* trace = window->trace();
   auto* code = window->findChild<QListWidget*>("stepsCode");
-  QCOMPARE(code->count(), heapdemo::pseudocode(trace->algorithm()).size());
+  QCOMPARE(code->count(), heapdemo::pseudocode(trace->pseudocode()).size());
   QWidget* picture = window->findChild<heapdemo::FrameView*>("stepsPicture");
   bool sawComparison = false;
   for (std::size_t i = 0; i < trace->frameCount(); ++i) {

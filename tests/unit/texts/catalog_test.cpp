@@ -3,6 +3,8 @@
 // them, and counted texts take Qt's plural forms.
 #include <gtest/gtest.h>
 
+#include "heaps/kinds/dary/dary_pseudocode.h"
+
 #include <string>
 
 #include "texts/catalog.h"
@@ -58,9 +60,9 @@ TEST(Catalog, StepWordsInBothLanguages) {
   EXPECT_EQ(russian.countersText(counters),
             "сравнений 3 · перемещений 2 · связываний 0 · перестроек таблицы 0");
   EXPECT_EQ(english.countersText(counters), "comparisons 3 · moves 2 · links 0 · table rebuilds 0");
-  EXPECT_EQ(russian.pseudocode(Algorithm::ArrayFindMin),
+  EXPECT_EQ(russian.pseudocode(dary_pseudocode::kFindMin),
             (texts::Lines{"если count = 0: куча пуста", "наименьший ключ — a[1]"}));
-  EXPECT_EQ(english.pseudocode(Algorithm::ArrayFindMin),
+  EXPECT_EQ(english.pseudocode(dary_pseudocode::kFindMin),
             (texts::Lines{"if count = 0: the heap is empty", "the least key is a[1]"}));
 }
 

@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <string>
 
+#include "test_support/every_pseudocode.h"
 #include "texts/step_words.h"
 #include "texts/translations.h"
 
@@ -25,12 +26,10 @@ const QSet<QString>& identifiers() {
   return names;
 }
 
-constexpr int kAlgorithms = static_cast<int>(Algorithm::LeftistFindMin) + 1;
-
 QStringList allLines(Language language) {
   Translations texts(language);
   QStringList out;
-  for (int a = 0; a < kAlgorithms; ++a) out += pseudocode(static_cast<Algorithm>(a));
+  for (const Pseudocode* code : everyPseudocode()) out += pseudocode(*code);
   return out;
 }
 

@@ -199,6 +199,8 @@ class HeapDemo {
     // The steps reported, kept or not.
     std::uint64_t count = 0;
     bool dropped = false;
+    // The pseudocode the first step named.
+    const Pseudocode* code = nullptr;
     // Once dropped: the nodes the steps that remove an element name, in order, which the
     // heap after the operation no longer holds.
     std::vector<NodeRef> removed;

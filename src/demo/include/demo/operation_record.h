@@ -37,6 +37,9 @@ struct OperationRecord {
   // DecreaseSelected, DeleteSelected: the element selected, as the heap named it.
   NodeRef selected = 0;
   StepList steps;
+  // The pseudocode the operation ran, as its first step named it; kept when the steps are
+  // given up (memory, or too many of them), so that their frames still show it.
+  const Pseudocode* code = nullptr;
   // For the kinds beyond the course's, whose steps carry nothing to undo them: the heap
   // before the operation and after each step, while it is small enough to copy that often
   // (see HeapDemo::kSnapshotElements); empty otherwise.

@@ -116,7 +116,8 @@ class OperationTrace {
   HeapKind kind() const { return kind_; }
   Operation operation() const { return record_.operation; }
   const OperationRecord& record() const { return record_; }
-  Algorithm algorithm() const { return algorithm_; }
+  // The pseudocode the operation runs, whose lines the frames name. O(1).
+  const Pseudocode& pseudocode() const { return *code_; }
   std::size_t frameCount() const { return frames.size(); }
   const TraceFrame& frame(std::size_t i) const { return frames[i]; }
 
@@ -157,6 +158,7 @@ class OperationTrace {
   HeapKind kind_;
   OperationRecord record_;
   Algorithm algorithm_;
+  const Pseudocode* code_;
   std::unique_ptr<StepModel> model;
   ForestModel* forest = nullptr;
   SnapshotModel* copies = nullptr;

@@ -12,8 +12,7 @@ namespace heapdemo {
 class HeapChecker;
 
 // A tree of arity d stored level by level in a 1-based key array; word 0 is never an
-// element. The children of p are d(p-1)+2 .. dp+1; they form the ring first, last,
-// last-1, ..., first+1, so the walk shows the highest position leftmost.
+// element. Positions and the ring of children as DaryLayout gives them.
 class ArrayHeap : public PriorityHeap, public PositionChangingHeap {
  public:
   // removeAt(root()): the least key, 0 on an empty heap. O(d log_d n).
@@ -68,7 +67,6 @@ class ArrayHeap : public PriorityHeap, public PositionChangingHeap {
     if constexpr (Sink::kOn)
       sink.report([&] { return HeapStep{StepKind::Grow, 0, 0, 0, 0, old, capacity}; });
   }
-  std::uint32_t parentOf(std::uint32_t position) const;
   // Holds the key at position aside and moves the hole up past every strictly greater
   // parent. O(log_d n).
   template <class Sink>
@@ -91,9 +89,6 @@ class ArrayHeap : public PriorityHeap, public PositionChangingHeap {
   Key increaseWith(std::uint32_t position, std::uint32_t delta, Sink sink);
   template <class Sink>
   Key decreaseWith(std::uint32_t position, std::uint32_t delta, Sink sink);
-  // With their steps reported; out of line, so that the operations stay as small as before.
-  [[gnu::noinline]] Key increaseReported(std::uint32_t position, std::uint32_t delta);
-  [[gnu::noinline]] Key decreaseReported(std::uint32_t position, std::uint32_t delta);
   // The sifts for the arity D when it is fixed at compile time (2, 3), or read from arity
   // when D is 0: the same steps, the fixed ones only spare the division by the arity.
   template <std::uint32_t D, class Sink>

@@ -1,50 +1,22 @@
 #pragma once
 
-#include <cstddef>
-#include <memory>
-#include <vector>
-
 #include "heaps/binary_tree_node.h"
+#include "heaps/detail/record_pool.h"
 
 namespace heapdemo {
 
-// Hands out BinaryTreeNode records from chunks it owns and takes them back onto a free
-// list, so that an insert costs no system allocation. All chunks are freed with the pool,
-// so a heap is torn down without walking its trees, however deep they are.
-class BinaryTreeNodePool {
- public:
-  BinaryTreeNodePool() = default;
-  BinaryTreeNodePool(const BinaryTreeNodePool&) = delete;
-  BinaryTreeNodePool& operator=(const BinaryTreeNodePool&) = delete;
-
-  // A detached record (no parent, no children) with the given key and rank. Amortised O(1).
-  BinaryTreeNode* acquire(Key key, std::uint32_t rank) {
-    BinaryTreeNode* node = freeList;
-    if (node != nullptr) [[likely]] {
-      freeList = node->parent;
-    } else {
-      if (unusedInChunk == 0) addChunk();
-      node = &chunks.back()[--unusedInChunk];
-    }
-    *node = BinaryTreeNode{key, rank, nullptr, nullptr, nullptr};
-    return node;
+// How a BinaryTreeNode record looks in the pool: handed out with its key and rank and no
+// parent or children; taken back linked through parent, the rest left as it was.
+struct BinaryTreeNodeRecords {
+  static void handOut(BinaryTreeNode& node, Key key, std::uint32_t rank) {
+    node = BinaryTreeNode{key, rank, nullptr, nullptr, nullptr};
   }
-  // Takes a record back; it must have come from this pool. O(1).
-  void release(BinaryTreeNode* node) {
-    node->parent = freeList;
-    freeList = node;
-  }
-
-  // Bytes held in chunks, for memory accounting.
-  std::size_t bytesReserved() const { return reserved * sizeof(BinaryTreeNode); }
-
- private:
-  void addChunk();
-
-  std::vector<std::unique_ptr<BinaryTreeNode[]>> chunks;
-  BinaryTreeNode* freeList = nullptr;
-  std::size_t unusedInChunk = 0;
-  std::size_t reserved = 0;
+  static void free(BinaryTreeNode& node, BinaryTreeNode* nextFree) { node.parent = nextFree; }
+  static BinaryTreeNode* nextFree(const BinaryTreeNode& node) { return node.parent; }
 };
+
+// The records of the binary-tree heaps (skew, leftist). acquire(key, rank) hands out a
+// detached record.
+using BinaryTreeNodePool = detail::RecordPool<BinaryTreeNode, BinaryTreeNodeRecords>;
 
 }  // namespace heapdemo

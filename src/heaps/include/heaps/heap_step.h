@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "heaps/priority_heap.h"
+#include "heaps/pseudocode.h"
 
 namespace heapdemo {
 
@@ -110,7 +111,23 @@ enum class CompareRole : std::int32_t {
 enum class LinkReason : std::int32_t { SmallerKey = 0, EqualKeys = 1 };
 
 struct HeapStep {
+  // The fields in the order the engines give them; the rest stay 0.
+  constexpr HeapStep(StepKind kind, NodeRef first = 0, NodeRef second = 0, Key firstKey = 0,
+                     Key secondKey = 0, std::int64_t a = 0, std::int64_t b = 0,
+                     std::int64_t third = 0)
+      : kind(kind),
+        first(first),
+        second(second),
+        firstKey(firstKey),
+        secondKey(secondKey),
+        a(a),
+        b(b),
+        third(third) {}
+
   StepKind kind;
+  // The line of code that runs the step, 1-based in code's lines; 0 and none on a step made
+  // outside an engine. Beside kind, where it costs no room.
+  std::uint8_t line = 0;
   NodeRef first = 0;
   NodeRef second = 0;
   Key firstKey = 0;
@@ -118,6 +135,16 @@ struct HeapStep {
   std::int64_t a = 0;
   std::int64_t b = 0;
   std::int64_t third = 0;
+  const Pseudocode* code = nullptr;
+
+  // The step as a line of code runs it; label is a line of the kind's pseudocode file. O(1).
+  template <class Line>
+  constexpr HeapStep at(const Pseudocode& pseudocode, Line label) const {
+    HeapStep step = *this;
+    step.code = &pseudocode;
+    step.line = static_cast<std::uint8_t>(label);
+    return step;
+  }
 };
 
 // Receives the steps of the operations of the heap it is attached to, in order.

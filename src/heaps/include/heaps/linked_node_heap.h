@@ -25,7 +25,7 @@ class LinkedNodeHeap : public PriorityHeap, public NodeChangingHeap {
   // n's key. O(1).
   Key keyAt(NodeRef n) const override { return nodeAt(n)->key; }
   // Whether node is an element now: a record of this heap's pool that is in use, not the
-  // header. O(log n) at worst, O(1) for most nodes (see LinkedNodePool::owns).
+  // header. O(log n): a binary search over the pool's chunks (see RecordPool::owns).
   bool holdsNode(NodeRef node) const override;
 
   // The number of elements. O(1).

@@ -7,23 +7,11 @@ namespace heapdemo {
 BinaryHeap::BinaryHeap() : ArrayHeap(2) {}
 
 Key BinaryHeap::insert(Key key) {
-  if (observer_ != nullptr) [[unlikely]]
-    return insertReported(key);
-  return insertWith(key, Silent{});
+  return withSteps(observer_, [&](auto sink) { return insertWith(key, sink); });
 }
 
 Key BinaryHeap::removeAt(std::uint32_t x) {
-  if (observer_ != nullptr) [[unlikely]]
-    return removeReported(x);
-  return removeWith(x, Silent{});
-}
-
-Key BinaryHeap::insertReported(Key key) {
-  return insertWith(key, Reporting{observer_});
-}
-
-Key BinaryHeap::removeReported(std::uint32_t x) {
-  return removeWith(x, Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) { return removeWith(x, sink); });
 }
 
 template <class Sink>

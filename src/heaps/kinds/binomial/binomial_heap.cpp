@@ -163,13 +163,7 @@ HeapNode* BinomialHeap::unite(HeapNode* a, HeapNode* b, bool bIsRoot, Sink sink)
 }
 
 Key BinomialHeap::insert(Key key) {
-  if (observer_ != nullptr) [[unlikely]]
-    return insertReported(key);
-  return insertWith(key, Silent{});
-}
-
-Key BinomialHeap::insertReported(Key key) {
-  return insertWith(key, Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) { return insertWith(key, sink); });
 }
 
 template <class Sink>
@@ -209,14 +203,17 @@ std::int64_t BinomialHeap::rootCount() const {
 }
 
 Key BinomialHeap::findMin() const {
-  if (header == nullptr) {
-    if (observer_ != nullptr) observer_->step({StepKind::Empty});
-    return 0;
-  }
-  HeapNode* const least = firstLeastRoot();
-  if (observer_ != nullptr)
-    observer_->step({StepKind::LeastRoot, ref(least), 0, least->key, 0, 0, rootCount()});
-  return least->key;
+  return withSteps(observer_, [&](auto sink) -> Key {
+    if (header == nullptr) {
+      sink.report([] { return HeapStep{StepKind::Empty}; });
+      return 0;
+    }
+    HeapNode* const least = firstLeastRoot();
+    sink.report([&] {
+      return HeapStep{StepKind::LeastRoot, ref(least), 0, least->key, 0, 0, rootCount()};
+    });
+    return least->key;
+  });
 }
 
 template <class Sink>
@@ -232,13 +229,7 @@ void BinomialHeap::extractRoot(HeapNode* m, Sink sink) {
 }
 
 Key BinomialHeap::extractMin() {
-  if (observer_ != nullptr) [[unlikely]]
-    return extractReported();
-  return extractWith(Silent{});
-}
-
-Key BinomialHeap::extractReported() {
-  return extractWith(Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) { return extractWith(sink); });
 }
 
 template <class Sink>
@@ -256,13 +247,7 @@ Key BinomialHeap::extractWith(Sink sink) {
 }
 
 Key BinomialHeap::removeRoot(Key key) {
-  if (observer_ != nullptr) [[unlikely]]
-    return removeReported(key);
-  return removeWith(key, Silent{});
-}
-
-Key BinomialHeap::removeReported(std::uint32_t key) {
-  return removeWith(key, Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) { return removeWith(key, sink); });
 }
 
 template <class Sink>

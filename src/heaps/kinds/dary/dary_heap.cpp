@@ -9,23 +9,11 @@ namespace heapdemo {
 DaryHeap::DaryHeap(std::uint8_t arity) : ArrayHeap(arity) {}
 
 Key DaryHeap::insert(Key key) {
-  if (observer_ != nullptr) [[unlikely]]
-    return insertReported(key);
-  return insertWith(key, Silent{});
+  return withSteps(observer_, [&](auto sink) { return insertWith(key, sink); });
 }
 
 Key DaryHeap::removeAt(std::uint32_t x) {
-  if (observer_ != nullptr) [[unlikely]]
-    return removeReported(x);
-  return removeWith(x, Silent{});
-}
-
-Key DaryHeap::insertReported(Key key) {
-  return insertWith(key, Reporting{observer_});
-}
-
-Key DaryHeap::removeReported(std::uint32_t x) {
-  return removeWith(x, Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) { return removeWith(x, sink); });
 }
 
 template <class Sink>

@@ -128,13 +128,7 @@ FibonacciHeap::RootRef FibonacciHeap::linkAt(const RootRef& a, const RootRef& b,
 }
 
 Key FibonacciHeap::insert(Key key) {
-  if (observer_ != nullptr) [[unlikely]]
-    return insertReported(key);
-  return insertWith(key, Silent{});
-}
-
-Key FibonacciHeap::insertReported(Key key) {
-  return insertWith(key, Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) { return insertWith(key, sink); });
 }
 
 template <class Sink>
@@ -192,15 +186,18 @@ Key FibonacciHeap::insertWith(Key key, Sink sink) {
 }
 
 Key FibonacciHeap::findMin() const {
-  if (anchor() == nullptr) {
-    if (observer_ != nullptr) observer_->step({StepKind::Empty});
-    return 0;
-  }
-  const RootRef least = leastRoot();
-  if (observer_ != nullptr)
-    observer_->step({StepKind::LeastRoot, ref(least.node), 0, least.node->key, 0, positionOf(least),
-                     rootCount()});
-  return least.node->key;
+  return withSteps(observer_, [&](auto sink) -> Key {
+    if (anchor() == nullptr) {
+      sink.report([] { return HeapStep{StepKind::Empty}; });
+      return 0;
+    }
+    const RootRef least = leastRoot();
+    sink.report([&] {
+      return HeapStep{StepKind::LeastRoot, ref(least.node), 0, least.node->key, 0,
+                      positionOf(least),   rootCount()};
+    });
+    return least.node->key;
+  });
 }
 
 void FibonacciHeap::moveToRoots(HeapNode* node, HeapNode* predecessor) {
@@ -222,13 +219,7 @@ void FibonacciHeap::dropRoot(HeapNode* m, HeapNode* predecessor) {
 }
 
 Key FibonacciHeap::extractMin() {
-  if (observer_ != nullptr) [[unlikely]]
-    return extractReported();
-  return extractWith(Silent{});
-}
-
-Key FibonacciHeap::extractReported() {
-  return extractWith(Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) { return extractWith(sink); });
 }
 
 template <class Sink>

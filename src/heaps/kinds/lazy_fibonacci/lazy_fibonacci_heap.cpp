@@ -7,13 +7,7 @@ namespace heapdemo {
 // ---- insert ----
 
 Key LazyFibonacciHeap::insert(Key key) {
-  if (observer_ != nullptr) [[unlikely]]
-    return insertReported(key);
-  return insertWith(key, Silent{});
-}
-
-Key LazyFibonacciHeap::insertReported(Key key) {
-  return insertWith(key, Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) { return insertWith(key, sink); });
 }
 
 template <class Sink>
@@ -44,26 +38,23 @@ void LazyFibonacciHeap::pointMinimumAt(LinkedNode* x, Sink sink) {
 // ---- extract-min ----
 
 Key LazyFibonacciHeap::findMin() const {
-  if (minimum == nullptr) {
-    if (observer_ != nullptr) observer_->step({StepKind::Empty});
-    return 0;
-  }
-  return minimum->key;
+  return withSteps(observer_, [&](auto sink) -> Key {
+    if (minimum == nullptr) {
+      sink.report([] { return HeapStep{StepKind::Empty}; });
+      return 0;
+    }
+    return minimum->key;
+  });
 }
 
 Key LazyFibonacciHeap::extractMin() {
-  if (observer_ != nullptr) [[unlikely]]
-    return extractReported();
-  if (minimum == nullptr) return 0;
-  return extractMinimum(Silent{});
-}
-
-Key LazyFibonacciHeap::extractReported() {
-  if (minimum == nullptr) {
-    observer_->step({StepKind::Empty});
-    return 0;
-  }
-  return extractMinimum(Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) -> Key {
+    if (minimum == nullptr) {
+      sink.report([] { return HeapStep{StepKind::Empty}; });
+      return 0;
+    }
+    return extractMinimum(sink);
+  });
 }
 
 template <class Sink>
@@ -153,13 +144,7 @@ void LazyFibonacciHeap::findLeastRoot(Sink sink) {
 Key LazyFibonacciHeap::decreaseNode(NodeRef node, std::uint32_t delta) {
   LinkedNode* const x = nodeAt(node);
   if (x->key <= delta) return 0;
-  if (observer_ != nullptr) [[unlikely]]
-    return decreaseReported(x, delta);
-  return decreaseWith(x, delta, Silent{});
-}
-
-Key LazyFibonacciHeap::decreaseReported(LinkedNode* x, std::uint32_t delta) {
-  return decreaseWith(x, delta, Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) { return decreaseWith(x, delta, sink); });
 }
 
 template <class Sink>
@@ -214,13 +199,7 @@ void LazyFibonacciHeap::cascadingCut(LinkedNode* y, Sink sink) {
 
 Key LazyFibonacciHeap::removeNode(NodeRef node) {
   LinkedNode* const x = nodeAt(node);
-  if (observer_ != nullptr) [[unlikely]]
-    return removeReported(x);
-  return removeWith(x, Silent{});
-}
-
-Key LazyFibonacciHeap::removeReported(LinkedNode* x) {
-  return removeWith(x, Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) { return removeWith(x, sink); });
 }
 
 template <class Sink>

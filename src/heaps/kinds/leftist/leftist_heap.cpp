@@ -20,13 +20,7 @@ std::uint32_t LeftistHeap::rank(NodeRef node) const {
 }
 
 Key LeftistHeap::insert(Key key) {
-  if (observer_ != nullptr) [[unlikely]]
-    return insertReported(key);
-  return insertWith(key, Silent{});
-}
-
-Key LeftistHeap::insertReported(Key key) {
-  return insertWith(key, Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) { return insertWith(key, sink); });
 }
 
 template <class Sink>
@@ -37,13 +31,7 @@ Key LeftistHeap::insertWith(Key key, Sink sink) {
 }
 
 Key LeftistHeap::extractMin() {
-  if (observer_ != nullptr) [[unlikely]]
-    return extractReported();
-  return extractWith(Silent{});
-}
-
-Key LeftistHeap::extractReported() {
-  return extractWith(Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) { return extractWith(sink); });
 }
 
 template <class Sink>

@@ -20,13 +20,7 @@ LinkedNode* PairingHeap::meld(LinkedNode* a, Sink sink) {
 }
 
 Key PairingHeap::insert(Key key) {
-  if (observer_ != nullptr) [[unlikely]]
-    return insertReported(key);
-  return insertWith(key, Silent{});
-}
-
-Key PairingHeap::insertReported(Key key) {
-  return insertWith(key, Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) { return insertWith(key, sink); });
 }
 
 void PairingHeap::meldWithRoot(LinkedNode* root, LinkedNode* x) {
@@ -59,21 +53,17 @@ Key PairingHeap::insertWith(Key key, Sink sink) {
 
 Key PairingHeap::findMin() const {
   const LinkedNode* const root = treeRoot();
-  if (root == nullptr) {
-    if (observer_ != nullptr) observer_->step({StepKind::Empty});
-    return 0;
-  }
-  return root->key;
+  return withSteps(observer_, [&](auto sink) -> Key {
+    if (root == nullptr) {
+      sink.report([] { return HeapStep{StepKind::Empty}; });
+      return 0;
+    }
+    return root->key;
+  });
 }
 
 Key PairingHeap::extractMin() {
-  if (observer_ != nullptr) [[unlikely]]
-    return extractReported();
-  return extractWith(Silent{});
-}
-
-Key PairingHeap::extractReported() {
-  return extractWith(Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) { return extractWith(sink); });
 }
 
 template <class Sink>
@@ -134,13 +124,7 @@ void PairingHeap::cutSubtree(LinkedNode* x, Sink sink) {
 Key PairingHeap::decreaseNode(NodeRef node, std::uint32_t delta) {
   LinkedNode* const x = nodeAt(node);
   if (x->key <= delta) return 0;
-  if (observer_ != nullptr) [[unlikely]]
-    return decreaseReported(x, delta);
-  return decreaseWith(x, delta, Silent{});
-}
-
-Key PairingHeap::decreaseReported(LinkedNode* x, std::uint32_t delta) {
-  return decreaseWith(x, delta, Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) { return decreaseWith(x, delta, sink); });
 }
 
 template <class Sink>
@@ -164,13 +148,7 @@ Key PairingHeap::decreaseWith(LinkedNode* x, std::uint32_t delta, Sink sink) {
 
 Key PairingHeap::removeNode(NodeRef node) {
   LinkedNode* const x = nodeAt(node);
-  if (observer_ != nullptr) [[unlikely]]
-    return removeReported(x);
-  return removeWith(x, Silent{});
-}
-
-Key PairingHeap::removeReported(LinkedNode* x) {
-  return removeWith(x, Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) { return removeWith(x, sink); });
 }
 
 template <class Sink>

@@ -5,13 +5,7 @@
 namespace heapdemo {
 
 Key SkewHeap::insert(Key key) {
-  if (observer_ != nullptr) [[unlikely]]
-    return insertReported(key);
-  return insertWith(key, Silent{});
-}
-
-Key SkewHeap::insertReported(Key key) {
-  return insertWith(key, Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) { return insertWith(key, sink); });
 }
 
 template <class Sink>
@@ -22,13 +16,7 @@ Key SkewHeap::insertWith(Key key, Sink sink) {
 }
 
 Key SkewHeap::extractMin() {
-  if (observer_ != nullptr) [[unlikely]]
-    return extractReported();
-  return extractWith(Silent{});
-}
-
-Key SkewHeap::extractReported() {
-  return extractWith(Reporting{observer_});
+  return withSteps(observer_, [&](auto sink) { return extractWith(sink); });
 }
 
 template <class Sink>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,9 +18,9 @@ class StepSentences {
  public:
   explicit StepSentences(Language language) : language_(language) {}
 
-  // The pseudocode an algorithm runs, one line each, indented by four blanks a level; the
-  // frames' lines count from 1.
-  Lines pseudocode(Algorithm algorithm) const;
+  // A pseudocode in the language, one line each, indented by four blanks a level; the
+  // frames' lines count from 1. O(lines).
+  Lines pseudocode(const Pseudocode& code) const;
   // What happens at frame i of the trace, and why, in one sentence. The trace must show the
   // frame's structure or any other: the sentence reads only the frame.
   std::string frameSentence(const OperationTrace& trace, std::size_t i) const;
@@ -40,9 +39,6 @@ class StepSentences {
 
  private:
   Phrase steps(const char* source) const;
-  std::string code(const char* source) const;
-  Lines lines(std::initializer_list<const char*> sources) const;
-  Lines uniteLines() const;
   std::string arraySentence(const TraceFrame& f) const;
   std::string takeSentence(const TraceFrame& f, const std::string& k1, const std::string& d1) const;
   std::string moreKindsSentence(const TraceFrame& f, const std::string& k1,

@@ -12,7 +12,7 @@ namespace heapdemo {
 
 // The pseudocode an algorithm runs, one line each, indented by four blanks a level; the
 // frames' lines count from 1.
-QStringList pseudocode(Algorithm algorithm);
+QStringList pseudocode(const Pseudocode& code);
 // What happens at frame i of the trace, and why, in one sentence. The trace must show the
 // frame's structure or any other: the sentence reads only the frame.
 QString frameSentence(const OperationTrace& trace, std::size_t i);

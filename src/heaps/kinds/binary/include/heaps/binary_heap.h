@@ -22,10 +22,6 @@ class BinaryHeap : public ArrayHeap {
   Key insertWith(Key key, Sink sink);
   template <class Sink>
   Key removeWith(std::uint32_t x, Sink sink);
-  // The operations with their steps reported, kept out of line so that the operations
-  // without an observer stay as small as they were.
-  [[gnu::noinline]] Key insertReported(Key key);
-  [[gnu::noinline]] Key removeReported(std::uint32_t x);
   // The child of the hole's level that the last key would move past: the left one
   // unless the right one (present when left < n) is strictly smaller.
   template <class Sink>

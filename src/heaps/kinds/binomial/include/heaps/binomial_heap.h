@@ -33,10 +33,6 @@ class BinomialHeap : public NodeHeap {
   Key extractWith(Sink sink);
   template <class Sink>
   Key removeWith(std::uint32_t key, Sink sink);
-  // With their steps reported; out of line, so that the operations stay as small as before.
-  [[gnu::noinline]] Key insertReported(Key key);
-  [[gnu::noinline]] Key extractReported();
-  [[gnu::noinline]] Key removeReported(std::uint32_t key);
   // Takes x out of its parent's child list and returns it detached.
   static HeapNode* cut(HeapNode* x);
   // Links two detached trees; the one with the strictly smaller key is the parent, a on

@@ -22,9 +22,6 @@ class DaryHeap : public ArrayHeap {
   Key insertWith(Key key, Sink sink);
   template <class Sink>
   Key removeWith(std::uint32_t x, Sink sink);
-  // With their steps reported; out of line, so that the operations stay as small as before.
-  [[gnu::noinline]] Key insertReported(Key key);
-  [[gnu::noinline]] Key removeReported(std::uint32_t x);
 };
 
 }  // namespace heapdemo

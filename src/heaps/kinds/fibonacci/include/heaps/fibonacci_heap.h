@@ -56,9 +56,6 @@ class FibonacciHeap : public NodeHeap {
   Key insertWith(Key key, Sink sink);
   template <class Sink>
   Key extractWith(Sink sink);
-  // With their steps reported; out of line, so that the operations stay as small as before.
-  [[gnu::noinline]] Key insertReported(Key key);
-  [[gnu::noinline]] Key extractReported();
 
   HeapNode* anchor() const { return header->child; }
   std::uint32_t rootCount() const { return header->degree; }

@@ -99,11 +99,6 @@ class LazyFibonacciHeap final : public LinkedNodeHeap, public NodeFacts {
   Key decreaseWith(LinkedNode* x, std::uint32_t delta, Sink sink);
   template <class Sink>
   Key removeWith(LinkedNode* x, Sink sink);
-  // With their steps reported; out of line, so that the silent operations stay small.
-  [[gnu::noinline]] Key insertReported(Key key);
-  [[gnu::noinline]] Key extractReported();
-  [[gnu::noinline]] Key decreaseReported(LinkedNode* x, std::uint32_t delta);
-  [[gnu::noinline]] Key removeReported(LinkedNode* x);
 
   // Extract-min's lines 2 to 9 on the root min names; the heap is not empty.
   template <class Sink>

@@ -62,9 +62,6 @@ class LeftistHeap : public BinaryTreeHeap, public NodeFacts {
   Key insertWith(Key key, Sink sink);
   template <class Sink>
   Key extractWith(Sink sink);
-  // With their steps reported; out of line, so that the operations stay as small as before.
-  [[gnu::noinline]] Key insertReported(Key key);
-  [[gnu::noinline]] Key extractReported();
   // Melds the tree aside into the tree and restores the ranks along the merge path.
   template <class Sink>
   void meld(BinaryTreeNode* aside, Sink sink);

@@ -84,11 +84,6 @@ class PairingHeap final : public LinkedNodeHeap {
   Key decreaseWith(LinkedNode* x, std::uint32_t delta, Sink sink);
   template <class Sink>
   Key removeWith(LinkedNode* x, Sink sink);
-  // With their steps reported; out of line, so that the silent operations stay small.
-  [[gnu::noinline]] Key insertReported(Key key);
-  [[gnu::noinline]] Key extractReported();
-  [[gnu::noinline]] Key decreaseReported(LinkedNode* x, std::uint32_t delta);
-  [[gnu::noinline]] Key removeReported(LinkedNode* x);
 
   // The root (the header's leftmost child), null when empty.
   LinkedNode* treeRoot() const { return header->child != nullptr ? header->child->next : nullptr; }

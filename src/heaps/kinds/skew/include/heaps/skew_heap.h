@@ -51,9 +51,6 @@ class SkewHeap : public BinaryTreeHeap {
   Key insertWith(Key key, Sink sink);
   template <class Sink>
   Key extractWith(Sink sink);
-  // With their steps reported; out of line, so that the operations stay as small as before.
-  [[gnu::noinline]] Key insertReported(Key key);
-  [[gnu::noinline]] Key extractReported();
 };
 
 }  // namespace heapdemo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "heaps/pseudocode.h"
+
+// The binomial heap's pseudocode; insert and delete-min end in the same unite.
+namespace heapdemo::binomial_pseudocode {
+
+enum class InsertLine : std::uint8_t { NewTree = 1, Adopt, Unite };
+enum class DeleteMinLine : std::uint8_t { Empty = 1, Least, Cut, Unite };
+// The unite's lines, counted from the line that begins it (InsertLine::Unite,
+// DeleteMinLine::Unite).
+enum class UniteLine : std::uint8_t { Begin = 0, Take, Carry, Link, CarryJoins, RootJoins, End };
+enum class FindMinLine : std::uint8_t { Empty = 1, Scan, Least };
+
+extern const Pseudocode kInsert;
+extern const Pseudocode kDeleteMin;
+extern const Pseudocode kFindMin;
+
+// Every pseudocode of the kind, in the order above. O(1).
+std::span<const Pseudocode* const> pseudocodes();
+
+}  // namespace heapdemo::binomial_pseudocode

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "heaps/pseudocode.h"
+
+// The pseudocode of the d-ary heap, whose increase, decrease and find-min the binary heap
+// shares. The climb and the sift-down are numbered alike in every pseudocode that runs them.
+namespace heapdemo::dary_pseudocode {
+
+// Insert and decrease: a start (the new last position, or the changed key), then the climb.
+enum class SiftUpLine : std::uint8_t { Refuse = 1, Start, Compare, Move, Place };
+// Delete-min and increase (and the binary heap's delete-min): a start, then the sift-down.
+enum class SiftDownLine : std::uint8_t {
+  Refuse = 1,
+  Start,
+  Loop,
+  CompareChildren,
+  CompareHeld,
+  Move,
+  Place
+};
+enum class FindMinLine : std::uint8_t { Empty = 1, Least };
+
+extern const Pseudocode kInsert;
+extern const Pseudocode kDeleteMin;
+extern const Pseudocode kIncrease;
+extern const Pseudocode kDecrease;
+extern const Pseudocode kFindMin;
+
+// Every pseudocode of the kind, in the order above. O(1).
+std::span<const Pseudocode* const> pseudocodes();
+
+}  // namespace heapdemo::dary_pseudocode

@@ -1,0 +1,47 @@
+#include "heaps/kinds/skew/skew_pseudocode.h"
+
+#include "heaps/translate_marker.h"
+
+namespace heapdemo::skew_pseudocode {
+
+namespace {
+
+const char* const kInsertLines[] = {
+    QT_TRANSLATE_NOOP("Pseudocode", "x ← a one-node tree holding the key, beside the tree"),
+    QT_TRANSLATE_NOOP("Pseudocode", "meld the two trees:"),
+    QT_TRANSLATE_NOOP("Pseudocode", "    compare the two roots at the place on the merge path"),
+    QT_TRANSLATE_NOOP("Pseudocode", "    the smaller takes the place; the other is set aside"),
+    QT_TRANSLATE_NOOP("Pseudocode",
+                      "    swap its children; go on at its left child, formerly its right"),
+    QT_TRANSLATE_NOOP("Pseudocode", "    when the place is empty: the tree set aside takes it"),
+};
+
+const char* const kDeleteMinLines[] = {
+    QT_TRANSLATE_NOOP("Pseudocode", "if the heap is empty: there is nothing to take"),
+    QT_TRANSLATE_NOOP("Pseudocode", "the root's two subtrees become trees of their own"),
+    QT_TRANSLATE_NOOP("Pseudocode", "take the root out"),
+    QT_TRANSLATE_NOOP("Pseudocode", "meld the two subtrees:"),
+    QT_TRANSLATE_NOOP("Pseudocode", "    compare the two roots at the place on the merge path"),
+    QT_TRANSLATE_NOOP("Pseudocode", "    the smaller takes the place; the other is set aside"),
+    QT_TRANSLATE_NOOP("Pseudocode",
+                      "    swap its children; go on at its left child, formerly its right"),
+    QT_TRANSLATE_NOOP("Pseudocode", "    when the place is empty: the tree set aside takes it"),
+};
+
+const char* const kFindMinLines[] = {
+    QT_TRANSLATE_NOOP("Pseudocode", "if the heap has no root: it is empty"),
+    QT_TRANSLATE_NOOP("Pseudocode", "the least key is the root's key"),
+};
+
+}  // namespace
+
+const Pseudocode kInsert{kInsertLines};
+const Pseudocode kDeleteMin{kDeleteMinLines};
+const Pseudocode kFindMin{kFindMinLines};
+
+std::span<const Pseudocode* const> pseudocodes() {
+  static const Pseudocode* const all[] = {&kInsert, &kDeleteMin, &kFindMin};
+  return all;
+}
+
+}  // namespace heapdemo::skew_pseudocode

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "heaps/pseudocode.h"
+
+// The skew heap's pseudocode: insert and delete-min end in the same meld.
+namespace heapdemo::skew_pseudocode {
+
+enum class InsertLine : std::uint8_t { Add = 1, Meld };
+enum class DeleteMinLine : std::uint8_t { Empty = 1, ChildrenUp, Remove, Meld };
+// The meld's lines, counted from the line that begins it (InsertLine::Meld, DeleteMinLine::Meld).
+enum class MeldLine : std::uint8_t { Compare = 1, Take, Swap, Attach };
+enum class FindMinLine : std::uint8_t { Empty = 1, Least };
+
+extern const Pseudocode kInsert;
+extern const Pseudocode kDeleteMin;
+extern const Pseudocode kFindMin;
+
+// Every pseudocode of the kind, in the order above. O(1).
+std::span<const Pseudocode* const> pseudocodes();
+
+}  // namespace heapdemo::skew_pseudocode
