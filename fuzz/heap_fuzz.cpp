@@ -6,10 +6,10 @@
 // Input format, one operation after another (missing bytes read as 0):
 //   op % 10 = 0..2 add a key      3 find-min      4..5 delete-min
 //             6 increase(position byte, delta)    7 decrease(position byte, delta)
-//             8 select tab (byte % 10 - 1, so -1 and 8 select nothing)
+//             8 select tab (byte % (kinds + 2) - 1, so -1 and the kinds' count select nothing)
 //             9 extra: byte % 6 = 0 add from a field text (length byte % 16, then text)
 //                                 1 insertAll (count byte % 8, then keys)
-//                                 2 remove (the node kinds' own remove, with a key)
+//                                 2 remove (the binomial heap's removal of a root, by its key)
 //                                 3 check what the tab's kind offers
 //                                 4 select (key, nth byte % 3) and decrease (delta)
 //                                 5 select (key, nth byte % 3) and delete
@@ -29,6 +29,7 @@
 
 #include "demo/heap_demo.h"
 #include "heaps/array_heap.h"
+#include "heaps/binomial_heap.h"
 #include "heaps/heap_kind.h"
 #include "test_support/modelled_demo.h"
 
@@ -114,16 +115,12 @@ class DemoRun {
 };
 
 void DemoRun::nodeRemove(Key key) {
-  PriorityHeap* heap = run.demo().selectedHeap();
-  if (heap == nullptr || !heapKindInfo(*run.kind()).rootIsHeader) return;
+  // Only the binomial heap removes a root by its key.
+  auto* heap = dynamic_cast<BinomialHeap*>(run.demo().selectedHeap());
+  if (heap == nullptr) return;
   const std::size_t before = run.elementCount();
-  const Key result = heap->remove(key);
+  const Key result = heap->removeRoot(key);
   const std::size_t after = run.elementCount();
-  // The Fibonacci kinds and the kinds beyond the course's remove nothing by key.
-  if (*run.kind() != HeapKind::Binomial) {
-    if (result != key || after != before) fail("a remove that changes nothing changed something");
-    return;
-  }
   // Only roots are searched, so a held key may stay; a removal takes exactly one key.
   if (after == before) {
     if (result != 0) fail("binomial remove answered a key but removed nothing");
@@ -199,9 +196,12 @@ void DemoRun::step(ByteReader& in) {
       check(run.change(op == 6, position, in.key()));
       break;
     }
-    case 8:
-      run.select(static_cast<std::int32_t>(in.byte() % 10) - 1);
+    case 8: {
+      // One value past each end of the table selects nothing.
+      const auto values = static_cast<std::uint8_t>(heapKinds().size() + 2);
+      run.select(static_cast<std::int32_t>(in.byte() % values) - 1);
       break;
+    }
     default:
       extra(in);
       break;

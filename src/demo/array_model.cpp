@@ -4,13 +4,13 @@
 
 namespace heapdemo {
 
-ArrayModel::ArrayModel(const ArrayHeap& heap)
+ArrayModel::ArrayModel(const PositionChangingHeap& heap)
     : keys(std::size_t{heap.size()} + 1),
       count_(heap.size()),
       wordZero_(heap.wordZero()),
       capacity_(heap.capacityNow()),
       arity(heap.arityOf()) {
-  for (std::uint32_t p = 1; p <= count_; ++p) keys[p] = heap.keyAt(p);
+  for (std::uint32_t p = 1; p <= count_; ++p) keys[p] = heap.keyAtPosition(p);
 }
 
 Key& ArrayModel::slot(std::uint64_t position) {

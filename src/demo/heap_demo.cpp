@@ -8,17 +8,15 @@
 #include <utility>
 
 #include "demo/random_keys.h"
-#include "heaps/array_heap.h"
-#include "heaps/binary_tree_heap.h"
 #include "heaps/heap_text.h"
-#include "heaps/linked_node_heap.h"
 #include "heaps/node_changing_heap.h"
+#include "heaps/position_changing_heap.h"
 
 namespace heapdemo {
 
 namespace {
 
-bool isValidPosition(const ArrayHeap& heap, std::uint32_t position) {
+bool isValidPosition(const PositionChangingHeap& heap, std::uint32_t position) {
   return position >= 1 && position <= heap.size();
 }
 
@@ -81,9 +79,7 @@ namespace {
 // so this costs O(1) before every recorded operation, however large the heap; any other
 // kind is counted by a walk of no more than limit + 1 elements.
 bool atMost(const PriorityHeap& heap, std::size_t limit) {
-  if (const auto* linked = dynamic_cast<const LinkedNodeHeap*>(&heap))
-    return linked->size() <= limit;
-  if (const auto* tree = dynamic_cast<const BinaryTreeHeap*>(&heap)) return tree->size() <= limit;
+  if (const std::optional<std::size_t> size = heap.knownSize()) return *size <= limit;
   std::vector<NodeRef> pending;
   if (heap.root() != 0) pending.push_back(heap.root());
   // Counted as they are found, so that a root with a million children costs no more.
@@ -148,7 +144,7 @@ void HeapDemo::Recorder::step(const HeapStep& step) {
 }
 
 void HeapDemo::Recorder::copy() {
-  snapshots.emplace_back(*heap, dynamic_cast<const NodeFacts*>(heap));
+  snapshots.emplace_back(*heap, heap->facts());
   copiedElements += snapshots.back().size();
   if (copiedElements <= kSnapshotBudget) return;
   // Too large to picture every step: the frames then show the heap as the operation left it.
@@ -176,7 +172,8 @@ Outcome HeapDemo::endRecording(PriorityHeap* heap, Outcome outcome) {
   StepList().swap(recorder.steps);
   slot->snapshots.clear();
   const auto kind = static_cast<std::size_t>(selectedKind_);
-  copiesPending[kind] = !heapKindInfo(static_cast<HeapKind>(selectedKind_)).course;
+  copiesPending[kind] =
+      heapKindInfo(static_cast<HeapKind>(selectedKind_)).stepRecording == StepRecording::Snapshots;
   dropped[kind].pending = recorder.dropped;
   dropped[kind].count = recorder.count;
   dropped[kind].removed = std::move(recorder.removed);
@@ -250,17 +247,18 @@ Outcome HeapDemo::deleteMinKey() {
 
 Outcome HeapDemo::increaseKeyAt(std::uint32_t position, std::uint32_t delta) {
   return guarded([&]() -> Outcome {
-    auto* heap = dynamic_cast<ArrayHeap*>(selectedHeap());
+    PriorityHeap* selected = selectedHeap();
+    PositionChangingHeap* heap = selected != nullptr ? selected->byPosition() : nullptr;
     if (heap == nullptr) return refuse(Outcome::KeyNotFound);
     beginRecording(Operation::Increase, position, delta);
     const bool inRange = isValidPosition(*heap, position);
-    const Key before = inRange ? heap->keyAt(position) : 0;
+    const Key before = inRange ? heap->keyAtPosition(position) : 0;
     lastResult_ = heap->increaseKey(position, delta);
     // A refused change answers 0 as well; a raise of 0 by 0 is the only accepted change
     // whose new key is 0.
     const bool changed = lastResult_ != 0 || (inRange && before == 0 && delta == 0);
-    if (!changed) return endRecording(heap, Outcome::KeyNotFound);
-    endRecording(heap, Outcome::KeyChanged);
+    if (!changed) return endRecording(selected, Outcome::KeyNotFound);
+    endRecording(selected, Outcome::KeyChanged);
     recordChange(HeapChange::of(HeapChange::Kind::Increase, position, delta), true);
     return Outcome::KeyChanged;
   });
@@ -268,13 +266,14 @@ Outcome HeapDemo::increaseKeyAt(std::uint32_t position, std::uint32_t delta) {
 
 Outcome HeapDemo::decreaseKeyAt(std::uint32_t position, std::uint32_t delta) {
   return guarded([&]() -> Outcome {
-    auto* heap = dynamic_cast<ArrayHeap*>(selectedHeap());
+    PriorityHeap* selected = selectedHeap();
+    PositionChangingHeap* heap = selected != nullptr ? selected->byPosition() : nullptr;
     if (heap == nullptr) return refuse(Outcome::KeyNotFound);
     beginRecording(Operation::Decrease, position, delta);
     // An accepted decrease leaves a key of at least 1, so 0 always means refused.
     lastResult_ = heap->decreaseKey(position, delta);
-    if (lastResult_ == 0) return endRecording(heap, Outcome::KeyNotFound);
-    endRecording(heap, Outcome::KeyChanged);
+    if (lastResult_ == 0) return endRecording(selected, Outcome::KeyNotFound);
+    endRecording(selected, Outcome::KeyChanged);
     recordChange(HeapChange::of(HeapChange::Kind::Decrease, position, delta), true);
     return Outcome::KeyChanged;
   });
@@ -291,7 +290,7 @@ bool isListSeparator(char c) {
 // The element a saved selection names, on a kind that changes one; null otherwise.
 NodeChangingHeap* selectedElement(PriorityHeap& heap, HeapKind kind, const HeapChange& change,
                                   NodeRef& node) {
-  auto* changing = dynamic_cast<NodeChangingHeap*>(&heap);
+  NodeChangingHeap* changing = heap.byNode();
   node = changing != nullptr ? elementWithKey(heap, kind, change.value, change.count) : 0;
   return node != 0 ? changing : nullptr;
 }
@@ -315,10 +314,12 @@ void replay(PriorityHeap& heap, HeapKind kind, const HeapChange& change) {
       heap.extractMin();
       break;
     case HeapChange::Kind::Increase:
-      dynamic_cast<ArrayHeap&>(heap).increaseKey(change.value, change.delta);
+      if (PositionChangingHeap* array = heap.byPosition())
+        array->increaseKey(change.value, change.delta);
       break;
     case HeapChange::Kind::Decrease:
-      dynamic_cast<ArrayHeap&>(heap).decreaseKey(change.value, change.delta);
+      if (PositionChangingHeap* array = heap.byPosition())
+        array->decreaseKey(change.value, change.delta);
       break;
     case HeapChange::Kind::DecreaseSelected:
       if (NodeChangingHeap* changing = selectedElement(heap, kind, change, node))
@@ -371,7 +372,7 @@ void HeapDemo::makeCopies(std::size_t kind, OperationRecord& record) const {
   if (!changed) {
     // The heap is as it was before: every frame shows it.
     if (!atMost(live, kSnapshotElements)) return;
-    const WalkSnapshot copy(live, dynamic_cast<const NodeFacts*>(&live));
+    const WalkSnapshot copy(live, live.facts());
     record.snapshots.assign(record.steps.size() + 1, copy);
     return;
   }
@@ -422,8 +423,8 @@ std::unique_ptr<PriorityHeap> HeapDemo::replayAgain(std::size_t kind, const Oper
   if (record.selected != 0)
     selected = elementWithKey(*heap, heapKind, live.keyAt(record.selected),
                               ordinalOfElement(live, heapKind, record.selected));
-  auto* array = dynamic_cast<ArrayHeap*>(heap.get());
-  auto* changing = dynamic_cast<NodeChangingHeap*>(heap.get());
+  PositionChangingHeap* array = heap->byPosition();
+  NodeChangingHeap* changing = heap->byNode();
   again.begin(heap.get(), false);
   heap->setObserver(&again);
   switch (record.operation) {
@@ -500,7 +501,7 @@ bool HeapDemo::remakeSteps(std::size_t kind, OperationRecord& record) const {
   const DroppedSteps& kept = dropped[kind];
   if (heap == nullptr || again.steps.size() != kept.count) return false;
   // An array heap names its elements by position, the same in both heaps.
-  if (dynamic_cast<const ArrayHeap*>(&live) != nullptr) {
+  if (live.byPosition() != nullptr) {
     record.steps = std::move(again.steps);
     return true;
   }
@@ -686,7 +687,7 @@ NodeChangingHeap* HeapDemo::selectionHeap() const {
   PriorityHeap* heap = selectedHeap();
   if (heap == nullptr || !heapKindInfo(static_cast<HeapKind>(selectedKind_)).changesBySelection)
     return nullptr;
-  return dynamic_cast<NodeChangingHeap*>(heap);
+  return heap->byNode();
 }
 
 Outcome HeapDemo::selectNode(NodeRef node) {

@@ -5,8 +5,6 @@
 #include "demo/array_model.h"
 #include "demo/forest_model.h"
 #include "demo/snapshot_model.h"
-#include "heaps/array_heap.h"
-#include "heaps/fibonacci_heap.h"
 #include "heaps/kinds/binary/binary_pseudocode.h"
 #include "heaps/kinds/binomial/binomial_pseudocode.h"
 #include "heaps/kinds/dary/dary_pseudocode.h"
@@ -15,6 +13,7 @@
 #include "heaps/kinds/leftist/leftist_pseudocode.h"
 #include "heaps/kinds/pairing/pairing_pseudocode.h"
 #include "heaps/kinds/skew/skew_pseudocode.h"
+#include "heaps/position_changing_heap.h"
 
 namespace heapdemo {
 
@@ -183,19 +182,18 @@ std::span<const std::int32_t> OperationTrace::degreeTable() const {
 }
 
 void OperationTrace::build(const PriorityHeap& heap) {
-  if (!heapKindInfo(kind_).course) {
+  if (heapKindInfo(kind_).stepRecording == StepRecording::Snapshots) {
     buildFromCopies(heap);
     return;
   }
-  if (const auto* arrayHeap = dynamic_cast<const ArrayHeap*>(&heap)) {
+  if (const PositionChangingHeap* arrayHeap = heap.byPosition()) {
     model = std::make_unique<ArrayModel>(*arrayHeap);
   } else {
     auto node = std::make_unique<ForestModel>(heap, kind_);
     forest = node.get();
     model = std::move(node);
   }
-  if (const auto* fibonacci = dynamic_cast<const FibonacciHeap*>(&heap))
-    maxDegree = fibonacci->largestDegree();
+  if (kind_ == HeapKind::Fibonacci) maxDegree = heap.largestDegree();
   // Back to where the operation began.
   for (auto it = record_.steps.rbegin(); it != record_.steps.rend(); ++it) {
     if (it->kind == StepKind::LinkAt) maxDegree = static_cast<std::uint32_t>(it->third);
@@ -232,7 +230,7 @@ void OperationTrace::buildFromCopies(const PriorityHeap& heap) {
   const bool everyStep = made.size() == record_.steps.size() + 1;
   if (!everyStep) {
     made.clear();
-    made.emplace_back(heap, dynamic_cast<const NodeFacts*>(&heap));
+    made.emplace_back(heap, heap.facts());
   }
   auto owned = std::make_unique<SnapshotModel>(std::move(made));
   copies = owned.get();

@@ -30,7 +30,7 @@ ArrayHeap::ArrayHeap(std::uint8_t arity)
 ArrayHeap::~ArrayHeap() = default;
 
 Key ArrayHeap::extractMin() {
-  return remove(static_cast<std::uint32_t>(root()));
+  return removeAt(static_cast<std::uint32_t>(root()));
 }
 
 Key ArrayHeap::findMin() const {

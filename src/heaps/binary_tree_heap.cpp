@@ -53,8 +53,4 @@ Key BinaryTreeHeap::findMin() const {
   });
 }
 
-Key BinaryTreeHeap::remove(std::uint32_t x) {
-  return x;
-}
-
 }  // namespace heapdemo

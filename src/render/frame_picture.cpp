@@ -185,9 +185,10 @@ void paintFramePicture(QPainter& painter, QSize size, const OperationTrace& trac
   const PaintMarks marks = paintMarksOf(trace);
   PainterCanvas canvas(painter, PainterCanvas::Culling::ToDevice, drawing);
   PaintStyle style;
-  // The kinds beyond the course's show their marks and minimum, and the selected element.
-  if (!heapKindInfo(trace.kind()).course) {
-    style.facts = dynamic_cast<const NodeFacts*>(&trace.structure());
+  // The kinds stepped through by copies show their marks and minimum, and the selected
+  // element.
+  if (heapKindInfo(trace.kind()).stepRecording == StepRecording::Snapshots) {
+    style.facts = trace.structure().facts();
     style.selected = trace.record().selected;
   }
   style.positions = positions;
@@ -198,8 +199,8 @@ void paintFramePart(QPainter& painter, const QRect& area, PictureView view,
                     const OperationTrace& trace, const TreeLayout& layout, bool positions) {
   const PaintMarks marks = paintMarksOf(trace);
   PaintStyle style;
-  if (!heapKindInfo(trace.kind()).course) {
-    style.facts = dynamic_cast<const NodeFacts*>(&trace.structure());
+  if (heapKindInfo(trace.kind()).stepRecording == StepRecording::Snapshots) {
+    style.facts = trace.structure().facts();
     style.selected = trace.record().selected;
   }
   style.positions = positions;

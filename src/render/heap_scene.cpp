@@ -7,9 +7,9 @@
 #include <limits>
 #include <string_view>
 
-#include "heaps/array_heap.h"
 #include "heaps/heap_text.h"
 #include "heaps/node_facts.h"
+#include "heaps/position_changing_heap.h"
 #include "render/heap_picture.h"
 #include "render/painter_canvas.h"
 
@@ -102,7 +102,7 @@ void HeapScene::rebuild(const PriorityHeap* heap, std::optional<HeapKind> kind, 
   const bool ranks = options.ranks && info.keepsRanks;
   // Room right of every ellipse for the largest number's text.
   if (positions) {
-    const auto* array = dynamic_cast<const ArrayHeap*>(heap);
+    const PositionChangingHeap* array = heap->byPosition();
     if (array != nullptr)
       layoutOptions.columnWidth = TreeLayout::kColumnWidth + positionsWidth(array->size());
   }
@@ -123,8 +123,7 @@ void HeapScene::rebuild(const PriorityHeap* heap, std::optional<HeapKind> kind, 
   // The additions of the kinds beyond the course's; the course's pictures stay as they were.
   if (!info.course) {
     style_.selected = options.selected;
-    style_.facts =
-        info.marksNodes || info.keepsRanks ? dynamic_cast<const NodeFacts*>(heap) : nullptr;
+    style_.facts = info.marksNodes || info.keepsRanks ? heap->facts() : nullptr;
   }
   if (layout_.empty()) return;
   QImage probe(1, 1, QImage::Format_RGB32);

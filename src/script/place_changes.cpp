@@ -11,7 +11,7 @@ std::vector<PlaceChange> PlaceChanges::at(OperationTrace& trace, std::size_t i) 
   const HeapStep step = frame.step;
   if (arity != 0)
     arrayStep(trace, step);
-  else if (heapKindInfo(trace.kind()).course)
+  else if (heapKindInfo(trace.kind()).stepRecording == StepRecording::Structural)
     courseNodeStep(trace, i, step);
   else
     furtherStep(trace.kind(), step);

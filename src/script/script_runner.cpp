@@ -14,8 +14,8 @@
 #include <utility>
 
 #include "demo/operation_trace.h"
-#include "heaps/array_heap.h"
 #include "heaps/heap_text.h"
+#include "heaps/position_changing_heap.h"
 #include "heaps/translate_marker.h"
 #include "script/place_changes.h"
 #include "script/script_version.h"
@@ -546,14 +546,14 @@ int ScriptRunner::show(Args) {
 }
 
 int ScriptRunner::array(Args) {
-  const auto* heap = dynamic_cast<const ArrayHeap*>(demo_.selectedHeap());
+  const PositionChangingHeap* heap = demo_.selectedHeap()->byPosition();
   if (heap == nullptr)
     return fail(message(language_, QT_TRANSLATE_NOOP("ScriptRunner", "%1 has no key array"),
                         {texts::CoreWords(language_).kindHeapName(selectedKind())}));
   std::string text;
   for (std::uint32_t position = 1; position <= heap->size(); ++position) {
     if (position > 1) text += ' ';
-    text += std::to_string(heap->keyAt(position));
+    text += std::to_string(heap->keyAtPosition(position));
   }
   return print(text);
 }
@@ -702,7 +702,7 @@ int ScriptRunner::steps(Args args) {
       }));
   const bool compact =
       std::max(before, elementCount(trace.structure(), kind) + removed) > kFullTextElements;
-  const auto* arrayHeap = dynamic_cast<const ArrayHeap*>(demo_.selectedHeap());
+  const PositionChangingHeap* arrayHeap = demo_.selectedHeap()->byPosition();
   PlaceChanges changes(arrayHeap != nullptr ? arrayHeap->arityOf() : 0);
   const texts::StepSentences sentences(language_);
   for (std::size_t i = 0; i <= last; ++i) {

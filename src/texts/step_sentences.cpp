@@ -457,25 +457,7 @@ std::string StepSentences::operationTitle(const OperationRecord& record) const {
 
 std::string StepSentences::heapTitleName(HeapKind kind) const {
   // The tab's tooltip names the kind in the plural ("Binary heaps"); a title shows one heap.
-  switch (kind) {
-    case HeapKind::Binary:
-      return steps(QT_TRANSLATE_NOOP("Steps", "Binary heap"));
-    case HeapKind::Dary:
-      return steps(QT_TRANSLATE_NOOP("Steps", "d-heap"));
-    case HeapKind::Binomial:
-      return steps(QT_TRANSLATE_NOOP("Steps", "Binomial heap"));
-    case HeapKind::Fibonacci:
-      return steps(QT_TRANSLATE_NOOP("Steps", "Fibonacci heap"));
-    case HeapKind::LazyFibonacci:
-      return steps(QT_TRANSLATE_NOOP("Steps", "Lazy Fibonacci heap"));
-    case HeapKind::Pairing:
-      return steps(QT_TRANSLATE_NOOP("Steps", "Pairing heap"));
-    case HeapKind::Skew:
-      return steps(QT_TRANSLATE_NOOP("Steps", "Skew heap"));
-    case HeapKind::Leftist:
-      return steps(QT_TRANSLATE_NOOP("Steps", "Leftist heap"));
-  }
-  return {};
+  return steps(heapKindInfo(kind).stepsName);
 }
 
 std::string StepSentences::stepsTitle(HeapKind kind, const OperationRecord& record) const {

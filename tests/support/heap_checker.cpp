@@ -89,6 +89,28 @@ std::string headerFault(const HeapNode* header) {
 
 }  // namespace
 
+std::string HeapChecker::checkWalkOrder(const HeapWalk& heap, std::size_t most) {
+  std::vector<NodeRef> pending;
+  if (heap.root() != 0) pending.push_back(heap.root());
+  std::size_t seen = pending.size();
+  while (!pending.empty()) {
+    const NodeRef x = pending.back();
+    pending.pop_back();
+    std::string fault;
+    forEachChild(heap, x, [&](NodeRef child) {
+      if (heap.keyAt(child) < heap.keyAt(x))
+        fault = "heap order broken: key " + std::to_string(heap.keyAt(child)) + " below " +
+                std::to_string(heap.keyAt(x));
+      else if (++seen > most)
+        fault = "the walk does not end within " + std::to_string(most) + " elements";
+      pending.push_back(child);
+      return fault.empty();
+    });
+    if (!fault.empty()) return fault;
+  }
+  return {};
+}
+
 std::string HeapChecker::check(const PriorityHeap& heap) {
   if (const auto* array = dynamic_cast<const ArrayHeap*>(&heap)) return check(*array);
   if (const auto* binomial = dynamic_cast<const BinomialHeap*>(&heap)) return check(*binomial);
@@ -97,7 +119,7 @@ std::string HeapChecker::check(const PriorityHeap& heap) {
   if (const auto* pairing = dynamic_cast<const PairingHeap*>(&heap)) return check(*pairing);
   if (const auto* skew = dynamic_cast<const SkewHeap*>(&heap)) return check(*skew);
   if (const auto* leftist = dynamic_cast<const LeftistHeap*>(&heap)) return check(*leftist);
-  return "unknown heap kind";
+  return checkWalkOrder(heap);
 }
 
 std::string HeapChecker::check(const ArrayHeap& heap) {

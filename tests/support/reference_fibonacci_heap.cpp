@@ -274,8 +274,4 @@ Key ReferenceFibonacciHeap::extractWith(Sink sink) {
   return key;
 }
 
-Key ReferenceFibonacciHeap::remove(std::uint32_t x) {
-  return x;
-}
-
 }  // namespace heapdemo::testing

@@ -130,8 +130,9 @@ TEST_P(UndoRedo, GiveBackEveryHeapExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UndoRedo,
-                         ::testing::Values(HeapKind::Binary, HeapKind::Dary, HeapKind::Binomial,
-                                           HeapKind::Fibonacci),
+                         ::testing::ValuesIn(kindsWhere([](const HeapKindInfo& info) {
+                           return info.stepRecording == StepRecording::Structural;
+                         })),
                          [](const auto& info) { return kindName(info.param); });
 
 TEST(UndoRedo, EachTabHasItsOwnHistory) {

@@ -32,6 +32,10 @@ void PrintTo(HeapKind kind, std::ostream* os) {
 namespace heapdemo::testing {
 namespace {
 
+bool changesByPosition(const HeapKindInfo& info) {
+  return info.changesByPosition;
+}
+
 constexpr Key kMaxKey = std::numeric_limits<Key>::max();
 
 class DemoFixture {
@@ -240,7 +244,7 @@ TEST_P(RefusedChangeTest, LeavesTheHeapAndReportsNotFound) {
 // After adding 5 9 7 4294967290 position 1 holds 5 and position 4 the largest key.
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedChangeTest,
-    ::testing::Combine(::testing::Values(HeapKind::Binary, HeapKind::Dary),
+    ::testing::Combine(::testing::ValuesIn(kindsWhere(changesByPosition)),
                        ::testing::Values(Change{"IncreaseEmptyPosition", true, "", "3"},
                                          Change{"DecreaseEmptyPosition", false, "", "3"},
                                          Change{"IncreaseBeyondLast", true, "5", "1"},
@@ -285,7 +289,7 @@ TEST_P(ArrayKindTest, StoredZeroIsChangedLikeAnyKey) {
   EXPECT_EQ(check(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ArrayKindTest, ::testing::Values(HeapKind::Binary, HeapKind::Dary),
+INSTANTIATE_TEST_SUITE_P(Kinds, ArrayKindTest, ::testing::ValuesIn(kindsWhere(changesByPosition)),
                          [](const auto& info) { return kindName(info.param); });
 
 // ---- node kinds ----
@@ -316,7 +320,9 @@ TEST_P(NodeKindTest, ChangesAreRefusedWithoutTouchingTheHeap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NodeKindTest,
-                         ::testing::Values(HeapKind::Binomial, HeapKind::Fibonacci),
+                         ::testing::ValuesIn(kindsWhere([](const HeapKindInfo& info) {
+                           return !info.changesByPosition;
+                         })),
                          [](const auto& info) { return kindName(info.param); });
 
 // ---- no heap to operate on ----
@@ -346,7 +352,9 @@ TEST(HeapDemoTest, SelectionOutsideTheKindsOperatesOnNothing) {
   HeapDemo demo;
   demo.selectKind(0);
   ASSERT_EQ(demo.addKey(6), Outcome::KeyAdded);
-  for (const std::int32_t index : {-1, 8, std::numeric_limits<std::int32_t>::min(),
+  // One past the table's last row is outside as well.
+  const auto pastLast = static_cast<std::int32_t>(heapKinds().size());
+  for (const std::int32_t index : {-1, pastLast, std::numeric_limits<std::int32_t>::min(),
                                    std::numeric_limits<std::int32_t>::max()}) {
     SCOPED_TRACE(index);
     demo.selectKind(index);

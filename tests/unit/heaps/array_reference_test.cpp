@@ -242,7 +242,7 @@ void ArrayReference::changeBoth(bool increase) {
 void ArrayReference::removeAnywhere() {
   const std::uint32_t x = 1 + rng() % reference->size();
   trail += " remove " + std::to_string(x);
-  ASSERT_EQ(heap->remove(x), reference->remove(x)) << trail;
+  ASSERT_EQ(heap->removeAt(x), reference->remove(x)) << trail;
   expectSameState();
 }
 

@@ -9,6 +9,7 @@
 #include "heaps/binomial_heap.h"
 #include "heaps/fibonacci_heap.h"
 #include "heaps/heap_node.h"
+#include "test_support/fake_heap.h"
 #include "test_support/heap_test_support.h"
 
 namespace heapdemo::testing {
@@ -113,6 +114,27 @@ INSTANTIATE_TEST_SUITE_P(Checker, NodeCheckerDamage,
                                                       },
                                                       "reached twice"}),
                          [](const auto& info) { return info.param.name; });
+
+// A kind without a part of its own is held to the walk's heap order: a child below its
+// parent anywhere in the tree is found, equal keys are sound, and so is the dispatch's answer
+// for such a heap.
+TEST(Checker, HeapOfNoKnownEngineIsHeldToTheWalksOrder) {
+  FakeHeap sound(3);
+  const NodeRef five = sound.add(1, 5);
+  sound.add(1, 3);
+  sound.chainBelow(five, 4, 5);
+  EXPECT_EQ(HeapChecker::check(sound), "");
+
+  FakeHeap deep(3);
+  const NodeRef low = deep.chainBelow(deep.add(1, 4), 3, 6);
+  deep.add(low, 5);
+  EXPECT_EQ(HeapChecker::check(deep), "heap order broken: key 5 below 6");
+
+  FakeHeap ring(1);
+  for (Key key = 2; key < 12; ++key) ring.add(1, key);
+  EXPECT_EQ(HeapChecker::checkWalkOrder(ring, 10), "the walk does not end within 10 elements");
+  EXPECT_EQ(HeapChecker::checkWalkOrder(ring, 11), "");
+}
 
 TEST(Checker, NonEmptyBinomialHeaderWithoutRootsIsReported) {
   auto heap = heapWith(HeapKind::Binomial, {5});

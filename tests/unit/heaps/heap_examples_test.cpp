@@ -18,7 +18,7 @@ namespace {
 
 using HK = HeapKind;
 
-enum class Op { Insert, ExtractMin, FindMin, Remove, Increase, Decrease };
+enum class Op { Insert, ExtractMin, FindMin, RemoveRoot, Increase, Decrease };
 
 struct Step {
   Step(Op op, std::uint32_t a, std::uint32_t b, Key result, std::string text)
@@ -54,8 +54,8 @@ Key apply(PriorityHeap& heap, const Step& step) {
       return heap.extractMin();
     case Op::FindMin:
       return heap.findMin();
-    case Op::Remove:
-      return heap.remove(step.a);
+    case Op::RemoveRoot:
+      return dynamic_cast<BinomialHeap&>(heap).removeRoot(step.a);
     case Op::Increase:
       return asArray(heap).increaseKey(step.a, step.b);
     case Op::Decrease:
@@ -174,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {4, 7, 2, 9, 1, 8, 3},
                  "2 (4 (7), 9), 1 (8), 3",
                  {{Op::ExtractMin, 0, 0, 1, "2 (4 (7), 9), 3 (8)"},
-                  {Op::Remove, 9, 0, 0, "2 (4 (7), 9), 3 (8)"},
-                  {Op::Remove, 2, 0, 2, "3 (4 (7), 8), 9"}}},
+                  {Op::RemoveRoot, 9, 0, 0, "2 (4 (7), 9), 3 (8)"},
+                  {Op::RemoveRoot, 2, 0, 2, "3 (4 (7), 8), 9"}}},
         Scenario{"BinomialAscendingEight",
                  HK::Binomial,
                  {1, 2, 3, 4, 5, 6, 7, 8},
@@ -187,12 +187,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {2, 9, 2},
                  "2 (9), 2",
                  {{Op::ExtractMin, 0, 0, 2, "2 (9)"}}},
-        Scenario{
-            "BinomialOneKey",
-            HK::Binomial,
-            {6},
-            "6",
-            {{Op::ExtractMin, 0, 0, 6, ""}, {Op::Remove, 5, 0, 0, ""}, {Op::Insert, 3, 0, 3, "3"}}},
+        Scenario{"BinomialOneKey",
+                 HK::Binomial,
+                 {6},
+                 "6",
+                 {{Op::ExtractMin, 0, 0, 6, ""},
+                  {Op::RemoveRoot, 5, 0, 0, ""},
+                  {Op::Insert, 3, 0, 3, "3"}}},
         Scenario{"FibonacciAscendingSeven",
                  HK::Fibonacci,
                  {1, 2, 3, 4, 5, 6, 7},
@@ -205,8 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{Op::ExtractMin, 0, 0, 1, "5 (10 (20), 7), 9, 3 (8)"},
                   {Op::ExtractMin, 0, 0, 3, "5 (10 (20), 7), 9, 8"},
                   {Op::ExtractMin, 0, 0, 5, "10 (20), 7, 9, 8"},
-                  {Op::Insert, 4, 0, 4, "7, 9, 4 (10 (20), 8)"},
-                  {Op::Remove, 4, 0, 4, "7, 9, 4 (10 (20), 8)"}}},
+                  {Op::Insert, 4, 0, 4, "7, 9, 4 (10 (20), 8)"}}},
         Scenario{"FibonacciFirstEqualStaysRoot", HK::Fibonacci, {5, 5}, "5 (5)", {}},
         Scenario{"FibonacciFirstEqualMinimumExtracted",
                  HK::Fibonacci,
@@ -370,7 +370,7 @@ TEST(BinomialHeader, NullExactlyWhenEmpty) {
   BinomialHeap heap;
   EXPECT_FALSE(HeapChecker::hasHeader(heap));
   EXPECT_EQ(heap.root(), 0u);
-  EXPECT_EQ(heap.remove(5), 0u);
+  EXPECT_EQ(heap.removeRoot(5), 0u);
   heap.insert(1);
   EXPECT_TRUE(HeapChecker::hasHeader(heap));
   EXPECT_NE(heap.root(), 0u);

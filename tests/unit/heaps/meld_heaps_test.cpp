@@ -471,14 +471,12 @@ TEST_P(MeldHeapKinds, EqualKeysKeepTheirOrderOfArrival) {
   ASSERT_EQ(HeapChecker::check(*first), "");
 }
 
-TEST_P(MeldHeapKinds, RemoveByNumberChangesNothing) {
+TEST_P(MeldHeapKinds, OfferNoChangeByPositionOrNodeButKnowTheirSize) {
   const auto heap = GetParam().make();
   for (const Key key : {7u, 2u, 9u}) heap->insert(key);
-  const std::string before = pictureOf(*heap);
-  EXPECT_EQ(heap->remove(2), 2u);
-  EXPECT_EQ(heap->remove(12345), 12345u);
-  EXPECT_EQ(pictureOf(*heap), before);
-  EXPECT_EQ(heap->size(), 3u);
+  EXPECT_EQ(heap->byPosition(), nullptr);
+  EXPECT_EQ(heap->byNode(), nullptr);
+  EXPECT_EQ(heap->knownSize(), std::optional<std::size_t>(3));
 }
 
 TEST_P(MeldHeapKinds, TheCheckerDispatchesOnTheKind) {

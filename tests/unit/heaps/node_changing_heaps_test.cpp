@@ -257,7 +257,6 @@ TEST_P(NodeChangingMembership, HoldsExactlyItsLiveElements) {
   // The free record comes back for the next element, which it then names.
   heap->insert(5);
   EXPECT_TRUE(heap->holdsNode(elements(*heap).front()));
-  EXPECT_EQ(heap->remove(17), 17u);
   EXPECT_EQ(text(*heap), "5");
 }
 

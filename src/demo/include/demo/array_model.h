@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "demo/step_model.h"
-#include "heaps/array_heap.h"
+#include "heaps/position_changing_heap.h"
 
 namespace heapdemo {
 
@@ -13,7 +13,7 @@ namespace heapdemo {
 class ArrayModel : public StepModel {
  public:
   // A copy of the heap as it stands. O(n).
-  explicit ArrayModel(const ArrayHeap& heap);
+  explicit ArrayModel(const PositionChangingHeap& heap);
 
   NodeRef root() const override;
   NodeRef firstChild(NodeRef x) const override;

@@ -24,6 +24,8 @@ class SnapshotModel : public StepModel, public NodeFacts {
   NodeRef firstChild(NodeRef x) const override { return current().firstChild(x); }
   NodeRef nextSibling(NodeRef x) const override { return current().nextSibling(x); }
   Key keyAt(NodeRef x) const override { return current().keyAt(x); }
+  // This model itself: the copy's marks, minimum and ranks. O(1).
+  const NodeFacts* facts() const override { return this; }
   bool marked(NodeRef x) const override { return current().marked(x); }
   bool isMinimum(NodeRef x) const override { return current().isMinimum(x); }
   std::uint32_t rank(NodeRef x) const override { return current().rank(x); }

@@ -20,6 +20,9 @@ class StepModel : public HeapWalk {
   virtual void redo(const HeapStep& step) = 0;
   // The model's name for what a step names (a position, or an engine's node); 0 for none.
   virtual NodeRef element(NodeRef named) const = 0;
+  // What the model keeps of a node beyond its key, or null when it keeps nothing more.
+  // O(1).
+  virtual const NodeFacts* facts() const { return nullptr; }
 };
 
 }  // namespace heapdemo

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "heaps/heap_step.h"
+#include "heaps/position_changing_heap.h"
 #include "heaps/priority_heap.h"
 
 namespace heapdemo {
@@ -12,9 +13,9 @@ class HeapChecker;
 
 // A tree of arity d stored level by level in a 1-based key array; word 0 is never an
 // element. Positions and the ring of children as DaryLayout gives them.
-class ArrayHeap : public PriorityHeap {
+class ArrayHeap : public PriorityHeap, public PositionChangingHeap {
  public:
-  // remove(root()): the least key, 0 on an empty heap. O(d log_d n).
+  // removeAt(root()): the least key, 0 on an empty heap. O(d log_d n).
   Key extractMin() override;
   // The key at position 1, 0 when empty. O(1).
   Key findMin() const override;
@@ -28,22 +29,29 @@ class ArrayHeap : public PriorityHeap {
   Key keyAt(NodeRef x) const override;
   ~ArrayHeap() override;
 
+  // This heap itself: it changes keys by position. O(1).
+  PositionChangingHeap* byPosition() override { return this; }
+  const PositionChangingHeap* byPosition() const override { return this; }
+  // count. O(1).
+  std::optional<std::size_t> knownSize() const override { return count; }
+
   // Raises the key at position (1 to count) by delta and sifts it down; returns the new
   // key, or 0 and no change when the position is out of range or the sum would not fit
   // in 32 bits. O(d log_d n).
-  virtual Key increaseKey(std::uint32_t position, std::uint32_t delta);
+  Key increaseKey(std::uint32_t position, std::uint32_t delta) override;
   // Lowers the key at position by delta and sifts it up; returns the new key (at least 1),
   // or 0 and no change when the position is out of range or the key is not above delta.
   // O(log_d n).
-  virtual Key decreaseKey(std::uint32_t position, std::uint32_t delta);
+  Key decreaseKey(std::uint32_t position, std::uint32_t delta) override;
 
   // Number of elements. O(1).
-  std::uint32_t size() const { return count; }
+  std::uint32_t size() const override { return count; }
+  Key keyAtPosition(std::uint32_t position) const override { return keys[position]; }
   // The number of keys the array holds before it grows (20, 40, 80, ...). O(1).
-  std::uint32_t capacityNow() const { return capacity; }
+  std::uint32_t capacityNow() const override { return capacity; }
   // Word 0 of the array, never an element. O(1).
-  Key wordZero() const { return keys[0]; }
-  std::uint8_t arityOf() const { return arity; }
+  Key wordZero() const override { return keys[0]; }
+  std::uint8_t arityOf() const override { return arity; }
 
  protected:
   explicit ArrayHeap(std::uint8_t arity);

@@ -35,11 +35,11 @@ class BinaryTreeHeap : public PriorityHeap {
   Key keyAt(NodeRef x) const override;
   // The root's key, 0 when empty. O(1).
   Key findMin() const override;
-  // Changes nothing and returns x.
-  Key remove(std::uint32_t x) override;
 
   // The number of keys. O(1).
   std::size_t size() const { return count; }
+  // count. O(1).
+  std::optional<std::size_t> knownSize() const override { return count; }
 
   // Frees every node with the pool's chunks, without walking the trees. O(chunks).
   ~BinaryTreeHeap() override;

@@ -11,8 +11,8 @@ namespace heapdemo {
 class HeapWalk;
 class PriorityHeap;
 
-// The kinds in tab order; the index of the selected tab is the kind. The course's four come
-// first; the others follow them when asked for.
+// The kinds in tab order, as ids; the index of the selected tab is the kind. The course's four
+// come first; the others follow them when asked for. The table (heapKinds()) says the rest.
 enum class HeapKind : std::int32_t {
   Binary = 0,
   Dary = 1,
@@ -24,8 +24,17 @@ enum class HeapKind : std::int32_t {
   Leftist = 7,
 };
 
+// How the steps window rebuilds the frames of a kind's operation.
+enum class StepRecording : std::uint8_t {
+  // From the heap as the operation left it, by undoing its structural steps one by one.
+  Structural,
+  // From a copy of the heap taken at every step while the operation runs.
+  Snapshots,
+};
+
 // Everything the rest of the program needs to know of a kind, one row per kind in tab order.
-// The names are source texts: the front ends translate them.
+// Each kind describes itself in its own folder (src/heaps/kinds/<word>); the names are source
+// texts: the front ends translate them.
 struct HeapKindInfo {
   HeapKind kind;
   // The word that names the kind in scripts, benchmarks and test names.
@@ -37,6 +46,9 @@ struct HeapKindInfo {
   std::string_view displayName;
   std::string_view longName;
   std::string_view heapName;
+  // The heap as the steps window's title names it, in the singular; a source text of the
+  // "Steps" context.
+  const char* stepsName;
   // The kind's image in the window's image strip.
   int tabImage;
   // A new empty heap of the kind.
@@ -45,7 +57,7 @@ struct HeapKindInfo {
   bool rootIsHeader;
   // Whether the kind offers increase and decrease of the key at an array position.
   bool changesByPosition;
-  // Whether the kind is one of the course's four, which the window shows by default.
+  // Whether the window shows the kind's tab by default: the course's four.
   bool course;
   // Whether the kind decreases and deletes the element a click or "select" chose: its heap
   // is a NodeChangingHeap.
@@ -53,6 +65,8 @@ struct HeapKindInfo {
   // Whether its heap keeps NodeFacts worth showing: marks and the minimum pointer, ranks.
   bool marksNodes;
   bool keepsRanks;
+  // How the steps window rebuilds its operations' frames.
+  StepRecording stepRecording;
 
   std::int32_t index() const { return static_cast<std::int32_t>(kind); }
 };

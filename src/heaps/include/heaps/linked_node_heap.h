@@ -30,6 +30,11 @@ class LinkedNodeHeap : public PriorityHeap, public NodeChangingHeap {
 
   // The number of elements. O(1).
   std::size_t size() const { return count; }
+  // count. O(1).
+  std::optional<std::size_t> knownSize() const override { return count; }
+  // This heap itself: it changes an element named by its node. O(1).
+  NodeChangingHeap* byNode() override { return this; }
+  const NodeChangingHeap* byNode() const override { return this; }
 
  protected:
   LinkedNodeHeap();

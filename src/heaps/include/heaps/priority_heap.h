@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "heaps/step_target.h"
@@ -15,6 +17,9 @@ using Key = std::uint32_t;
 using NodeRef = std::uintptr_t;
 
 class HeapObserver;
+class NodeChangingHeap;
+class NodeFacts;
+class PositionChangingHeap;
 
 // A tree as the picture and the text form read it. Tree walk: r = root(); for an element x,
 // f = firstChild(x) (0: no children); the children are s = nextSibling(f), nextSibling(s),
@@ -51,7 +56,9 @@ bool forEachChild(const HeapWalk& walk, NodeRef x, Visit visit) {
   return true;
 }
 
-// The abstract heap through which the controller and the picture handle every kind.
+// The abstract heap through which the controller and the picture handle every kind. What a
+// kind offers beyond the four operations it says through the queries below, each answering
+// the capability or nothing, so that no caller needs to know the concrete engine.
 class PriorityHeap : public HeapWalk {
  public:
   // Inserts keys in index order, each through insert(). O(k) inserts.
@@ -60,10 +67,26 @@ class PriorityHeap : public HeapWalk {
   virtual Key insert(Key key) = 0;
   // Removes one element with the least key and returns that key; 0 on an empty heap.
   virtual Key extractMin() = 0;
-  // Kind-specific removal; see each kind.
-  virtual Key remove(std::uint32_t x) = 0;
   // The least key, 0 when empty; changes nothing.
   virtual Key findMin() const = 0;
+
+  // The heap as one that changes and removes keys by their array position, or null when
+  // the kind keeps no key array. Valid as long as the heap. O(1).
+  virtual PositionChangingHeap* byPosition() { return nullptr; }
+  virtual const PositionChangingHeap* byPosition() const { return nullptr; }
+  // The heap as one that decreases and removes the element a node names, or null when the
+  // kind offers no such change. Valid as long as the heap. O(1).
+  virtual NodeChangingHeap* byNode() { return nullptr; }
+  virtual const NodeChangingHeap* byNode() const { return nullptr; }
+  // What the kind keeps of a node beyond its key (marks, the minimum, ranks), or null when
+  // it keeps nothing more. Valid as long as the heap. O(1).
+  virtual const NodeFacts* facts() const { return nullptr; }
+  // The number of elements when the kind keeps it, O(1); nothing when only a walk over
+  // the heap would tell.
+  virtual std::optional<std::size_t> knownSize() const { return std::nullopt; }
+  // The largest root degree the kind's degree table has had to hold; 0 for the kinds that
+  // keep no such table. O(1).
+  virtual std::uint32_t largestDegree() const { return 0; }
 
   // From now on every operation reports its elementary steps to observer, in order; null
   // stops it. The heap does not own the observer. Without an observer or a tally an

@@ -31,7 +31,6 @@ class FakeHeap : public PriorityHeap {
 
   Key insert(Key) override { throw std::logic_error("not used"); }
   Key extractMin() override { throw std::logic_error("not used"); }
-  Key remove(std::uint32_t) override { throw std::logic_error("not used"); }
   Key findMin() const override { throw std::logic_error("not used"); }
   NodeRef root() const override { return 1; }
 

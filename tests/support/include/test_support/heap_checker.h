@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ class HeapChecker {
  public:
   // Dispatches on the heap's dynamic kind.
   static std::string check(const PriorityHeap& heap);
+  // What every kind must keep, read through the walk alone: no child's key below its
+  // parent's, and a walk of at most most elements. The check of a kind whose engine the
+  // checker has no own part for. O(n).
+  static std::string checkWalkOrder(const HeapWalk& heap, std::size_t most = std::size_t{1} << 26);
   // count <= capacity, capacity 20 * 2^k, heap order, closed sibling rings.
   static std::string check(const ArrayHeap& heap);
   // Node rings and parents, heap order, binomial tree shapes, strictly decreasing root

@@ -102,4 +102,13 @@ inline std::vector<HeapKind> allKinds() {
   return kinds;
 }
 
+// The kinds of the table whose row answers true to wanted, in tab order.
+template <class Wanted>
+std::vector<HeapKind> kindsWhere(Wanted wanted) {
+  std::vector<HeapKind> kinds;
+  for (const HeapKindInfo& info : heapKinds())
+    if (wanted(info)) kinds.push_back(info.kind);
+  return kinds;
+}
+
 }  // namespace heapdemo::testing

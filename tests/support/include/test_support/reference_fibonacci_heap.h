@@ -26,15 +26,13 @@ class ReferenceFibonacciHeap : public NodeHeap {
   // Removes the first least root in position order, its children becoming roots;
   // returns its key, 0 when empty. O(roots + maxDegree + degree of the minimum).
   Key extractMin() override;
-  // Changes nothing and returns x.
-  Key remove(std::uint32_t x) override;
   // The least root key, 0 when empty. O(roots).
   Key findMin() const override;
 
   // Entry d of the degree table (a root position, or -1), for d up to maxDegree + 1. O(1).
   std::int32_t degreeEntry(std::uint32_t d) const { return degreeTable[d]; }
   // The largest degree any node has reached. O(1).
-  std::uint32_t largestDegree() const { return maxDegree; }
+  std::uint32_t largestDegree() const override { return maxDegree; }
 
  private:
   static constexpr std::size_t kTableSize = 100;

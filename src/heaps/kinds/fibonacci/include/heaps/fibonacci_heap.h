@@ -25,8 +25,6 @@ class FibonacciHeap : public NodeHeap {
   // Removes the first least root in position order, its children becoming roots;
   // returns its key, 0 when empty. O((degree of the minimum + 1) * log roots), amortised.
   Key extractMin() override;
-  // Changes nothing and returns x.
-  Key remove(std::uint32_t x) override;
   // The least root key, 0 when empty. O(1), or O(log roots) with an observer, which is told
   // the root's position.
   Key findMin() const override;
@@ -35,7 +33,7 @@ class FibonacciHeap : public NodeHeap {
   // O(log roots).
   std::int32_t degreeEntry(std::uint32_t d) const;
   // The largest degree any node has reached. O(1).
-  std::uint32_t largestDegree() const { return maxDegree; }
+  std::uint32_t largestDegree() const override { return maxDegree; }
 
  private:
   friend class HeapChecker;

@@ -22,7 +22,7 @@ class BinomialHeap : public NodeHeap {
   Key extractMin() override;
   // Removes the first root (anchor first) that holds key and returns key; 0 and no change
   // when no root holds it. Keys below the roots are not searched. O(log n).
-  Key remove(std::uint32_t key) override;
+  Key removeRoot(Key key);
   // The least root key, 0 when empty. O(log n).
   Key findMin() const override;
 

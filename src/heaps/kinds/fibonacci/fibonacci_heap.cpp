@@ -283,8 +283,4 @@ Key FibonacciHeap::extractWith(Sink sink) {
   return key;
 }
 
-Key FibonacciHeap::remove(std::uint32_t x) {
-  return x;
-}
-
 }  // namespace heapdemo

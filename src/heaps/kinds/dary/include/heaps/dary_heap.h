@@ -15,7 +15,7 @@ class DaryHeap : public ArrayHeap {
   Key insert(Key key) override;
   // Removes the element at position x (1 to count) and returns its key; 0 when empty.
   // O(d log_d n).
-  Key remove(std::uint32_t x) override;
+  Key removeAt(std::uint32_t x) override;
 
  private:
   template <class Sink>

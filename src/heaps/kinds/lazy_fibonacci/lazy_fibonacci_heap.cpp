@@ -214,8 +214,4 @@ Key LazyFibonacciHeap::removeWith(LinkedNode* x, Sink sink) {
   return extractMinimum(sink);
 }
 
-Key LazyFibonacciHeap::remove(std::uint32_t x) {
-  return x;
-}
-
 }  // namespace heapdemo

@@ -10,7 +10,7 @@ Key BinaryHeap::insert(Key key) {
   return withSteps(observer_, [&](auto sink) { return insertWith(key, sink); });
 }
 
-Key BinaryHeap::remove(std::uint32_t x) {
+Key BinaryHeap::removeAt(std::uint32_t x) {
   return withSteps(observer_, [&](auto sink) { return removeWith(x, sink); });
 }
 

@@ -166,8 +166,4 @@ Key PairingHeap::removeWith(LinkedNode* x, Sink sink) {
   return key;
 }
 
-Key PairingHeap::remove(std::uint32_t x) {
-  return x;
-}
-
 }  // namespace heapdemo

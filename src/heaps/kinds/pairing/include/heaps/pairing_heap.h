@@ -62,8 +62,6 @@ class PairingHeap final : public LinkedNodeHeap {
   Key insert(Key key) override;
   // Removes the root and returns its key, 0 when empty. Amortised O(log n).
   Key extractMin() override;
-  // Changes nothing and returns x.
-  Key remove(std::uint32_t x) override;
   // The root's key, 0 when empty. O(1).
   Key findMin() const override;
 

@@ -52,6 +52,8 @@ class LeftistHeap : public BinaryTreeHeap, public NodeFacts {
   Key extractMin() override;
   // The node's rank; 0 for the header. O(1).
   std::uint32_t rank(NodeRef node) const override;
+  // This heap itself: its ranks. O(1).
+  const NodeFacts* facts() const override { return this; }
 
  private:
   friend class HeapChecker;

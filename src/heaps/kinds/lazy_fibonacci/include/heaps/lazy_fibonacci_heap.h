@@ -70,8 +70,6 @@ class LazyFibonacciHeap final : public LinkedNodeHeap, public NodeFacts {
   // Removes the root the minimum pointer names and returns its key, 0 when empty.
   // Amortised O(log n).
   Key extractMin() override;
-  // Changes nothing and returns x.
-  Key remove(std::uint32_t x) override;
   // The minimum's key, 0 when empty. O(1).
   Key findMin() const override;
 
@@ -82,6 +80,8 @@ class LazyFibonacciHeap final : public LinkedNodeHeap, public NodeFacts {
   // Removes node and returns its key. Amortised O(log n).
   Key removeNode(NodeRef node) override;
 
+  // This heap itself: its marks and minimum pointer. O(1).
+  const NodeFacts* facts() const override { return this; }
   // Whether node is marked. O(1).
   bool marked(NodeRef node) const override { return nodeAt(node)->marked; }
   // Whether node is the one the minimum pointer names. O(1).

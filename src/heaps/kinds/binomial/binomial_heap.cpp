@@ -246,7 +246,7 @@ Key BinomialHeap::extractWith(Sink sink) {
   return key;
 }
 
-Key BinomialHeap::remove(std::uint32_t key) {
+Key BinomialHeap::removeRoot(Key key) {
   return withSteps(observer_, [&](auto sink) { return removeWith(key, sink); });
 }
 

@@ -12,7 +12,7 @@ Key DaryHeap::insert(Key key) {
   return withSteps(observer_, [&](auto sink) { return insertWith(key, sink); });
 }
 
-Key DaryHeap::remove(std::uint32_t x) {
+Key DaryHeap::removeAt(std::uint32_t x) {
   return withSteps(observer_, [&](auto sink) { return removeWith(x, sink); });
 }
 

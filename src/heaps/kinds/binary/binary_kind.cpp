@@ -1,0 +1,37 @@
+#include "heaps/binary_kind.h"
+
+#include "heaps/binary_heap.h"
+#include "heaps/translate_marker.h"
+
+namespace heapdemo {
+
+namespace {
+
+std::unique_ptr<PriorityHeap> makeBinaryHeap() {
+  return std::make_unique<BinaryHeap>();
+}
+
+}  // namespace
+
+HeapKindInfo binaryKind() {
+  HeapKindInfo info;
+  info.kind = HeapKind::Binary;
+  info.word = "binary";
+  info.alias = "Бинарные";
+  info.displayName = QT_TRANSLATE_NOOP("HeapKind", "Binary");
+  info.longName = QT_TRANSLATE_NOOP("HeapKind", "Binary heaps");
+  info.heapName = QT_TRANSLATE_NOOP("HeapKind", "the binary heap");
+  info.stepsName = QT_TRANSLATE_NOOP("Steps", "Binary heap");
+  info.tabImage = 5;
+  info.make = makeBinaryHeap;
+  info.rootIsHeader = false;
+  info.changesByPosition = true;
+  info.course = true;
+  info.changesBySelection = false;
+  info.marksNodes = false;
+  info.keepsRanks = false;
+  info.stepRecording = StepRecording::Structural;
+  return info;
+}
+
+}  // namespace heapdemo

@@ -1,0 +1,37 @@
+#include "heaps/binomial_kind.h"
+
+#include "heaps/binomial_heap.h"
+#include "heaps/translate_marker.h"
+
+namespace heapdemo {
+
+namespace {
+
+std::unique_ptr<PriorityHeap> makeBinomialHeap() {
+  return std::make_unique<BinomialHeap>();
+}
+
+}  // namespace
+
+HeapKindInfo binomialKind() {
+  HeapKindInfo info;
+  info.kind = HeapKind::Binomial;
+  info.word = "binomial";
+  info.alias = "Биномиальные";
+  info.displayName = QT_TRANSLATE_NOOP("HeapKind", "Binomial");
+  info.longName = QT_TRANSLATE_NOOP("HeapKind", "Binomial heaps");
+  info.heapName = QT_TRANSLATE_NOOP("HeapKind", "the binomial heap");
+  info.stepsName = QT_TRANSLATE_NOOP("Steps", "Binomial heap");
+  info.tabImage = 7;
+  info.make = makeBinomialHeap;
+  info.rootIsHeader = true;
+  info.changesByPosition = false;
+  info.course = true;
+  info.changesBySelection = false;
+  info.marksNodes = false;
+  info.keepsRanks = false;
+  info.stepRecording = StepRecording::Structural;
+  return info;
+}
+
+}  // namespace heapdemo

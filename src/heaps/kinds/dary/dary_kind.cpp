@@ -1,0 +1,38 @@
+#include "heaps/dary_kind.h"
+
+#include "heaps/dary_heap.h"
+#include "heaps/translate_marker.h"
+
+namespace heapdemo {
+
+namespace {
+
+// The d-ary tab shows arity 3.
+std::unique_ptr<PriorityHeap> makeDaryHeap() {
+  return std::make_unique<DaryHeap>(3);
+}
+
+}  // namespace
+
+HeapKindInfo daryKind() {
+  HeapKindInfo info;
+  info.kind = HeapKind::Dary;
+  info.word = "dary";
+  info.alias = "d-кучи";
+  info.displayName = QT_TRANSLATE_NOOP("HeapKind", "d-heaps");
+  info.longName = QT_TRANSLATE_NOOP("HeapKind", "d-heaps");
+  info.heapName = QT_TRANSLATE_NOOP("HeapKind", "the d-ary heap");
+  info.stepsName = QT_TRANSLATE_NOOP("Steps", "d-heap");
+  info.tabImage = 6;
+  info.make = makeDaryHeap;
+  info.rootIsHeader = false;
+  info.changesByPosition = true;
+  info.course = true;
+  info.changesBySelection = false;
+  info.marksNodes = false;
+  info.keepsRanks = false;
+  info.stepRecording = StepRecording::Structural;
+  return info;
+}
+
+}  // namespace heapdemo

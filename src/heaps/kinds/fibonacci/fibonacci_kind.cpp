@@ -1,0 +1,37 @@
+#include "heaps/fibonacci_kind.h"
+
+#include "heaps/fibonacci_heap.h"
+#include "heaps/translate_marker.h"
+
+namespace heapdemo {
+
+namespace {
+
+std::unique_ptr<PriorityHeap> makeFibonacciHeap() {
+  return std::make_unique<FibonacciHeap>();
+}
+
+}  // namespace
+
+HeapKindInfo fibonacciKind() {
+  HeapKindInfo info;
+  info.kind = HeapKind::Fibonacci;
+  info.word = "fibonacci";
+  info.alias = "Фибоначчи";
+  info.displayName = QT_TRANSLATE_NOOP("HeapKind", "Fibonacci");
+  info.longName = QT_TRANSLATE_NOOP("HeapKind", "Fibonacci heaps");
+  info.heapName = QT_TRANSLATE_NOOP("HeapKind", "the Fibonacci heap");
+  info.stepsName = QT_TRANSLATE_NOOP("Steps", "Fibonacci heap");
+  info.tabImage = 8;
+  info.make = makeFibonacciHeap;
+  info.rootIsHeader = true;
+  info.changesByPosition = false;
+  info.course = true;
+  info.changesBySelection = false;
+  info.marksNodes = false;
+  info.keepsRanks = false;
+  info.stepRecording = StepRecording::Structural;
+  return info;
+}
+
+}  // namespace heapdemo

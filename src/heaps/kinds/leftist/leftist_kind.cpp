@@ -1,0 +1,37 @@
+#include "heaps/leftist_kind.h"
+
+#include "heaps/leftist_heap.h"
+#include "heaps/translate_marker.h"
+
+namespace heapdemo {
+
+namespace {
+
+std::unique_ptr<PriorityHeap> makeLeftistHeap() {
+  return std::make_unique<LeftistHeap>();
+}
+
+}  // namespace
+
+HeapKindInfo leftistKind() {
+  HeapKindInfo info;
+  info.kind = HeapKind::Leftist;
+  info.word = "leftist";
+  info.alias = "Левосторонние";
+  info.displayName = QT_TRANSLATE_NOOP("HeapKind", "Leftist");
+  info.longName = QT_TRANSLATE_NOOP("HeapKind", "Leftist heaps");
+  info.heapName = QT_TRANSLATE_NOOP("HeapKind", "the leftist heap");
+  info.stepsName = QT_TRANSLATE_NOOP("Steps", "Leftist heap");
+  info.tabImage = 12;
+  info.make = makeLeftistHeap;
+  info.rootIsHeader = true;
+  info.changesByPosition = false;
+  info.course = false;
+  info.changesBySelection = false;
+  info.marksNodes = false;
+  info.keepsRanks = true;
+  info.stepRecording = StepRecording::Snapshots;
+  return info;
+}
+
+}  // namespace heapdemo

@@ -1,0 +1,37 @@
+#include "heaps/skew_kind.h"
+
+#include "heaps/skew_heap.h"
+#include "heaps/translate_marker.h"
+
+namespace heapdemo {
+
+namespace {
+
+std::unique_ptr<PriorityHeap> makeSkewHeap() {
+  return std::make_unique<SkewHeap>();
+}
+
+}  // namespace
+
+HeapKindInfo skewKind() {
+  HeapKindInfo info;
+  info.kind = HeapKind::Skew;
+  info.word = "skew";
+  info.alias = "Косые";
+  info.displayName = QT_TRANSLATE_NOOP("HeapKind", "Skew");
+  info.longName = QT_TRANSLATE_NOOP("HeapKind", "Skew heaps");
+  info.heapName = QT_TRANSLATE_NOOP("HeapKind", "the skew heap");
+  info.stepsName = QT_TRANSLATE_NOOP("Steps", "Skew heap");
+  info.tabImage = 11;
+  info.make = makeSkewHeap;
+  info.rootIsHeader = true;
+  info.changesByPosition = false;
+  info.course = false;
+  info.changesBySelection = false;
+  info.marksNodes = false;
+  info.keepsRanks = false;
+  info.stepRecording = StepRecording::Snapshots;
+  return info;
+}
+
+}  // namespace heapdemo
