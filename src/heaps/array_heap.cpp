@@ -6,11 +6,16 @@
 
 #include "heaps/dary_layout.h"
 #include "heaps/detail/make_unique_for_overwrite.h"
+#include "heaps/kinds/dary/dary_pseudocode.h"
 #include "step_sink.h"
 
 namespace heapdemo {
 
 namespace {
+
+using dary_pseudocode::FindMinLine;
+using dary_pseudocode::SiftDownLine;
+using dary_pseudocode::SiftUpLine;
 
 constexpr std::uint32_t kInitialCapacity = 20;
 
@@ -36,7 +41,9 @@ Key ArrayHeap::extractMin() {
 Key ArrayHeap::findMin() const {
   return withSteps(observer_, [&](auto sink) -> Key {
     sink.report([&] {
-      return count > 0 ? HeapStep{StepKind::ArrayMin, 1, 0, keys[1]} : HeapStep{StepKind::Empty};
+      const Pseudocode& code = dary_pseudocode::kFindMin;
+      return count > 0 ? HeapStep{StepKind::ArrayMin, 1, 0, keys[1]}.at(code, FindMinLine::Least)
+                       : HeapStep{StepKind::Empty}.at(code, FindMinLine::Empty);
     });
     return count > 0 ? keys[1] : 0;
   });
@@ -68,37 +75,50 @@ Key ArrayHeap::decreaseKey(std::uint32_t position, std::uint32_t delta) {
 
 template <class Sink>
 Key ArrayHeap::increaseWith(std::uint32_t position, std::uint32_t delta, Sink sink) {
+  const Pseudocode& code = dary_pseudocode::kIncrease;
   if (position == 0 || position > count) {
     if constexpr (Sink::kOn)
-      sink.report([&] { return refusal(RefuseReason::OutOfRange, position, 0, delta, count); });
+      sink.report([&] {
+        return refusal(RefuseReason::OutOfRange, position, 0, delta, count)
+            .at(code, SiftDownLine::Refuse);
+      });
     return 0;
   }
   if (keys[position] > std::numeric_limits<Key>::max() - delta) {
     if constexpr (Sink::kOn)
-      sink.report(
-          [&] { return refusal(RefuseReason::Overflow, position, keys[position], delta, count); });
+      sink.report([&] {
+        return refusal(RefuseReason::Overflow, position, keys[position], delta, count)
+            .at(code, SiftDownLine::Refuse);
+      });
     return 0;
   }
   const Key old = keys[position];
   keys[position] += delta;
   const Key result = keys[position];
   if constexpr (Sink::kOn)
-    sink.report([&] { return HeapStep{StepKind::ChangeKey, position, 0, old, result}; });
-  siftDown(position, sink);
+    sink.report([&] {
+      return HeapStep{StepKind::ChangeKey, position, 0, old, result}.at(code, SiftDownLine::Start);
+    });
+  siftDown(position, code, sink);
   return result;
 }
 
 template <class Sink>
 Key ArrayHeap::decreaseWith(std::uint32_t position, std::uint32_t delta, Sink sink) {
+  const Pseudocode& code = dary_pseudocode::kDecrease;
   if (position == 0 || position > count) {
     if constexpr (Sink::kOn)
-      sink.report([&] { return refusal(RefuseReason::OutOfRange, position, 0, delta, count); });
+      sink.report([&] {
+        return refusal(RefuseReason::OutOfRange, position, 0, delta, count)
+            .at(code, SiftUpLine::Refuse);
+      });
     return 0;
   }
   if (keys[position] <= delta) {
     if constexpr (Sink::kOn)
       sink.report([&] {
-        return refusal(RefuseReason::NotAboveDelta, position, keys[position], delta, count);
+        return refusal(RefuseReason::NotAboveDelta, position, keys[position], delta, count)
+            .at(code, SiftUpLine::Refuse);
       });
     return 0;
   }
@@ -106,8 +126,10 @@ Key ArrayHeap::decreaseWith(std::uint32_t position, std::uint32_t delta, Sink si
   keys[position] -= delta;
   const Key result = keys[position];
   if constexpr (Sink::kOn)
-    sink.report([&] { return HeapStep{StepKind::ChangeKey, position, 0, old, result}; });
-  siftUp(position, sink);
+    sink.report([&] {
+      return HeapStep{StepKind::ChangeKey, position, 0, old, result}.at(code, SiftUpLine::Start);
+    });
+  siftUp(position, code, sink);
   return result;
 }
 
@@ -121,33 +143,33 @@ void ArrayHeap::grow() {
 }
 
 template <class Sink>
-void ArrayHeap::siftUp(std::uint32_t position, Sink sink) {
+void ArrayHeap::siftUp(std::uint32_t position, const Pseudocode& code, Sink sink) {
   switch (arity) {
     case 2:
-      return siftUpBy<2>(position, sink);
+      return siftUpBy<2>(position, code, sink);
     case 3:
-      return siftUpBy<3>(position, sink);
+      return siftUpBy<3>(position, code, sink);
     default:
-      return siftUpBy<0>(position, sink);
+      return siftUpBy<0>(position, code, sink);
   }
 }
 
 template <class Sink>
-void ArrayHeap::siftDown(std::uint32_t position, Sink sink) {
+void ArrayHeap::siftDown(std::uint32_t position, const Pseudocode& code, Sink sink) {
   switch (arity) {
     case 2:
-      return siftDownBy<2>(position, sink);
+      return siftDownBy<2>(position, code, sink);
     case 3:
-      return siftDownBy<3>(position, sink);
+      return siftDownBy<3>(position, code, sink);
     default:
-      return siftDownBy<0>(position, sink);
+      return siftDownBy<0>(position, code, sink);
   }
 }
 
 // The key is held aside and each greater parent moves down into its place, which leaves
 // the same array as swapping step by step.
 template <std::uint32_t D, class Sink>
-void ArrayHeap::siftUpBy(std::uint32_t position, Sink sink) {
+void ArrayHeap::siftUpBy(std::uint32_t position, const Pseudocode& code, Sink sink) {
   const std::uint32_t d = D != 0 ? D : arity;
   Key* const a = keys.get();
   const Key key = a[position];
@@ -156,21 +178,27 @@ void ArrayHeap::siftUpBy(std::uint32_t position, Sink sink) {
     const bool climbs = key < a[parent];
     if constexpr (Sink::kOn)
       sink.report([&] {
-        return HeapStep{StepKind::CompareParent, position, parent, key, a[parent], climbs};
+        return HeapStep{StepKind::CompareParent, position, parent, key, a[parent], climbs}.at(
+            code, SiftUpLine::Compare);
       });
     if (!climbs) break;
     a[position] = a[parent];
     if constexpr (Sink::kOn)
-      sink.report([&] { return HeapStep{StepKind::Move, parent, position, a[position]}; });
+      sink.report([&] {
+        return HeapStep{StepKind::Move, parent, position, a[position]}.at(code, SiftUpLine::Move);
+      });
     position = parent;
   }
   a[position] = key;
-  if constexpr (Sink::kOn) sink.report([&] { return HeapStep{StepKind::Place, position, 0, key}; });
+  if constexpr (Sink::kOn)
+    sink.report([&] {
+      return HeapStep{StepKind::Place, position, 0, key}.at(code, SiftUpLine::Place);
+    });
 }
 
 // As with siftUp, the key is held aside and each chosen child moves up into its place.
 template <std::uint32_t D, class Sink>
-void ArrayHeap::siftDownBy(std::uint32_t position, Sink sink) {
+void ArrayHeap::siftDownBy(std::uint32_t position, const Pseudocode& code, Sink sink) {
   const std::uint32_t d = D != 0 ? D : arity;
   const std::uint32_t n = count;  // a local, since a store to a key may alias count
   // Positions up to lastParent, the parent of n, have a child.
@@ -178,20 +206,27 @@ void ArrayHeap::siftDownBy(std::uint32_t position, Sink sink) {
   Key* const a = keys.get();
   const Key key = a[position];
   while (position <= lastParent) {
-    const Child least = leastChild<D>(position, n, sink);
+    const Child least = leastChild<D>(position, n, code, sink);
     const bool sinks = least.key < key;
     if constexpr (Sink::kOn)
       sink.report([&] {
-        return HeapStep{StepKind::CompareHeld, position, least.position, key, least.key, sinks};
+        return HeapStep{StepKind::CompareHeld, position, least.position, key, least.key, sinks}.at(
+            code, SiftDownLine::CompareHeld);
       });
     if (!sinks) break;
     a[position] = least.key;
     if constexpr (Sink::kOn)
-      sink.report([&] { return HeapStep{StepKind::Move, least.position, position, least.key}; });
+      sink.report([&] {
+        return HeapStep{StepKind::Move, least.position, position, least.key}.at(code,
+                                                                                SiftDownLine::Move);
+      });
     position = least.position;
   }
   a[position] = key;
-  if constexpr (Sink::kOn) sink.report([&] { return HeapStep{StepKind::Place, position, 0, key}; });
+  if constexpr (Sink::kOn)
+    sink.report([&] {
+      return HeapStep{StepKind::Place, position, 0, key}.at(code, SiftDownLine::Place);
+    });
 }
 
 // The ring order visits the first child, then the highest down to first + 1, and the
@@ -199,7 +234,8 @@ void ArrayHeap::siftDownBy(std::uint32_t position, Sink sink) {
 // children alone in that order and comparing the winner with the parent's key afterwards
 // picks the same child.
 template <std::uint32_t D, class Sink>
-ArrayHeap::Child ArrayHeap::leastChild(std::uint32_t parent, std::uint32_t n, Sink sink) const {
+ArrayHeap::Child ArrayHeap::leastChild(std::uint32_t parent, std::uint32_t n,
+                                       const Pseudocode& code, Sink sink) const {
   const std::uint32_t d = D != 0 ? D : arity;
   const Key* const a = keys.get();
   const auto first = static_cast<std::uint32_t>(DaryLayout::firstChildOf(parent, d));
@@ -210,7 +246,8 @@ ArrayHeap::Child ArrayHeap::leastChild(std::uint32_t parent, std::uint32_t n, Si
     const bool smaller = key < least.key;
     if constexpr (Sink::kOn)
       sink.report([&] {
-        return HeapStep{StepKind::CompareChildren, least.position, child, least.key, key, smaller};
+        return HeapStep{StepKind::CompareChildren, least.position, child, least.key, key, smaller}
+            .at(code, SiftDownLine::CompareChildren);
       });
     least.position = smaller ? child : least.position;
     least.key = smaller ? key : least.key;
@@ -225,11 +262,11 @@ ArrayHeap::Child ArrayHeap::leastChild(std::uint32_t parent, std::uint32_t n, Si
   return least;
 }
 
-template void ArrayHeap::siftUp(std::uint32_t, Silent);
-template void ArrayHeap::siftUp(std::uint32_t, Tallying);
-template void ArrayHeap::siftUp(std::uint32_t, Reporting);
-template void ArrayHeap::siftDown(std::uint32_t, Silent);
-template void ArrayHeap::siftDown(std::uint32_t, Tallying);
-template void ArrayHeap::siftDown(std::uint32_t, Reporting);
+template void ArrayHeap::siftUp(std::uint32_t, const Pseudocode&, Silent);
+template void ArrayHeap::siftUp(std::uint32_t, const Pseudocode&, Tallying);
+template void ArrayHeap::siftUp(std::uint32_t, const Pseudocode&, Reporting);
+template void ArrayHeap::siftDown(std::uint32_t, const Pseudocode&, Silent);
+template void ArrayHeap::siftDown(std::uint32_t, const Pseudocode&, Tallying);
+template void ArrayHeap::siftDown(std::uint32_t, const Pseudocode&, Reporting);
 
 }  // namespace heapdemo

@@ -46,7 +46,8 @@ Key BinaryTreeHeap::keyAt(NodeRef x) const {
 Key BinaryTreeHeap::findMin() const {
   return withSteps(observer_, [&](auto sink) -> Key {
     if (roots[0] == nullptr) {
-      sink.report([] { return HeapStep{StepKind::Empty}; });
+      // Both kinds find the minimum alike; its pseudocode is the kind's own.
+      sink.report([this] { return HeapStep{StepKind::Empty}.at(findMinPseudocode(), 1); });
       return 0;
     }
     return roots[0]->key;

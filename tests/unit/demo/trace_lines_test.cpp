@@ -8,9 +8,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "demo/heap_demo.h"
 #include "demo/operation_trace.h"
@@ -19,9 +21,11 @@
 namespace heapdemo::testing {
 namespace {
 
-// One row per operation: the kind, the operation's number in the run, and the frames' lines.
+// Random operations on a heap of the kind filled with fill keys; visit sees each
+// operation's record, its trace and its number in the run.
+using Visit = std::function<void(const OperationRecord&, const OperationTrace&, int)>;
 void runKind(HeapKind kind, std::uint32_t seed, std::uint32_t fill, int operations,
-             std::ostream& out) {
+             const Visit& visit) {
   HeapDemo demo;
   demo.selectKind(static_cast<std::int32_t>(kind));
   if (fill > 0) demo.fill(fill, 100000, seed);
@@ -57,21 +61,57 @@ void runKind(HeapKind kind, std::uint32_t seed, std::uint32_t fill, int operatio
     }
     const OperationRecord* record = demo.lastOperation(static_cast<std::int32_t>(kind));
     if (record == nullptr) continue;
-    OperationTrace trace(*demo.selectedHeap(), kind, *record);
-    out << info.word << ' ' << fill << ' ' << op << ':';
-    for (std::size_t i = 0; i < trace.frameCount(); ++i) out << ' ' << trace.frame(i).line;
-    out << '\n';
+    const OperationTrace trace(*demo.selectedHeap(), kind, *record);
+    visit(*record, trace, op);
   }
 }
 
+// Every kind: empty, small and large heaps.
+void runEveryKind(const std::function<void(const HeapKindInfo&, std::uint32_t)>& begin,
+                  const Visit& visit) {
+  for (const HeapKindInfo& info : heapKinds()) {
+    const std::uint32_t seeds[] = {7, 11, 13};
+    const std::uint32_t fills[] = {0, 25, 1500};
+    const int operations[] = {300, 200, 60};
+    for (int run = 0; run < 3; ++run) {
+      begin(info, fills[run]);
+      runKind(info.kind, seeds[run], fills[run], operations[run], visit);
+    }
+  }
+}
+
+// One row per operation: the kind, the operation's number in the run, and the frames' lines.
 std::string table() {
   std::ostringstream out;
-  for (const HeapKindInfo& info : heapKinds()) {
-    runKind(info.kind, 7, 0, 300, out);
-    runKind(info.kind, 11, 25, 200, out);
-    runKind(info.kind, 13, 1500, 60, out);
-  }
+  std::string_view word;
+  std::uint32_t fill = 0;
+  runEveryKind(
+      [&](const HeapKindInfo& info, std::uint32_t filled) {
+        word = info.word;
+        fill = filled;
+      },
+      [&](const OperationRecord&, const OperationTrace& trace, int op) {
+        out << word << ' ' << fill << ' ' << op << ':';
+        for (std::size_t i = 0; i < trace.frameCount(); ++i) out << ' ' << trace.frame(i).line;
+        out << '\n';
+      });
   return out.str();
+}
+
+// The engines name the line of every step they report, within the pseudocode they name,
+// and one pseudocode for all the steps of an operation.
+TEST(TraceLines, EveryStepNamesALineOfItsOperationsPseudocode) {
+  std::string_view word;
+  runEveryKind([&](const HeapKindInfo& info, std::uint32_t) { word = info.word; },
+               [&](const OperationRecord& record, const OperationTrace&, int op) {
+                 const Pseudocode* code = record.steps.empty() ? nullptr : record.steps[0].code;
+                 for (const HeapStep& step : record.steps) {
+                   ASSERT_NE(step.code, nullptr) << word << " operation " << op;
+                   EXPECT_EQ(step.code, code) << word << " operation " << op;
+                   EXPECT_GE(step.line, 1) << word << " operation " << op;
+                   EXPECT_LE(step.line, step.code->lines.size()) << word << " operation " << op;
+                 }
+               });
 }
 
 TEST(TraceLines, EveryFrameNamesTheLineOfTheSavedTable) {

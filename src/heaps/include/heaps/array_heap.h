@@ -57,24 +57,28 @@ class ArrayHeap : public PriorityHeap, public PositionChangingHeap {
   explicit ArrayHeap(std::uint8_t arity);
 
   // Doubles the array when it is full; word 0 is carried along. Capacities 20, 40, 80, ...
-  // Every algorithm below is a template on where its steps go (see step_sink.h).
-  template <class Sink>
-  void growIfFull(Sink sink) {
+  // The step runs line of code. Every algorithm below is a template on where its steps go
+  // (see step_sink.h).
+  template <class Line, class Sink>
+  void growIfFull(const Pseudocode& code, Line line, Sink sink) {
     if (count != capacity) [[likely]]
       return;
     const std::uint32_t old = capacity;
     grow();
     if constexpr (Sink::kOn)
-      sink.report([&] { return HeapStep{StepKind::Grow, 0, 0, 0, 0, old, capacity}; });
+      sink.report(
+          [&] { return HeapStep{StepKind::Grow, 0, 0, 0, 0, old, capacity}.at(code, line); });
   }
   // Holds the key at position aside and moves the hole up past every strictly greater
-  // parent. O(log_d n).
+  // parent; its steps run the lines of code numbered as dary_pseudocode::SiftUpLine.
+  // O(log_d n).
   template <class Sink>
-  void siftUp(std::uint32_t position, Sink sink);
+  void siftUp(std::uint32_t position, const Pseudocode& code, Sink sink);
   // Holds the key at position aside and moves the hole down past every child holding a
-  // strictly smaller key, the least of them in ring order each time. O(d log_d n).
+  // strictly smaller key, the least of them in ring order each time; its steps run the
+  // lines of code numbered as dary_pseudocode::SiftDownLine. O(d log_d n).
   template <class Sink>
-  void siftDown(std::uint32_t position, Sink sink);
+  void siftDown(std::uint32_t position, const Pseudocode& code, Sink sink);
 
   std::unique_ptr<Key[]> keys;
   std::uint32_t capacity;
@@ -92,9 +96,9 @@ class ArrayHeap : public PriorityHeap, public PositionChangingHeap {
   // The sifts for the arity D when it is fixed at compile time (2, 3), or read from arity
   // when D is 0: the same steps, the fixed ones only spare the division by the arity.
   template <std::uint32_t D, class Sink>
-  void siftUpBy(std::uint32_t position, Sink sink);
+  void siftUpBy(std::uint32_t position, const Pseudocode& code, Sink sink);
   template <std::uint32_t D, class Sink>
-  void siftDownBy(std::uint32_t position, Sink sink);
+  void siftDownBy(std::uint32_t position, const Pseudocode& code, Sink sink);
   struct Child {
     std::uint32_t position;
     Key key;
@@ -102,7 +106,7 @@ class ArrayHeap : public PriorityHeap, public PositionChangingHeap {
   // The child of parent that siftDown would take, with its key: the first child in ring
   // order holding the least key of the children; n is count. parent has a child.
   template <std::uint32_t D, class Sink>
-  Child leastChild(std::uint32_t parent, std::uint32_t n, Sink sink) const;
+  Child leastChild(std::uint32_t parent, std::uint32_t n, const Pseudocode& code, Sink sink) const;
 };
 
 }  // namespace heapdemo

@@ -47,6 +47,9 @@ class BinaryTreeHeap : public PriorityHeap {
  protected:
   BinaryTreeHeap();
 
+  // The kind's find-min pseudocode, whose first line refuses an empty heap. O(1).
+  virtual const Pseudocode& findMinPseudocode() const = 0;
+
   // The tree, null when empty.
   BinaryTreeNode* tree() const { return roots[0]; }
 
@@ -57,9 +60,10 @@ class BinaryTreeHeap : public PriorityHeap {
 
   // Takes the root out of a non-empty heap and returns its key; its left subtree becomes
   // the tree and its right subtree, when there is one, is returned in aside to be melded
-  // back. Reports ChildrenUp (when the root has children), then RemoveRoot. O(1).
-  template <class Sink>
-  Key takeRoot(BinaryTreeNode*& aside, Sink sink);
+  // back. Reports ChildrenUp (when the root has children), then RemoveRoot, at the lines of
+  // code that Line names so. O(1).
+  template <class Line, class Sink>
+  Key takeRoot(BinaryTreeNode*& aside, const Pseudocode& code, Sink sink);
 
   // Melds the tree aside into the tree, top-down along the merge path: at each step the
   // smaller of the two current roots (the tree's on equal keys) takes the current place
@@ -68,9 +72,11 @@ class BinaryTreeHeap : public PriorityHeap {
   // When the place is empty the tree aside takes it. Returns the last node of the merge
   // path, whose child the tree aside became. Iterative; O(length of the merge path).
   // Reports CompareKeys and MeldStep per node of the path, SwapChildren per node with
-  // SwapOnPath, then LinkUnder.
-  template <bool SwapOnPath, class Sink>
-  BinaryTreeNode* meldAlongPath(BinaryTreeNode* aside, Sink sink);
+  // SwapOnPath, then LinkUnder; each runs the line of code that MeldLine names (Compare,
+  // Take, Swap, Attach), counted from begin, the line that begins the meld.
+  template <bool SwapOnPath, class MeldLine, class Sink>
+  BinaryTreeNode* meldAlongPath(BinaryTreeNode* aside, const Pseudocode& code, std::uint8_t begin,
+                                Sink sink);
 
   static NodeRef ref(const BinaryTreeNode* node) { return reinterpret_cast<NodeRef>(node); }
   static BinaryTreeNode* nodeAt(NodeRef x) { return reinterpret_cast<BinaryTreeNode*>(x); }
@@ -108,8 +114,8 @@ BinaryTreeNode* BinaryTreeHeap::addRoot(Key key, std::uint32_t rank, Sink sink) 
   return node;
 }
 
-template <class Sink>
-Key BinaryTreeHeap::takeRoot(BinaryTreeNode*& aside, Sink sink) {
+template <class Line, class Sink>
+Key BinaryTreeHeap::takeRoot(BinaryTreeNode*& aside, const Pseudocode& code, Sink sink) {
   BinaryTreeNode* const top = roots[0];
   BinaryTreeNode* const left = top->left;
   BinaryTreeNode* const right = top->right;
@@ -120,7 +126,9 @@ Key BinaryTreeHeap::takeRoot(BinaryTreeNode*& aside, Sink sink) {
       if (left != nullptr) left->parent = &header;
       if (right != nullptr) right->parent = &header;
       setRoots(top, left, right);
-      sink.report([&] { return HeapStep{StepKind::ChildrenUp, ref(top), 0, key}; });
+      sink.report([&] {
+        return HeapStep{StepKind::ChildrenUp, ref(top), 0, key}.at(code, Line::ChildrenUp);
+      });
     }
   }
   pool.release(top);
@@ -133,14 +141,20 @@ Key BinaryTreeHeap::takeRoot(BinaryTreeNode*& aside, Sink sink) {
   }
   if constexpr (Sink::kOn) {
     setRoots(left, right, nullptr);
-    sink.report([&] { return HeapStep{StepKind::RemoveRoot, ref(top), 0, key}; });
+    sink.report([&] {
+      return HeapStep{StepKind::RemoveRoot, ref(top), 0, key}.at(code, Line::Remove);
+    });
   }
   aside = right;
   return key;
 }
 
-template <bool SwapOnPath, class Sink>
-BinaryTreeNode* BinaryTreeHeap::meldAlongPath(BinaryTreeNode* aside, Sink sink) {
+template <bool SwapOnPath, class MeldLine, class Sink>
+BinaryTreeNode* BinaryTreeHeap::meldAlongPath(BinaryTreeNode* aside, const Pseudocode& code,
+                                              std::uint8_t begin, Sink sink) {
+  const auto line = [begin](MeldLine meldLine) {
+    return static_cast<std::uint8_t>(begin + static_cast<std::uint8_t>(meldLine));
+  };
   // owner's child at place is where the merge path goes on; the header's place is the tree.
   BinaryTreeNode* owner = &header;
   BinaryTreeNode** place = &roots[0];
@@ -152,7 +166,8 @@ BinaryTreeNode* BinaryTreeHeap::meldAlongPath(BinaryTreeNode* aside, Sink sink) 
       if constexpr (Sink::kOn) {
         setRoots(roots[0], nullptr, nullptr);
         sink.report([&] {
-          return HeapStep{StepKind::LinkUnder, ref(owner), ref(aside), owner->key, aside->key};
+          return HeapStep{StepKind::LinkUnder, ref(owner), ref(aside), owner->key, aside->key}.at(
+              code, line(MeldLine::Attach));
         });
       }
       return owner;
@@ -161,7 +176,8 @@ BinaryTreeNode* BinaryTreeHeap::meldAlongPath(BinaryTreeNode* aside, Sink sink) 
     if constexpr (Sink::kOn)
       sink.report([&] {
         return HeapStep{
-            StepKind::CompareKeys, ref(here), ref(aside), here->key, aside->key, asideFirst};
+            StepKind::CompareKeys, ref(here), ref(aside), here->key, aside->key, asideFirst}
+            .at(code, line(MeldLine::Compare));
       });
     // A branch, not a select: on random keys it is mispredicted half the time, but it lets
     // the processor run ahead into the next node's load, which a select would wait for.
@@ -177,14 +193,18 @@ BinaryTreeNode* BinaryTreeHeap::meldAlongPath(BinaryTreeNode* aside, Sink sink) 
     if constexpr (Sink::kOn)
       sink.report([&] {
         // first: the tree that held the place, second: the tree that was aside.
-        return asideFirst
-                   ? HeapStep{StepKind::MeldStep, ref(aside), ref(here), aside->key, here->key, 1}
-                   : HeapStep{StepKind::MeldStep, ref(here), ref(aside), here->key, aside->key, 0};
+        return (asideFirst
+                    ? HeapStep{StepKind::MeldStep, ref(aside), ref(here), aside->key, here->key, 1}
+                    : HeapStep{StepKind::MeldStep, ref(here), ref(aside), here->key, aside->key, 0})
+            .at(code, line(MeldLine::Take));
       });
     if constexpr (SwapOnPath) {
       std::swap(here->left, here->right);
       if constexpr (Sink::kOn)
-        sink.report([&] { return HeapStep{StepKind::SwapChildren, ref(here), 0, here->key}; });
+        sink.report([&] {
+          return HeapStep{StepKind::SwapChildren, ref(here), 0, here->key}.at(code,
+                                                                              line(MeldLine::Swap));
+        });
       place = &here->left;
     } else {
       place = &here->right;

@@ -1,10 +1,26 @@
 #include "heaps/binomial_heap.h"
 
+#include "heaps/kinds/binomial/binomial_pseudocode.h"
 #include "step_sink.h"
 
 namespace heapdemo {
 
 namespace {
+
+using binomial_pseudocode::DeleteMinLine;
+using binomial_pseudocode::FindMinLine;
+using binomial_pseudocode::InsertLine;
+using binomial_pseudocode::UniteLine;
+
+// The step as the unite that begins in line begin of code runs it.
+HeapStep atUnite(const HeapStep& step, const Pseudocode& code, std::uint8_t begin, UniteLine line) {
+  return step.at(code, begin + static_cast<std::uint8_t>(line));
+}
+
+template <class Line>
+constexpr std::uint8_t lineOf(Line line) {
+  return static_cast<std::uint8_t>(line);
+}
 
 NodeRef ref(const HeapNode* node) {
   return reinterpret_cast<NodeRef>(node);
@@ -89,11 +105,14 @@ class BinomialHeap::RootQueue {
 };
 
 template <class Sink>
-HeapNode* BinomialHeap::nextCandidate(RootQueue& a, RootQueue& b, Sink sink) {
+HeapNode* BinomialHeap::nextCandidate(RootQueue& a, RootQueue& b, const Pseudocode& code,
+                                      std::uint8_t begin, Sink sink) {
   const auto taken = [&](HeapNode* x, int from, TakeReason why) {
     if constexpr (Sink::kOn)
       sink.report([&] {
-        return HeapStep{StepKind::Take, ref(x), 0, x->key, 0, from, static_cast<std::int64_t>(why)};
+        return atUnite(
+            HeapStep{StepKind::Take, ref(x), 0, x->key, 0, from, static_cast<std::int64_t>(why)},
+            code, begin, UniteLine::Take);
       });
     return x;
   };
@@ -105,7 +124,8 @@ HeapNode* BinomialHeap::nextCandidate(RootQueue& a, RootQueue& b, Sink sink) {
 }
 
 template <class Sink>
-HeapNode* BinomialHeap::unite(HeapNode* a, HeapNode* b, bool bIsRoot, Sink sink) {
+HeapNode* BinomialHeap::unite(HeapNode* a, HeapNode* b, bool bIsRoot, const Pseudocode& code,
+                              std::uint8_t begin, Sink sink) {
   if (a->child == nullptr && b->child == nullptr) {
     releaseNode(a);
     releaseNode(b);
@@ -114,51 +134,57 @@ HeapNode* BinomialHeap::unite(HeapNode* a, HeapNode* b, bool bIsRoot, Sink sink)
   // b is a one-tree heap's header, or a cut root that heads its own children.
   if constexpr (Sink::kOn)
     sink.report([&] {
-      return HeapStep{StepKind::BeginUnite, bIsRoot ? ref(b) : 0, 0, bIsRoot ? b->key : 0};
+      return atUnite(HeapStep{StepKind::BeginUnite, bIsRoot ? ref(b) : 0, 0, bIsRoot ? b->key : 0},
+                     code, begin, UniteLine::Begin);
     });
   RootQueue fromA(a);
   RootQueue fromB(b);
   HeapNode* const result = newHeader();
   HeapNode* pending = nullptr;
-  const auto append = [&](HeapNode* x, int wasTaken) {
+  const auto append = [&](HeapNode* x, int wasTaken, UniteLine line) {
     link(result, x);
     if constexpr (Sink::kOn)
-      sink.report([&] { return HeapStep{StepKind::Append, ref(x), 0, x->key, 0, wasTaken}; });
+      sink.report([&] {
+        return atUnite(HeapStep{StepKind::Append, ref(x), 0, x->key, 0, wasTaken}, code, begin,
+                       line);
+      });
   };
-  while (HeapNode* const x = nextCandidate(fromA, fromB, sink)) {
+  const auto carry = [&](HeapNode* x, UniteLine line) {
+    pending = x;
+    if constexpr (Sink::kOn)
+      sink.report([&] {
+        return atUnite(HeapStep{StepKind::Carry, ref(x), 0, x->key}, code, begin, line);
+      });
+  };
+  while (HeapNode* const x = nextCandidate(fromA, fromB, code, begin, sink)) {
     if (pending == nullptr) {
-      pending = x;
-      if constexpr (Sink::kOn)
-        sink.report([&] { return HeapStep{StepKind::Carry, ref(x), 0, x->key}; });
+      carry(x, UniteLine::Carry);
     } else if (pending->degree == x->degree) {
-      const HeapNode* const carry = pending;
+      const HeapNode* const carried = pending;
       pending = link(pending, x);
       if constexpr (Sink::kOn)
         sink.report([&] {
-          const HeapNode* child = pending == carry ? x : carry;
+          const HeapNode* child = pending == carried ? x : carried;
           const auto why =
               pending->key == child->key ? LinkReason::EqualKeys : LinkReason::SmallerKey;
-          return HeapStep{StepKind::Link,
-                          ref(pending),
-                          ref(child),
-                          pending->key,
-                          child->key,
-                          pending == carry ? 1 : 0,
-                          static_cast<std::int64_t>(why)};
+          return atUnite(
+              HeapStep{StepKind::Link, ref(pending), ref(child), pending->key, child->key,
+                       pending == carried ? 1 : 0, static_cast<std::int64_t>(why)},
+              code, begin, UniteLine::Link);
         });
     } else if (pending->degree < x->degree) {
-      append(pending, 0);
-      pending = x;
-      if constexpr (Sink::kOn)
-        sink.report([&] { return HeapStep{StepKind::Carry, ref(x), 0, x->key}; });
+      // One line: the carry joins the result and the root becomes the carry.
+      append(pending, 0, UniteLine::CarryJoins);
+      carry(x, UniteLine::CarryJoins);
     } else {
-      append(x, 1);
+      append(x, 1, UniteLine::RootJoins);
     }
   }
   releaseNode(a);
   releaseNode(b);
-  append(pending, 0);
-  if constexpr (Sink::kOn) sink.report([] { return HeapStep{StepKind::EndUnite}; });
+  append(pending, 0, UniteLine::End);
+  if constexpr (Sink::kOn)
+    sink.report([&] { return atUnite(HeapStep{StepKind::EndUnite}, code, begin, UniteLine::End); });
   return result;
 }
 
@@ -171,13 +197,17 @@ Key BinomialHeap::insertWith(Key key, Sink sink) {
   HeapNode* const single = newHeader();
   HeapNode* const node = newNode(key);
   link(single, node);
+  const Pseudocode& code = binomial_pseudocode::kInsert;
   if constexpr (Sink::kOn)
-    sink.report([&] { return HeapStep{StepKind::NewTree, ref(node), 0, key}; });
+    sink.report([&] {
+      return HeapStep{StepKind::NewTree, ref(node), 0, key}.at(code, InsertLine::NewTree);
+    });
   if (header == nullptr) {
     header = single;
-    if constexpr (Sink::kOn) sink.report([] { return HeapStep{StepKind::Adopt}; });
+    if constexpr (Sink::kOn)
+      sink.report([&] { return HeapStep{StepKind::Adopt}.at(code, InsertLine::Adopt); });
   } else {
-    header = unite(header, single, false, sink);
+    header = unite(header, single, false, code, lineOf(InsertLine::Unite), sink);
   }
   return key;
 }
@@ -204,13 +234,15 @@ std::int64_t BinomialHeap::rootCount() const {
 
 Key BinomialHeap::findMin() const {
   return withSteps(observer_, [&](auto sink) -> Key {
+    const Pseudocode& code = binomial_pseudocode::kFindMin;
     if (header == nullptr) {
-      sink.report([] { return HeapStep{StepKind::Empty}; });
+      sink.report([&] { return HeapStep{StepKind::Empty}.at(code, FindMinLine::Empty); });
       return 0;
     }
     HeapNode* const least = firstLeastRoot();
     sink.report([&] {
-      return HeapStep{StepKind::LeastRoot, ref(least), 0, least->key, 0, 0, rootCount()};
+      return HeapStep{StepKind::LeastRoot, ref(least), 0, least->key, 0, 0, rootCount()}.at(
+          code, FindMinLine::Least);
     });
     return least->key;
   });
@@ -221,11 +253,13 @@ void BinomialHeap::extractRoot(HeapNode* m, Sink sink) {
   if constexpr (Sink::kOn)
     sink.report([&] {
       const bool anchorMoves = m->parent->child == m && m->next != m;
-      return HeapStep{StepKind::CutRoot, ref(m), 0, m->key, 0, ringIndex(m), anchorMoves ? 1 : 0};
+      return HeapStep{StepKind::CutRoot, ref(m), 0, m->key, 0, ringIndex(m), anchorMoves ? 1 : 0}
+          .at(binomial_pseudocode::kDeleteMin, DeleteMinLine::Cut);
     });
   cut(m);
   // m heads its own children, already in root-list order, so it serves as their header.
-  header = unite(header, m, true, sink);
+  header =
+      unite(header, m, true, binomial_pseudocode::kDeleteMin, lineOf(DeleteMinLine::Unite), sink);
 }
 
 Key BinomialHeap::extractMin() {
@@ -235,13 +269,19 @@ Key BinomialHeap::extractMin() {
 template <class Sink>
 Key BinomialHeap::extractWith(Sink sink) {
   if (header == nullptr) {
-    if constexpr (Sink::kOn) sink.report([] { return HeapStep{StepKind::Empty}; });
+    if constexpr (Sink::kOn)
+      sink.report([] {
+        return HeapStep{StepKind::Empty}.at(binomial_pseudocode::kDeleteMin, DeleteMinLine::Empty);
+      });
     return 0;
   }
   HeapNode* const m = firstLeastRoot();
   const Key key = m->key;
   if constexpr (Sink::kOn)
-    sink.report([&] { return HeapStep{StepKind::LeastRoot, ref(m), 0, key, 0, 0, rootCount()}; });
+    sink.report([&] {
+      return HeapStep{StepKind::LeastRoot, ref(m), 0, key, 0, 0, rootCount()}.at(
+          binomial_pseudocode::kDeleteMin, DeleteMinLine::Least);
+    });
   extractRoot(m, sink);
   return key;
 }

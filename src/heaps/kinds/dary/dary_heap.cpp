@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "heaps/kinds/dary/dary_pseudocode.h"
 #include "step_sink.h"
 
 namespace heapdemo {
@@ -18,25 +19,38 @@ Key DaryHeap::removeAt(std::uint32_t x) {
 
 template <class Sink>
 Key DaryHeap::insertWith(Key key, Sink sink) {
-  growIfFull(sink);
+  using dary_pseudocode::SiftUpLine;
+  const Pseudocode& code = dary_pseudocode::kInsert;
+  // Insert and decrease share the sift-up's numbering; insert's growth stands in line 1,
+  // where decrease refuses.
+  growIfFull(code, SiftUpLine::Refuse, sink);
   ++count;
   keys[count] = key;
-  if constexpr (Sink::kOn) sink.report([&] { return HeapStep{StepKind::Enter, count, 0, key}; });
-  siftUp(count, sink);
+  if constexpr (Sink::kOn)
+    sink.report([&] {
+      return HeapStep{StepKind::Enter, count, 0, key}.at(code, SiftUpLine::Start);
+    });
+  siftUp(count, code, sink);
   return key;
 }
 
 template <class Sink>
 Key DaryHeap::removeWith(std::uint32_t x, Sink sink) {
+  using dary_pseudocode::SiftDownLine;
+  const Pseudocode& kDeleteMin = dary_pseudocode::kDeleteMin;
   if (count == 0) {
-    if constexpr (Sink::kOn) sink.report([] { return HeapStep{StepKind::Empty}; });
+    if constexpr (Sink::kOn)
+      sink.report([] { return HeapStep{StepKind::Empty}.at(kDeleteMin, SiftDownLine::Refuse); });
     return 0;
   }
   if constexpr (Sink::kOn)
-    sink.report([&] { return HeapStep{StepKind::TakeLast, x, count, keys[x], keys[count]}; });
+    sink.report([&] {
+      return HeapStep{StepKind::TakeLast, x, count, keys[x], keys[count]}.at(kDeleteMin,
+                                                                             SiftDownLine::Start);
+    });
   std::swap(keys[x], keys[count]);
   --count;
-  if (count > 0) siftDown(x, sink);
+  if (count > 0) siftDown(x, kDeleteMin, sink);
   return keys[count + 1];
 }
 

@@ -1,5 +1,6 @@
 #include "heaps/fibonacci_heap.h"
 
+#include "heaps/kinds/fibonacci/fibonacci_pseudocode.h"
 #include "step_sink.h"
 
 namespace heapdemo {
@@ -86,15 +87,17 @@ void FibonacciHeap::takeFromTable(const RootRef& root, std::uint32_t d) {
   if (root.slot != kAnchor) roots.unlistFirst(d);
 }
 
-template <class Sink>
-FibonacciHeap::RootRef FibonacciHeap::linkAt(const RootRef& a, const RootRef& b, Sink sink) {
+template <class Line, class Sink>
+FibonacciHeap::RootRef FibonacciHeap::linkAt(const RootRef& a, const RootRef& b, Line line,
+                                             Sink sink) {
   const bool bIsParent = !(b.node->key > a.node->key);
   const RootRef parent = bIsParent ? b : a;
   const RootRef child = bIsParent ? a : b;
   if constexpr (Sink::kOn)
     sink.report([&] {
       return HeapStep{StepKind::LinkAt, ref(parent.node),  ref(child.node),    parent.node->key,
-                      child.node->key,  positionOf(child), positionOf(parent), maxDegree};
+                      child.node->key,  positionOf(child), positionOf(parent), maxDegree}
+          .at(fibonacci_pseudocode::kInsert, line);
     });
 
   HeapNode* const predecessor = predecessorOf(child);
@@ -133,6 +136,8 @@ Key FibonacciHeap::insert(Key key) {
 
 template <class Sink>
 Key FibonacciHeap::insertWith(Key key, Sink sink) {
+  using Line = fibonacci_pseudocode::InsertLine;
+  const Pseudocode& code = fibonacci_pseudocode::kInsert;
   // Entry 0 as it stands before the new root comes in at position 1.
   const RootRef older = firstOfDegree(0, nullptr);
   std::int32_t entryZero = kNone;
@@ -145,29 +150,41 @@ Key FibonacciHeap::insertWith(Key key, Sink sink) {
     carry.slot = kNewKey;
   }
   if constexpr (Sink::kOn)
-    sink.report([&] { return HeapStep{StepKind::NewRoot, ref(added), 0, key}; });
+    sink.report([&] {
+      return HeapStep{StepKind::NewRoot, ref(added), 0, key}.at(code, Line::NewRoot);
+    });
   if constexpr (Sink::kOn)
-    sink.report([&] { return HeapStep{StepKind::TableLookup, 0, 0, 0, 0, 0, entryZero}; });
+    sink.report([&] {
+      return HeapStep{StepKind::TableLookup, 0, 0, 0, 0, 0, entryZero}.at(code, Line::FirstLookup);
+    });
   std::uint32_t degree = 0;
   if (older.node != nullptr) {
     takeFromTable(older, 0);
-    carry = linkAt(carry, older, sink);
+    carry = linkAt(carry, older, Line::FirstLink, sink);
     degree = 1;
   }
   if constexpr (Sink::kOn) {
     if (rootCount() > 1)
-      sink.report([&] { return HeapStep{StepKind::TableRebuilt, 0, 0, 0, 0, positionOf(carry)}; });
+      sink.report([&] {
+        return HeapStep{StepKind::TableRebuilt, 0, 0, 0, 0, positionOf(carry)}.at(
+            code, Line::FirstRebuild);
+      });
   }
   for (;;) {
     const RootRef entry = firstOfDegree(degree, carry.node);
     if constexpr (Sink::kOn)
-      sink.report(
-          [&] { return HeapStep{StepKind::TableLookup, 0, 0, 0, 0, degree, positionOf(entry)}; });
+      sink.report([&] {
+        return HeapStep{StepKind::TableLookup, 0, 0, 0, 0, degree, positionOf(entry)}.at(
+            code, Line::Lookup);
+      });
     if (entry.node == nullptr) break;
     takeFromTable(entry, degree);
-    carry = linkAt(carry, entry, sink);
+    carry = linkAt(carry, entry, Line::Link, sink);
     if constexpr (Sink::kOn)
-      sink.report([&] { return HeapStep{StepKind::TableRebuilt, 0, 0, 0, 0, positionOf(carry)}; });
+      sink.report([&] {
+        return HeapStep{StepKind::TableRebuilt, 0, 0, 0, 0, positionOf(carry)}.at(code,
+                                                                                  Line::Rebuild);
+      });
     ++degree;
   }
   roots.settleQueue();
@@ -181,20 +198,25 @@ Key FibonacciHeap::insertWith(Key key, Sink sink) {
     roots.list(carry.slot);
   }
   if constexpr (Sink::kOn)
-    sink.report([] { return HeapStep{StepKind::TableRebuilt, 0, 0, 0, 0, kNone}; });
+    sink.report([&] {
+      return HeapStep{StepKind::TableRebuilt, 0, 0, 0, 0, kNone}.at(code, Line::LastRebuild);
+    });
   return key;
 }
 
 Key FibonacciHeap::findMin() const {
   return withSteps(observer_, [&](auto sink) -> Key {
+    using Line = fibonacci_pseudocode::FindMinLine;
+    const Pseudocode& code = fibonacci_pseudocode::kFindMin;
     if (anchor() == nullptr) {
-      sink.report([] { return HeapStep{StepKind::Empty}; });
+      sink.report([&] { return HeapStep{StepKind::Empty}.at(code, Line::Empty); });
       return 0;
     }
     const RootRef least = leastRoot();
     sink.report([&] {
       return HeapStep{StepKind::LeastRoot, ref(least.node), 0, least.node->key, 0,
-                      positionOf(least),   rootCount()};
+                      positionOf(least),   rootCount()}
+          .at(code, Line::Least);
     });
     return least.node->key;
   });
@@ -224,8 +246,11 @@ Key FibonacciHeap::extractMin() {
 
 template <class Sink>
 Key FibonacciHeap::extractWith(Sink sink) {
+  using Line = fibonacci_pseudocode::DeleteMinLine;
+  const Pseudocode& code = fibonacci_pseudocode::kDeleteMin;
   if (anchor() == nullptr) {
-    if constexpr (Sink::kOn) sink.report([] { return HeapStep{StepKind::Empty}; });
+    if constexpr (Sink::kOn)
+      sink.report([&] { return HeapStep{StepKind::Empty}.at(code, Line::Empty); });
     return 0;
   }
   // The children of the last least root to leave join the queue, those that no insert has
@@ -239,8 +264,10 @@ Key FibonacciHeap::extractWith(Sink sink) {
   if constexpr (Sink::kOn) position = positionOf(least);
   const Key key = m->key;
   if constexpr (Sink::kOn)
-    sink.report(
-        [&] { return HeapStep{StepKind::LeastRoot, ref(m), 0, key, 0, position, rootCount()}; });
+    sink.report([&] {
+      return HeapStep{StepKind::LeastRoot, ref(m), 0, key, 0, position, rootCount()}.at(
+          code, Line::Least);
+    });
   HeapNode* predecessor = predecessorOf(least);
   // m leaves the index before its children enter, so that no slot is held across them.
   if (!anchorLeaves) roots.leaveLeast(least.slot);
@@ -257,7 +284,8 @@ Key FibonacciHeap::extractWith(Sink sink) {
       roots.enter(child);
       if constexpr (Sink::kOn)
         sink.report([&] {
-          return HeapStep{StepKind::ChildToRoot, ref(child), ref(m), child->key};
+          return HeapStep{StepKind::ChildToRoot, ref(child), ref(m), child->key}.at(
+              code, Line::ChildrenUp);
         });
       child = following;
     }
@@ -269,15 +297,19 @@ Key FibonacciHeap::extractWith(Sink sink) {
   // anchor moved back by as many places.
   const std::int64_t dropped = position == 0 ? 0 : position + m->degree;
   if constexpr (Sink::kOn)
-    sink.report([&] { return HeapStep{StepKind::DropRoot, ref(m), 0, key, 0, dropped}; });
+    sink.report([&] {
+      return HeapStep{StepKind::DropRoot, ref(m), 0, key, 0, dropped}.at(code, Line::Drop);
+    });
   dropRoot(m, predecessor);
   // The root behind a leaving anchor has become the anchor.
   if (anchorLeaves && anchor() != nullptr) roots.leaveNearest();
   if constexpr (Sink::kOn) {
     if (anchor() != nullptr) {
-      sink.report([] { return HeapStep{StepKind::TableRebuilt, 0, 0, 0, 0, kNone}; });
+      sink.report([&] {
+        return HeapStep{StepKind::TableRebuilt, 0, 0, 0, 0, kNone}.at(code, Line::Rebuild);
+      });
     } else {
-      sink.report([] { return HeapStep{StepKind::TableCleared}; });
+      sink.report([&] { return HeapStep{StepKind::TableCleared}.at(code, Line::Rebuild); });
     }
   }
   return key;

@@ -1,8 +1,12 @@
 #include "heaps/lazy_fibonacci_heap.h"
 
+#include "at_line.h"
+#include "heaps/kinds/lazy_fibonacci/lazy_fibonacci_pseudocode.h"
 #include "linked_node_steps.h"
 
 namespace heapdemo {
+
+namespace code = lazy_fibonacci_pseudocode;
 
 // ---- insert ----
 
@@ -15,14 +19,15 @@ Key LazyFibonacciHeap::insertWith(Key key, Sink sink) {
   LinkedNode* const x = newNode(key);
   appendChild(header, x);
   ++rootCount;
-  reportNodes(sink, StepKind::AddRoot, x);
+  reportNodes(atLine(sink, code::kInsert, code::InsertLine::Add), StepKind::AddRoot, x);
+  const auto atMinimum = atLine(sink, code::kInsert, code::InsertLine::Minimum);
   if (minimum == nullptr) {
-    pointMinimumAt(x, sink);
+    pointMinimumAt(x, atMinimum);
     return key;
   }
   const bool smaller = key < minimum->key;
-  reportCompare(sink, minimum, x, smaller, CompareRole::Minimum);
-  if (smaller) pointMinimumAt(x, sink);
+  reportCompare(atMinimum, minimum, x, smaller, CompareRole::Minimum);
+  if (smaller) pointMinimumAt(x, atMinimum);
   return key;
 }
 
@@ -40,7 +45,8 @@ void LazyFibonacciHeap::pointMinimumAt(LinkedNode* x, Sink sink) {
 Key LazyFibonacciHeap::findMin() const {
   return withSteps(observer_, [&](auto sink) -> Key {
     if (minimum == nullptr) {
-      sink.report([] { return HeapStep{StepKind::Empty}; });
+      sink.report(
+          [] { return HeapStep{StepKind::Empty}.at(code::kFindMin, code::FindMinLine::Empty); });
       return 0;
     }
     return minimum->key;
@@ -50,7 +56,9 @@ Key LazyFibonacciHeap::findMin() const {
 Key LazyFibonacciHeap::extractMin() {
   return withSteps(observer_, [&](auto sink) -> Key {
     if (minimum == nullptr) {
-      sink.report([] { return HeapStep{StepKind::Empty}; });
+      sink.report([] {
+        return HeapStep{StepKind::Empty}.at(code::kDeleteMin, code::DeleteMinLine::Empty);
+      });
       return 0;
     }
     return extractMinimum(sink);
@@ -61,11 +69,12 @@ template <class Sink>
 Key LazyFibonacciHeap::extractMinimum(Sink sink) {
   LinkedNode* const z = minimum;
   const Key key = z->key;
-  promoteChildren(z, sink);
-  dropRoot(z, sink);
+  using Line = code::DeleteMinLine;
+  promoteChildren(z, atLine(sink, code::kDeleteMin, Line::ChildrenUp));
+  dropRoot(z, atLine(sink, code::kDeleteMin, Line::Remove));
   if (rootCount == 0) return key;
-  consolidate(sink);
-  findLeastRoot(sink);
+  consolidate(atLine(sink, code::kDeleteMin, Line::Link));
+  findLeastRoot(atLine(sink, code::kDeleteMin, Line::Minimum));
   return key;
 }
 
@@ -149,22 +158,27 @@ Key LazyFibonacciHeap::decreaseNode(NodeRef node, std::uint32_t delta) {
 
 template <class Sink>
 Key LazyFibonacciHeap::decreaseWith(LinkedNode* x, std::uint32_t delta, Sink sink) {
+  using Line = code::DecreaseLine;
   const Key old = x->key;
   x->key = old - delta;
   if constexpr (Sink::kOn)
-    sink.report([&] { return HeapStep{StepKind::NodeDecreased, ref(x), 0, old, x->key}; });
+    sink.report([&] {
+      return HeapStep{StepKind::NodeDecreased, ref(x), 0, old, x->key}.at(code::kDecrease,
+                                                                          Line::Change);
+    });
   if (!isRoot(x)) {
     LinkedNode* const y = x->parent;
     const bool below = x->key < y->key;
-    reportCompare(sink, y, x, below);
+    reportCompare(atLine(sink, code::kDecrease, Line::Compare), y, x, below);
     if (!below) return x->key;
-    cutToRoots(x, StepKind::Cut, sink);
+    cutToRoots(x, StepKind::Cut, atLine(sink, code::kDecrease, Line::Cut));
     cascadingCut(y, sink);
   }
   if (x != minimum) {
+    const auto atMinimum = atLine(sink, code::kDecrease, Line::Minimum);
     const bool smaller = x->key < minimum->key;
-    reportCompare(sink, minimum, x, smaller, CompareRole::Minimum);
-    if (smaller) pointMinimumAt(x, sink);
+    reportCompare(atMinimum, minimum, x, smaller, CompareRole::Minimum);
+    if (smaller) pointMinimumAt(x, atMinimum);
   }
   return x->key;
 }
@@ -188,11 +202,12 @@ void LazyFibonacciHeap::cascadingCut(LinkedNode* y, Sink sink) {
   while (!isRoot(y)) {
     if (!y->marked) {
       y->marked = true;
-      reportNodes(sink, StepKind::MarkNode, y);
+      reportNodes(atLine(sink, code::kDecrease, code::DecreaseLine::Mark), StepKind::MarkNode, y);
       return;
     }
     LinkedNode* const parent = y->parent;
-    cutToRoots(y, StepKind::CascadeCut, sink);
+    cutToRoots(y, StepKind::CascadeCut,
+               atLine(sink, code::kDecrease, code::DecreaseLine::CascadeCut));
     y = parent;
   }
 }
@@ -204,14 +219,17 @@ Key LazyFibonacciHeap::removeNode(NodeRef node) {
 
 template <class Sink>
 Key LazyFibonacciHeap::removeWith(LinkedNode* x, Sink sink) {
-  reportNodes(sink, StepKind::NodeDeleted, x);
+  // The cut and the extraction run lines of their own operations as one line of this one.
+  using Line = code::DeleteLine;
+  reportNodes(atLine(sink, code::kDelete, Line::Name), StepKind::NodeDeleted, x);
   if (!isRoot(x)) {
     LinkedNode* const y = x->parent;
-    cutToRoots(x, StepKind::Cut, sink);
-    cascadingCut(y, sink);
+    const auto atCut = atLine(sink, code::kDelete, Line::Cut);
+    cutToRoots(x, StepKind::Cut, atCut);
+    cascadingCut(y, atCut);
   }
-  if (x != minimum) pointMinimumAt(x, sink);
-  return extractMinimum(sink);
+  if (x != minimum) pointMinimumAt(x, atLine(sink, code::kDelete, Line::Minimum));
+  return extractMinimum(atLine(sink, code::kDelete, Line::DeleteMin));
 }
 
 }  // namespace heapdemo

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "at_line.h"
+#include "heaps/kinds/leftist/leftist_pseudocode.h"
 #include "step_sink.h"
 
 namespace heapdemo {
+
+namespace code = leftist_pseudocode;
 
 namespace {
 
@@ -25,8 +29,9 @@ Key LeftistHeap::insert(Key key) {
 
 template <class Sink>
 Key LeftistHeap::insertWith(Key key, Sink sink) {
-  BinaryTreeNode* const added = addRoot(key, 1, sink);
-  if (tree() != added) meld(added, sink);
+  using Line = code::InsertLine;
+  BinaryTreeNode* const added = addRoot(key, 1, atLine(sink, code::kInsert, Line::Add));
+  if (tree() != added) meld(added, code::kInsert, static_cast<std::uint8_t>(Line::Meld), sink);
   return key;
 }
 
@@ -36,38 +41,54 @@ Key LeftistHeap::extractMin() {
 
 template <class Sink>
 Key LeftistHeap::extractWith(Sink sink) {
+  using Line = code::DeleteMinLine;
   if (tree() == nullptr) {
-    if constexpr (Sink::kOn) sink.report([] { return HeapStep{StepKind::Empty}; });
+    if constexpr (Sink::kOn)
+      sink.report([] { return HeapStep{StepKind::Empty}.at(code::kDeleteMin, Line::Empty); });
     return 0;
   }
   BinaryTreeNode* aside = nullptr;
-  const Key key = takeRoot(aside, sink);
-  if (aside != nullptr) meld(aside, sink);
+  const Key key = takeRoot<Line>(aside, code::kDeleteMin, sink);
+  if (aside != nullptr) meld(aside, code::kDeleteMin, static_cast<std::uint8_t>(Line::Meld), sink);
   return key;
 }
 
 template <class Sink>
-void LeftistHeap::meld(BinaryTreeNode* aside, Sink sink) {
-  restoreRanks(meldAlongPath<false>(aside, sink), sink);
+void LeftistHeap::meld(BinaryTreeNode* aside, const Pseudocode& pseudocode, std::uint8_t begin,
+                       Sink sink) {
+  restoreRanks(meldAlongPath<false, code::MeldLine>(aside, pseudocode, begin, sink), pseudocode,
+               begin, sink);
 }
 
 template <class Sink>
-void LeftistHeap::restoreRanks(BinaryTreeNode* lowest, Sink sink) {
+void LeftistHeap::restoreRanks(BinaryTreeNode* lowest, const Pseudocode& pseudocode,
+                               std::uint8_t begin, Sink sink) {
+  const auto line = [begin](code::MeldLine meldLine) {
+    return static_cast<std::uint8_t>(begin + static_cast<std::uint8_t>(meldLine));
+  };
   for (BinaryTreeNode* node = lowest; !isHeader(node); node = node->parent) {
     const std::uint32_t leftRank = rankOf(node->left);
     const std::uint32_t rightRank = rankOf(node->right);
     if (leftRank < rightRank) {
       std::swap(node->left, node->right);
       if constexpr (Sink::kOn)
-        sink.report([&] { return HeapStep{StepKind::SwapChildren, ref(node), 0, node->key}; });
+        sink.report([&] {
+          return HeapStep{StepKind::SwapChildren, ref(node), 0, node->key}.at(
+              pseudocode, line(code::MeldLine::Swap));
+        });
     }
     const std::uint32_t before = node->rank;
     node->rank = std::min(leftRank, rightRank) + 1;
     if constexpr (Sink::kOn)
       sink.report([&] {
-        return HeapStep{StepKind::SetRank, ref(node), 0, node->key, 0, node->rank, before};
+        return HeapStep{StepKind::SetRank, ref(node), 0, node->key, 0, node->rank, before}.at(
+            pseudocode, line(code::MeldLine::Rank));
       });
   }
+}
+
+const Pseudocode& LeftistHeap::findMinPseudocode() const {
+  return code::kFindMin;
 }
 
 }  // namespace heapdemo

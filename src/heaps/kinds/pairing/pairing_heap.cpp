@@ -1,8 +1,12 @@
 #include "heaps/pairing_heap.h"
 
+#include "at_line.h"
+#include "heaps/kinds/pairing/pairing_pseudocode.h"
 #include "linked_node_steps.h"
 
 namespace heapdemo {
+
+namespace code = pairing_pseudocode;
 
 // ---- meld and insert ----
 
@@ -44,8 +48,8 @@ Key PairingHeap::insertWith(Key key, Sink sink) {
     }
   }
   appendChild(header, x);
-  reportNodes(sink, StepKind::AddRoot, x);
-  if (root != nullptr) meld(root, sink);
+  reportNodes(atLine(sink, code::kInsert, code::InsertLine::Add), StepKind::AddRoot, x);
+  if (root != nullptr) meld(root, atLine(sink, code::kInsert, code::InsertLine::Meld));
   return key;
 }
 
@@ -55,7 +59,8 @@ Key PairingHeap::findMin() const {
   const LinkedNode* const root = treeRoot();
   return withSteps(observer_, [&](auto sink) -> Key {
     if (root == nullptr) {
-      sink.report([] { return HeapStep{StepKind::Empty}; });
+      sink.report(
+          [] { return HeapStep{StepKind::Empty}.at(code::kFindMin, code::FindMinLine::Empty); });
       return 0;
     }
     return root->key;
@@ -70,7 +75,10 @@ template <class Sink>
 Key PairingHeap::extractWith(Sink sink) {
   LinkedNode* const root = treeRoot();
   if (root == nullptr) {
-    if constexpr (Sink::kOn) sink.report([] { return HeapStep{StepKind::Empty}; });
+    if constexpr (Sink::kOn)
+      sink.report([] {
+        return HeapStep{StepKind::Empty}.at(code::kDeleteMin, code::DeleteMinLine::Empty);
+      });
     return 0;
   }
   const Key key = root->key;
@@ -83,31 +91,35 @@ template <class Sink>
 PairingHeap::Orphans PairingHeap::removeTree(LinkedNode* x, Sink sink) {
   const std::size_t count = spliceChildrenAfter(x, header, x);
   LinkedNode* const first = count > 0 ? x->next : nullptr;
-  if (count > 0) reportNodes(sink, StepKind::ChildrenUp, x);
+  if (count > 0)
+    reportNodes(atLine(sink, code::kDeleteMin, code::DeleteMinLine::ChildrenUp),
+                StepKind::ChildrenUp, x);
   const Key key = x->key;
   unlinkChild(x);
   releaseNode(x);
-  reportRemoved(sink, x, key);
+  reportRemoved(atLine(sink, code::kDeleteMin, code::DeleteMinLine::Remove), x, key);
   return {first, count};
 }
 
 template <class Sink>
 LinkedNode* PairingHeap::twoPass(LinkedNode* first, std::size_t count, Sink sink) {
+  const auto firstPass = atLine(sink, code::kDeleteMin, code::DeleteMinLine::FirstPass);
+  const auto secondPass = atLine(sink, code::kDeleteMin, code::DeleteMinLine::SecondPass);
   if (count >= 2) {
     if constexpr (Sink::kOn)
-      sink.report([] { return HeapStep{StepKind::PairingPass, 0, 0, 0, 0, 1}; });
+      firstPass.report([] { return HeapStep{StepKind::PairingPass, 0, 0, 0, 0, 1}; });
   }
   // Each pair's result stands where its left tree stood, so the next pair follows it.
   LinkedNode* pair = first;
-  for (std::size_t i = 0; i + 1 < count; i += 2) pair = meld(pair, sink)->next;
+  for (std::size_t i = 0; i + 1 < count; i += 2) pair = meld(pair, firstPass)->next;
   const std::size_t left = (count + 1) / 2;
   if (left >= 2) {
     if constexpr (Sink::kOn)
-      sink.report([] { return HeapStep{StepKind::PairingPass, 0, 0, 0, 0, 2}; });
+      secondPass.report([] { return HeapStep{StepKind::PairingPass, 0, 0, 0, 0, 2}; });
   }
   // The pairs end at the header's right end; the result grows leftwards from there.
   LinkedNode* result = header->child;
-  for (std::size_t i = 1; i < left; ++i) result = meld(result->prev, sink);
+  for (std::size_t i = 1; i < left; ++i) result = meld(result->prev, secondPass);
   return result;
 }
 
@@ -132,7 +144,10 @@ Key PairingHeap::decreaseWith(LinkedNode* x, std::uint32_t delta, Sink sink) {
   const Key old = x->key;
   x->key = old - delta;
   if constexpr (Sink::kOn)
-    sink.report([&] { return HeapStep{StepKind::NodeDecreased, ref(x), 0, old, x->key}; });
+    sink.report([&] {
+      return HeapStep{StepKind::NodeDecreased, ref(x), 0, old, x->key}.at(
+          code::kDecrease, code::DecreaseLine::Change);
+    });
   if (x->parent != header) {
     LinkedNode* const root = treeRoot();
     if constexpr (!Sink::kOn) {
@@ -140,8 +155,8 @@ Key PairingHeap::decreaseWith(LinkedNode* x, std::uint32_t delta, Sink sink) {
       meldWithRoot(root, x);
       return x->key;
     }
-    cutSubtree(x, sink);
-    meld(root, sink);
+    cutSubtree(x, atLine(sink, code::kDecrease, code::DecreaseLine::Cut));
+    meld(root, atLine(sink, code::kDecrease, code::DecreaseLine::Meld));
   }
   return x->key;
 }
@@ -153,15 +168,17 @@ Key PairingHeap::removeNode(NodeRef node) {
 
 template <class Sink>
 Key PairingHeap::removeWith(LinkedNode* x, Sink sink) {
-  reportNodes(sink, StepKind::NodeDeleted, x);
-  if (x->parent == header) return extractWith(sink);
+  // The extraction and the two passes run lines of delete-min as one line of this one.
+  using Line = code::DeleteLine;
+  reportNodes(atLine(sink, code::kDelete, Line::Name), StepKind::NodeDeleted, x);
+  if (x->parent == header) return extractWith(atLine(sink, code::kDelete, Line::Root));
   const Key key = x->key;
   LinkedNode* const root = treeRoot();
-  cutSubtree(x, sink);
-  const Orphans orphans = removeTree(x, sink);
+  cutSubtree(x, atLine(sink, code::kDelete, Line::Cut));
+  const Orphans orphans = removeTree(x, atLine(sink, code::kDelete, Line::ChildrenUp));
   if (orphans.count > 0) {
-    twoPass(orphans.first, orphans.count, sink);
-    meld(root, sink);
+    twoPass(orphans.first, orphans.count, atLine(sink, code::kDelete, Line::Passes));
+    meld(root, atLine(sink, code::kDelete, Line::Meld));
   }
   return key;
 }

@@ -1,8 +1,12 @@
 #include "heaps/skew_heap.h"
 
+#include "at_line.h"
+#include "heaps/kinds/skew/skew_pseudocode.h"
 #include "step_sink.h"
 
 namespace heapdemo {
+
+namespace code = skew_pseudocode;
 
 Key SkewHeap::insert(Key key) {
   return withSteps(observer_, [&](auto sink) { return insertWith(key, sink); });
@@ -10,8 +14,11 @@ Key SkewHeap::insert(Key key) {
 
 template <class Sink>
 Key SkewHeap::insertWith(Key key, Sink sink) {
-  BinaryTreeNode* const added = addRoot(key, 0, sink);
-  if (tree() != added) meldAlongPath<true>(added, sink);
+  using Line = code::InsertLine;
+  BinaryTreeNode* const added = addRoot(key, 0, atLine(sink, code::kInsert, Line::Add));
+  if (tree() != added)
+    meldAlongPath<true, code::MeldLine>(added, code::kInsert, static_cast<std::uint8_t>(Line::Meld),
+                                        sink);
   return key;
 }
 
@@ -21,14 +28,22 @@ Key SkewHeap::extractMin() {
 
 template <class Sink>
 Key SkewHeap::extractWith(Sink sink) {
+  using Line = code::DeleteMinLine;
   if (tree() == nullptr) {
-    if constexpr (Sink::kOn) sink.report([] { return HeapStep{StepKind::Empty}; });
+    if constexpr (Sink::kOn)
+      sink.report([] { return HeapStep{StepKind::Empty}.at(code::kDeleteMin, Line::Empty); });
     return 0;
   }
   BinaryTreeNode* aside = nullptr;
-  const Key key = takeRoot(aside, sink);
-  if (aside != nullptr) meldAlongPath<true>(aside, sink);
+  const Key key = takeRoot<Line>(aside, code::kDeleteMin, sink);
+  if (aside != nullptr)
+    meldAlongPath<true, code::MeldLine>(aside, code::kDeleteMin,
+                                        static_cast<std::uint8_t>(Line::Meld), sink);
   return key;
+}
+
+const Pseudocode& SkewHeap::findMinPseudocode() const {
+  return code::kFindMin;
 }
 
 }  // namespace heapdemo

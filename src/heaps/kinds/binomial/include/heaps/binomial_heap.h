@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "heaps/node_heap.h"
+#include "heaps/pseudocode.h"
 
 namespace heapdemo {
 
@@ -40,14 +42,17 @@ class BinomialHeap : public NodeHeap {
   static HeapNode* link(HeapNode* a, HeapNode* b);
   class RootQueue;
   // Takes the anchor with the smaller degree out of its queue, a's on equal degrees; null
-  // when both are empty.
+  // when both are empty. The step runs a line of the unite that begins in line begin of code.
   template <class Sink>
-  static HeapNode* nextCandidate(RootQueue& a, RootQueue& b, Sink sink);
+  static HeapNode* nextCandidate(RootQueue& a, RootQueue& b, const Pseudocode& code,
+                                 std::uint8_t begin, Sink sink);
   // Merges the forests under headers a and b into a new header (null when both are
   // empty) and releases a and b; bIsRoot tells a cut root heading its children from a
-  // header. O(roots of a + roots of b).
+  // header. Its steps run the lines of code from begin on, numbered as
+  // binomial_pseudocode::UniteLine. O(roots of a + roots of b).
   template <class Sink>
-  HeapNode* unite(HeapNode* a, HeapNode* b, bool bIsRoot, Sink sink);
+  HeapNode* unite(HeapNode* a, HeapNode* b, bool bIsRoot, const Pseudocode& code,
+                  std::uint8_t begin, Sink sink);
   HeapNode* newHeader();
   // The first root in walk order holding the least key.
   HeapNode* firstLeastRoot() const;

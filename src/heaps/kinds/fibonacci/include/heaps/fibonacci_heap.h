@@ -75,9 +75,11 @@ class FibonacciHeap : public NodeHeap {
   // A degree-table root of degree d about to link leaves its degree's list; it stays in the
   // index as the carry, or leaves it as the child.
   void takeFromTable(const RootRef& root, std::uint32_t d);
-  // Links roots a and b (b is the parent on equal keys); returns the resulting tree.
-  template <class Sink>
-  [[gnu::always_inline]] inline RootRef linkAt(const RootRef& a, const RootRef& b, Sink sink);
+  // Links roots a and b (b is the parent on equal keys); returns the resulting tree. The
+  // step runs line of the insert's pseudocode.
+  template <class Line, class Sink>
+  [[gnu::always_inline]] inline RootRef linkAt(const RootRef& a, const RootRef& b, Line line,
+                                               Sink sink);
   // Moves one child of a root that is about to leave into the root list; predecessor is
   // the node before it in its sibling list.
   void moveToRoots(HeapNode* node, HeapNode* predecessor);

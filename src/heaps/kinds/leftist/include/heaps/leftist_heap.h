@@ -55,6 +55,9 @@ class LeftistHeap : public BinaryTreeHeap, public NodeFacts {
   // This heap itself: its ranks. O(1).
   const NodeFacts* facts() const override { return this; }
 
+ protected:
+  const Pseudocode& findMinPseudocode() const override;
+
  private:
   friend class HeapChecker;
 
@@ -63,12 +66,14 @@ class LeftistHeap : public BinaryTreeHeap, public NodeFacts {
   template <class Sink>
   Key extractWith(Sink sink);
   // Melds the tree aside into the tree and restores the ranks along the merge path.
+  // Its steps run the meld's lines of pseudocode, counted from begin, the line that begins it.
   template <class Sink>
-  void meld(BinaryTreeNode* aside, Sink sink);
+  void meld(BinaryTreeNode* aside, const Pseudocode& pseudocode, std::uint8_t begin, Sink sink);
   // From the lowest node of the merge path up to the root: swaps the children where the
   // right's rank exceeds the left's, and sets the rank. O(length of the merge path).
   template <class Sink>
-  void restoreRanks(BinaryTreeNode* lowest, Sink sink);
+  void restoreRanks(BinaryTreeNode* lowest, const Pseudocode& pseudocode, std::uint8_t begin,
+                    Sink sink);
 };
 
 }  // namespace heapdemo

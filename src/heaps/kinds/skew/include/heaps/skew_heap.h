@@ -44,6 +44,9 @@ class SkewHeap : public BinaryTreeHeap {
   // Amortised O(log n).
   Key extractMin() override;
 
+ protected:
+  const Pseudocode& findMinPseudocode() const override;
+
  private:
   friend class HeapChecker;
 
