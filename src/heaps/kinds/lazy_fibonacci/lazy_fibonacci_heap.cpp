@@ -53,18 +53,6 @@ Key LazyFibonacciHeap::findMin() const {
   });
 }
 
-Key LazyFibonacciHeap::extractMin() {
-  return withSteps(observer_, [&](auto sink) -> Key {
-    if (minimum == nullptr) {
-      sink.report([] {
-        return HeapStep{StepKind::Empty}.at(code::kDeleteMin, code::DeleteMinLine::Empty);
-      });
-      return 0;
-    }
-    return extractMinimum(sink);
-  });
-}
-
 template <class Sink>
 Key LazyFibonacciHeap::extractMinimum(Sink sink) {
   LinkedNode* const z = minimum;
@@ -149,6 +137,20 @@ void LazyFibonacciHeap::findLeastRoot(Sink sink) {
 }
 
 // ---- decrease-key and delete ----
+
+// After the templates it runs: clang 14 leaves them uninstantiated when a generic lambda
+// names them before their definitions.
+Key LazyFibonacciHeap::extractMin() {
+  return withSteps(observer_, [&](auto sink) -> Key {
+    if (minimum == nullptr) {
+      sink.report([] {
+        return HeapStep{StepKind::Empty}.at(code::kDeleteMin, code::DeleteMinLine::Empty);
+      });
+      return 0;
+    }
+    return extractMinimum(sink);
+  });
+}
 
 Key LazyFibonacciHeap::decreaseNode(NodeRef node, std::uint32_t delta) {
   LinkedNode* const x = nodeAt(node);
