@@ -9,8 +9,10 @@ add_link_options(-fwasm-exceptions)
 
 # Test programs for node: the .wasm embedded in the .js (node's fetch cannot load the file
 # the generated loader asks for by path), the heap grown on demand (the random suites outgrow
-# the default 16 MiB).
-set(HEAPDEMO_WASM_TEST_LINK_OPTIONS -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+# the default 16 MiB), and the host's files seen as they are (NODERAWFS), so that the tests
+# read their saved tables where the sources keep them.
+set(HEAPDEMO_WASM_TEST_LINK_OPTIONS -sENVIRONMENT=node -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1
+  -sNODERAWFS=1)
 
 # emcmake hands ctest `node --experimental-wasm-threads`, a flag that node 20 refuses; nothing
 # here uses threads, so node runs the tests as it is.
