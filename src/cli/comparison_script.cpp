@@ -53,13 +53,8 @@ std::optional<HeapChange> fillOf(const ScriptRunner::Words& words, std::uint32_t
     error = message(QT_TRANSLATE_NOOP("ComparisonScript", "usage: fill N [MAX [SEED]]"));
     return std::nullopt;
   }
-  const auto numbers = ScriptRunner::readFill(std::span(words).subspan(1), seed, error,
-                                              Translations::textLanguage());
-  if (!numbers) return std::nullopt;
-  HeapChange fill = HeapChange::of(HeapChange::Kind::Fill, 0, numbers->largest);
-  fill.count = numbers->count;
-  fill.seed = numbers->seed;
-  return fill;
+  return ScriptRunner::readFill(std::span(words).subspan(1), seed, error,
+                                Translations::textLanguage());
 }
 
 }  // namespace
