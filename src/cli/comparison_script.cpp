@@ -18,14 +18,15 @@ std::string message(const char* source, std::initializer_list<std::string> args 
   return text.toStdString();
 }
 
-std::optional<ComparedOperation> addOf(const ScriptRunner::Words& words, std::string& error) {
+std::optional<HeapChange> addOf(const ScriptRunner::Words& words, std::string& error) {
   std::string text;
   for (std::size_t i = 1; i < words.size(); ++i) {
     text += words[i];
     text += ' ';
   }
-  // One word without a comma is a field: "add" alone adds 0, as in any script.
-  ComparedOperation add;
+  // One word without a comma is a field: "add" alone adds 0, as in any script. Either way
+  // a list, so that a run of adds joins into one.
+  HeapChange add = HeapChange::of(HeapChange::Kind::AddList);
   if (words.size() <= 2 && text.find(',') == std::string::npos) {
     const auto key = HeapDemo::fieldValue(words.size() == 2 ? words[1] : std::string_view{});
     if (!key) {
@@ -46,21 +47,14 @@ std::optional<ComparedOperation> addOf(const ScriptRunner::Words& words, std::st
   return add;
 }
 
-std::optional<ComparedOperation> fillOf(const ScriptRunner::Words& words, std::uint32_t seed,
-                                        std::string& error) {
+std::optional<HeapChange> fillOf(const ScriptRunner::Words& words, std::uint32_t seed,
+                                 std::string& error) {
   if (words.size() < 2 || words.size() > 4) {
     error = message(QT_TRANSLATE_NOOP("ComparisonScript", "usage: fill N [MAX [SEED]]"));
     return std::nullopt;
   }
-  const auto numbers = ScriptRunner::readFill(std::span(words).subspan(1), seed, error,
-                                              Translations::textLanguage());
-  if (!numbers) return std::nullopt;
-  ComparedOperation fill;
-  fill.kind = ComparedOperation::Kind::Fill;
-  fill.count = numbers->count;
-  fill.largest = numbers->largest;
-  fill.seed = numbers->seed;
-  return fill;
+  return ScriptRunner::readFill(std::span(words).subspan(1), seed, error,
+                                Translations::textLanguage());
 }
 
 }  // namespace
@@ -171,7 +165,7 @@ std::optional<ComparisonScript::Reading> ComparisonScript::read(std::string_view
       ++reading.otherTabLines;
       return true;
     }
-    std::optional<ComparedOperation> operation;
+    std::optional<HeapChange> operation;
     std::string problem;
     if (command == "add") {
       operation = addOf(words, problem);
@@ -181,10 +175,9 @@ std::optional<ComparisonScript::Reading> ComparisonScript::read(std::string_view
       if (words.size() > 1) {
         problem = message(QT_TRANSLATE_NOOP("ComparisonScript", "%1 takes no argument"), {command});
       } else {
-        operation.emplace();
-        operation->kind = command == "findmin"     ? ComparedOperation::Kind::FindMin
-                          : command == "deletemin" ? ComparedOperation::Kind::DeleteMin
-                                                   : ComparedOperation::Kind::Clear;
+        operation = HeapChange::of(command == "findmin"     ? HeapChange::Kind::FindMin
+                                   : command == "deletemin" ? HeapChange::Kind::DeleteMin
+                                                            : HeapChange::Kind::Clear);
       }
     } else {
       // A change of one element, a listing or a picture: not every kind has it.
@@ -198,8 +191,8 @@ std::optional<ComparisonScript::Reading> ComparisonScript::read(std::string_view
     ++reading.comparedLines;
     // A long run of adds, the way a class fills a heap, becomes one list of keys rather
     // than one allocation an add: the kinds insert the keys in the same order either way.
-    if (operation->kind == ComparedOperation::Kind::Add && !reading.operations.empty() &&
-        reading.operations.back().kind == ComparedOperation::Kind::Add) {
+    if (operation->kind == HeapChange::Kind::AddList && !reading.operations.empty() &&
+        reading.operations.back().kind == HeapChange::Kind::AddList) {
       std::vector<Key>& keys = reading.operations.back().keys;
       keys.insert(keys.end(), operation->keys.begin(), operation->keys.end());
       return true;

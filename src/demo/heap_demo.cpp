@@ -287,53 +287,6 @@ bool isListSeparator(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',';
 }
 
-// The element a saved selection names, on a kind that changes one; null otherwise.
-NodeChangingHeap* selectedElement(PriorityHeap& heap, HeapKind kind, const HeapChange& change,
-                                  NodeRef& node) {
-  NodeChangingHeap* changing = heap.byNode();
-  node = changing != nullptr ? elementWithKey(heap, kind, change.value, change.count) : 0;
-  return node != 0 ? changing : nullptr;
-}
-
-// Runs one change again on a heap, with no observer: the replay behind undo and redo.
-void replay(PriorityHeap& heap, HeapKind kind, const HeapChange& change) {
-  NodeRef node = 0;
-  switch (change.kind) {
-    case HeapChange::Kind::Add:
-      heap.insert(change.value);
-      break;
-    case HeapChange::Kind::AddList:
-      heap.insertAll(change.keys);
-      break;
-    case HeapChange::Kind::Fill: {
-      RandomKeys keys(change.seed, change.delta);
-      for (std::uint32_t i = 0; i < change.count; ++i) heap.insert(keys.next());
-      break;
-    }
-    case HeapChange::Kind::DeleteMin:
-      heap.extractMin();
-      break;
-    case HeapChange::Kind::Increase:
-      if (PositionChangingHeap* array = heap.byPosition())
-        array->increaseKey(change.value, change.delta);
-      break;
-    case HeapChange::Kind::Decrease:
-      if (PositionChangingHeap* array = heap.byPosition())
-        array->decreaseKey(change.value, change.delta);
-      break;
-    case HeapChange::Kind::DecreaseSelected:
-      if (NodeChangingHeap* changing = selectedElement(heap, kind, change, node))
-        changing->decreaseNode(node, change.delta);
-      break;
-    case HeapChange::Kind::DeleteSelected:
-      if (NodeChangingHeap* changing = selectedElement(heap, kind, change, node))
-        changing->removeNode(node);
-      break;
-    case HeapChange::Kind::Clear:
-      break;
-  }
-}
-
 }  // namespace
 
 HeapDemo::KeyList HeapDemo::readKeyList(std::string_view text) {
@@ -398,17 +351,16 @@ std::unique_ptr<PriorityHeap> HeapDemo::replayLatest(std::size_t kind, Recorder&
   const std::span<const HeapChange> standing = histories[kind].sinceClear();
   if (standing.empty()) return nullptr;
   std::unique_ptr<PriorityHeap> heap = heapKinds()[kind].make();
-  for (std::size_t i = 0; i + 1 < standing.size(); ++i) replay(*heap, heapKind, standing[i]);
+  for (std::size_t i = 0; i + 1 < standing.size(); ++i) standing[i].apply(*heap, heapKind);
   const HeapChange& last = standing.back();
   selected = 0;
-  if (last.kind == HeapChange::Kind::DecreaseSelected ||
-      last.kind == HeapChange::Kind::DeleteSelected)
-    selectedElement(*heap, heapKind, last, selected);
+  if ((last.kind == HeapChange::Kind::DecreaseSelected ||
+       last.kind == HeapChange::Kind::DeleteSelected) &&
+      heap->byNode() != nullptr)
+    selected = elementWithKey(*heap, heapKind, last.value, last.count);
   again.begin(heap.get(), copied);
   if (copied && again.snapshots.empty()) return heap;  // too large to copy
-  heap->setObserver(&again);
-  replay(*heap, heapKind, last);
-  heap->setObserver(nullptr);
+  last.apply(*heap, heapKind, {&again});
   return heap;
 }
 
@@ -417,38 +369,36 @@ std::unique_ptr<PriorityHeap> HeapDemo::replayAgain(std::size_t kind, const Oper
   const auto heapKind = static_cast<HeapKind>(kind);
   const PriorityHeap& live = *heaps[kind];
   std::unique_ptr<PriorityHeap> heap = heapKinds()[kind].make();
-  for (const HeapChange& change : histories[kind].sinceClear()) replay(*heap, heapKind, change);
-  // A refused change of the selection names the element the live heap still holds.
-  NodeRef selected = 0;
-  if (record.selected != 0)
-    selected = elementWithKey(*heap, heapKind, live.keyAt(record.selected),
-                              ordinalOfElement(live, heapKind, record.selected));
-  PositionChangingHeap* array = heap->byPosition();
-  NodeChangingHeap* changing = heap->byNode();
-  again.begin(heap.get(), false);
-  heap->setObserver(&again);
+  for (const HeapChange& change : histories[kind].sinceClear()) change.apply(*heap, heapKind);
+  // The operation as a change; the ones that always change the heap are replayed by
+  // replayLatest, and a refused change of the selection names the element the live heap
+  // still holds.
+  std::optional<HeapChange> change;
   switch (record.operation) {
     case Operation::FindMin:
-      heap->findMin();
+      change = HeapChange::of(HeapChange::Kind::FindMin);
       break;
     case Operation::DeleteMin:
-      heap->extractMin();
+      change = HeapChange::of(HeapChange::Kind::DeleteMin);
       break;
     case Operation::Increase:
-      if (array != nullptr) array->increaseKey(record.key, record.delta);
+      change = HeapChange::of(HeapChange::Kind::Increase, record.key, record.delta);
       break;
     case Operation::Decrease:
-      if (array != nullptr) array->decreaseKey(record.key, record.delta);
+      change = HeapChange::of(HeapChange::Kind::Decrease, record.key, record.delta);
       break;
     case Operation::DecreaseSelected:
-      if (changing != nullptr && selected != 0) changing->decreaseNode(selected, record.delta);
+      if (record.selected == 0) break;
+      change = HeapChange::of(HeapChange::Kind::DecreaseSelected, live.keyAt(record.selected),
+                              record.delta);
+      change->count = ordinalOfElement(live, heapKind, record.selected);
       break;
     case Operation::DeleteSelected:
     case Operation::Add:
-      // Always changes: replayed by replayLatest.
       break;
   }
-  heap->setObserver(nullptr);
+  again.begin(heap.get(), false);
+  if (change) change->apply(*heap, heapKind, {&again});
   return heap;
 }
 
@@ -540,7 +490,7 @@ void HeapDemo::rebuildSelected() {
   heaps[kind].reset();
   heaps[kind] = heapKinds()[kind].make();
   for (const HeapChange& change : histories[kind].sinceClear())
-    replay(*heaps[kind], static_cast<HeapKind>(selectedKind_), change);
+    change.apply(*heaps[kind], static_cast<HeapKind>(selectedKind_));
 }
 
 Outcome HeapDemo::addKeys(const std::vector<Key>& keys) {
@@ -642,7 +592,7 @@ Outcome HeapDemo::redo() {
     DemoHistory& history = histories[static_cast<std::size_t>(selectedKind_)];
     if (!history.canRedo()) return Outcome::NothingToRedo;
     // Made again on the heap as it stands, which is the heap it was made on.
-    replay(*selectedHeap(), static_cast<HeapKind>(selectedKind_), history.next());
+    history.next().apply(*selectedHeap(), static_cast<HeapKind>(selectedKind_));
     history.redo();
     if (history.standing().back().kind == HeapChange::Kind::Clear) rebuildSelected();
     records[static_cast<std::size_t>(selectedKind_)].reset();

@@ -2,79 +2,46 @@
 
 #include <utility>
 
-#include "demo/random_keys.h"
-
 namespace heapdemo {
 
-std::vector<ComparedOperation> comparedOperations(std::span<const HeapChange> changes,
-                                                  std::size_t* leftOut) {
-  std::vector<ComparedOperation> operations;
+std::vector<HeapChange> comparedOperations(std::span<const HeapChange> changes,
+                                           std::size_t* leftOut) {
+  std::vector<HeapChange> operations;
   std::size_t skipped = 0;
   for (const HeapChange& change : changes) {
-    ComparedOperation operation;
     switch (change.kind) {
       case HeapChange::Kind::Add:
-        operation.keys = {change.value};
-        break;
       case HeapChange::Kind::AddList:
-        operation.keys = change.keys;
-        break;
       case HeapChange::Kind::Fill:
-        operation.kind = ComparedOperation::Kind::Fill;
-        operation.count = change.count;
-        operation.largest = change.delta;
-        operation.seed = change.seed;
-        break;
+      case HeapChange::Kind::FindMin:
       case HeapChange::Kind::DeleteMin:
-        operation.kind = ComparedOperation::Kind::DeleteMin;
-        break;
       case HeapChange::Kind::Clear:
-        operation.kind = ComparedOperation::Kind::Clear;
+        operations.push_back(change);
         break;
       default:
         ++skipped;
-        continue;
+        break;
     }
-    operations.push_back(std::move(operation));
   }
   if (leftOut != nullptr) *leftOut = skipped;
   return operations;
 }
 
-KindComparison::KindComparison(std::vector<ComparedOperation> operations)
+KindComparison::KindComparison(std::vector<HeapChange> operations)
     : operations(std::move(operations)) {}
 
 void KindComparison::apply(const HeapKindInfo& info, WorkCounts& tally,
                            std::vector<Key>& answers) const {
-  std::unique_ptr<PriorityHeap> heap;
-  const auto fresh = [&] {
-    heap = info.make();
-    heap->setTally(&tally);
-  };
-  fresh();
-  for (const ComparedOperation& operation : operations) {
-    switch (operation.kind) {
-      case ComparedOperation::Kind::Add:
-        heap->insertAll(operation.keys);
-        break;
-      case ComparedOperation::Kind::Fill: {
-        RandomKeys keys(operation.seed, operation.largest);
-        for (std::uint32_t i = 0; i < operation.count; ++i) heap->insert(keys.next());
-        break;
-      }
-      case ComparedOperation::Kind::FindMin:
-      case ComparedOperation::Kind::DeleteMin: {
-        const bool find = operation.kind == ComparedOperation::Kind::FindMin;
-        answers.push_back(find ? heap->findMin() : heap->extractMin());
-        break;
-      }
-      case ComparedOperation::Kind::Clear:
-        // As the window clears: a new heap, which is no work.
-        fresh();
-        break;
+  std::unique_ptr<PriorityHeap> heap = info.make();
+  for (const HeapChange& operation : operations) {
+    // As the window clears: a new heap, which is no work.
+    if (operation.kind == HeapChange::Kind::Clear) {
+      heap = info.make();
+      continue;
     }
+    if (const std::optional<Key> answer = operation.apply(*heap, info.kind, {nullptr, &tally}))
+      answers.push_back(*answer);
   }
-  heap->setTally(nullptr);
 }
 
 void KindComparison::run(bool timed) {

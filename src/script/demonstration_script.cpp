@@ -48,6 +48,9 @@ void writeChange(std::string& script, const HeapChange& change) {
       script += "fill " + number(change.count) + ' ' + number(change.delta) + ' ' +
                 number(change.seed) + '\n';
       break;
+    case HeapChange::Kind::FindMin:
+      script += "findmin\n";
+      break;
     case HeapChange::Kind::DeleteMin:
       script += "deletemin\n";
       break;

@@ -266,9 +266,9 @@ std::uint32_t ScriptRunner::clockSeed() {
   return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
 
-std::optional<ScriptRunner::FillNumbers> ScriptRunner::readFill(
-    std::span<const std::string_view> args, std::uint32_t seed, std::string& error,
-    Language language) {
+std::optional<HeapChange> ScriptRunner::readFill(std::span<const std::string_view> args,
+                                                 std::uint32_t seed, std::string& error,
+                                                 Language language) {
   struct Bounds {
     const char* name;
     std::uint32_t least;
@@ -289,7 +289,10 @@ std::optional<ScriptRunner::FillNumbers> ScriptRunner::readFill(
     }
     values[i] = *value;
   }
-  return FillNumbers{values[0], values[1], values[2]};
+  HeapChange fill = HeapChange::of(HeapChange::Kind::Fill, 0, values[1]);
+  fill.count = values[0];
+  fill.seed = values[2];
+  return fill;
 }
 
 ScriptRunner::Words ScriptRunner::splitWords(std::string_view line) {
@@ -455,7 +458,7 @@ int ScriptRunner::fill(Args args) {
   // The seed is drawn only for a line that names none, so that the status line names it.
   const auto numbers = readFill(args, args.size() < 3 ? clockSeed() : 0, error, language_);
   if (!numbers) return fail(error);
-  return print(demo_.fill(numbers->count, numbers->largest, numbers->seed));
+  return print(demo_.fill(numbers->count, numbers->delta, numbers->seed));
 }
 
 int ScriptRunner::clear(Args) {

@@ -39,7 +39,7 @@ CompareDialog::CompareDialog(const HeapDemo& demo, QWidget* parent) : QDialog(pa
   setWindowTitle(tr("Compare the kinds"));
   std::size_t leftOut = 0;
   const std::int32_t kind = demo.selectedKind();
-  std::vector<ComparedOperation> operations;
+  std::vector<HeapChange> operations;
   if (heapKindFromIndex(kind))
     operations = comparedOperations(demo.history(kind).standing(), &leftOut);
   const std::size_t count = operations.size();

@@ -18,22 +18,19 @@
 namespace heapdemo {
 namespace {
 
-ComparedOperation add(std::vector<Key> keys) {
-  ComparedOperation operation;
+HeapChange add(std::vector<Key> keys) {
+  HeapChange operation = HeapChange::of(HeapChange::Kind::AddList);
   operation.keys = std::move(keys);
   return operation;
 }
 
-ComparedOperation just(ComparedOperation::Kind kind) {
-  ComparedOperation operation;
-  operation.kind = kind;
-  return operation;
+HeapChange just(HeapChange::Kind kind) {
+  return HeapChange::of(kind);
 }
 
-ComparedOperation fill(std::uint32_t count, Key largest, std::uint32_t seed) {
-  ComparedOperation operation = just(ComparedOperation::Kind::Fill);
+HeapChange fill(std::uint32_t count, Key largest, std::uint32_t seed) {
+  HeapChange operation = HeapChange::of(HeapChange::Kind::Fill, 0, largest);
   operation.count = count;
-  operation.largest = largest;
   operation.seed = seed;
   return operation;
 }
@@ -45,7 +42,7 @@ const KindResult& resultOf(const KindComparison& comparison, HeapKind kind) {
 }
 
 TEST(KindComparison, EveryKindGivesTheSameAnswers) {
-  using K = ComparedOperation::Kind;
+  using K = HeapChange::Kind;
   KindComparison comparison({add({5, 3, 8, 1, 3}), just(K::FindMin), just(K::DeleteMin),
                              just(K::DeleteMin), fill(200, 50, 7), just(K::DeleteMin),
                              just(K::Clear), just(K::DeleteMin), just(K::FindMin)});
@@ -67,7 +64,7 @@ TEST(KindComparison, EveryKindGivesTheSameAnswers) {
 }
 
 TEST(KindComparison, WorkIsCountedFromTheSteps) {
-  using K = ComparedOperation::Kind;
+  using K = HeapChange::Kind;
   // Descending keys make every array insert climb to the root; the deletions make the node
   // kinds link their trees.
   KindComparison comparison(
@@ -149,9 +146,9 @@ class FullRecord : public HeapObserver {
 
 // Random operations of every kind the comparison runs, with keys drawn from a small range
 // so that equal keys meet.
-std::vector<ComparedOperation> randomOperations(std::mt19937& rng, int count) {
-  using K = ComparedOperation::Kind;
-  std::vector<ComparedOperation> operations;
+std::vector<HeapChange> randomOperations(std::mt19937& rng, int count) {
+  using K = HeapChange::Kind;
+  std::vector<HeapChange> operations;
   for (int i = 0; i < count; ++i) {
     const unsigned choice = rng() % 20;
     if (choice < 8) {
@@ -177,16 +174,16 @@ std::vector<ComparedOperation> randomOperations(std::mt19937& rng, int count) {
 // run on one heap of each kind with every step kept and tallied afterwards, and the answers
 // are those of a sorted multiset.
 TEST(KindComparison, CountsEqualATallyOfEveryStepKept) {
-  using K = ComparedOperation::Kind;
+  using K = HeapChange::Kind;
   std::mt19937 rng(20260119u);
   for (int script = 0; script < 12; ++script) {
-    const std::vector<ComparedOperation> operations = randomOperations(rng, 300);
+    const std::vector<HeapChange> operations = randomOperations(rng, 300);
     std::vector<Key> expectedAnswers;
     std::multiset<Key> keys;
-    for (const ComparedOperation& operation : operations) {
-      if (operation.kind == K::Add) keys.insert(operation.keys.begin(), operation.keys.end());
+    for (const HeapChange& operation : operations) {
+      if (operation.kind == K::AddList) keys.insert(operation.keys.begin(), operation.keys.end());
       if (operation.kind == K::Fill) {
-        RandomKeys random(operation.seed, operation.largest);
+        RandomKeys random(operation.seed, operation.delta);
         for (std::uint32_t i = 0; i < operation.count; ++i) keys.insert(random.next());
       }
       if (operation.kind == K::Clear) keys.clear();
@@ -202,10 +199,10 @@ TEST(KindComparison, CountsEqualATallyOfEveryStepKept) {
         FullRecord record;
         std::unique_ptr<PriorityHeap> heap = info.make();
         heap->setObserver(&record);
-        for (const ComparedOperation& operation : operations) {
-          if (operation.kind == K::Add) heap->insertAll(operation.keys);
+        for (const HeapChange& operation : operations) {
+          if (operation.kind == K::AddList) heap->insertAll(operation.keys);
           if (operation.kind == K::Fill) {
-            RandomKeys random(operation.seed, operation.largest);
+            RandomKeys random(operation.seed, operation.delta);
             for (std::uint32_t i = 0; i < operation.count; ++i) heap->insert(random.next());
           }
           if (operation.kind == K::FindMin) heap->findMin();

@@ -17,8 +17,8 @@ class ComparisonScript {
   // What a script gives a comparison: the operations of one tab's lines and the lines left
   // out.
   struct Reading {
-    // Consecutive add lines are one Add of their keys in order, which runs alike.
-    std::vector<ComparedOperation> operations;
+    // Consecutive add lines are one list of their keys in order, which runs alike.
+    std::vector<HeapChange> operations;
     // The lines the operations come from.
     std::size_t comparedLines = 0;
     // The tab whose lines were compared.

@@ -1,14 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "heaps/heap_kind.h"
 #include "heaps/priority_heap.h"
+#include "heaps/work_counts.h"
 
 namespace heapdemo {
 
-// One operation that changed a heap, with what it needs to be done again: the unit of
-// undo and redo, and one line of a saved script.
+// Who hears the steps of a change as it is applied: an observer that is told every step, a
+// tally that only counts them (heaps/work_counts.h), both or neither.
+struct ChangeWatch {
+  HeapObserver* observer = nullptr;
+  WorkCounts* tally = nullptr;
+};
+
+// One operation on a heap, with what it needs to be done again: the unit of undo and redo,
+// one line of a saved script, and one operation of a comparison of the kinds. Every replay
+// (undo, redo, the steps made again, the comparison) runs it through apply().
 struct HeapChange {
   enum class Kind : std::uint8_t {
     Add,
@@ -20,6 +31,8 @@ struct HeapChange {
     Clear,
     DecreaseSelected,
     DeleteSelected,
+    // Changes nothing, so no history holds it; a comparison asks it for its answer.
+    FindMin,
   };
 
   Kind kind = Kind::Add;
@@ -42,6 +55,14 @@ struct HeapChange {
     change.delta = delta;
     return change;
   }
+
+  // Runs the change on heap, a heap of kind, its steps going to watch for the change alone.
+  // A change of a key or of a selected element that the heap does not offer, or whose
+  // element it does not hold, does nothing; a clear does nothing either, the caller
+  // starting a fresh heap as it sees fit. Answers the key a find-min or delete-min gave
+  // (0 on an empty heap), nothing for the others. The cost of the operation; a selected
+  // element is found first, O(n).
+  std::optional<Key> apply(PriorityHeap& heap, HeapKind kind, ChangeWatch watch = {}) const;
 
   friend bool operator==(const HeapChange&, const HeapChange&) = default;
 };

@@ -14,21 +14,11 @@
 
 namespace heapdemo {
 
-// One operation of a comparison: the operations every kind offers.
-struct ComparedOperation {
-  enum class Kind : std::uint8_t { Add, Fill, FindMin, DeleteMin, Clear };
-  Kind kind = Kind::Add;
-  std::vector<Key> keys;    // Add: the keys in order
-  std::uint32_t count = 0;  // Fill: the number of keys, the largest key and the seed
-  Key largest = 0;
-  std::uint32_t seed = 0;
-};
-
 // The operations of a tab's history that every kind offers, in order: adds, lists, fills,
 // delete-mins and clears. The others (changes of one key) are left out and counted in
 // leftOut. O(changes).
-std::vector<ComparedOperation> comparedOperations(std::span<const HeapChange> changes,
-                                                  std::size_t* leftOut = nullptr);
+std::vector<HeapChange> comparedOperations(std::span<const HeapChange> changes,
+                                           std::size_t* leftOut = nullptr);
 
 // What one kind did with the operations: the answers of its find-mins and delete-mins in
 // order, the work of its steps (heaps/work_counts.h), and (when timed) how long the
@@ -51,10 +41,12 @@ struct Disagreement {
 };
 
 // Runs the same operations on a fresh heap of every kind of the table and sets the results
-// side by side. O(kinds · the operations' cost).
+// side by side: adds, lists, fills, find-mins, delete-mins and clears, the operations every
+// kind offers (a change of one key does nothing where the kind has none). O(kinds · the
+// operations' cost).
 class KindComparison {
  public:
-  explicit KindComparison(std::vector<ComparedOperation> operations);
+  explicit KindComparison(std::vector<HeapChange> operations);
 
   // Runs every kind once, counting its work; with timed, keeps how long that run took.
   void run(bool timed);
@@ -67,7 +59,7 @@ class KindComparison {
   // work of their steps to tally and their answers to answers.
   void apply(const HeapKindInfo& info, WorkCounts& tally, std::vector<Key>& answers) const;
 
-  std::vector<ComparedOperation> operations;
+  std::vector<HeapChange> operations;
   std::vector<KindResult> results_;
 };
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "demo/heap_change.h"
 #include "demo/heap_demo.h"
 #include "heaps/heap_kind.h"
 #include "heaps/priority_heap.h"
@@ -99,17 +100,12 @@ class ScriptRunner {
   // A command word as the runner compares it: ASCII letters in lower case.
   static std::string lowerAscii(std::string_view word);
 
-  // The numbers of "fill N [MAX [SEED]]": plain digits within their bounds, MAX 99 and SEED
-  // the given one when missing; none when a word is out of bounds, with the message naming
-  // it in error, in language. O(words).
-  struct FillNumbers {
-    std::uint32_t count = 0;
-    Key largest = 0;
-    std::uint32_t seed = 0;
-  };
-  static std::optional<FillNumbers> readFill(std::span<const std::string_view> args,
-                                             std::uint32_t seed, std::string& error,
-                                             Language language);
+  // The fill that "fill N [MAX [SEED]]" makes (its count, largest key in delta, and seed):
+  // plain digits within their bounds, MAX 99 and SEED the given one when missing; none when
+  // a word is out of bounds, with the message naming it in error, in language. O(words).
+  static std::optional<HeapChange> readFill(std::span<const std::string_view> args,
+                                            std::uint32_t seed, std::string& error,
+                                            Language language);
   // The seed of a fill that names none: the clock's ticks folded to 32 bits, so that fills a
   // moment apart differ.
   static std::uint32_t clockSeed();
