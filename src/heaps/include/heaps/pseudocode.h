@@ -16,4 +16,17 @@ struct Pseudocode {
   std::uint8_t scanLine = 0;
 };
 
+// The operations a kind shows pseudocode for, as the front ends offer them: insert, find-min,
+// delete-min, the change of the key at an array position, and the decrease and delete of a
+// chosen element.
+enum class CodedOperation : std::uint8_t {
+  Insert,
+  FindMin,
+  DeleteMin,
+  IncreaseAt,
+  DecreaseAt,
+  DecreaseNode,
+  DeleteNode,
+};
+
 }  // namespace heapdemo
