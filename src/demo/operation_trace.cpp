@@ -5,14 +5,6 @@
 #include "demo/array_model.h"
 #include "demo/forest_model.h"
 #include "demo/snapshot_model.h"
-#include "heaps/kinds/binary/binary_pseudocode.h"
-#include "heaps/kinds/binomial/binomial_pseudocode.h"
-#include "heaps/kinds/dary/dary_pseudocode.h"
-#include "heaps/kinds/fibonacci/fibonacci_pseudocode.h"
-#include "heaps/kinds/lazy_fibonacci/lazy_fibonacci_pseudocode.h"
-#include "heaps/kinds/leftist/leftist_pseudocode.h"
-#include "heaps/kinds/pairing/pairing_pseudocode.h"
-#include "heaps/kinds/skew/skew_pseudocode.h"
 #include "heaps/position_changing_heap.h"
 
 namespace heapdemo {
@@ -21,151 +13,38 @@ namespace {
 
 using Moment = TraceFrame::Moment;
 
-Algorithm algorithmOf(HeapKind kind, Operation operation) {
-  const bool binary = kind == HeapKind::Binary;
-  switch (kind) {
-    case HeapKind::Binary:
-    case HeapKind::Dary:
-      switch (operation) {
-        case Operation::Add:
-          return binary ? Algorithm::BinaryInsert : Algorithm::DaryInsert;
-        case Operation::DeleteMin:
-          return binary ? Algorithm::BinaryDeleteMin : Algorithm::DaryDeleteMin;
-        case Operation::Increase:
-          return Algorithm::ArrayIncrease;
-        case Operation::Decrease:
-          return Algorithm::ArrayDecrease;
-        case Operation::FindMin:
-        case Operation::DecreaseSelected:
-        case Operation::DeleteSelected:
-          return Algorithm::ArrayFindMin;
-      }
-      break;
-    case HeapKind::Binomial:
-      if (operation == Operation::Add) return Algorithm::BinomialInsert;
-      if (operation == Operation::DeleteMin) return Algorithm::BinomialDeleteMin;
-      return Algorithm::BinomialFindMin;
-    case HeapKind::Fibonacci:
-      if (operation == Operation::Add) return Algorithm::FibonacciInsert;
-      if (operation == Operation::DeleteMin) return Algorithm::FibonacciDeleteMin;
-      return Algorithm::FibonacciFindMin;
-    case HeapKind::LazyFibonacci:
-      switch (operation) {
-        case Operation::Add:
-          return Algorithm::LazyFibonacciInsert;
-        case Operation::DeleteMin:
-          return Algorithm::LazyFibonacciDeleteMin;
-        case Operation::DecreaseSelected:
-          return Algorithm::LazyFibonacciDecrease;
-        case Operation::DeleteSelected:
-          return Algorithm::LazyFibonacciDelete;
-        default:
-          return Algorithm::LazyFibonacciFindMin;
-      }
-    case HeapKind::Pairing:
-      switch (operation) {
-        case Operation::Add:
-          return Algorithm::PairingInsert;
-        case Operation::DeleteMin:
-          return Algorithm::PairingDeleteMin;
-        case Operation::DecreaseSelected:
-          return Algorithm::PairingDecrease;
-        case Operation::DeleteSelected:
-          return Algorithm::PairingDelete;
-        default:
-          return Algorithm::PairingFindMin;
-      }
-    case HeapKind::Skew:
-      if (operation == Operation::Add) return Algorithm::SkewInsert;
-      if (operation == Operation::DeleteMin) return Algorithm::SkewDeleteMin;
-      return Algorithm::SkewFindMin;
-    case HeapKind::Leftist:
-      if (operation == Operation::Add) return Algorithm::LeftistInsert;
-      if (operation == Operation::DeleteMin) return Algorithm::LeftistDeleteMin;
-      return Algorithm::LeftistFindMin;
+CodedOperation codedOperation(Operation operation) {
+  switch (operation) {
+    case Operation::Add:
+      return CodedOperation::Insert;
+    case Operation::FindMin:
+      return CodedOperation::FindMin;
+    case Operation::DeleteMin:
+      return CodedOperation::DeleteMin;
+    case Operation::Increase:
+      return CodedOperation::IncreaseAt;
+    case Operation::Decrease:
+      return CodedOperation::DecreaseAt;
+    case Operation::DecreaseSelected:
+      return CodedOperation::DecreaseNode;
+    case Operation::DeleteSelected:
+      return CodedOperation::DeleteNode;
   }
-  return Algorithm::ArrayFindMin;
-}
-
-// The pseudocode of an algorithm whose engine does not name it with its steps.
-const Pseudocode& pseudocodeOf(Algorithm algorithm) {
-  switch (algorithm) {
-    case Algorithm::BinaryInsert:
-      return binary_pseudocode::kInsert;
-    case Algorithm::BinaryDeleteMin:
-      return binary_pseudocode::kDeleteMin;
-    case Algorithm::DaryInsert:
-      return dary_pseudocode::kInsert;
-    case Algorithm::DaryDeleteMin:
-      return dary_pseudocode::kDeleteMin;
-    case Algorithm::ArrayIncrease:
-      return dary_pseudocode::kIncrease;
-    case Algorithm::ArrayDecrease:
-      return dary_pseudocode::kDecrease;
-    case Algorithm::ArrayFindMin:
-      return dary_pseudocode::kFindMin;
-    case Algorithm::BinomialInsert:
-      return binomial_pseudocode::kInsert;
-    case Algorithm::BinomialDeleteMin:
-      return binomial_pseudocode::kDeleteMin;
-    case Algorithm::BinomialFindMin:
-      return binomial_pseudocode::kFindMin;
-    case Algorithm::FibonacciInsert:
-      return fibonacci_pseudocode::kInsert;
-    case Algorithm::FibonacciDeleteMin:
-      return fibonacci_pseudocode::kDeleteMin;
-    case Algorithm::FibonacciFindMin:
-      return fibonacci_pseudocode::kFindMin;
-    case Algorithm::LazyFibonacciInsert:
-      return lazy_fibonacci_pseudocode::kInsert;
-    case Algorithm::LazyFibonacciDeleteMin:
-      return lazy_fibonacci_pseudocode::kDeleteMin;
-    case Algorithm::LazyFibonacciFindMin:
-      return lazy_fibonacci_pseudocode::kFindMin;
-    case Algorithm::LazyFibonacciDecrease:
-      return lazy_fibonacci_pseudocode::kDecrease;
-    case Algorithm::LazyFibonacciDelete:
-      return lazy_fibonacci_pseudocode::kDelete;
-    case Algorithm::PairingInsert:
-      return pairing_pseudocode::kInsert;
-    case Algorithm::PairingDeleteMin:
-      return pairing_pseudocode::kDeleteMin;
-    case Algorithm::PairingFindMin:
-      return pairing_pseudocode::kFindMin;
-    case Algorithm::PairingDecrease:
-      return pairing_pseudocode::kDecrease;
-    case Algorithm::PairingDelete:
-      return pairing_pseudocode::kDelete;
-    case Algorithm::SkewInsert:
-      return skew_pseudocode::kInsert;
-    case Algorithm::SkewDeleteMin:
-      return skew_pseudocode::kDeleteMin;
-    case Algorithm::SkewFindMin:
-      return skew_pseudocode::kFindMin;
-    case Algorithm::LeftistInsert:
-      return leftist_pseudocode::kInsert;
-    case Algorithm::LeftistDeleteMin:
-      return leftist_pseudocode::kDeleteMin;
-    case Algorithm::LeftistFindMin:
-      return leftist_pseudocode::kFindMin;
-  }
-  return dary_pseudocode::kFindMin;
+  return CodedOperation::FindMin;
 }
 
 }  // namespace
 
 OperationTrace::OperationTrace(const PriorityHeap& heap, HeapKind kind,
                                const OperationRecord& record)
-    : kind_(kind), record_(record), algorithm_(algorithmOf(kind, record.operation)) {
+    : kind_(kind), record_(record) {
   // The engines name their pseudocode with every step; the record keeps the first step's
-  // for an operation whose steps were given up.
+  // for an operation whose steps were given up, and an operation that reported none (a
+  // find-min that only reads the minimum) shows the kind's code for it.
   code_ = record_.code;
-  for (const HeapStep& step : record_.steps)
-    if (step.code != nullptr) {
-      code_ = step.code;
-      break;
-    }
-  if (code_ == nullptr) code_ = &pseudocodeOf(algorithm_);
+  if (!record_.steps.empty() && record_.steps.front().code != nullptr)
+    code_ = record_.steps.front().code;
+  if (code_ == nullptr) code_ = &heap.pseudocodeOf(codedOperation(record_.operation));
   build(heap);
 }
 
@@ -236,19 +115,11 @@ void OperationTrace::buildFromCopies(const PriorityHeap& heap) {
   copies = owned.get();
   model = std::move(owned);
   const std::size_t last = copies->copyCount() - 1;
-  recordCuts = std::any_of(record_.steps.begin(), record_.steps.end(),
-                           [](const HeapStep& s) { return s.kind == StepKind::Cut; });
   const auto frameAt = [&](TraceFrame frame, std::size_t copy) {
     copies->showCopy(copy);
     markFrame(frame);
     count(frame);
     frame.line = lineOf(frame);
-    // What the lines of the later steps read of the earlier ones, kept as the frames go so
-    // that an operation of many steps is placed in one pass.
-    if (frame.moment == Moment::Step) {
-      earlierSteps |= std::uint64_t{1} << static_cast<unsigned>(frame.step.kind);
-      if (frame.step.kind == StepKind::PairingPass) pairingPass = frame.step.a;
-    }
     frames.push_back(std::move(frame));
     stepsDone.push_back(0);
     frameCopy.push_back(copy);
@@ -461,145 +332,16 @@ void OperationTrace::count(TraceFrame& f) {
 }
 
 int OperationTrace::lineOf(const TraceFrame& f) const {
-  if (f.moment == Moment::Start || f.moment == Moment::Done) return 0;
-  // The line the engine named, or for a comparison of a scan, the scan's line.
-  if (f.step.code != nullptr)
-    return f.moment == Moment::CompareRoots ? f.step.code->scanLine : f.step.line;
-  const StepKind k = f.moment == Moment::CompareRoots ? StepKind::LeastRoot : f.step.kind;
-  const bool scanning = f.moment == Moment::CompareRoots;
-  // A lookup, link or rebuild before the first lookup of the loop belongs to lines 2-4.
-  const auto inLoop = [&] {
-    int lookups = 0;
-    for (const TraceFrame& earlier : frames)
-      if (earlier.moment == Moment::Step && earlier.step.kind == StepKind::TableLookup) ++lookups;
-    return lookups >= (k == StepKind::TableLookup ? 1 : 2);
-  };
-  switch (algorithm_) {
-    case Algorithm::BinaryInsert:
-      switch (k) {
-        case StepKind::Grow:
-          return 1;
-        case StepKind::Enter:
-          return 2;
-        case StepKind::Sentinel:
-          return 3;
-        case StepKind::CompareParent:
-          return 4;
-        case StepKind::Move:
-          return 5;
-        case StepKind::Place:
-          return 6;
-        default:
-          return 0;
-      }
-    case Algorithm::DaryInsert:
-    case Algorithm::ArrayDecrease:
-      switch (k) {
-        case StepKind::Grow:
-        case StepKind::Refuse:
-          return 1;
-        case StepKind::Enter:
-        case StepKind::ChangeKey:
-          return 2;
-        case StepKind::CompareParent:
-          return 3;
-        case StepKind::Move:
-          return 4;
-        case StepKind::Place:
-          return 5;
-        default:
-          return 0;
-      }
-    case Algorithm::BinaryDeleteMin:
-    case Algorithm::DaryDeleteMin:
-    case Algorithm::ArrayIncrease:
-      switch (k) {
-        case StepKind::Empty:
-        case StepKind::Refuse:
-          return 1;
-        case StepKind::TakeLast:
-        case StepKind::ChangeKey:
-          return 2;
-        case StepKind::CompareChildren:
-          return 4;
-        case StepKind::CompareHeld:
-          return 5;
-        case StepKind::Move:
-          return 6;
-        case StepKind::Place:
-          return 7;
-        default:
-          return 0;
-      }
-    case Algorithm::ArrayFindMin:
-      return k == StepKind::Empty ? 1 : 2;
-    case Algorithm::BinomialFindMin:
-    case Algorithm::FibonacciFindMin:
-      if (k == StepKind::Empty) return 1;
-      return scanning ? 2 : 3;
-    case Algorithm::BinomialInsert:
-    case Algorithm::BinomialDeleteMin: {
-      // Delete-min runs two more lines before the unite: the scan and the cut.
-      const bool insert = algorithm_ == Algorithm::BinomialInsert;
-      const int unite = insert ? 3 : 4;
-      switch (k) {
-        case StepKind::NewTree:
-        case StepKind::Empty:
-          return 1;
-        case StepKind::Adopt:
-          return 2;
-        case StepKind::LeastRoot:
-          return 2;
-        case StepKind::CutRoot:
-          return 3;
-        case StepKind::BeginUnite:
-          return unite;
-        case StepKind::Take:
-          return unite + 1;
-        case StepKind::Carry:
-          return f.closing ? unite + 4 : unite + 2;
-        case StepKind::Link:
-          return unite + 3;
-        case StepKind::Append:
-          if (f.closing) return unite + 6;
-          return f.step.a == 0 ? unite + 4 : unite + 5;
-        case StepKind::EndUnite:
-          return unite + 6;
-        default:
-          return 0;
-      }
-    }
-    case Algorithm::FibonacciInsert:
-      switch (k) {
-        case StepKind::NewRoot:
-          return 1;
-        case StepKind::TableLookup:
-          return inLoop() ? 5 : 2;
-        case StepKind::LinkAt:
-          return inLoop() ? 6 : 3;
-        case StepKind::TableRebuilt:
-          return f.step.a < 0 ? 8 : (inLoop() ? 7 : 4);
-        default:
-          return 0;
-      }
-    case Algorithm::FibonacciDeleteMin:
-      switch (k) {
-        case StepKind::Empty:
-          return 1;
-        case StepKind::LeastRoot:
-          return 2;
-        case StepKind::ChildToRoot:
-          return 3;
-        case StepKind::DropRoot:
-          return 4;
-        case StepKind::TableRebuilt:
-        case StepKind::TableCleared:
-          return 5;
-        default:
-          return 0;
-      }
-    default:
-      return lineOfMoreKinds(f);
+  // The start and the end run no line; a comparison of a scan runs the scan's line, which
+  // no engine reports; every step the line its engine named.
+  switch (f.moment) {
+    case Moment::Start:
+    case Moment::Done:
+      return 0;
+    case Moment::CompareRoots:
+      return code_->scanLine;
+    case Moment::Step:
+      return f.step.line;
   }
   return 0;
 }
@@ -626,123 +368,6 @@ void OperationTrace::show(std::size_t i) {
   while (applied < target) model->redo(record_.steps[applied++]);
   while (applied > target) model->undo(record_.steps[--applied]);
   shown_ = i;
-}
-
-}  // namespace heapdemo
-
-namespace heapdemo {
-
-namespace {
-
-// earlierSteps keeps a bit per step kind.
-static_assert(static_cast<unsigned>(StepKind::NodeDeleted) < 64);
-
-bool isLink(StepKind k) {
-  return k == StepKind::LinkUnder || k == StepKind::MeldStep;
-}
-
-}  // namespace
-
-// The kinds beyond the course's report no step that names its line, so a few steps are
-// placed by what comes before or after them. Only the steps are read: the copies of the heap
-// exist only while it is small.
-int OperationTrace::lineOfMoreKinds(const TraceFrame& f) const {
-  if (f.moment != Moment::Step) return 0;
-  const std::size_t i = frames.size() - 1;  // the step's index: frame 0 is the start
-  const StepList& all = record_.steps;
-  const StepKind k = f.step.kind;
-  // Whether a step of the kind came before this one.
-  const auto seen = [this](StepKind kind) {
-    return (earlierSteps >> static_cast<unsigned>(kind) & 1u) != 0;
-  };
-  const bool linkNext = i + 1 < all.size() && isLink(all[i + 1].kind);
-  const bool compare = k == StepKind::CompareKeys;
-  const bool link = isLink(k);
-  if (k == StepKind::Empty) return 1;
-  switch (algorithm_) {
-    case Algorithm::LazyFibonacciInsert:
-    case Algorithm::PairingInsert:
-      return k == StepKind::AddRoot ? 1 : 2;
-    case Algorithm::LazyFibonacciFindMin:
-    case Algorithm::PairingFindMin:
-    case Algorithm::SkewFindMin:
-    case Algorithm::LeftistFindMin:
-      return 2;
-    case Algorithm::LazyFibonacciDeleteMin:
-    case Algorithm::LazyFibonacciDelete: {
-      // Delete names x, cuts it and makes it the minimum, then runs extract-min's lines.
-      const bool deleting = algorithm_ == Algorithm::LazyFibonacciDelete;
-      if (deleting && k == StepKind::NodeDeleted) return 1;
-      if (deleting && !seen(StepKind::NewMinimum) && k != StepKind::NewMinimum) return 2;
-      if (deleting && k == StepKind::NewMinimum && !seen(StepKind::NewMinimum)) return 3;
-      if (deleting) return 4;
-      if (k == StepKind::RemoveRoot) return 3;
-      if (!seen(StepKind::RemoveRoot)) return 2;
-      if (compare) return linkNext ? 6 : 8;
-      if (link) return 6;
-      return 8;
-    }
-    case Algorithm::LazyFibonacciDecrease: {
-      if (k == StepKind::NodeDecreased) return 1;
-      // x against its parent, or, once x is a root, against the minimum.
-      if (compare) return f.step.b == static_cast<std::int64_t>(CompareRole::Minimum) ? 7 : 2;
-      if (k == StepKind::Cut) return 3;
-      if (k == StepKind::MarkNode) return 5;
-      if (k == StepKind::CascadeCut) return 6;
-      if (k == StepKind::NewMinimum) return 7;
-      // An unmark follows the cut that made its node a root.
-      return seen(StepKind::CascadeCut) ? 6 : 3;
-    }
-    case Algorithm::PairingDeleteMin:
-      if (k == StepKind::ChildrenUp) return 2;
-      if (k == StepKind::RemoveRoot) return 3;
-      if (k == StepKind::PairingPass) return f.step.a == 1 ? 4 : 5;
-      return pairingPass == 2 ? 5 : 4;
-    case Algorithm::PairingDecrease:
-      if (k == StepKind::NodeDecreased) return 1;
-      if (k == StepKind::Cut) return 3;
-      return 4;
-    case Algorithm::PairingDelete: {
-      if (k == StepKind::NodeDeleted) return 1;
-      // The root itself goes as extract-min makes it go.
-      if (!recordCuts) return 2;
-      if (k == StepKind::Cut) return 3;
-      if (k == StepKind::ChildrenUp || k == StepKind::RemoveRoot) return 4;
-      // The last meld, its comparison and its link, is the root's with the result.
-      if ((compare || link) && i + 2 >= all.size()) return 6;
-      return 5;
-    }
-    case Algorithm::SkewInsert:
-    case Algorithm::SkewDeleteMin:
-    case Algorithm::LeftistInsert:
-    case Algorithm::LeftistDeleteMin: {
-      const bool insert =
-          algorithm_ == Algorithm::SkewInsert || algorithm_ == Algorithm::LeftistInsert;
-      const bool skew =
-          algorithm_ == Algorithm::SkewInsert || algorithm_ == Algorithm::SkewDeleteMin;
-      if (k == StepKind::AddRoot) return 1;
-      if (k == StepKind::ChildrenUp) return 2;
-      if (k == StepKind::RemoveRoot) return 3;
-      // The meld's lines follow the operation's own: two of insert, four of extract-min.
-      const int meld = insert ? 2 : 4;
-      switch (k) {
-        case StepKind::CompareKeys:
-          return meld + 1;
-        case StepKind::MeldStep:
-          return meld + 2;
-        case StepKind::SwapChildren:
-          return meld + (skew ? 3 : 4);
-        case StepKind::LinkUnder:
-          return meld + (skew ? 4 : 3);
-        case StepKind::SetRank:
-          return meld + 5;
-        default:
-          return 0;
-      }
-    }
-    default:
-      return 0;
-  }
 }
 
 }  // namespace heapdemo

@@ -47,7 +47,9 @@ Key BinaryTreeHeap::findMin() const {
   return withSteps(observer_, [&](auto sink) -> Key {
     if (roots[0] == nullptr) {
       // Both kinds find the minimum alike; its pseudocode is the kind's own.
-      sink.report([this] { return HeapStep{StepKind::Empty}.at(findMinPseudocode(), 1); });
+      sink.report([this] {
+        return HeapStep{StepKind::Empty}.at(pseudocodeOf(CodedOperation::FindMin), 1);
+      });
       return 0;
     }
     return roots[0]->key;

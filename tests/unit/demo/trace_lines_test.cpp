@@ -114,6 +114,30 @@ TEST(TraceLines, EveryStepNamesALineOfItsOperationsPseudocode) {
                });
 }
 
+// A find-min that only reads the minimum reports no step, yet its frames show the kind's
+// find-min code: the code the same operation names through its step on an empty heap.
+TEST(TraceLines, AnOperationWithoutStepsShowsItsKindsCode) {
+  for (const HeapKindInfo& info : heapKinds()) {
+    HeapDemo demo;
+    demo.selectKind(info.index());
+    const auto traceOfFindMin = [&] {
+      demo.findMinKey();
+      const OperationRecord* record = demo.lastOperation(info.index());
+      EXPECT_NE(record, nullptr) << info.word;
+      return record;
+    };
+    const OperationRecord* empty = traceOfFindMin();
+    if (empty == nullptr) continue;
+    ASSERT_FALSE(empty->steps.empty()) << info.word;
+    const Pseudocode* named = empty->steps.front().code;
+    demo.fill(30, 1000, 5);
+    const OperationRecord* record = traceOfFindMin();
+    if (record == nullptr) continue;
+    const OperationTrace trace(*demo.selectedHeap(), info.kind, *record);
+    EXPECT_EQ(&trace.pseudocode(), named) << info.word;
+  }
+}
+
 TEST(TraceLines, EveryFrameNamesTheLineOfTheSavedTable) {
   const std::string made = table();
   if (const char* path = std::getenv("HEAPDEMO_WRITE_TRACE_LINES")) {

@@ -19,40 +19,6 @@ class ArrayModel;
 class ForestModel;
 class SnapshotModel;
 
-// The pseudocode an operation runs, one per kind family and operation; the front ends hold
-// the lines, the frames say which line runs.
-enum class Algorithm : std::uint8_t {
-  BinaryInsert,
-  BinaryDeleteMin,
-  DaryInsert,
-  DaryDeleteMin,
-  ArrayIncrease,
-  ArrayDecrease,
-  ArrayFindMin,
-  BinomialInsert,
-  BinomialDeleteMin,
-  BinomialFindMin,
-  FibonacciInsert,
-  FibonacciDeleteMin,
-  FibonacciFindMin,
-  LazyFibonacciInsert,
-  LazyFibonacciDeleteMin,
-  LazyFibonacciFindMin,
-  LazyFibonacciDecrease,
-  LazyFibonacciDelete,
-  PairingInsert,
-  PairingDeleteMin,
-  PairingFindMin,
-  PairingDecrease,
-  PairingDelete,
-  SkewInsert,
-  SkewDeleteMin,
-  SkewFindMin,
-  LeftistInsert,
-  LeftistDeleteMin,
-  LeftistFindMin,
-};
-
 // How an element takes part in a frame; the front ends give the colours.
 enum class Mark : std::uint8_t {
   Compared,  // its key is compared
@@ -142,25 +108,17 @@ class OperationTrace {
   void markFrame(TraceFrame& frame) const;
   void count(TraceFrame& frame);
   int lineOf(const TraceFrame& frame) const;
-  // The same for the kinds beyond the course's.
-  int lineOfMoreKinds(const TraceFrame& frame) const;
   // Fibonacci: the table as a rebuild leaving out skip makes it from the model's roots.
   std::vector<std::int32_t> tableFromRoots(std::int64_t skip) const;
 
   HeapKind kind_;
   OperationRecord record_;
-  Algorithm algorithm_;
   const Pseudocode* code_;
   std::unique_ptr<StepModel> model;
   ForestModel* forest = nullptr;
   SnapshotModel* copies = nullptr;
   // For each frame, the copy it shows (copies only).
   std::vector<std::size_t> frameCopy;
-  // Copies only, as the frames are made: a bit per step kind met so far, the pairing
-  // heap's pass, and whether the operation cut anything.
-  std::uint64_t earlierSteps = 0;
-  std::int64_t pairingPass = 0;
-  bool recordCuts = false;
   std::vector<TraceFrame> frames;
   // For each frame, how many of the record's steps are done at it.
   std::vector<std::size_t> stepsDone;

@@ -47,9 +47,6 @@ class BinaryTreeHeap : public PriorityHeap {
  protected:
   BinaryTreeHeap();
 
-  // The kind's find-min pseudocode, whose first line refuses an empty heap. O(1).
-  virtual const Pseudocode& findMinPseudocode() const = 0;
-
   // The tree, null when empty.
   BinaryTreeNode* tree() const { return roots[0]; }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "heaps/pseudocode.h"
 #include "heaps/step_target.h"
 
 namespace heapdemo {
@@ -87,6 +88,9 @@ class PriorityHeap : public HeapWalk {
   // The largest root degree the kind's degree table has had to hold; 0 for the kinds that
   // keep no such table. O(1).
   virtual std::uint32_t largestDegree() const { return 0; }
+  // The pseudocode op runs on this kind, or its find-min's where the kind does not offer op.
+  // Each step names its own; this is for an operation that reports none. O(1).
+  virtual const Pseudocode& pseudocodeOf(CodedOperation op) const = 0;
 
   // From now on every operation reports its elementary steps to observer, in order; null
   // stops it. The heap does not own the observer. Without an observer or a tally an

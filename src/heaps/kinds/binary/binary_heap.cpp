@@ -136,4 +136,8 @@ void BinaryHeap::carryDown(std::uint32_t hole, Key key, Sink sink) {
       });
 }
 
+const Pseudocode& BinaryHeap::pseudocodeOf(CodedOperation op) const {
+  return binary_pseudocode::of(op);
+}
+
 }  // namespace heapdemo

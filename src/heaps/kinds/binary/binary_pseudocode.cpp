@@ -1,5 +1,6 @@
 #include "heaps/kinds/binary/binary_pseudocode.h"
 
+#include "heaps/kinds/dary/dary_pseudocode.h"
 #include "heaps/translate_marker.h"
 
 namespace heapdemo::binary_pseudocode {
@@ -31,6 +32,21 @@ const char* const kDeleteMinLines[] = {
 
 const Pseudocode kInsert{kInsertLines};
 const Pseudocode kDeleteMin{kDeleteMinLines};
+
+const Pseudocode& of(CodedOperation op) {
+  switch (op) {
+    case CodedOperation::Insert:
+      return kInsert;
+    case CodedOperation::DeleteMin:
+      return kDeleteMin;
+    case CodedOperation::IncreaseAt:
+      return dary_pseudocode::kIncrease;
+    case CodedOperation::DecreaseAt:
+      return dary_pseudocode::kDecrease;
+    default:
+      return dary_pseudocode::kFindMin;
+  }
+}
 
 std::span<const Pseudocode* const> pseudocodes() {
   static const Pseudocode* const all[] = {&kInsert, &kDeleteMin};

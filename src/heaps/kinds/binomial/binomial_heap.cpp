@@ -305,4 +305,8 @@ Key BinomialHeap::removeWith(std::uint32_t key, Sink sink) {
   return 0;
 }
 
+const Pseudocode& BinomialHeap::pseudocodeOf(CodedOperation op) const {
+  return binomial_pseudocode::of(op);
+}
+
 }  // namespace heapdemo

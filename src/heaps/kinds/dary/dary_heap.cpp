@@ -54,4 +54,8 @@ Key DaryHeap::removeWith(std::uint32_t x, Sink sink) {
   return keys[count + 1];
 }
 
+const Pseudocode& DaryHeap::pseudocodeOf(CodedOperation op) const {
+  return dary_pseudocode::of(op);
+}
+
 }  // namespace heapdemo

@@ -58,6 +58,21 @@ const Pseudocode kIncrease{kIncreaseLines};
 const Pseudocode kDecrease{kDecreaseLines};
 const Pseudocode kFindMin{kFindMinLines};
 
+const Pseudocode& of(CodedOperation op) {
+  switch (op) {
+    case CodedOperation::Insert:
+      return kInsert;
+    case CodedOperation::DeleteMin:
+      return kDeleteMin;
+    case CodedOperation::IncreaseAt:
+      return kIncrease;
+    case CodedOperation::DecreaseAt:
+      return kDecrease;
+    default:
+      return kFindMin;
+  }
+}
+
 std::span<const Pseudocode* const> pseudocodes() {
   static const Pseudocode* const all[] = {&kInsert, &kDeleteMin, &kIncrease, &kDecrease, &kFindMin};
   return all;

@@ -315,4 +315,8 @@ Key FibonacciHeap::extractWith(Sink sink) {
   return key;
 }
 
+const Pseudocode& FibonacciHeap::pseudocodeOf(CodedOperation op) const {
+  return fibonacci_pseudocode::of(op);
+}
+
 }  // namespace heapdemo

@@ -46,6 +46,17 @@ const Pseudocode kInsert{kInsertLines};
 const Pseudocode kDeleteMin{kDeleteMinLines, 2};
 const Pseudocode kFindMin{kFindMinLines, 2};
 
+const Pseudocode& of(CodedOperation op) {
+  switch (op) {
+    case CodedOperation::Insert:
+      return kInsert;
+    case CodedOperation::DeleteMin:
+      return kDeleteMin;
+    default:
+      return kFindMin;
+  }
+}
+
 std::span<const Pseudocode* const> pseudocodes() {
   static const Pseudocode* const all[] = {&kInsert, &kDeleteMin, &kFindMin};
   return all;

@@ -234,4 +234,8 @@ Key LazyFibonacciHeap::removeWith(LinkedNode* x, Sink sink) {
   return extractMinimum(atLine(sink, code::kDelete, Line::DeleteMin));
 }
 
+const Pseudocode& LazyFibonacciHeap::pseudocodeOf(CodedOperation op) const {
+  return lazy_fibonacci_pseudocode::of(op);
+}
+
 }  // namespace heapdemo

@@ -57,6 +57,21 @@ const Pseudocode kDeleteMin{kDeleteMinLines};
 const Pseudocode kDecrease{kDecreaseLines};
 const Pseudocode kDelete{kDeleteLines};
 
+const Pseudocode& of(CodedOperation op) {
+  switch (op) {
+    case CodedOperation::Insert:
+      return kInsert;
+    case CodedOperation::DeleteMin:
+      return kDeleteMin;
+    case CodedOperation::DecreaseNode:
+      return kDecrease;
+    case CodedOperation::DeleteNode:
+      return kDelete;
+    default:
+      return kFindMin;
+  }
+}
+
 std::span<const Pseudocode* const> pseudocodes() {
   static const Pseudocode* const all[] = {&kInsert, &kFindMin, &kDeleteMin, &kDecrease, &kDelete};
   return all;

@@ -87,8 +87,8 @@ void LeftistHeap::restoreRanks(BinaryTreeNode* lowest, const Pseudocode& pseudoc
   }
 }
 
-const Pseudocode& LeftistHeap::findMinPseudocode() const {
-  return code::kFindMin;
+const Pseudocode& LeftistHeap::pseudocodeOf(CodedOperation op) const {
+  return leftist_pseudocode::of(op);
 }
 
 }  // namespace heapdemo

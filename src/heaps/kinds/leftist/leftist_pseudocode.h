@@ -18,6 +18,10 @@ extern const Pseudocode kInsert;
 extern const Pseudocode kDeleteMin;
 extern const Pseudocode kFindMin;
 
+// The pseudocode op runs, or find-min's for an operation the kind does not offer; for the
+// operations that report no step, whose frames still show their code. O(1).
+const Pseudocode& of(CodedOperation op);
+
 // Every pseudocode of the kind, in the order above. O(1).
 std::span<const Pseudocode* const> pseudocodes();
 

@@ -183,4 +183,8 @@ Key PairingHeap::removeWith(LinkedNode* x, Sink sink) {
   return key;
 }
 
+const Pseudocode& PairingHeap::pseudocodeOf(CodedOperation op) const {
+  return pairing_pseudocode::of(op);
+}
+
 }  // namespace heapdemo

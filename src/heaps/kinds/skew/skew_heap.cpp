@@ -42,8 +42,8 @@ Key SkewHeap::extractWith(Sink sink) {
   return key;
 }
 
-const Pseudocode& SkewHeap::findMinPseudocode() const {
-  return code::kFindMin;
+const Pseudocode& SkewHeap::pseudocodeOf(CodedOperation op) const {
+  return skew_pseudocode::of(op);
 }
 
 }  // namespace heapdemo

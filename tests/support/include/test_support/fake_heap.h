@@ -32,6 +32,9 @@ class FakeHeap : public PriorityHeap {
   Key insert(Key) override { throw std::logic_error("not used"); }
   Key extractMin() override { throw std::logic_error("not used"); }
   Key findMin() const override { throw std::logic_error("not used"); }
+  const Pseudocode& pseudocodeOf(CodedOperation) const override {
+    throw std::logic_error("not used");
+  }
   NodeRef root() const override { return 1; }
 
   // The walk starts after the entry, so the entry is the child visited last.

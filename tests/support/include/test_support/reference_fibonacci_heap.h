@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "heaps/heap_step.h"
+#include "heaps/kinds/fibonacci/fibonacci_pseudocode.h"
 #include "heaps/node_heap.h"
 
 namespace heapdemo::testing {
@@ -33,6 +34,9 @@ class ReferenceFibonacciHeap : public NodeHeap {
   std::int32_t degreeEntry(std::uint32_t d) const { return degreeTable[d]; }
   // The largest degree any node has reached. O(1).
   std::uint32_t largestDegree() const override { return maxDegree; }
+  const Pseudocode& pseudocodeOf(CodedOperation op) const override {
+    return fibonacci_pseudocode::of(op);
+  }
 
  private:
   static constexpr std::size_t kTableSize = 100;

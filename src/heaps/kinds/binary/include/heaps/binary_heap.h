@@ -13,6 +13,8 @@ class BinaryHeap : public ArrayHeap {
   // Adds the key and returns it; word 0 keeps the key most recently inserted.
   // Amortised O(log n).
   Key insert(Key key) override;
+  // The kind's pseudocode of op. O(1).
+  const Pseudocode& pseudocodeOf(CodedOperation op) const override;
   // Removes the element at position x (1 to count) and returns its key; 0 when empty.
   // O(log n).
   Key removeAt(std::uint32_t x) override;

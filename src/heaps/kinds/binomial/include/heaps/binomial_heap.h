@@ -19,6 +19,8 @@ class BinomialHeap : public NodeHeap {
 
   // Unites the heap with a one-key heap; returns key. O(log n).
   Key insert(Key key) override;
+  // The kind's pseudocode of op. O(1).
+  const Pseudocode& pseudocodeOf(CodedOperation op) const override;
   // Removes the first least root in walk order and unites its children back in; returns
   // its key, 0 when empty. O(log n).
   Key extractMin() override;

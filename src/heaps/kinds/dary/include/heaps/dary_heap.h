@@ -13,6 +13,8 @@ class DaryHeap : public ArrayHeap {
 
   // Appends the key and sifts it up; returns it. Amortised O(log_d n).
   Key insert(Key key) override;
+  // The kind's pseudocode of op. O(1).
+  const Pseudocode& pseudocodeOf(CodedOperation op) const override;
   // Removes the element at position x (1 to count) and returns its key; 0 when empty.
   // O(d log_d n).
   Key removeAt(std::uint32_t x) override;

@@ -22,6 +22,8 @@ class FibonacciHeap : public NodeHeap {
   // Adds the key as a root and links it with one root of each degree its carry meets.
   // Returns key. O((links + 1) * log roots), amortised.
   Key insert(Key key) override;
+  // The kind's pseudocode of op. O(1).
+  const Pseudocode& pseudocodeOf(CodedOperation op) const override;
   // Removes the first least root in position order, its children becoming roots;
   // returns its key, 0 when empty. O((degree of the minimum + 1) * log roots), amortised.
   Key extractMin() override;

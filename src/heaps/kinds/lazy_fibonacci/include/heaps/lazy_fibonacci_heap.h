@@ -67,6 +67,8 @@ class LazyFibonacciHeap final : public LinkedNodeHeap, public NodeFacts {
 
   // Adds the key as a new root and returns it. O(1).
   Key insert(Key key) override;
+  // The kind's pseudocode of op. O(1).
+  const Pseudocode& pseudocodeOf(CodedOperation op) const override;
   // Removes the root the minimum pointer names and returns its key, 0 when empty.
   // Amortised O(log n).
   Key extractMin() override;

@@ -48,15 +48,14 @@ class LeftistHeap : public BinaryTreeHeap, public NodeFacts {
 
   // Melds the tree with a one-node tree of key; returns key. O(log n).
   Key insert(Key key) override;
+  // The kind's pseudocode of op. O(1).
+  const Pseudocode& pseudocodeOf(CodedOperation op) const override;
   // Removes the root and melds its two subtrees; returns its key, 0 when empty. O(log n).
   Key extractMin() override;
   // The node's rank; 0 for the header. O(1).
   std::uint32_t rank(NodeRef node) const override;
   // This heap itself: its ranks. O(1).
   const NodeFacts* facts() const override { return this; }
-
- protected:
-  const Pseudocode& findMinPseudocode() const override;
 
  private:
   friend class HeapChecker;

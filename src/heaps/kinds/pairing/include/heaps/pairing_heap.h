@@ -60,6 +60,8 @@ class PairingHeap final : public LinkedNodeHeap {
 
   // Melds a new one-node tree with the root and returns key. O(1).
   Key insert(Key key) override;
+  // The kind's pseudocode of op. O(1).
+  const Pseudocode& pseudocodeOf(CodedOperation op) const override;
   // Removes the root and returns its key, 0 when empty. Amortised O(log n).
   Key extractMin() override;
   // The root's key, 0 when empty. O(1).

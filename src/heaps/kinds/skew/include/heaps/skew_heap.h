@@ -40,12 +40,11 @@ class SkewHeap : public BinaryTreeHeap {
 
   // Melds the tree with a one-node tree of key; returns key. Amortised O(log n).
   Key insert(Key key) override;
+  // The kind's pseudocode of op. O(1).
+  const Pseudocode& pseudocodeOf(CodedOperation op) const override;
   // Removes the root and melds its two subtrees; returns its key, 0 when empty.
   // Amortised O(log n).
   Key extractMin() override;
-
- protected:
-  const Pseudocode& findMinPseudocode() const override;
 
  private:
   friend class HeapChecker;
