@@ -38,7 +38,7 @@ TEST(RecordPool, OwnsEveryRecordHandedOutAndNoOtherAddress) {
     ASSERT_FALSE(pool.owns(address(node) + 1));
     ASSERT_FALSE(pool.owns(address(node) + sizeof(LinkedNode) / 2));
     // The records beside one: owned exactly when they were handed out too; the newest
-    // chunk's records below the last one handed out are not written yet.
+    // chunk's records beyond the last one handed out are not written yet.
     for (const std::uintptr_t beside :
          {address(node) - sizeof(LinkedNode), address(node) + sizeof(LinkedNode)})
       ASSERT_EQ(pool.owns(beside), handedOut.count(beside) == 1);
