@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <set>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "heaps/binary_tree_node_pool.h"
@@ -35,7 +38,7 @@ TEST(RecordPool, OwnsEveryRecordHandedOutAndNoOtherAddress) {
     ASSERT_FALSE(pool.owns(address(node) + 1));
     ASSERT_FALSE(pool.owns(address(node) + sizeof(LinkedNode) / 2));
     // The records beside one: owned exactly when they were handed out too; the newest
-    // chunk's records below the last one handed out are not written yet.
+    // chunk's records beyond the last one handed out are not written yet.
     for (const std::uintptr_t beside :
          {address(node) - sizeof(LinkedNode), address(node) + sizeof(LinkedNode)})
       ASSERT_EQ(pool.owns(beside), handedOut.count(beside) == 1);
@@ -67,6 +70,48 @@ TEST(RecordPool, TakenBackRecordsStayOwnedAndComeBackLastInFirstOut) {
     EXPECT_EQ(again->prev, again);
   }
   EXPECT_EQ(pool.bytesReserved(), reserved);
+}
+
+// Two pools of each kind of record, filled in turns so that their chunks lie side by side
+// in memory, beside a block of the same records from elsewhere: each pool owns exactly its
+// own records, whichever chunk they are in, and nothing of its neighbours'.
+template <class Pool>
+class RecordPoolNeighbours : public testing::Test {};
+
+using Pools = testing::Types<LinkedNodePool, NodePool, BinaryTreeNodePool>;
+TYPED_TEST_SUITE(RecordPoolNeighbours, Pools);
+
+template <class Pool>
+auto* take(Pool& pool) {
+  if constexpr (std::is_same_v<Pool, BinaryTreeNodePool>)
+    return pool.acquire(1, 0);
+  else
+    return pool.acquire(1);
+}
+
+TYPED_TEST(RecordPoolNeighbours, EachOwnsItsOwnRecordsAndNoneOfTheOthers) {
+  TypeParam first;
+  TypeParam second;
+  using Node = std::remove_pointer_t<decltype(take(first))>;
+  const auto foreign = std::make_unique<Node[]>(kRecords);
+  std::vector<std::uintptr_t> ofFirst;
+  std::vector<std::uintptr_t> ofSecond;
+  for (int i = 0; i < kRecords; ++i) {
+    ofFirst.push_back(address(take(first)));
+    // The second pool takes half as many, so that its chunks come at other moments.
+    if (i % 2 == 0) ofSecond.push_back(address(take(second)));
+  }
+  for (const auto& [pool, own, other] :
+       {std::tuple{&first, &ofFirst, &ofSecond}, std::tuple{&second, &ofSecond, &ofFirst}}) {
+    for (const std::uintptr_t record : *own) {
+      ASSERT_TRUE(pool->owns(record));
+      ASSERT_FALSE(pool->owns(record + sizeof(Node) - 1));
+    }
+    for (const std::uintptr_t record : *other) ASSERT_FALSE(pool->owns(record));
+    for (int i = 0; i < kRecords; ++i) ASSERT_FALSE(pool->owns(address(&foreign[i])));
+    EXPECT_FALSE(pool->owns(0));
+    EXPECT_FALSE(pool->owns(~std::uintptr_t{0} / sizeof(Node) * sizeof(Node)));
+  }
 }
 
 // Each pool hands a record out whole, whatever it held before it was taken back.
