@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli_process.h"
+#include "heaps/heap_kind.h"
 
 namespace heapdemo::testing {
 namespace {
@@ -85,9 +86,8 @@ TEST(CliMoreKinds, CompareRunsEveryKindAndPrintsItsTable) {
                                 "deletemin\ndeletemin\nclear\nadd 1\ndeletemin\n");
   const CliResult r = runCli({"compare", script.string(), "--time", "--lang", "en"}, "");
   ASSERT_EQ(r.status, 0) << r.err;
-  for (const char* word :
-       {"binary", "dary", "binomial", "fibonacci", "lazy-fibonacci", "pairing", "skew", "leftist"})
-    EXPECT_NE(r.out.find(std::string("\n") + word + " "), std::string::npos) << word;
+  for (const HeapKindInfo& info : heapKinds())
+    EXPECT_NE(r.out.find("\n" + std::string(info.word) + " "), std::string::npos) << info.word;
   EXPECT_NE(r.out.find("time ms"), std::string::npos);
   // A script without tab lines that leaves nothing out prints the table alone.
   EXPECT_TRUE(r.out.ends_with("\nevery kind gave the same answers (4)\n")) << r.out;
