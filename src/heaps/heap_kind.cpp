@@ -1,35 +1,35 @@
 #include "heaps/heap_kind.h"
 
-#include <array>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
-#include "heaps/binary_kind.h"
-#include "heaps/binomial_kind.h"
-#include "heaps/dary_kind.h"
-#include "heaps/fibonacci_kind.h"
-#include "heaps/lazy_fibonacci_kind.h"
-#include "heaps/leftist_kind.h"
-#include "heaps/pairing_kind.h"
 #include "heaps/priority_heap.h"
-#include "heaps/skew_kind.h"
+#include "kind_descriptions.inc"
 
 namespace heapdemo {
 
 namespace {
 
-// Each kind's own description, in tab order; row i must describe the kind with index i.
+// Every folder's description, ordered by id: row i must describe the kind with index i, so a
+// gap or a repeated id is a fault of the build, told at once rather than as a wrong tab.
+std::vector<HeapKindInfo> sortedDescriptions() {
+  std::vector<HeapKindInfo> kinds = kindDescriptions();
+  std::ranges::sort(kinds, {}, &HeapKindInfo::index);
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (kinds[i].index() == static_cast<std::int32_t>(i)) continue;
+    std::fprintf(stderr, "heap kind \"%s\" has id %d, not %zu: kind ids must run 0, 1, 2...\n",
+                 std::string(kinds[i].word).c_str(), kinds[i].index(), i);
+    std::abort();
+  }
+  return kinds;
+}
+
 // Made on first use, so that any static of another file may already ask for it.
 std::span<const HeapKindInfo> table() {
-  static const auto kinds = std::to_array<HeapKindInfo>({
-      binaryKind(),
-      daryKind(),
-      binomialKind(),
-      fibonacciKind(),
-      lazyFibonacciKind(),
-      pairingKind(),
-      skewKind(),
-      leftistKind(),
-  });
+  static const std::vector<HeapKindInfo> kinds = sortedDescriptions();
   return kinds;
 }
 

@@ -120,8 +120,8 @@ void HeapScene::rebuild(const PriorityHeap* heap, std::optional<HeapKind> kind, 
   }
   style_.positions = positions || ranks;
   style_.ranks = ranks;
-  // The additions of the kinds beyond the course's; the course's pictures stay as they were.
-  if (!info.course) {
+  // The course's pictures stay as they were: the kind says whether it draws these.
+  if (info.showsSelectionAndFacts) {
     style_.selected = options.selected;
     style_.facts = info.marksNodes || info.keepsRanks ? heap->facts() : nullptr;
   }

@@ -497,13 +497,13 @@ std::optional<int> ScriptRunner::changeFields(std::string_view command, Args arg
   return std::nullopt;
 }
 
-bool ScriptRunner::courseKind() const {
-  return heapKindInfo(selectedKind()).course;
+bool ScriptRunner::changesByPosition() const {
+  return heapKindInfo(selectedKind()).scriptChanges == ScriptChanges::ByPosition;
 }
 
 int ScriptRunner::increase(Args args) {
   // The other kinds change no key by position: refused as the window would refuse it.
-  if (!courseKind()) return print(demo_.increaseKeyAt(0, 0));
+  if (!changesByPosition()) return print(demo_.increaseKeyAt(0, 0));
   std::uint32_t position = 0;
   std::uint32_t delta = 0;
   if (const auto done = changeFields("increase", args, position, delta)) return *done;
@@ -511,7 +511,7 @@ int ScriptRunner::increase(Args args) {
 }
 
 int ScriptRunner::decrease(Args args) {
-  if (!courseKind()) {
+  if (!changesByPosition()) {
     // The selected element, by the delta field alone.
     if (args.size() > 1)
       return fail(message(
@@ -528,7 +528,7 @@ int ScriptRunner::decrease(Args args) {
 }
 
 int ScriptRunner::select(Args args) {
-  if (courseKind())
+  if (changesByPosition())
     return fail(message(language_, QT_TRANSLATE_NOOP("ScriptRunner", "%1 is not offered for %2"),
                         {"select", texts::CoreWords(language_).kindHeapName(selectedKind())}));
   const auto key = HeapDemo::fieldValue(args[0]);
@@ -538,7 +538,7 @@ int ScriptRunner::select(Args args) {
 }
 
 int ScriptRunner::remove(Args) {
-  if (courseKind())
+  if (changesByPosition())
     return fail(message(language_, QT_TRANSLATE_NOOP("ScriptRunner", "%1 is not offered for %2"),
                         {"delete", texts::CoreWords(language_).kindHeapName(selectedKind())}));
   return print(demo_.deleteSelected());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli_process.h"
+#include "heaps/heap_kind.h"
 
 namespace heapdemo::testing {
 namespace {
@@ -20,6 +21,25 @@ const std::string kEnglish =
     "Ready\nKey added\nKey found\nKey not found!\nKey changed\nKey deleted\nHeap is empty!\n";
 const std::string kRussianAfterTab =
     "Ключ добавлен\nКлюч найден\nКлюч не найден!\nКлюч изменён\nКлюч удалён\nКуча пуста!\n";
+
+// The help with the breaks of its wrapped lines made blanks: a line that goes on is indented
+// under the commands' column.
+std::string unwrapped(std::string help) {
+  const std::string brokenLine = "\n" + std::string(25, ' ');
+  for (std::size_t at = help.find(brokenLine); at != std::string::npos;
+       at = help.find(brokenLine, at + 1))
+    help.replace(at, brokenLine.size(), " ");
+  return help;
+}
+
+// The tab command's kinds as the help lists them: the range of indexes in the words given,
+// then every kind's word, from the table.
+std::string kindList(const std::string& from, const std::string& to) {
+  std::string list = from + " " + std::to_string(heapKinds().front().index()) + " " + to + " " +
+                     std::to_string(heapKinds().back().index());
+  for (const HeapKindInfo& info : heapKinds()) list += ", " + std::string(info.word);
+  return list + ";";
+}
 
 bool hasCyrillic(const std::string& text) {
   // Cyrillic letters are U+0400 to U+04FF: lead bytes 0xD0 to 0xD3 in UTF-8.
@@ -73,13 +93,11 @@ TEST(CliLanguage, EnglishMessagesAndHelpHaveNoRussianWord) {
   const CliResult help = runCli({"--lang", "en", "--help"}, "", env);
   EXPECT_EQ(help.status, 0);
   EXPECT_FALSE(hasCyrillic(help.out)) << help.out;
-  for (const char* words :
-       {"\"Add key\"", "\"Decrease key value\"", "prints \"Ready\"", "prints \"Key added\"",
-        "0 to 7, binary, dary, binomial, fibonacci, lazy-fibonacci,\n",
-        "                         pairing, skew, leftist;\n", "\"Delete key\"",
-        "print \"No key selected!\"", "compare [--time] [--tab KIND] SCRIPT", "--lang",
-        "--tab KIND"})
+  for (const char* words : {"\"Add key\"", "\"Decrease key value\"", "prints \"Ready\"",
+                            "prints \"Key added\"", "\"Delete key\"", "print \"No key selected!\"",
+                            "compare [--time] [--tab KIND] SCRIPT", "--lang", "--tab KIND"})
     EXPECT_NE(help.out.find(words), std::string::npos) << words;
+  EXPECT_NE(unwrapped(help.out).find(kindList("", "to").substr(1)), std::string::npos) << help.out;
 
   const CliResult bad = runCli({"--lang", "en"}, "tab 1\nadd 1\nincrease\nfrob\n", env);
   EXPECT_EQ(bad.status, 2);
@@ -102,14 +120,13 @@ TEST(CliLanguage, HelpFollowsTheLanguage) {
   EXPECT_EQ(help.status, 0);
   for (const char* words :
        {"Использование: heapdemo-cli [ПАРАМЕТРЫ] [--] [SCRIPT]\n", "\nКоманды:\n", "\nПараметры:\n",
-        "\nКод возврата: 0 — выполнено",
-        "тексту вкладки:\n                         от 0 до 7, binary, dary, binomial, "
-        "fibonacci,\n                         lazy-fibonacci, pairing, skew, leftist;\n",
-        "печатает \"Готов к работе\"\n", "\"Удалить ключ\"", "печатают \"Ключ не выбран!\"",
-        "\"Добавить ключ\"", "\"Найти мин. ключ\"", "\"Удалить мин. ключ\"",
-        "\"Увеличить значение ключа\" или \"Уменьшить значение ключа\";",
+        "\nКод возврата: 0 — выполнено", "печатает \"Готов к работе\"\n", "\"Удалить ключ\"",
+        "печатают \"Ключ не выбран!\"", "\"Добавить ключ\"", "\"Найти мин. ключ\"",
+        "\"Удалить мин. ключ\"", "\"Увеличить значение ключа\" или \"Уменьшить значение ключа\";",
         "печатает \"Ключ добавлен\"", "fill N [MAX [SEED]]", "--lang LANGUAGE", "--tab KIND"})
     EXPECT_NE(help.out.find(words), std::string::npos) << words;
+  EXPECT_NE(unwrapped(help.out).find("тексту вкладки: " + kindList("от", "до")), std::string::npos)
+      << help.out;
   for (const char* english : {"Usage", "Commands:", "Options:", "Exit status", " the ", " or "})
     EXPECT_EQ(help.out.find(english), std::string::npos) << english;
 

@@ -2,10 +2,12 @@
 // "delete" with their refusals, the course's kinds keeping their commands, and "compare".
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli_process.h"
+#include "heaps/heap_kind.h"
 
 namespace heapdemo::testing {
 namespace {
@@ -85,9 +87,8 @@ TEST(CliMoreKinds, CompareRunsEveryKindAndPrintsItsTable) {
                                 "deletemin\ndeletemin\nclear\nadd 1\ndeletemin\n");
   const CliResult r = runCli({"compare", script.string(), "--time", "--lang", "en"}, "");
   ASSERT_EQ(r.status, 0) << r.err;
-  for (const char* word :
-       {"binary", "dary", "binomial", "fibonacci", "lazy-fibonacci", "pairing", "skew", "leftist"})
-    EXPECT_NE(r.out.find(std::string("\n") + word + " "), std::string::npos) << word;
+  for (const HeapKindInfo& info : heapKinds())
+    EXPECT_NE(r.out.find("\n" + std::string(info.word) + " "), std::string::npos) << info.word;
   EXPECT_NE(r.out.find("time ms"), std::string::npos);
   // A script without tab lines that leaves nothing out prints the table alone.
   EXPECT_TRUE(r.out.ends_with("\nevery kind gave the same answers (4)\n")) << r.out;
@@ -106,19 +107,34 @@ TEST(CliMoreKinds, CompareCountsAsTheStepsWindow) {
       runCli({"compare", "-", "--lang", "en"},
              "tab binary\nadd 5\nadd 7\nadd 9\nadd 3\nshow\nadd 8,1\ndeletemin\nadd 2\nfindmin\n");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "kind              comparisons        moves        links         cuts  answers\n"
-            "binary                     15           15            0            0  1 2\n"
-            "dary                       12           14            0            0  1 2\n"
-            "binomial                    2            0            5            0  1 2\n"
-            "fibonacci                   2            1            5            0  1 2\n"
-            "lazy-fibonacci             10            0            3            0  1 2\n"
-            "pairing                     6            0            6            0  1 2\n"
-            "skew                        6            6            6            0  1 2\n"
-            "leftist                     6            4            6            0  1 2\n"
-            "every kind gave the same answers (2)\n"
+  // The eight kinds' rows by id; a kind beyond them has its row, in tab order, before the
+  // summary.
+  const std::vector<std::string> rows = {
+      "binary                     15           15            0            0  1 2",
+      "dary                       12           14            0            0  1 2",
+      "binomial                    2            0            5            0  1 2",
+      "fibonacci                   2            1            5            0  1 2",
+      "lazy-fibonacci             10            0            3            0  1 2",
+      "pairing                     6            0            6            0  1 2",
+      "skew                        6            6            6            0  1 2",
+      "leftist                     6            4            6            0  1 2"};
+  std::vector<std::string> lines;
+  std::istringstream out(r.out);
+  for (std::string line; std::getline(out, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), heapKinds().size() + 3) << r.out;
+  EXPECT_EQ(lines.front(),
+            "kind              comparisons        moves        links         cuts  answers");
+  for (std::size_t i = 0; i < heapKinds().size(); ++i) {
+    if (i < rows.size())
+      EXPECT_EQ(lines[1 + i], rows[i]);
+    else
+      EXPECT_TRUE(lines[1 + i].starts_with(std::string(heapKinds()[i].word) + " ")) << lines[1 + i];
+  }
+  EXPECT_EQ(lines[heapKinds().size() + 1], "every kind gave the same answers (2)");
+  EXPECT_EQ(lines.back(),
             "lines compared from tab binary: 8; left out: 0 of other tabs, 1 that not every kind "
-            "runs\n");
+            "runs");
+  EXPECT_TRUE(r.out.ends_with("runs\n"));
 }
 
 TEST(CliMoreKinds, CompareRefusesOtherLinesAndOptions) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli_process.h"
+#include "heaps/heap_kind.h"
 
 namespace heapdemo::testing {
 namespace {
@@ -137,8 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "строка 2: лишний аргумент \"all\" для clear", 2},
         ScriptCase{"ExtraChangeArgument", "increase 1 2 3\n", "",
                    "лишний аргумент \"3\" для increase", 2},
-        ScriptCase{"UnknownKindNumber", "# kinds\ntab 8\n", "",
-                   "строка 2: неизвестный вид кучи \"8\"", 2},
+        // The first number past the table.
+        ScriptCase{
+            "UnknownKindNumber", "# kinds\ntab " + std::to_string(heapKinds().size()) + "\n", "",
+            "строка 2: неизвестный вид кучи \"" + std::to_string(heapKinds().size()) + "\"", 2},
         ScriptCase{"UnknownKindName", "tab heap\n", "", "неизвестный вид кучи \"heap\"", 2},
         ScriptCase{"IncreaseOnANodeKind", "tab 2\nadd 1\nincrease 1 1\n", kReady + kAdded,
                    "строка 3: команда increase недоступна для вида «биномиальная куча»", 2},

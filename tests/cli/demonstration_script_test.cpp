@@ -323,10 +323,13 @@ TEST(CompareSavedScript, BadTabsAreNamed) {
     std::vector<std::string> args;
     std::string message;
   };
+  const std::string pastTheTable = std::to_string(heapKinds().size());
+  const std::string lastNumber = std::to_string(heapKinds().size() - 1);
   for (const Bad& bad : std::vector<Bad>{
            {{"compare", "--tab", "frob", saved.string()},
-            "unknown kind \"frob\" for --tab (0 to 7, binary, dary"},
-           {{"compare", "--tab", "9", saved.string()}, "unknown kind \"9\" for --tab"},
+            "unknown kind \"frob\" for --tab (0 to " + lastNumber + ", binary, dary"},
+           {{"compare", "--tab", pastTheTable, saved.string()},
+            "unknown kind \"" + pastTheTable + "\" for --tab"},
            {{"compare", saved.string(), "--tab"}, "--tab needs a tab (usage: --tab KIND)"},
            {{"--tab", "binary", saved.string()}, "--tab goes with compare only"},
        }) {

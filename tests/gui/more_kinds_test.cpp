@@ -141,7 +141,7 @@ void MoreKindsTest::optionOffShowsTheFourTabsAndNoNewControl() {
 
 void MoreKindsTest::optionAddsTheTabsAndIsRemembered() {
   action("moreKindsAction")->trigger();
-  QCOMPARE(tabs()->count(), 8);
+  QCOMPARE(tabs()->count(), static_cast<int>(heapdemo::heapKinds().size()));
   QCOMPARE(tabs()->tabText(4), u8("Ленивые Фибоначчи"));
   QCOMPARE(tabs()->tabText(7), u8("Левосторонние"));
   QVERIFY(!tabs()->tabIcon(5).isNull());
@@ -156,7 +156,7 @@ void MoreKindsTest::optionAddsTheTabsAndIsRemembered() {
   dialog = std::make_unique<MainDialog>();
   dialog->show();
   QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-  QCOMPARE(tabs()->count(), 8);
+  QCOMPARE(tabs()->count(), static_cast<int>(heapdemo::heapKinds().size()));
   QVERIFY(action("moreKindsAction")->isChecked());
 }
 
@@ -315,7 +315,7 @@ void MoreKindsTest::openedScriptNamingAFurtherTabBringsTheTabs() {
   file.write("tab pairing\nadd 4 2 6\nselect 6\ndelete\ntab binary\nadd 1\n");
   file.close();
   QVERIFY(dialog->lecture().replayScript(path));
-  QCOMPARE(tabs()->count(), 8);
+  QCOMPARE(tabs()->count(), static_cast<int>(heapdemo::heapKinds().size()));
   QCOMPARE(tabs()->currentIndex(), 0);
   selectTab(static_cast<int>(HeapKind::Pairing));
   QCOMPARE(show(), QString("2 (4)"));
@@ -359,7 +359,7 @@ void MoreKindsTest::openedScriptBringsTheTabsForThisRunOnly() {
   } else {
     action("openLastAction")->trigger();
   }
-  QTRY_COMPARE(tabs()->count(), 8);
+  QTRY_COMPARE(tabs()->count(), static_cast<int>(heapdemo::heapKinds().size()));
   QCOMPARE(tabs()->currentIndex(), static_cast<int>(HeapKind::LazyFibonacci));
   QCOMPARE(show(), QString("5, 3"));
   QVERIFY(action("moreKindsAction")->isChecked());

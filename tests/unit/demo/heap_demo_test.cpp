@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <random>
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "demo/heap_demo.h"
@@ -63,6 +65,10 @@ class EveryKindTest : public ::testing::TestWithParam<HeapKind>, protected DemoF
 TEST_P(EveryKindTest, SelectedHeapIsTheKindsOwn) {
   const PriorityHeap* heap = demo_.selectedHeap();
   ASSERT_NE(heap, nullptr);
+  // Every kind's tab holds a heap of its description's making; the course's and the others
+  // named here, of their own engines.
+  const std::unique_ptr<PriorityHeap> made = heapKindInfo(kind_).make();
+  EXPECT_EQ(typeid(*heap), typeid(*made));
   switch (kind_) {
     case HeapKind::Binary:
       EXPECT_NE(dynamic_cast<const BinaryHeap*>(heap), nullptr);
@@ -404,7 +410,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OffersTest,
                                            OffersCase{4, kBySelection}, OffersCase{5, kBySelection},
                                            OffersCase{6, kNoChanges}, OffersCase{7, kNoChanges},
                                            OffersCase{-1, KindOffers{}},
-                                           OffersCase{8, KindOffers{}}),
+                                           // The first index past the table.
+                                           OffersCase{static_cast<std::int32_t>(heapKinds().size()),
+                                                      KindOffers{}}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

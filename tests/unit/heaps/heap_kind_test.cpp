@@ -51,6 +51,21 @@ TEST_P(KindRow, OffersWhatItsHeapAnswers) {
   EXPECT_EQ(heap->facts() != nullptr, info.marksNodes || info.keepsRanks);
 }
 
+// What the script and the picture offer of a kind agrees with what its heap can do: a change
+// the heap makes is reachable by a script, and facts it keeps are drawn.
+TEST_P(KindRow, ScriptFormsAndPictureFollowWhatTheKindChanges) {
+  const HeapKindInfo& info = row();
+  if (info.changesByPosition) {
+    EXPECT_EQ(info.scriptChanges, ScriptChanges::ByPosition);
+  }
+  if (info.changesBySelection) {
+    EXPECT_EQ(info.scriptChanges, ScriptChanges::BySelection);
+  }
+  if (info.changesBySelection || info.marksNodes || info.keepsRanks) {
+    EXPECT_TRUE(info.showsSelectionAndFacts);
+  }
+}
+
 // The answers stay true as the heap changes: the size a kind keeps is the number of keys,
 // and a header root is there exactly while the heap is not empty.
 TEST_P(KindRow, KnownSizeAndHeaderFollowTheHeap) {
@@ -108,6 +123,15 @@ TEST(KindTable, WordsAndAliasesAreDistinctAndTheCourseComesFirst) {
   EXPECT_FALSE(heapKindFromIndex(-1).has_value());
   EXPECT_FALSE(heapKindFromIndex(static_cast<std::int64_t>(heapKinds().size())).has_value());
   EXPECT_FALSE(heapKindFromWord("no-such-kind").has_value());
+}
+
+// The table is gathered from the kinds' folders; their ids, not the folders' names, keep the
+// tabs in the order the course teaches them.
+TEST(KindTable, TheFirstKindsKeepTheirTabOrder) {
+  const std::string_view words[] = {"binary",         "dary",    "binomial", "fibonacci",
+                                    "lazy-fibonacci", "pairing", "skew",     "leftist"};
+  ASSERT_GE(heapKinds().size(), std::size(words));
+  for (std::size_t i = 0; i < std::size(words); ++i) EXPECT_EQ(heapKinds()[i].word, words[i]);
 }
 
 // The picture of the d-ary tab is the ternary heap; the binary one has two children a node.

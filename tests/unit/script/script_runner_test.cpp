@@ -210,6 +210,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   ScriptRunner::kBadInput}),
     [](const auto& info) { return info.param.name; });
 
+// "от 0 до 7, binary, dary, ...": the kinds a tab line names, from the table.
+std::string kindWordsInRussian() {
+  std::string words = "от 0 до " + std::to_string(heapKinds().size() - 1);
+  for (const HeapKindInfo& info : heapKinds()) words += ", " + std::string(info.word);
+  return words;
+}
+
 // The window shows lastError() in its "Open script" dialog: in the Russian window the
 // script's messages are Russian too, the script's own words kept and escaped.
 TEST_F(ReplayTest, BadLinesAreNamedInTheWindowsLanguage) {
@@ -221,10 +228,10 @@ TEST_F(ReplayTest, BadLinesAreNamedInTheWindowsLanguage) {
            {"add 1\nfrob\n", "строка 2: неизвестная команда \"frob\""},
            {"# heapdemo script 2\nfrob\n",
             "строка 2: команде \"frob\" нужна версия сценария 2; эта программа читает версию 1"},
-           {"tab \x1b[2J\n",
-            "строка 1: неизвестный вид кучи \"\\x1B[2J\" (от 0 до 7, binary, dary, "
-            "binomial, fibonacci, lazy-fibonacci, pairing, skew, leftist или "
-            "текст вкладки)"},
+           {"tab \x1b[2J\n", "строка 1: неизвестный вид кучи \"\\x1B[2J\" (" +
+                                 kindWordsInRussian() +
+                                 " или "
+                                 "текст вкладки)"},
            {"findmin 1\n", "строка 1: лишний аргумент \"1\" для findmin (формат: findmin)"},
            {"tab\n", "строка 1: не хватает аргумента для tab (формат: tab KIND)"},
            {"tab 3\narray\n", "строка 2: куча Фибоначчи: нет массива ключей"},

@@ -71,6 +71,7 @@ TEST(OutcomeDetails, CountsSeedsAndItemsAreFilledIn) {
             "Invalid number in the list: \"abc\"; no key added");
 }
 
+// The texts of the kinds of the first eight ids, by id.
 TEST(KindNames, TabTextsAndTooltipsInEachLanguage) {
   const std::string russianTabs[] = {
       "Бинарные",          "d-кучи", "Биномиальные", "Фибоначчи",
@@ -78,22 +79,36 @@ TEST(KindNames, TabTextsAndTooltipsInEachLanguage) {
   const std::string russianTips[] = {
       "Бинарные кучи",          "d-кучи",      "Биномиальные кучи", "Кучи Фибоначчи",
       "Ленивые кучи Фибоначчи", "Парные кучи", "Косые кучи",        "Левосторонние кучи"};
-  ASSERT_EQ(std::size(russianTabs), heapKinds().size());
+  ASSERT_GE(heapKinds().size(), std::size(russianTabs));
   {
     Translations texts(Language::Russian);
-    for (const HeapKindInfo& info : heapKinds()) {
-      EXPECT_EQ(kindDisplayName(info.kind).toStdString(), russianTabs[info.index()]);
-      EXPECT_EQ(kindLongName(info.kind).toStdString(), russianTips[info.index()]);
-      // The alias scripts accept is the Russian tab text, a blank written as a hyphen.
-      std::string alias = russianTabs[info.index()];
-      std::replace(alias.begin(), alias.end(), ' ', '-');
-      EXPECT_EQ(info.alias, alias);
+    for (std::size_t i = 0; i < std::size(russianTabs); ++i) {
+      const HeapKind kind = heapKinds()[i].kind;
+      EXPECT_EQ(kindDisplayName(kind).toStdString(), russianTabs[i]);
+      EXPECT_EQ(kindLongName(kind).toStdString(), russianTips[i]);
     }
   }
   Translations texts(Language::English);
   for (const HeapKindInfo& info : heapKinds()) {
     EXPECT_EQ(kindDisplayName(info.kind).toStdString(), std::string(info.displayName));
     EXPECT_EQ(kindHeapName(info.kind).toStdString(), std::string(info.heapName));
+  }
+}
+
+// Every kind's names have a Russian text, and scripts accept its tab text as a word.
+TEST(KindNames, EveryKindIsTranslatedAndItsRussianTabTextIsItsAlias) {
+  Translations texts(Language::Russian);
+  for (const HeapKindInfo& info : heapKinds()) {
+    SCOPED_TRACE(std::string(info.word));
+    const std::string tab = kindDisplayName(info.kind).toStdString();
+    EXPECT_NE(tab, std::string(info.displayName));
+    EXPECT_NE(kindLongName(info.kind).toStdString(), std::string(info.longName));
+    EXPECT_NE(kindHeapName(info.kind).toStdString(), std::string(info.heapName));
+    EXPECT_NE(heapTitleName(info.kind).toStdString(), std::string(info.stepsName));
+    // The alias is the Russian tab text, a blank written as a hyphen.
+    std::string alias = tab;
+    std::replace(alias.begin(), alias.end(), ' ', '-');
+    EXPECT_EQ(info.alias, alias);
   }
 }
 
@@ -105,20 +120,22 @@ TEST(KindNames, TitlesNameOneHeapAsTheTabDoes) {
   const std::string english[] = {
       "Binary heap",         "d-heap",       "Binomial heap", "Fibonacci heap",
       "Lazy Fibonacci heap", "Pairing heap", "Skew heap",     "Leftist heap"};
-  ASSERT_EQ(std::size(russian), heapKinds().size());
+  ASSERT_GE(heapKinds().size(), std::size(russian));
   OperationRecord record;
   record.operation = Operation::Add;
   record.key = 5;
   {
     Translations texts(Language::Russian);
-    for (const HeapKindInfo& info : heapKinds())
-      EXPECT_EQ(heapTitleName(info.kind).toStdString(), russian[info.index()]);
+    for (std::size_t i = 0; i < std::size(russian); ++i)
+      EXPECT_EQ(heapTitleName(heapKinds()[i].kind).toStdString(), russian[i]);
     EXPECT_EQ(stepsTitle(HeapKind::LazyFibonacci, record).toStdString(),
               "Ленивая куча Фибоначчи: добавить 5");
   }
   Translations texts(Language::English);
+  for (std::size_t i = 0; i < std::size(english); ++i)
+    EXPECT_EQ(heapTitleName(heapKinds()[i].kind).toStdString(), english[i]);
   for (const HeapKindInfo& info : heapKinds())
-    EXPECT_EQ(heapTitleName(info.kind).toStdString(), english[info.index()]);
+    EXPECT_EQ(heapTitleName(info.kind).toStdString(), std::string(info.stepsName));
   EXPECT_EQ(stepsTitle(HeapKind::Binary, record).toStdString(), "Binary heap: Add 5");
 }
 

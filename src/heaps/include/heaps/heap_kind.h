@@ -13,6 +13,8 @@ class PriorityHeap;
 
 // The kinds in tab order, as ids; the index of the selected tab is the kind. The course's four
 // come first; the others follow them when asked for. The table (heapKinds()) says the rest.
+// Each kind's description holds its id; a kind added later takes the next number there,
+// as HeapKind{8}, without a name here.
 enum class HeapKind : std::int32_t {
   Binary = 0,
   Dary = 1,
@@ -32,10 +34,20 @@ enum class StepRecording : std::uint8_t {
   Snapshots,
 };
 
+// How a script's increase, decrease, select and delete read their arguments.
+enum class ScriptChanges : std::uint8_t {
+  // increase and decrease take POSITION DELTA; select and delete are not offered.
+  ByPosition,
+  // increase is refused as the window refuses it, decrease takes [DELTA] for the selected
+  // element, select takes KEY [N], delete the selected element.
+  BySelection,
+};
+
 // Everything the rest of the program needs to know of a kind, one row per kind in tab order.
 // Each kind describes itself in its own folder (src/heaps/kinds/<word>); the names are source
 // texts: the front ends translate them.
 struct HeapKindInfo {
+  // Its id, whose number is its place among the tabs.
   HeapKind kind;
   // The word that names the kind in scripts, benchmarks and test names.
   std::string_view word;
@@ -67,11 +79,17 @@ struct HeapKindInfo {
   bool keepsRanks;
   // How the steps window rebuilds its operations' frames.
   StepRecording stepRecording;
+  // Whether the window's picture draws the selected element and the node facts (marks, the
+  // minimum pointer, ranks) when its options ask for them; the course's pictures draw neither.
+  bool showsSelectionAndFacts;
+  // How the script commands that change keys read their arguments.
+  ScriptChanges scriptChanges;
 
   std::int32_t index() const { return static_cast<std::int32_t>(kind); }
 };
 
-// The table, in tab order: row i describes the kind with index i.
+// The table, in tab order: row i describes the kind with index i. Made on first use from
+// every folder's description; ids that leave a gap or repeat stop the program there.
 std::span<const HeapKindInfo> heapKinds();
 // The course's four rows, the start of the table: the window's tabs by default.
 std::span<const HeapKindInfo> courseKinds();

@@ -30,6 +30,8 @@ HeapKindInfo binomialKind() {
   info.changesBySelection = false;
   info.marksNodes = false;
   info.keepsRanks = false;
+  info.showsSelectionAndFacts = false;
+  info.scriptChanges = ScriptChanges::ByPosition;
   info.stepRecording = StepRecording::Structural;
   return info;
 }

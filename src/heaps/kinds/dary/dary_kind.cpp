@@ -31,6 +31,8 @@ HeapKindInfo daryKind() {
   info.changesBySelection = false;
   info.marksNodes = false;
   info.keepsRanks = false;
+  info.showsSelectionAndFacts = false;
+  info.scriptChanges = ScriptChanges::ByPosition;
   info.stepRecording = StepRecording::Structural;
   return info;
 }

@@ -30,6 +30,8 @@ HeapKindInfo lazyFibonacciKind() {
   info.changesBySelection = true;
   info.marksNodes = true;
   info.keepsRanks = false;
+  info.showsSelectionAndFacts = true;
+  info.scriptChanges = ScriptChanges::BySelection;
   info.stepRecording = StepRecording::Snapshots;
   return info;
 }

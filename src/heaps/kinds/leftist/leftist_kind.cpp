@@ -30,6 +30,8 @@ HeapKindInfo leftistKind() {
   info.changesBySelection = false;
   info.marksNodes = false;
   info.keepsRanks = true;
+  info.showsSelectionAndFacts = true;
+  info.scriptChanges = ScriptChanges::BySelection;
   info.stepRecording = StepRecording::Snapshots;
   return info;
 }

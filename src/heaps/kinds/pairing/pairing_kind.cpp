@@ -30,6 +30,8 @@ HeapKindInfo pairingKind() {
   info.changesBySelection = true;
   info.marksNodes = false;
   info.keepsRanks = false;
+  info.showsSelectionAndFacts = true;
+  info.scriptChanges = ScriptChanges::BySelection;
   info.stepRecording = StepRecording::Snapshots;
   return info;
 }

@@ -159,8 +159,9 @@ class ScriptRunner {
   int decrease(Args args);
   int select(Args args);
   int remove(Args args);
-  // Whether the selected tab is one of the course's four, whose commands keep their forms.
-  bool courseKind() const;
+  // Whether the selected kind's increase and decrease take a position (the course's forms)
+  // rather than change the selected element.
+  bool changesByPosition() const;
   int show(Args args);
   int array(Args args);
   int render(Args args);
