@@ -68,7 +68,8 @@ TEST_P(EveryKindTest, SelectedHeapIsTheKindsOwn) {
   // Every kind's tab holds a heap of its description's making; the course's and the others
   // named here, of their own engines.
   const std::unique_ptr<PriorityHeap> made = heapKindInfo(kind_).make();
-  EXPECT_EQ(typeid(*heap), typeid(*made));
+  const PriorityHeap& madeHeap = *made;
+  EXPECT_EQ(typeid(*heap), typeid(madeHeap));
   switch (kind_) {
     case HeapKind::Binary:
       EXPECT_NE(dynamic_cast<const BinaryHeap*>(heap), nullptr);
