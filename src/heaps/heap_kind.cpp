@@ -17,7 +17,10 @@ namespace {
 // gap or a repeated id is a fault of the build, told at once rather than as a wrong tab.
 std::vector<HeapKindInfo> sortedDescriptions() {
   std::vector<HeapKindInfo> kinds = kindDescriptions();
-  std::ranges::sort(kinds, {}, &HeapKindInfo::index);
+  // Not std::ranges::sort: the libc++ of Debian's emscripten has no range algorithms.
+  std::sort(kinds.begin(), kinds.end(), [](const HeapKindInfo& a, const HeapKindInfo& b) {
+    return a.index() < b.index();
+  });
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     if (kinds[i].index() == static_cast<std::int32_t>(i)) continue;
     std::fprintf(stderr, "heap kind \"%s\" has id %d, not %zu: kind ids must run 0, 1, 2...\n",
