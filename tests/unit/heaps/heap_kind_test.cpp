@@ -91,6 +91,30 @@ TEST_P(KindRow, KnownSizeAndHeaderFollowTheHeap) {
   expectSize(0);
 }
 
+// A row's invariant check claims the heaps of its own kind and no other, and finds them sound
+// through inserts with equal keys and deletions; a heap its check does not claim would fall
+// back to the walk order alone and hide a broken rule.
+TEST_P(KindRow, ChecksItsOwnHeapsAlone) {
+  const HeapKindInfo& info = row();
+  ASSERT_NE(info.checkInvariants, nullptr);
+  const std::unique_ptr<PriorityHeap> heap = info.make();
+  const auto expectClaimedAndSound = [&](const char* when) {
+    for (const HeapKindInfo& other : heapKinds()) {
+      const std::optional<std::string> fault = other.checkInvariants(*heap);
+      EXPECT_EQ(fault.has_value(), &other == &info) << other.word << ", " << when;
+      if (fault) {
+        EXPECT_EQ(*fault, "") << when;
+      }
+    }
+  };
+  expectClaimedAndSound("empty");
+  for (const Key key : {8u, 3u, 8u, 1u, 3u, 9u, 3u, 2u}) heap->insert(key);
+  expectClaimedAndSound("after inserts");
+  EXPECT_EQ(heap->extractMin(), 1u);
+  EXPECT_EQ(heap->extractMin(), 2u);
+  expectClaimedAndSound("after deletions");
+}
+
 // Each kind has its page in the help, in both languages, named by its word.
 #ifdef HEAPDEMO_SOURCE_HELP
 TEST_P(KindRow, HasItsHelpPageInBothLanguages) {
@@ -99,6 +123,34 @@ TEST_P(KindRow, HasItsHelpPageInBothLanguages) {
     std::ifstream in(HEAPDEMO_SOURCE_HELP + folder + page);
     EXPECT_TRUE(in.good()) << folder << page;
   }
+}
+
+// The page's text without its tags, every run of blanks one space.
+std::string pageText(const std::string& path) {
+  std::ifstream in(path);
+  std::string text;
+  bool inTag = false;
+  char c = 0;
+  while (in.get(c)) {
+    if (c == '<') inTag = true;
+    if (!inTag) {
+      const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\r';
+      if (!blank)
+        text += c;
+      else if (!text.empty() && text.back() != ' ')
+        text += ' ';
+    }
+    if (c == '>') inTag = false;
+  }
+  return text;
+}
+
+// How a kind orders equal keys is stated on its English page in the words of its row.
+TEST_P(KindRow, ItsHelpPageStatesItsTieRule) {
+  const HeapKindInfo& info = row();
+  ASSERT_FALSE(info.tieRule.empty());
+  const std::string text = pageText(HEAPDEMO_SOURCE_HELP "/en/" + std::string(info.word) + ".html");
+  EXPECT_NE(text.find(info.tieRule), std::string::npos) << info.word << ": " << info.tieRule;
 }
 #endif
 

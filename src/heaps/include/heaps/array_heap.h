@@ -87,6 +87,7 @@ class ArrayHeap : public PriorityHeap, public PositionChangingHeap {
 
  private:
   friend class HeapChecker;
+  friend class HeapInvariants;
 
   void grow();
   template <class Sink>

@@ -80,7 +80,7 @@ class BinaryTreeHeap : public PriorityHeap {
   bool isHeader(const BinaryTreeNode* node) const { return node == &header; }
 
  private:
-  friend class HeapChecker;
+  friend class HeapInvariants;
 
   static constexpr std::size_t kMostRoots = 3;
 

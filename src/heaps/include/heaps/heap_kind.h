@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace heapdemo {
@@ -84,6 +85,11 @@ struct HeapKindInfo {
   bool showsSelectionAndFacts;
   // How the script commands that change keys read their arguments.
   ScriptChanges scriptChanges;
+  // The kind's invariants: nothing when the heap is of another kind, else "" when it keeps
+  // every rule of the kind and a sentence naming the first broken one otherwise. O(n).
+  std::optional<std::string> (*checkInvariants)(const PriorityHeap& heap);
+  // How the kind orders equal keys, in the words its help page uses for it.
+  std::string_view tieRule;
 
   std::int32_t index() const { return static_cast<std::int32_t>(kind); }
 };

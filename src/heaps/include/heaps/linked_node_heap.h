@@ -61,7 +61,7 @@ class LinkedNodeHeap : public PriorityHeap, public NodeChangingHeap {
   LinkedNode* header = nullptr;
 
  private:
-  friend class HeapChecker;
+  friend class HeapInvariants;
 
   LinkedNodePool pool;
   std::size_t count = 0;

@@ -35,6 +35,7 @@ class NodeHeap : public PriorityHeap {
 
  private:
   friend class HeapChecker;
+  friend class HeapInvariants;
 
   NodePool pool;
 };

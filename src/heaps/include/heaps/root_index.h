@@ -94,7 +94,7 @@ class RootIndex {
   }
 
  private:
-  friend class HeapChecker;
+  friend class HeapInvariants;
 
   // Moves every root to slots 0 to size() - 1 in the same order, relists and requeues them.
   void renumber(std::size_t room);

@@ -36,7 +36,7 @@ class SlotQueue {
   void order();
 
  private:
-  friend class HeapChecker;
+  friend class HeapInvariants;
 
   static constexpr std::size_t kArity = 4;
 

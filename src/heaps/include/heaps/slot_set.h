@@ -69,7 +69,7 @@ class SlotSet {
   void forEach(Visit visit) const;
 
  private:
-  friend class HeapChecker;
+  friend class HeapInvariants;
 
   static constexpr std::size_t kMaxLevels = 6;
 

@@ -1,6 +1,7 @@
 #include "heaps/binary_kind.h"
 
 #include "heaps/binary_heap.h"
+#include "heaps/heap_invariants.h"
 #include "heaps/translate_marker.h"
 
 namespace heapdemo {
@@ -9,6 +10,12 @@ namespace {
 
 std::unique_ptr<PriorityHeap> makeBinaryHeap() {
   return std::make_unique<BinaryHeap>();
+}
+
+std::optional<std::string> checkBinaryHeap(const PriorityHeap& heap) {
+  const auto* own = dynamic_cast<const BinaryHeap*>(&heap);
+  if (own == nullptr) return std::nullopt;
+  return HeapInvariants::check(*own);
 }
 
 }  // namespace
@@ -33,6 +40,10 @@ HeapKindInfo binaryKind() {
   info.showsSelectionAndFacts = false;
   info.scriptChanges = ScriptChanges::ByPosition;
   info.stepRecording = StepRecording::Structural;
+  info.checkInvariants = checkBinaryHeap;
+  info.tieRule =
+      "moves up as long as its parent is strictly greater (sift-up). A key equal to its parent "
+      "stays below it.";
   return info;
 }
 

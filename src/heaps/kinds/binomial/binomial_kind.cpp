@@ -1,6 +1,7 @@
 #include "heaps/binomial_kind.h"
 
 #include "heaps/binomial_heap.h"
+#include "heaps/heap_invariants.h"
 #include "heaps/translate_marker.h"
 
 namespace heapdemo {
@@ -9,6 +10,12 @@ namespace {
 
 std::unique_ptr<PriorityHeap> makeBinomialHeap() {
   return std::make_unique<BinomialHeap>();
+}
+
+std::optional<std::string> checkBinomialHeap(const PriorityHeap& heap) {
+  const auto* own = dynamic_cast<const BinomialHeap*>(&heap);
+  if (own == nullptr) return std::nullopt;
+  return HeapInvariants::check(*own);
 }
 
 }  // namespace
@@ -33,6 +40,10 @@ HeapKindInfo binomialKind() {
   info.showsSelectionAndFacts = false;
   info.scriptChanges = ScriptChanges::ByPosition;
   info.stepRecording = StepRecording::Structural;
+  info.checkInvariants = checkBinomialHeap;
+  info.tieRule =
+      "the root with the smaller key becomes the parent, and with equal keys the tree taken "
+      "earlier does (on insertion, the one that was already in the heap).";
   return info;
 }
 

@@ -1,6 +1,7 @@
 #include "heaps/dary_kind.h"
 
 #include "heaps/dary_heap.h"
+#include "heaps/heap_invariants.h"
 #include "heaps/translate_marker.h"
 
 namespace heapdemo {
@@ -10,6 +11,12 @@ namespace {
 // The d-ary tab shows arity 3.
 std::unique_ptr<PriorityHeap> makeDaryHeap() {
   return std::make_unique<DaryHeap>(3);
+}
+
+std::optional<std::string> checkDaryHeap(const PriorityHeap& heap) {
+  const auto* own = dynamic_cast<const DaryHeap*>(&heap);
+  if (own == nullptr) return std::nullopt;
+  return HeapInvariants::check(*own);
 }
 
 }  // namespace
@@ -34,6 +41,12 @@ HeapKindInfo daryKind() {
   info.showsSelectionAndFacts = false;
   info.scriptChanges = ScriptChanges::ByPosition;
   info.stepRecording = StepRecording::Structural;
+  info.checkInvariants = checkDaryHeap;
+  info.tieRule =
+      "When moving down, a key is swapped only with a strictly smaller child. If several children "
+      "hold the smallest key, the first child (the smallest position, rightmost in the picture) "
+      "wins if it is among them; otherwise the child with the largest position (the leftmost of "
+      "the equal ones) wins.";
   return info;
 }
 

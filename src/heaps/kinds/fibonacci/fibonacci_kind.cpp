@@ -1,6 +1,7 @@
 #include "heaps/fibonacci_kind.h"
 
 #include "heaps/fibonacci_heap.h"
+#include "heaps/heap_invariants.h"
 #include "heaps/translate_marker.h"
 
 namespace heapdemo {
@@ -9,6 +10,12 @@ namespace {
 
 std::unique_ptr<PriorityHeap> makeFibonacciHeap() {
   return std::make_unique<FibonacciHeap>();
+}
+
+std::optional<std::string> checkFibonacciHeap(const PriorityHeap& heap) {
+  const auto* own = dynamic_cast<const FibonacciHeap*>(&heap);
+  if (own == nullptr) return std::nullopt;
+  return HeapInvariants::check(*own);
 }
 
 }  // namespace
@@ -33,6 +40,10 @@ HeapKindInfo fibonacciKind() {
   info.showsSelectionAndFacts = false;
   info.scriptChanges = ScriptChanges::ByPosition;
   info.stepRecording = StepRecording::Structural;
+  info.checkInvariants = checkFibonacciHeap;
+  info.tieRule =
+      "In a link the root with the smaller key becomes the parent; with equal keys, the one that "
+      "was already in the heap does.";
   return info;
 }
 

@@ -1,5 +1,6 @@
 #include "heaps/lazy_fibonacci_kind.h"
 
+#include "heaps/heap_invariants.h"
 #include "heaps/lazy_fibonacci_heap.h"
 #include "heaps/translate_marker.h"
 
@@ -9,6 +10,12 @@ namespace {
 
 std::unique_ptr<PriorityHeap> makeLazyFibonacciHeap() {
   return std::make_unique<LazyFibonacciHeap>();
+}
+
+std::optional<std::string> checkLazyFibonacciHeap(const PriorityHeap& heap) {
+  const auto* own = dynamic_cast<const LazyFibonacciHeap*>(&heap);
+  if (own == nullptr) return std::nullopt;
+  return HeapInvariants::check(*own);
 }
 
 }  // namespace
@@ -33,6 +40,10 @@ HeapKindInfo lazyFibonacciKind() {
   info.showsSelectionAndFacts = true;
   info.scriptChanges = ScriptChanges::BySelection;
   info.stepRecording = StepRecording::Snapshots;
+  info.checkInvariants = checkLazyFibonacciHeap;
+  info.tieRule =
+      "When two roots with equal keys are linked, the one met first (further left) becomes the "
+      "parent.";
   return info;
 }
 

@@ -1,5 +1,6 @@
 #include "heaps/leftist_kind.h"
 
+#include "heaps/heap_invariants.h"
 #include "heaps/leftist_heap.h"
 #include "heaps/translate_marker.h"
 
@@ -9,6 +10,12 @@ namespace {
 
 std::unique_ptr<PriorityHeap> makeLeftistHeap() {
   return std::make_unique<LeftistHeap>();
+}
+
+std::optional<std::string> checkLeftistHeap(const PriorityHeap& heap) {
+  const auto* own = dynamic_cast<const LeftistHeap*>(&heap);
+  if (own == nullptr) return std::nullopt;
+  return HeapInvariants::check(*own);
 }
 
 }  // namespace
@@ -33,6 +40,10 @@ HeapKindInfo leftistKind() {
   info.showsSelectionAndFacts = true;
   info.scriptChanges = ScriptChanges::BySelection;
   info.stepRecording = StepRecording::Snapshots;
+  info.checkInvariants = checkLeftistHeap;
+  info.tieRule =
+      "With equal keys the root of the tree already in place stays on the merge path, and the "
+      "other tree goes below it.";
   return info;
 }
 

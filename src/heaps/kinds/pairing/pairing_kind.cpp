@@ -1,5 +1,6 @@
 #include "heaps/pairing_kind.h"
 
+#include "heaps/heap_invariants.h"
 #include "heaps/pairing_heap.h"
 #include "heaps/translate_marker.h"
 
@@ -9,6 +10,12 @@ namespace {
 
 std::unique_ptr<PriorityHeap> makePairingHeap() {
   return std::make_unique<PairingHeap>();
+}
+
+std::optional<std::string> checkPairingHeap(const PriorityHeap& heap) {
+  const auto* own = dynamic_cast<const PairingHeap*>(&heap);
+  if (own == nullptr) return std::nullopt;
+  return HeapInvariants::check(*own);
 }
 
 }  // namespace
@@ -33,6 +40,11 @@ HeapKindInfo pairingKind() {
   info.showsSelectionAndFacts = true;
   info.scriptChanges = ScriptChanges::BySelection;
   info.stepRecording = StepRecording::Snapshots;
+  info.checkInvariants = checkPairingHeap;
+  info.tieRule =
+      "With equal keys the left one of the two trees melded stays on top: the old root against a "
+      "new node or a cut subtree, the first tree of a pair in the first pass, the tree left of the "
+      "result in the second.";
   return info;
 }
 

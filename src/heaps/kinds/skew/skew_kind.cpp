@@ -1,5 +1,6 @@
 #include "heaps/skew_kind.h"
 
+#include "heaps/heap_invariants.h"
 #include "heaps/skew_heap.h"
 #include "heaps/translate_marker.h"
 
@@ -9,6 +10,12 @@ namespace {
 
 std::unique_ptr<PriorityHeap> makeSkewHeap() {
   return std::make_unique<SkewHeap>();
+}
+
+std::optional<std::string> checkSkewHeap(const PriorityHeap& heap) {
+  const auto* own = dynamic_cast<const SkewHeap*>(&heap);
+  if (own == nullptr) return std::nullopt;
+  return HeapInvariants::check(*own);
 }
 
 }  // namespace
@@ -33,6 +40,10 @@ HeapKindInfo skewKind() {
   info.showsSelectionAndFacts = true;
   info.scriptChanges = ScriptChanges::BySelection;
   info.stepRecording = StepRecording::Snapshots;
+  info.checkInvariants = checkSkewHeap;
+  info.tieRule =
+      "With equal keys the root of the tree already in place stays on the merge path, and the "
+      "other tree goes below it.";
   return info;
 }
 

@@ -39,6 +39,7 @@ class FibonacciHeap : public NodeHeap {
 
  private:
   friend class HeapChecker;
+  friend class HeapInvariants;
 
   static constexpr std::size_t kTableSize = RootIndex::kDegrees;
   static constexpr std::int32_t kNone = -1;

@@ -90,7 +90,7 @@ class LazyFibonacciHeap final : public LinkedNodeHeap, public NodeFacts {
   bool isMinimum(NodeRef node) const override { return node != 0 && nodeAt(node) == minimum; }
 
  private:
-  friend class HeapChecker;
+  friend class HeapInvariants;
 
   // Above log_phi of any number of nodes memory can hold.
   static constexpr std::size_t kMaxDegree = 96;

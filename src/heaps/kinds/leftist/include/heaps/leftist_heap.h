@@ -58,7 +58,7 @@ class LeftistHeap : public BinaryTreeHeap, public NodeFacts {
   const NodeFacts* facts() const override { return this; }
 
  private:
-  friend class HeapChecker;
+  friend class HeapInvariants;
 
   template <class Sink>
   Key insertWith(Key key, Sink sink);

@@ -76,7 +76,7 @@ class PairingHeap final : public LinkedNodeHeap {
   Key removeNode(NodeRef node) override;
 
  private:
-  friend class HeapChecker;
+  friend class HeapInvariants;
 
   template <class Sink>
   Key insertWith(Key key, Sink sink);

@@ -47,7 +47,7 @@ class SkewHeap : public BinaryTreeHeap {
   Key extractMin() override;
 
  private:
-  friend class HeapChecker;
+  friend class HeapInvariants;
 
   template <class Sink>
   Key insertWith(Key key, Sink sink);
