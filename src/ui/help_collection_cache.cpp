@@ -19,9 +19,9 @@ namespace {
 // Beside each copy: which collection it was taken from, and that one's size and time then.
 const char kStampName[] = "source";
 
-QByteArray stampOf(const QFileInfo& original) {
-  return original.absoluteFilePath().toUtf8() + '\n' + QByteArray::number(original.size()) + '\n' +
-         QByteArray::number(original.lastModified().toMSecsSinceEpoch()) + '\n';
+QByteArray stampOf(const QFileInfo& installed) {
+  return installed.absoluteFilePath().toUtf8() + '\n' + QByteArray::number(installed.size()) +
+         '\n' + QByteArray::number(installed.lastModified().toMSecsSinceEpoch()) + '\n';
 }
 
 QByteArray readStamp(const QString& folder) {
@@ -51,16 +51,16 @@ QString temporaryRoot() {
   return scratch->isValid() ? scratch->path() : QString();
 }
 
-QString copyInto(const QString& root, const QFileInfo& original) {
+QString copyInto(const QString& root, const QFileInfo& installed) {
   // One folder per collection, named by its path, so that the installed collection, a build
   // tree's and a test's private one never share a copy or an index.
   const QByteArray key =
-      QCryptographicHash::hash(original.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1)
+      QCryptographicHash::hash(installed.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1)
           .toHex()
           .left(16);
-  const QString folder = root + '/' + original.completeBaseName() + '-' + QString::fromLatin1(key);
-  const QString copy = folder + '/' + original.fileName();
-  const QByteArray stamp = stampOf(original);
+  const QString folder = root + '/' + installed.completeBaseName() + '-' + QString::fromLatin1(key);
+  const QString copy = folder + '/' + installed.fileName();
+  const QByteArray stamp = stampOf(installed);
   removeOrphans(root, folder);
   if (readStamp(folder) == stamp && QFileInfo(copy).isFile()) return copy;
 
@@ -68,8 +68,8 @@ QString copyInto(const QString& root, const QFileInfo& original) {
   QDir(folder).removeRecursively();
   if (!QDir().mkpath(folder)) return QString();
   {
-    QHelpEngineCore source(original.absoluteFilePath());
-    // Read only: the original is opened, never brought up to date.
+    QHelpEngineCore source(installed.absoluteFilePath());
+    // Read only: the installed collection is opened, never brought up to date.
     source.setReadOnly(true);
     // The copy names the documentation files relative to its own place, so they need no copy.
     if (!source.setupData() || !source.copyCollectionFile(copy)) {
@@ -94,15 +94,15 @@ QString HelpCollectionCache::folder() {
 }
 
 QString HelpCollectionCache::copyFor(const QString& collection) {
-  const QFileInfo original(collection);
-  if (!original.isFile()) return QString();
+  const QFileInfo installed(collection);
+  if (!installed.isFile()) return QString();
   const QString cache = folder();
   if (!cache.isEmpty() && QDir().mkpath(cache)) {
-    const QString copy = copyInto(cache, original);
+    const QString copy = copyInto(cache, installed);
     if (!copy.isEmpty()) return copy;
   }
   const QString scratch = temporaryRoot();
-  return scratch.isEmpty() ? QString() : copyInto(scratch, original);
+  return scratch.isEmpty() ? QString() : copyInto(scratch, installed);
 }
 
 }  // namespace heapdemo

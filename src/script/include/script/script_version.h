@@ -11,7 +11,7 @@ namespace heapdemo {
 
 // The version of the script format: which commands a script may use. A later version adds
 // commands; every script this program writes names its version on its first line, so that
-// a program that reads an earlier version can say why it refuses a command it does not know.
+// a reader of a lower version can say why it refuses a command it does not know.
 inline constexpr std::uint32_t kScriptVersion = 1;
 
 // The first line of every script this program writes: "# heapdemo script 1". A comment to
