@@ -1354,6 +1354,22 @@ render, ...), пропускаются, и последняя строка вы�
         <source>%1 is the key to delete.</source>
         <translation>%1 — удаляемый ключ.</translation>
     </message>
+    <message>
+        <source>the result of the operation</source>
+        <translation>результат операции</translation>
+    </message>
+    <message>
+        <source>ring: the minimum pointer</source>
+        <translation>кольцо: указатель минимума</translation>
+    </message>
+    <message>
+        <source>marked: it has lost a child</source>
+        <translation>помечен: уже потерял ребёнка</translation>
+    </message>
+    <message>
+        <source>ring: the selected element</source>
+        <translation>кольцо: выбранный элемент</translation>
+    </message>
 </context>
 <context>
     <name>Pseudocode</name>
@@ -1837,22 +1853,6 @@ render, ...), пропускаются, и последняя строка вы�
         <translation>Таблица степеней</translation>
     </message>
     <message>
-        <source>marked</source>
-        <translation>помечен</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>min</translation>
-    </message>
-    <message>
-        <source>selected</source>
-        <translation>выбран</translation>
-    </message>
-    <message>
-        <source>Legend</source>
-        <translation>Обозначения</translation>
-    </message>
-    <message>
         <source>Ctrl+W</source>
         <translation>Ctrl+W</translation>
     </message>
@@ -2271,6 +2271,13 @@ render, ...), пропускаются, и последняя строка вы�
     <message>
         <source>&quot;%1&quot; is not a folder</source>
         <translation>&quot;%1&quot; — не папка</translation>
+    </message>
+</context>
+<context>
+    <name>heapdemo::LegendView</name>
+    <message>
+        <source>Legend</source>
+        <translation>Обозначения</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "picture/layout_painter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "picture/selected_object.h"
@@ -29,10 +30,13 @@ void LayoutPainter::paintElement(const PlacedElement& element) {
   SelectedObject pen(surface, surface.createPen(kBlue));
   paintLines(element);
   if (style.ellipses && (style.selected != 0 || style.facts != nullptr)) paintRings(element);
-  SelectedObject brush(surface, surface.createBrush(fillOf(element)));
+  const Colour fill = fillOf(element);
+  SelectedObject brush(surface, surface.createBrush(fill));
   if (style.ellipses) paintEllipse(element);
   if (style.keys && style.ellipses) writeKey(element);
   if (style.positions && style.keys && style.ellipses) writePosition(element);
+  // Without keys too: a legend's swatch is an element with no key.
+  if (style.cues && style.ellipses) paintCue(element, fill);
   // The pen goes back before the brush.
   pen.restore();
   brush.restore();
@@ -64,6 +68,21 @@ void LayoutPainter::writePosition(const PlacedElement& element) {
       style.ranks && style.facts != nullptr ? style.facts->rank(element.node) : element.node);
   const TextExtent extent = surface.measure(text);
   surface.write(element.x + TreeLayout::kHalfWidth + 2, element.y - extent.cy / 2, text);
+}
+
+void LayoutPainter::paintCue(const PlacedElement& element, Colour fill) {
+  const std::string_view label = cueLabel(fill);
+  if (label.empty()) return;
+  const TextExtent extent = surface.measure(label);
+  // A circle around the label, centred on the ellipse's upper-left corner, where the
+  // ellipse leaves its box empty and the key (centred) never reaches.
+  const std::int32_t radius = (std::max(extent.cx, extent.cy) + 3) / 2;
+  const std::int32_t cx = element.x - TreeLayout::kHalfWidth + 2;
+  const std::int32_t cy = element.y - TreeLayout::kHalfHeight + 2;
+  SelectedObject badge(surface, surface.createBrush(kWhite));
+  surface.ellipse(cx - radius, cy - radius, cx + radius + 1, cy + radius + 1);
+  surface.write(cx - extent.cx / 2, cy - extent.cy / 2, label);
+  badge.restore();
 }
 
 Colour LayoutPainter::fillOf(const PlacedElement& element) const {

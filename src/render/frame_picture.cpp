@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "demo/heap_demo.h"
+#include "picture/swatch.h"
 #include "render/heap_picture.h"
 #include "render/painter_canvas.h"
 #include "texts/step_words.h"
@@ -23,14 +24,7 @@ namespace heapdemo {
 namespace {
 
 // 0x00BBGGRR.
-constexpr Colour kYellow = 0x0080FFFF;
-constexpr Colour kGreen = 0x0090EE90;
-constexpr Colour kBlueish = 0x00E6D8AD;
-constexpr Colour kPink = 0x00C1B6FF;
-constexpr Colour kCyan = 0x00EEEEAF;
-constexpr Colour kOrange = 0x0078C8FF;
-constexpr Colour kViolet = 0x00DDA0DD;
-constexpr Colour kRed = 0x008080F0;
+constexpr Colour kYellow = kComparedFill;
 
 // Page geometry of the handout, in the writer's units (96 a inch, A4 landscape).
 constexpr int kResolution = 96;
@@ -151,21 +145,21 @@ std::string writeHandout(const std::filesystem::path& path, OperationTrace& trac
 Colour markColour(Mark mark) {
   switch (mark) {
     case Mark::Compared:
-      return kYellow;
+      return kComparedFill;
     case Mark::Chosen:
-      return kGreen;
+      return kChosenFill;
     case Mark::Moved:
-      return kBlueish;
+      return kMovedFill;
     case Mark::Hole:
-      return kPink;
+      return kHoleFill;
     case Mark::New:
-      return kCyan;
+      return kNewFill;
     case Mark::Linked:
-      return kOrange;
+      return kLinkedFill;
     case Mark::Carry:
-      return kViolet;
+      return kCarryFill;
     case Mark::Cut:
-      return kRed;
+      return kCutFill;
   }
   return kSilver;
 }
@@ -192,6 +186,7 @@ void paintFramePicture(QPainter& painter, QSize size, const OperationTrace& trac
     style.selected = trace.record().selected;
   }
   style.positions = positions;
+  style.cues = true;
   LayoutPainter(layout, trace.lastResult(), canvas, &marks, style).run();
 }
 
@@ -204,6 +199,7 @@ void paintFramePart(QPainter& painter, const QRect& area, PictureView view,
     style.selected = trace.record().selected;
   }
   style.positions = positions;
+  style.cues = true;
   paintVisiblePart(painter, area, layout, trace.lastResult(), view, style, &marks);
 }
 

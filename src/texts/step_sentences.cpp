@@ -430,6 +430,21 @@ std::string StepSentences::markName(Mark mark) const {
   return {};
 }
 
+std::string StepSentences::legendName(LegendEntry entry) const {
+  switch (entry) {
+    case LegendEntry::Result:
+      return steps(QT_TRANSLATE_NOOP("Steps", "the result of the operation"));
+    case LegendEntry::Minimum:
+      return steps(QT_TRANSLATE_NOOP("Steps", "ring: the minimum pointer"));
+    case LegendEntry::Marked:
+      return steps(QT_TRANSLATE_NOOP("Steps", "marked: it has lost a child"));
+    case LegendEntry::Selected:
+      return steps(QT_TRANSLATE_NOOP("Steps", "ring: the selected element"));
+    default:
+      return markName(static_cast<Mark>(static_cast<std::uint8_t>(entry)));
+  }
+}
+
 std::string StepSentences::operationTitle(const OperationRecord& record) const {
   const std::string key = number(std::uint64_t{record.key});
   const std::string delta = number(std::uint64_t{record.delta});

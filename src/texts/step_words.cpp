@@ -40,6 +40,10 @@ QString markName(Mark mark) {
   return qt(words().markName(mark));
 }
 
+QString legendName(LegendEntry entry) {
+  return qt(words().legendName(entry));
+}
+
 QString operationTitle(const OperationRecord& record) {
   return qt(words().operationTitle(record));
 }

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "demo/array_model.h"
+#include "demo/operation_legend.h"
 #include "demo/operation_trace.h"
 #include "render/frame_picture.h"
 #include "render/painter_canvas.h"
@@ -23,6 +24,7 @@
 #include "texts/vocabulary.h"
 #include "ui/cell_strip.h"
 #include "ui/frame_view.h"
+#include "ui/legend_view.h"
 
 namespace heapdemo {
 
@@ -90,6 +92,8 @@ void StepsWindow::buildWidgets() {
   code->setAccessibleName(tr("Pseudocode"));
   strip = new CellStrip(this);
   strip->setObjectName("stepsStrip");
+  legend = new LegendView(this);
+  legend->setObjectName("stepsLegend");
   counters = new QLabel(this);
   counters->setObjectName("stepsCounters");
   position = new QLabel(this);
@@ -131,6 +135,7 @@ void StepsWindow::buildWidgets() {
   layout->addWidget(picture, 3);
   layout->addWidget(sentence);
   layout->addWidget(strip);
+  layout->addWidget(legend);
   layout->addWidget(code, 2);
   layout->addWidget(counters);
   layout->addLayout(controls);
@@ -216,8 +221,14 @@ void StepsWindow::showOperation(const PriorityHeap* heap, HeapKind kind,
     const QStringList lines = pseudocode(trace_->pseudocode());
     for (int i = 0; i < lines.size(); ++i)
       code->addItem(QString::number(i + 1).rightJustified(2) + QStringLiteral("  ") + lines[i]);
+    // Every colour and ring the operation's frames use, explained once for all its frames.
+    const OperationLegend colours(*trace_);
+    legend->setEntries({colours.entries().begin(), colours.entries().end()});
+    legend->show();
   } else {
     title->setText(tr("No operation on this tab yet."));
+    legend->setEntries({});
+    legend->hide();
   }
   updateFrame();
 }
@@ -311,15 +322,6 @@ void StepsWindow::updateStrip() {
     return;
   }
   const auto table = trace_->degreeTable();
-  if (table.empty() && heapKindInfo(trace_->kind()).marksNodes) {
-    // What the textbook Fibonacci heap's picture adds, in its colours.
-    cells.push_back({tr("marked"), QString(), PainterCanvas::toQColor(kMarkedFill)});
-    cells.push_back({tr("min"), QString(), PainterCanvas::toQColor(kMinimumRing)});
-    cells.push_back({tr("selected"), QString(), PainterCanvas::toQColor(kSelectionRing)});
-    strip->setCells(tr("Legend"), std::move(cells));
-    strip->show();
-    return;
-  }
   if (table.empty()) {
     strip->hide();
     return;

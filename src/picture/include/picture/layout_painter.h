@@ -7,6 +7,7 @@
 #include "heaps/node_facts.h"
 #include "heaps/priority_heap.h"
 #include "picture/canvas.h"
+#include "picture/swatch.h"
 #include "picture/tree_layout.h"
 
 namespace heapdemo {
@@ -32,6 +33,10 @@ struct PaintStyle {
   NodeRef selected = 0;
   const NodeFacts* facts = nullptr;
   bool ranks = false;
+  // The step-through's second cues: each element whose fill has a label (picture/swatch.h)
+  // gets it in a small white badge at its ellipse's upper left, so that fills alike in grey
+  // differ. Off in the main window, whose picture stays as it was.
+  bool cues = false;
 };
 
 // The colours of those additions.
@@ -68,6 +73,8 @@ class LayoutPainter {
   void paintRings(const PlacedElement& element);
   void writeKey(const PlacedElement& element);
   void writePosition(const PlacedElement& element);
+  // The badge of the element's fill, if it has a label.
+  void paintCue(const PlacedElement& element, Colour fill);
   Colour fillOf(const PlacedElement& element) const;
 
   const TreeLayout& layout;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "demo/operation_legend.h"
 #include "demo/operation_trace.h"
 #include "texts/catalog.h"
 #include "texts/language.h"
@@ -30,6 +31,8 @@ class StepSentences {
   std::string stepOfText(std::size_t i, std::size_t last) const;
   // The name of a mark for the legend.
   std::string markName(Mark mark) const;
+  // The name of a legend's entry: a mark's name, or what the picture adds. O(1).
+  std::string legendName(LegendEntry entry) const;
   // The operation as a title: "Add 5", "Delete min key"; it follows a heap's name and a colon.
   std::string operationTitle(const OperationRecord& record) const;
   // One heap of a kind, named as its tab names the kind: "Lazy Fibonacci heap".

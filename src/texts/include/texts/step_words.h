@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstddef>
 
+#include "demo/operation_legend.h"
 #include "demo/operation_trace.h"
 
 namespace heapdemo {
@@ -22,6 +23,8 @@ QString countersText(const WorkCounts& counters);
 QString stepOfText(std::size_t i, std::size_t last);
 // The name of a mark for the legend.
 QString markName(Mark mark);
+// The name of a legend's entry (texts::StepSentences::legendName).
+QString legendName(LegendEntry entry);
 // The operation as a title: "Add 5", "Delete min key"; it follows a heap's name and a colon.
 QString operationTitle(const OperationRecord& record);
 // One heap of a kind, named as its tab names the kind: "Lazy Fibonacci heap".

@@ -19,10 +19,12 @@ namespace heapdemo {
 
 class CellStrip;
 class FrameView;
+class LegendView;
 class OperationTrace;
 
 // The step-through: the frames of one operation, each with its picture, its sentence, the
-// pseudocode with the running line, the key array or the degree table, and the counters,
+// pseudocode with the running line, the key array or the degree table, the legend of the
+// operation's colours and rings, and the counters,
 // moved through by buttons, a timer and the keys ← → Home End Space, whatever has the focus
 // in the window. F1 asks for its help page; Escape and Ctrl+W close it. Its size and place
 // are remembered. The picture follows the main window's textbook layout and positions; Ctrl+L
@@ -79,6 +81,7 @@ class StepsWindow : public QWidget {
   QLabel* sentence = nullptr;
   QListWidget* code = nullptr;
   CellStrip* strip = nullptr;
+  LegendView* legend = nullptr;
   QLabel* counters = nullptr;
   QLabel* position = nullptr;
   QPushButton* firstButton = nullptr;
