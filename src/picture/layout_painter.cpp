@@ -79,7 +79,7 @@ void LayoutPainter::paintCue(const PlacedElement& element, Colour fill) {
   const std::int32_t radius = (std::max(extent.cx, extent.cy) + 3) / 2;
   const std::int32_t cx = element.x - TreeLayout::kHalfWidth + 2;
   const std::int32_t cy = element.y - TreeLayout::kHalfHeight + 2;
-  SelectedObject badge(surface, surface.createBrush(kWhite));
+  SelectedObject badge(surface, surface.createBrush(kCueBadge));
   surface.ellipse(cx - radius, cy - radius, cx + radius + 1, cy + radius + 1);
   surface.write(cx - extent.cx / 2, cy - extent.cy / 2, label);
   badge.restore();

@@ -106,9 +106,18 @@ void paintVisiblePart(QPainter& painter, const QRect& area, const TreeLayout& la
   }
   const QFontMetrics metrics(PainterCanvas::pictureFont(), painter.device());
   const bool positions = extras.positions || extras.ranks;
-  // The rings reach a few pixels beyond the ellipses; the text margin covers them.
+  // The rings reach a few pixels beyond the ellipses; the text margin covers them. The
+  // step-through's badges reach further up and left: the area grows by their reach, which
+  // only adds elements that the clip then cuts.
+  PixelRect meeting = layoutArea(area, view);
+  if (extras.cues) {
+    meeting.left -= kCueReach;
+    meeting.top -= kCueReach;
+    meeting.right += kCueReach;
+    meeting.bottom += kCueReach;
+  }
   const std::vector<std::uint32_t> which =
-      layout.elementsMeeting(layoutArea(area, view), textMargin(metrics, positions));
+      layout.elementsMeeting(meeting, textMargin(metrics, positions));
   PaintStyle style = extras;
   style.positions = positions;
   style.keys = view.zoom * metrics.height() >= kSmallestKeyHeight;

@@ -23,6 +23,7 @@
 #include "ui/frame_view.h"
 #include "ui/help_window.h"
 #include "ui/lecture_tools.h"
+#include "ui/legend_view.h"
 #include "ui/main_dialog.h"
 #include "ui/preview_pane.h"
 #include "ui/steps_window.h"
@@ -65,6 +66,7 @@ class StepsWindowTest : public QObject {
   void largeHeapsTellTheSentencesTheCommandLineTells_data();
   void largeHeapsTellTheSentencesTheCommandLineTells();
   void followsTheWindowsTextbookLayoutAndPositions();
+  void legendIsWholeInRussianAtDefaultAndSmallestSizes();
 
  private:
   void addKeys(const QStringList& keys);
@@ -364,6 +366,41 @@ void StepsWindowTest::followsTheWindowsTextbookLayoutAndPositions() {
   QCOMPARE(steps->findChild<QAction*>("stepsTextbookAction")->shortcut(),
            QKeySequence(Qt::CTRL | Qt::Key_L));
   QVERIFY(view->actions().contains(steps->findChild<QAction*>("stepsPositionsAction")));
+}
+
+// The Fibonacci heap's delete-min uses several entries, with long Russian names;
+// at the window's default size and at its smallest, every name is whole inside the legend
+// and the legend inside the window.
+void StepsWindowTest::legendIsWholeInRussianAtDefaultAndSmallestSizes() {
+  auto* tabs = dialog->findChild<QTabBar*>("tabBar");
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+  addKeys({"5", "3", "8", "1", "9", "2", "7"});
+  QTest::mouseClick(dialog->findChild<QPushButton*>("1007"), Qt::LeftButton);
+  StepsWindow* window = openWithCtrlT();
+  auto* legend = window->findChild<heapdemo::LegendView*>("stepsLegend");
+  QVERIFY(legend != nullptr);
+  QVERIFY(legend->isVisible());
+  QVERIFY(legend->names().size() >= 3);
+  for (const QSize size : {QSize(720, 640), window->minimumSizeHint()}) {
+    window->resize(size);
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    const QRect inWindow(legend->mapTo(window, QPoint(0, 0)), legend->size());
+    QVERIFY2(window->rect().contains(inWindow),
+             qPrintable(QString("at %1x%2").arg(size.width()).arg(size.height())));
+    QVERIFY(legend->height() >= legend->heightForWidth(legend->width()));
+    const auto items = legend->items();
+    QCOMPARE(items.size(), std::size_t(legend->names().size()));
+    const QFontMetrics metrics = legend->fontMetrics();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const QString& name = legend->names()[int(i)];
+      QVERIFY2(legend->rect().contains(items[i].swatch) && legend->rect().contains(items[i].name),
+               qPrintable(name));
+      // The text laid out in its box needs no more room than the box has.
+      const QRect needed = metrics.boundingRect(items[i].name, Qt::TextWordWrap, name);
+      QVERIFY2(items[i].name.contains(needed), qPrintable(name));
+    }
+  }
 }
 
 HEAPDEMO_GUI_TEST_MAIN(StepsWindowTest)

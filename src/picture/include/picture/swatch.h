@@ -22,6 +22,12 @@ inline constexpr Colour kCutFill = 0x008080F0;       // red
 // ring around it (width 0: none) and the second cue, a one-character label in a small
 // white badge at the ellipse's upper left, so that fills that look alike in grey or to a
 // colour-blind eye still differ. The rings are told apart by their widths.
+// How far at most a badge reaches beyond its ellipse's box (for a picture's font of up to
+// 20 pixels), for the painting that leaves out the elements outside a view.
+inline constexpr std::int32_t kCueReach = 12;
+// The badge's own fill: a paper white, apart from the white of the result.
+inline constexpr Colour kCueBadge = 0x00F8F8F8;
+
 struct Swatch {
   Colour fill = kSilver;
   Colour ring = 0;
