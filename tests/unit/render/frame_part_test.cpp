@@ -66,6 +66,7 @@ QImage painted(QSize size, const QRect& area, Placement at, const OperationTrace
     style.selected = trace.record().selected;
   }
   style.positions = positions;
+  style.cues = true;
   LayoutPainter(layout, trace.lastResult(), canvas, &marks, style).run();
   return image;
 }
