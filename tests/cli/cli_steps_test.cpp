@@ -566,7 +566,8 @@ TEST(CliSteps, LongHandoutIsRefusedUnlessAll) {
   const CliResult wrong = runCli({"--lang", "en"}, script + "steps " + handout.string() + " -a\n",
                                  {{"HEAPDEMO_LANG", std::nullopt}});
   EXPECT_EQ(wrong.status, 2);
-  EXPECT_NE(wrong.err.find("unknown option \"-a\" for steps (usage: steps [FILE [--all]])"),
+  EXPECT_NE(wrong.err.find(
+                "unknown option \"-a\" for steps (usage: steps [FILE [FRAMES-PER-PAGE] [--all]])"),
             std::string::npos)
       << wrong.err;
 }
