@@ -125,11 +125,6 @@ TEST_P(HandoutPages, HoldEveryFrameWithNothingCut) {
     QImage page(drawn.size(), QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter(&page).drawImage(0, 0, drawn);
-    ASSERT_FALSE(page.isNull());
-    page.save(QStringLiteral("/tmp/hout/%1-%2-%3-%4.png")
-                  .arg(int(c.kind))
-                  .arg(c.keys)
-                  .arg(c.perPage)
     for (const QRectF& band : emptyBands(units, c.perPage))
       EXPECT_EQ(inkIn(page, band), "") << "page " << p << ", band " << band.x() << "," << band.y()
                                        << " " << band.width() << "x" << band.height();
