@@ -1850,6 +1850,34 @@ render, ...), пропускаются, и последняя строка вы�
         <translation>Скорость</translation>
     </message>
     <message>
+        <source>Save &amp;handout…</source>
+        <translation>Сохранить &amp;раздаточный материал…</translation>
+    </message>
+    <message>
+        <source>Write the frames as a PDF handout or as SVG pictures</source>
+        <translation>Записать кадры раздаточным материалом PDF или картинками SVG</translation>
+    </message>
+    <message>
+        <source>PDF handout (*.pdf)</source>
+        <translation>Раздаточный материал PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG pictures, one a frame (*.svg)</source>
+        <translation>Картинки SVG, по одной на кадр (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save handout</source>
+        <translation>Сохранение раздаточного материала</translation>
+    </message>
+    <message>
+        <source>&amp;Frames a page:</source>
+        <translation>&amp;Кадров на странице:</translation>
+    </message>
+    <message>
+        <source>The handout would have %1 pages (or files). Write it anyway?</source>
+        <translation>В раздаточном материале было бы страниц (или файлов): %1. Всё же записать?</translation>
+    </message>
+    <message>
         <source>No operation on this tab yet.</source>
         <translation>На этой вкладке ещё не было операций.</translation>
     </message>
