@@ -134,6 +134,18 @@ TEST_P(HandoutPages, HoldEveryFrameWithNothingCut) {
     QString wanted = longest;
     wanted.replace(QRegularExpression(QStringLiteral("\\s+")), QString());
     EXPECT_TRUE(flat.contains(wanted)) << "page " << p << " lacks " << longest.toStdString();
+    // The key array or the degree table, and the legend, on every page.
+    if (c.kind == HeapKind::Binary || c.kind == HeapKind::Dary) {
+      EXPECT_TRUE(flat.contains(QStringLiteral("Array"))) << "page " << p;
+    }
+    if (c.kind == HeapKind::Fibonacci) {
+      EXPECT_TRUE(flat.contains(QStringLiteral("Degreetable"))) << "page " << p;
+    }
+    for (const HandoutLegendEntry& entry : StepsHandout::legendOf(trace)) {
+      QString name = entry.words;
+      name.replace(QRegularExpression(QStringLiteral("\\s+")), QString());
+      EXPECT_TRUE(flat.contains(name)) << "page " << p << " lacks " << name.toStdString();
+    }
     // Every cell's title names its frame.
     for (std::size_t k = p * cells; k < std::min(trace.frameCount(), (p + 1) * cells); ++k) {
       QString step = stepOfText(k, trace.frameCount() - 1);
