@@ -471,6 +471,18 @@
         <translation>в раздаточном материале %1 было бы страниц: %2, больше %3; чтобы всё же записать его: steps %4 --all</translation>
     </message>
     <message>
+        <source>the frames %1 would be %2 SVG files, more than %3; to write them anyway: steps %4 --all</source>
+        <translation>кадров %1 было бы файлов SVG: %2, больше %3; чтобы всё же записать их: steps %4 --all</translation>
+    </message>
+    <message>
+        <source>bad number of frames a page %1 for steps: a whole number from 1 to %2 (usage: %3)</source>
+        <translation>неверное число кадров на страницу %1 для steps: нужно целое число от 1 до %2 (использование: %3)</translation>
+    </message>
+    <message>
+        <source>%1 writes one SVG file a frame and takes no number of frames a page (usage: %2)</source>
+        <translation>%1 записывает по файлу SVG на кадр и не принимает числа кадров на страницу (использование: %2)</translation>
+    </message>
+    <message>
         <source>line %1: %2</source>
         <translation>строка %1: %2</translation>
     </message>
@@ -594,7 +606,8 @@ Commands:
                          holds such a line prints its status and text lines on
                          standard error, so that standard output carries the
                          picture alone
-  steps [FILE [--all]]   print the frames of the tab&apos;s latest operation, one line each:
+  steps [FILE [FRAMES-PER-PAGE] [--all]]
+                         print the frames of the tab&apos;s latest operation, one line each:
                          &quot;i/n&quot;, the heap at frame i as show writes it, and what happens,
                          separated by tabs (nothing before the tab&apos;s first operation).
                          On a heap of more than 1000 elements only the first and the
@@ -602,9 +615,14 @@ Commands:
                          and are followed by a line for each element the step moved,
                          indented by two blanks: &quot;key K: child of P&quot;, &quot;key K: a root&quot;,
                          &quot;key K: removed&quot;, &quot;children of K: roots&quot;, &quot;children of K:
-                         swapped&quot;. With FILE, write them as a PDF handout instead, one
-                         page a frame; a handout of more than 500 pages is refused at
-                         once unless --all is given
+                         swapped&quot;. With FILE, write them instead: a name ending in .svg
+                         as one SVG picture a frame, FILE-1.svg to FILE-N.svg, as the
+                         steps window shows them; any other as a PDF handout of
+                         FRAMES-PER-PAGE frames a page (1 to 6, default 1; 4 or 6 fit
+                         an A4 page readably), each with its picture, key array or
+                         degree table, legend, sentence, pseudocode and counters. More
+                         than 500 pages or files are refused at once unless --all is
+                         given
 
 A field&apos;s text is read as the window reads it: leading blanks skipped, an optional
 minus, digits up to the first other character; a number from 0 to 4294967295 is
@@ -731,7 +749,8 @@ Options:
                          сценарий с такой строкой печатает строки состояния и
                          текст в стандартный поток ошибок, чтобы в стандартном
                          выводе была только картинка
-  steps [FILE [--all]]   напечатать кадры последней операции вкладки, по
+  steps [FILE [FRAMES-PER-PAGE] [--all]]
+                         напечатать кадры последней операции вкладки, по
                          строке на кадр: &quot;i/n&quot;, кучу в кадре i так, как её
                          пишет show, и что происходит, через табуляцию (ничего
                          до первой операции вкладки). В куче больше 1000
@@ -741,9 +760,15 @@ Options:
                          с отступом в два пробела: &quot;ключ K: ребёнок P&quot;, &quot;ключ
                          K: корень&quot;, &quot;ключ K: удалён&quot;, &quot;дети K: корни&quot;, &quot;дети
                          K: поменялись местами&quot;. С FILE — вместо этого записать
-                         их раздаточным материалом PDF, по странице на кадр;
-                         материал больше 500 страниц отклоняется сразу, если
-                         не дано --all
+                         их: имя с окончанием .svg — картинками SVG, по файлу на
+                         кадр, от FILE-1.svg до FILE-N.svg, как их показывает
+                         окно шагов; любое другое — раздаточным материалом PDF
+                         по FRAMES-PER-PAGE кадров на страницу (от 1 до 6, по
+                         умолчанию 1; 4 или 6 удобно читаются на листе A4), в
+                         каждом картинка, массив ключей или таблица степеней,
+                         легенда, фраза, псевдокод и счётчики. Больше 500
+                         страниц или файлов отклоняется сразу, если не дано
+                         --all
 
 Текст поля читается так, как его читает окно: начальные пробелы пропускаются,
 затем необязательный минус и цифры до первого другого знака; число от 0 до
@@ -1841,6 +1866,34 @@ render, ...), пропускаются, и последняя строка вы�
         <translation>Скорость</translation>
     </message>
     <message>
+        <source>Save &amp;handout…</source>
+        <translation>Сохранить &amp;раздаточный материал…</translation>
+    </message>
+    <message>
+        <source>Write the frames as a PDF handout or as SVG pictures</source>
+        <translation>Записать кадры раздаточным материалом PDF или картинками SVG</translation>
+    </message>
+    <message>
+        <source>PDF handout (*.pdf)</source>
+        <translation>Раздаточный материал PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG pictures, one a frame (*.svg)</source>
+        <translation>Картинки SVG, по одной на кадр (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save handout</source>
+        <translation>Сохранение раздаточного материала</translation>
+    </message>
+    <message>
+        <source>&amp;Frames a page:</source>
+        <translation>&amp;Кадров на странице:</translation>
+    </message>
+    <message>
+        <source>The handout would have %1 pages (or files). Write it anyway?</source>
+        <translation>В раздаточном материале было бы страниц (или файлов): %1. Всё же записать?</translation>
+    </message>
+    <message>
         <source>No operation on this tab yet.</source>
         <translation>На этой вкладке ещё не было операций.</translation>
     </message>
@@ -2252,6 +2305,17 @@ render, ...), пропускаются, и последняя строка вы�
     <message>
         <source>cannot start the PDF drawing</source>
         <translation>не удаётся начать рисунок PDF</translation>
+    </message>
+</context>
+<context>
+    <name>StepsHandout</name>
+    <message>
+        <source>Array</source>
+        <translation>Массив</translation>
+    </message>
+    <message>
+        <source>Degree table</source>
+        <translation>Таблица степеней</translation>
     </message>
 </context>
 <context>

@@ -316,10 +316,11 @@ int CliProgram::runScript(const Options& options) {
   const bool pictureOut = !streamed && anyRendersToOutput(text);
   std::ostream& out = pictureOut ? std::cerr : std::cout;
   LazyPictureWriter pictures(program);
-  ScriptRunner runner(out, std::cerr, Translations::textLanguage(), std::ref(pictures),
-                      [&pictures](const std::filesystem::path& path, OperationTrace& trace) {
-                        return pictures.handout(path, trace);
-                      });
+  ScriptRunner runner(
+      out, std::cerr, Translations::textLanguage(), std::ref(pictures),
+      [&pictures](const std::filesystem::path& path, OperationTrace& trace, int framesPerPage) {
+        return pictures.handout(path, trace, framesPerPage);
+      });
   // Lines are flushed one by one to a terminal and when asked; through a pipe, buffered.
   runner.setFlushEachLine(options.lineBuffered || isatty(STDOUT_FILENO) || pictureOut);
   if (streamed) return runner.run(std::cin, interactive ? "> " : "");

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <iostream>
 
-#include "render/frame_picture.h"
 #include "render/picture_file.h"
+#include "render/steps_handout.h"
 #include "texts/translations.h"
 
 namespace heapdemo {
@@ -63,9 +63,10 @@ std::string LazyPictureWriter::operator()(const std::filesystem::path& path,
   return "";
 }
 
-std::string LazyPictureWriter::handout(const std::filesystem::path& path, OperationTrace& trace) {
+std::string LazyPictureWriter::handout(const std::filesystem::path& path, OperationTrace& trace,
+                                       int framesPerPage) {
   makeApplication();
-  return writeStepsHandout(path, trace);
+  return StepsHandout::write(path, trace, framesPerPage);
 }
 
 }  // namespace heapdemo

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <initializer_list>
 #include <istream>
 #include <limits>
@@ -248,7 +250,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
       {"array", "", 0, 0, &ScriptRunner::array},
       // Two options, "--" and the file.
       {"render", "[--textbook] [--positions] FILE", 1, 4, &ScriptRunner::render},
-      {"steps", "[FILE [--all]]", 0, 2, &ScriptRunner::steps},
+      {"steps", "[FILE [FRAMES-PER-PAGE] [--all]]", 0, 3, &ScriptRunner::steps},
   };
   return table;
 }
@@ -658,13 +660,49 @@ std::string placeLine(Language language, const PlaceChange& change) {
 }  // namespace
 
 int ScriptRunner::steps(Args args) {
-  constexpr std::string_view kUsage = "steps [FILE [--all]]";
+  constexpr std::string_view kUsage = "steps [FILE [FRAMES-PER-PAGE] [--all]]";
   if (!args.empty() && args[0].find('\0') != std::string_view::npos)
     return refuseNul("steps", args[0]);
-  if (args.size() > 1 && args[1] != "--all")
+  // After FILE: a number of frames a page and --all, in either order, each at most once.
+  bool all = false;
+  std::optional<int> perPage;
+  for (std::size_t k = 1; k < args.size(); ++k) {
+    const std::string_view word = args[k];
+    if (word == "--all" && !all) {
+      all = true;
+      continue;
+    }
+    const bool number =
+        !word.empty() && word.size() <= 9 &&
+        std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (word.starts_with('-') || word == "--all")
+      return fail(message(language_,
+                          QT_TRANSLATE_NOOP("ScriptRunner", "unknown option %1 for %2 (usage: %3)"),
+                          {quoted(word), "steps", std::string(kUsage)}));
+    if (perPage)
+      return fail(message(
+          language_, QT_TRANSLATE_NOOP("ScriptRunner", "unexpected argument %1 for %2 (usage: %3)"),
+          {quoted(word), "steps", std::string(kUsage)}));
+    const int value = number ? std::stoi(std::string(word)) : 0;
+    if (!number || value < 1 || value > kMostFramesPerPage)
+      return fail(message(language_,
+                          QT_TRANSLATE_NOOP("ScriptRunner",
+                                            "bad number of frames a page %1 for steps: a whole "
+                                            "number from 1 to %2 (usage: %3)"),
+                          {quoted(word), std::to_string(kMostFramesPerPage), std::string(kUsage)}));
+    perPage = value;
+  }
+  std::string extension = args.empty()
+                              ? std::string()
+                              : std::filesystem::path(std::string(args[0])).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const bool svg = extension == ".svg";
+  if (svg && perPage)
     return fail(message(language_,
-                        QT_TRANSLATE_NOOP("ScriptRunner", "unknown option %1 for %2 (usage: %3)"),
-                        {quoted(args[1]), "steps", std::string(kUsage)}));
+                        QT_TRANSLATE_NOOP("ScriptRunner",
+                                          "%1 writes one SVG file a frame and takes no number of "
+                                          "frames a page (usage: %2)"),
+                        {quoted(args[0]), std::string(kUsage)}));
   if (!args.empty() && !writeHandout_) {
     skipped_.push_back(lineNumber_);
     return kSuccess;
@@ -675,17 +713,28 @@ int ScriptRunner::steps(Args args) {
   if (!args.empty()) {
     // Refused before anything is drawn, as a PNG over its size limit is: a handout of
     // thousands of pages is no handout, and would take minutes to write.
-    if (args.size() == 1 && trace.frameCount() > kMostHandoutPages) {
+    const int cells = perPage.value_or(1);
+    const std::size_t pages = (trace.frameCount() + cells - 1) / static_cast<std::size_t>(cells);
+    if (!all && pages > kMostHandoutPages) {
+      const std::string again =
+          escaped(args[0]) + (perPage ? " " + std::to_string(*perPage) : std::string());
       return fail(
-          message(language_,
-                  QT_TRANSLATE_NOOP("ScriptRunner",
-                                    "the handout %1 would have %2 pages, more than %3; to write it "
-                                    "anyway: steps %4 --all"),
-                  {quoted(args[0]), std::to_string(trace.frameCount()),
-                   std::to_string(kMostHandoutPages), escaped(args[0])}),
+          svg ? message(language_,
+                        QT_TRANSLATE_NOOP("ScriptRunner",
+                                          "the frames %1 would be %2 SVG files, more than %3; to "
+                                          "write them anyway: steps %4 --all"),
+                        {quoted(args[0]), std::to_string(pages), std::to_string(kMostHandoutPages),
+                         again})
+              : message(language_,
+                        QT_TRANSLATE_NOOP("ScriptRunner",
+                                          "the handout %1 would have %2 pages, more than %3; to "
+                                          "write it anyway: steps %4 --all"),
+                        {quoted(args[0]), std::to_string(pages), std::to_string(kMostHandoutPages),
+                         again}),
           kWriteFailed);
     }
-    const std::string error = writeHandout_(std::filesystem::path(std::string(args[0])), trace);
+    const std::string error =
+        writeHandout_(std::filesystem::path(std::string(args[0])), trace, cells);
     if (!error.empty()) return fail(printable(error), kWriteFailed);
     return kSuccess;
   }
@@ -851,7 +900,8 @@ Commands:
                          holds such a line prints its status and text lines on
                          standard error, so that standard output carries the
                          picture alone
-  steps [FILE [--all]]   print the frames of the tab's latest operation, one line each:
+  steps [FILE [FRAMES-PER-PAGE] [--all]]
+                         print the frames of the tab's latest operation, one line each:
                          "i/n", the heap at frame i as show writes it, and what happens,
                          separated by tabs (nothing before the tab's first operation).
                          On a heap of more than 1000 elements only the first and the
@@ -859,9 +909,14 @@ Commands:
                          and are followed by a line for each element the step moved,
                          indented by two blanks: "key K: child of P", "key K: a root",
                          "key K: removed", "children of K: roots", "children of K:
-                         swapped". With FILE, write them as a PDF handout instead, one
-                         page a frame; a handout of more than 500 pages is refused at
-                         once unless --all is given
+                         swapped". With FILE, write them instead: a name ending in .svg
+                         as one SVG picture a frame, FILE-1.svg to FILE-N.svg, as the
+                         steps window shows them; any other as a PDF handout of
+                         FRAMES-PER-PAGE frames a page (1 to 6, default 1; 4 or 6 fit
+                         an A4 page readably), each with its picture, key array or
+                         degree table, legend, sentence, pseudocode and counters. More
+                         than 500 pages or files are refused at once unless --all is
+                         given
 
 A field's text is read as the window reads it: leading blanks skipped, an optional
 minus, digits up to the first other character; a number from 0 to 4294967295 is

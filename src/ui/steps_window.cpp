@@ -2,11 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
@@ -20,6 +24,7 @@
 #include "demo/operation_trace.h"
 #include "render/frame_picture.h"
 #include "render/painter_canvas.h"
+#include "render/steps_handout.h"
 #include "texts/step_words.h"
 #include "texts/vocabulary.h"
 #include "ui/cell_strip.h"
@@ -129,6 +134,11 @@ void StepsWindow::buildWidgets() {
   controls->addWidget(speed, 1);
   controls->addSpacing(12);
   controls->addWidget(position);
+  saveButton = new QPushButton(tr("Save &handout…"), this);
+  saveButton->setObjectName("saveHandout");
+  saveButton->setToolTip(tr("Write the frames as a PDF handout or as SVG pictures"));
+  connect(saveButton, &QPushButton::clicked, this, &StepsWindow::askSaveHandout);
+  controls->addWidget(saveButton);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(title);
@@ -281,7 +291,7 @@ void StepsWindow::updateFrame() {
   picture->frameChanged();
   const bool any = trace_ != nullptr;
   for (QWidget* w : std::initializer_list<QWidget*>{firstButton, backButton, playButton,
-                                                    forwardButton, lastButton, speed})
+                                                    forwardButton, lastButton, speed, saveButton})
     w->setEnabled(any);
   if (!any) {
     sentence->clear();
@@ -334,6 +344,51 @@ void StepsWindow::updateStrip() {
   }
   strip->setCells(tr("Degree table"), std::move(cells));
   strip->show();
+}
+
+QString StepsWindow::saveHandout(const QString& path, int framesPerPage) {
+  if (trace_ == nullptr) return tr("No operation on this tab yet.");
+  stopPlaying();
+  // The writer goes through every frame; the window stays on the one it showed.
+  const std::size_t shown = frame();
+  const std::string problem = StepsHandout::write(path.toStdString(), *trace_, framesPerPage);
+  showFrame(shown);
+  return QString::fromStdString(problem);
+}
+
+void StepsWindow::askSaveHandout() {
+  if (trace_ == nullptr) return;
+  stopPlaying();
+  const QString pdf = tr("PDF handout (*.pdf)");
+  const QString svg = tr("SVG pictures, one a frame (*.svg)");
+  QString filter = pdf;
+  QString path = QFileDialog::getSaveFileName(this, tr("Save handout"), QString(),
+                                              pdf + QStringLiteral(";;") + svg, &filter);
+  if (path.isEmpty()) return;
+  const bool pictures = filter == svg || path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+  if (QFileInfo(path).suffix().isEmpty())
+    path += pictures ? QStringLiteral(".svg") : QStringLiteral(".pdf");
+  int perPage = 1;
+  if (!pictures) {
+    QStringList choices;
+    for (int n = 1; n <= StepsHandout::kMostFramesPerPage; ++n) choices << QString::number(n);
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(this, tr("Save handout"), tr("&Frames a page:"),
+                                                 choices, 0, false, &ok);
+    if (!ok) return;
+    perPage = chosen.toInt();
+  }
+  const std::size_t pages =
+      pictures ? trace_->frameCount() : StepsHandout::pageCount(trace_->frameCount(), perPage);
+  // As on the command line, a very long handout is written only when asked for.
+  if (pages > kMostHandoutPages &&
+      QMessageBox::question(
+          this, tr("Save handout"),
+          tr("The handout would have %1 pages (or files). Write it anyway?").arg(pages)) !=
+          QMessageBox::Yes)
+    return;
+  const QString problem = saveHandout(path, perPage);
+  if (!problem.isEmpty()) QMessageBox::warning(this, tr("Save handout"), problem);
 }
 
 void StepsWindow::present() {

@@ -566,9 +566,134 @@ TEST(CliSteps, LongHandoutIsRefusedUnlessAll) {
   const CliResult wrong = runCli({"--lang", "en"}, script + "steps " + handout.string() + " -a\n",
                                  {{"HEAPDEMO_LANG", std::nullopt}});
   EXPECT_EQ(wrong.status, 2);
-  EXPECT_NE(wrong.err.find("unknown option \"-a\" for steps (usage: steps [FILE [--all]])"),
+  EXPECT_NE(wrong.err.find(
+                "unknown option \"-a\" for steps (usage: steps [FILE [FRAMES-PER-PAGE] [--all]])"),
             std::string::npos)
       << wrong.err;
+}
+
+// "steps FILE.pdf N" sets N frames a page: the pages are the frames divided by N, rounded up;
+// the 500-page refusal counts pages, so that a long operation fits at 6 a page.
+TEST(CliSteps, HandoutSetsFramesIntoAGrid) {
+  const ScratchDir dir;
+  const std::string script = "add 5\nadd 3\nadd 8\nadd 1\nadd 9\nadd 2\nadd 7\ndeletemin\n";
+  const CliResult text =
+      runCli({"--lang", "en"}, script + "steps\n", {{"HEAPDEMO_LANG", std::nullopt}});
+  const std::string lines = stepLines(text.out);
+  const auto frames = static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n'));
+  ASSERT_GT(frames, 6u);
+  for (const int perPage : {1, 4, 6}) {
+    const auto handout = dir.path() / ("grid" + std::to_string(perPage) + ".pdf");
+    const CliResult result =
+        runCli({"--lang", "en"},
+               script + "steps " + handout.string() + " " + std::to_string(perPage) + "\n",
+               {{"HEAPDEMO_LANG", std::nullopt}});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(pageCount(readFile(handout)), (frames + perPage - 1) / perPage) << perPage;
+  }
+
+  const auto longOne = dir.path() / "long.pdf";
+  const std::string pairing = "tab pairing\nfill 300 4294967295 3\ndeletemin\n";
+  const CliResult six = runCli({"--lang", "en"}, pairing + "steps " + longOne.string() + " 6\n",
+                               {{"HEAPDEMO_LANG", std::nullopt}});
+  ASSERT_EQ(six.status, 0) << six.err;
+  const std::size_t pages = pageCount(readFile(longOne));
+  EXPECT_GT(pages, 500u / 6);
+  EXPECT_LE(pages, 500u);
+}
+
+struct StepsArgumentCase {
+  std::string args;
+  std::string message;
+};
+
+void PrintTo(const StepsArgumentCase& c, std::ostream* os) {
+  *os << c.args;
+}
+
+class StepsArguments : public ::testing::TestWithParam<StepsArgumentCase> {};
+
+// A bad word after FILE is a bad line naming it; nothing is written.
+TEST_P(StepsArguments, AreRefusedNamingTheWord) {
+  const ScratchDir dir;
+  const CliResult result = runCli(
+      {"--lang", "en"}, "add 1\ndeletemin\nsteps " + (dir.path() / GetParam().args).string() + "\n",
+      {{"HEAPDEMO_LANG", std::nullopt}});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("line 3: "), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find(GetParam().message), std::string::npos) << result.err;
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+constexpr const char* kStepsUsage = " (usage: steps [FILE [FRAMES-PER-PAGE] [--all]])";
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, StepsArguments,
+    ::testing::Values(
+        StepsArgumentCase{
+            "h.pdf 0",
+            std::string("bad number of frames a page \"0\" for steps: a whole number from 1 to 6") +
+                kStepsUsage},
+        StepsArgumentCase{
+            "h.pdf 7",
+            std::string("bad number of frames a page \"7\" for steps: a whole number from 1 to 6") +
+                kStepsUsage},
+        StepsArgumentCase{
+            "h.pdf four",
+            std::string(
+                "bad number of frames a page \"four\" for steps: a whole number from 1 to 6") +
+                kStepsUsage},
+        StepsArgumentCase{
+            "h.pdf 1.5",
+            std::string(
+                "bad number of frames a page \"1.5\" for steps: a whole number from 1 to 6") +
+                kStepsUsage},
+        StepsArgumentCase{"h.pdf 4 4",
+                          std::string("unexpected argument \"4\" for steps") + kStepsUsage},
+        StepsArgumentCase{"h.pdf 4 -a",
+                          std::string("unknown option \"-a\" for steps") + kStepsUsage},
+        StepsArgumentCase{
+            "h.svg 4",
+            std::string("writes one SVG file a frame and takes no number of frames a page") +
+                kStepsUsage}));
+
+// "steps FILE.svg" writes FILE-1.svg ... FILE-N.svg, a picture of every frame with its elements
+// as ellipses and keys as text; a folder that cannot be written is one line and status 1.
+TEST(CliSteps, SvgFramesOneFileEach) {
+  const ScratchDir dir;
+  const std::string script = "add 5\nadd 3\nadd 8\nadd 1\ndeletemin\n";
+  const CliResult result =
+      runCli({"--lang", "en"}, script + "steps " + (dir.path() / "f.svg").string() + "\nsteps\n",
+             {{"HEAPDEMO_LANG", std::nullopt}});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string lines = stepLines(result.out);
+  const auto frames = static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n'));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> wanted;
+  for (std::size_t i = 1; i <= frames; ++i) wanted.push_back("f-" + std::to_string(i) + ".svg");
+  std::sort(wanted.begin(), wanted.end());
+  EXPECT_EQ(names, wanted);
+  // The first frame: the heap before, 1 (3, 8 (5))... every key an ellipse and a text.
+  const std::string first = readFile(dir.path() / "f-1.svg");
+  EXPECT_EQ(first.substr(0, 5), "<?xml");
+  for (const std::string key : {"1", "3", "5", "8"})
+    EXPECT_NE(first.find(">" + key + "</text>"), std::string::npos) << key;
+  std::size_t ellipses = 0;
+  for (auto at = first.find("<ellipse"); at != std::string::npos;
+       at = first.find("<ellipse", at + 1))
+    ++ellipses;
+  EXPECT_GE(ellipses, 4u);
+
+  const CliResult nowhere = runCli({"--lang", "en"}, script + "steps /nonexistent-folder/f.svg\n",
+                                   {{"HEAPDEMO_LANG", std::nullopt}});
+  EXPECT_EQ(nowhere.status, 1);
+  EXPECT_NE(nowhere.err.find("line 6: cannot write handout \"/nonexistent-folder/f-1.svg\""),
+            std::string::npos)
+      << nowhere.err;
+  EXPECT_EQ(std::count(nowhere.err.begin(), nowhere.err.end(), '\n'), 1);
 }
 
 // A heap of 10^5 keys drawn on a few pages stays a small file.

@@ -1,7 +1,9 @@
 // The steps window driven by its buttons and keys, opened and followed from the main window,
 // checked through its texts and the pixels of its picture.
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +13,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -67,6 +70,7 @@ class StepsWindowTest : public QObject {
   void largeHeapsTellTheSentencesTheCommandLineTells();
   void followsTheWindowsTextbookLayoutAndPositions();
   void legendIsWholeInRussianAtDefaultAndSmallestSizes();
+  void savesTheHandoutFromItsButton();
 
  private:
   void addKeys(const QStringList& keys);
@@ -401,6 +405,45 @@ void StepsWindowTest::legendIsWholeInRussianAtDefaultAndSmallestSizes() {
       QVERIFY2(items[i].name.contains(needed), qPrintable(name));
     }
   }
+}
+
+// "Save handout…" (Alt+H) asks for a file; the writer it calls leaves the window on its frame,
+// writes the grid asked for, and answers a failure with one line naming the file.
+void StepsWindowTest::savesTheHandoutFromItsButton() {
+  addKeys({"5", "3", "8", "1", "9", "2"});
+  StepsWindow* window = openWithCtrlT();
+  QPushButton* save = button("saveHandout");
+  QVERIFY(save != nullptr);
+  QVERIFY(save->isEnabled());
+  QCOMPARE(save->text(), u8("Сохранить &раздаточный материал…"));
+  bool asked = false;
+  QTimer::singleShot(0, window, [&asked] {
+    if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      asked = true;
+      files->reject();
+    }
+  });
+  QTest::mouseClick(save, Qt::LeftButton);
+  QVERIFY(asked);
+
+  window->showFrame(2);
+  const QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("handout.pdf"));
+  QCOMPARE(window->saveHandout(pdf, 4), QString());
+  QCOMPARE(window->frame(), 2u);
+  QFile file(pdf);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  const auto pages = bytes.count("/Type /Page") - bytes.count("/Type /Pages");
+  QCOMPARE(static_cast<std::size_t>(pages), (window->trace()->frameCount() + 3) / 4);
+  QCOMPARE(window->saveHandout(dir.filePath(QStringLiteral("frame.svg")), 1), QString());
+  QVERIFY(QFile::exists(
+      dir.filePath(QStringLiteral("frame-%1.svg").arg(window->trace()->frameCount()))));
+
+  const QString problem = window->saveHandout(QStringLiteral("/nonexistent-folder/h.pdf"), 1);
+  QVERIFY(problem.contains(QStringLiteral("/nonexistent-folder/h.pdf")));
+  QVERIFY(!problem.contains(QLatin1Char('\n')));
+  QCOMPARE(window->frame(), 2u);
 }
 
 HEAPDEMO_GUI_TEST_MAIN(StepsWindowTest)

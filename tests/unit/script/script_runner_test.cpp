@@ -138,7 +138,7 @@ TEST_F(ReplayTest, FileLinesWithoutWritersAreSkippedAndListed) {
         written.push_back(path.string());
         return std::string();
       },
-      [&written](const std::filesystem::path& path, OperationTrace&) {
+      [&written](const std::filesystem::path& path, OperationTrace&, int) {
         written.push_back(path.string());
         return std::string();
       });

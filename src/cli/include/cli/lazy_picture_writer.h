@@ -23,8 +23,8 @@ class LazyPictureWriter {
   // As writeHeapPicture.
   std::string operator()(const std::filesystem::path& path, const PriorityHeap* heap, HeapKind kind,
                          Key lastResult, const PictureOptions& options);
-  // As writeStepsHandout.
-  std::string handout(const std::filesystem::path& path, OperationTrace& trace);
+  // As StepsHandout::write.
+  std::string handout(const std::filesystem::path& path, OperationTrace& trace, int framesPerPage);
 
  private:
   void makeApplication();

@@ -49,10 +49,4 @@ void paintFramePart(QPainter& painter, const QRect& area, PictureView view,
 void paintFrameFitted(QPainter& painter, QSize deviceSize, const OperationTrace& trace,
                       const TreeLayout& layout, QSize natural, bool positions);
 
-// Writes every frame of trace as one page of a PDF handout: the kind and the operation, the
-// picture fitted to the page, the sentence, the pseudocode with the running line marked, the
-// counters. "" on success, else one line naming the file and what went wrong; a failed
-// write leaves no file behind. The trace is left showing its last frame.
-std::string writeStepsHandout(const std::filesystem::path& path, OperationTrace& trace);
-
 }  // namespace heapdemo

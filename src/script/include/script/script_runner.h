@@ -29,9 +29,10 @@ using PictureWriter =
                               HeapKind kind, Key lastResult, const PictureOptions& options)>;
 
 class OperationTrace;
-// Writes the frames of an operation as a PDF handout; "" or a one-line message, as above.
-using HandoutWriter =
-    std::function<std::string(const std::filesystem::path& path, OperationTrace& trace)>;
+// Writes the frames of an operation as a PDF handout of framesPerPage frames a page, or as one
+// SVG file a frame when the path ends in .svg; "" or a one-line message, as above.
+using HandoutWriter = std::function<std::string(const std::filesystem::path& path,
+                                                OperationTrace& trace, int framesPerPage)>;
 
 // Runs script lines against one HeapDemo, each command acting like the window's control
 // of the same purpose and printing what the status bar would show, in the language it was
@@ -57,8 +58,10 @@ class ScriptRunner {
   // with kElided in the text form's column.
   static constexpr std::size_t kFullTextElements = 1000;
   static constexpr std::string_view kElided = "\u2026";
-  // The most pages "steps FILE" writes unless --all is given.
+  // The most pages (or SVG files) "steps FILE" writes unless --all is given.
   static constexpr std::size_t kMostHandoutPages = 500;
+  // The most frames a page of "steps FILE.pdf FRAMES-PER-PAGE" holds.
+  static constexpr int kMostFramesPerPage = 6;
 
   // Runs the lines against a HeapDemo of its own; the Binary tab is selected, as in a
   // newly shown window.

@@ -29,10 +29,13 @@ class OperationTrace;
 // in the window. F1 asks for its help page; Escape and Ctrl+W close it. Its size and place
 // are remembered. The picture follows the main window's textbook layout and positions; Ctrl+L
 // and Ctrl+I (also in the picture's menu) ask the main window to turn that one option over.
+// "Save handout…" writes the frames as the command line's "steps FILE" does.
 class StepsWindow : public QWidget {
   Q_OBJECT
 
  public:
+  // The most pages or files "Save handout…" writes without asking.
+  static constexpr std::size_t kMostHandoutPages = 500;
   explicit StepsWindow(QWidget* parent = nullptr);
   ~StepsWindow() override;
 
@@ -54,6 +57,12 @@ class StepsWindow : public QWidget {
   void forward();
   void last();
   void togglePlay();
+  // Writes the frames to path as StepsHandout::write does (a PDF handout of framesPerPage
+  // frames a page, or one SVG a frame), the window staying on its frame; "" or the message.
+  QString saveHandout(const QString& path, int framesPerPage);
+  // "Save handout…": asks for the file and, for a PDF, the frames a page, then writes it;
+  // a failure is shown in a message box.
+  void askSaveHandout();
 
  signals:
   void helpRequested();
@@ -89,6 +98,7 @@ class StepsWindow : public QWidget {
   QPushButton* playButton = nullptr;
   QPushButton* forwardButton = nullptr;
   QPushButton* lastButton = nullptr;
+  QPushButton* saveButton = nullptr;
   QSlider* speed = nullptr;
   QTimer* timer = nullptr;
   QAction* textbookAction = nullptr;

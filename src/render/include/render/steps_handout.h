@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QPainter>
+#include <QRect>
+#include <QString>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "picture/canvas.h"
+
+namespace heapdemo {
+
+class OperationTrace;
+
+// One line of a handout's legend: a fill as the frames paint it, and what it means.
+struct HandoutLegendEntry {
+  Colour fill;
+  QString words;
+};
+
+// The handouts of an operation's frames: a PDF whose pages set the frames into a grid, each
+// cell holding the title, the picture, the key array or the degree table, the legend, the
+// sentence, the pseudocode with the running line marked and the counters, all wrapped and
+// scaled so that nothing is cut at a cell's edge; or one SVG file a frame. The frames are
+// painted through frame_picture.h alone, so that they are the steps window's pictures.
+class StepsHandout {
+ public:
+  // The frames a page may hold, and the grid each number makes (columns x rows, A4 landscape).
+  static constexpr int kMostFramesPerPage = 6;
+
+  // Whether perPage is a number of frames a page can hold (1 to kMostFramesPerPage).
+  static bool validFramesPerPage(int perPage);
+  // The pages of a handout of frames frames, perPage a page. O(1).
+  static std::size_t pageCount(std::size_t frames, int perPage);
+
+  // The legend of the trace's operation: the mark fills its frames use, in the order of the
+  // marks, each named. O(frames x marks). The place where a fuller legend model plugs in.
+  static std::vector<HandoutLegendEntry> legendOf(const OperationTrace& trace);
+  // Paints entries into box, wrapping into as many rows as needed; returns the height used.
+  // With paint false only measures. O(entries).
+  static int paintLegend(QPainter& painter, const QRect& box,
+                         const std::vector<HandoutLegendEntry>& entries, bool paint = true);
+
+  // Writes every frame of trace into a PDF at path, perPage frames a page (A4 landscape).
+  // "" on success, else one line naming the file and what went wrong; a failed write leaves
+  // no file behind (a file already there stays as it was). The trace is left showing its last
+  // frame. O(frames x picture).
+  static std::string writePdf(const std::filesystem::path& path, OperationTrace& trace,
+                              int perPage);
+  // Writes frame i of trace to STEM-(i+1).svg beside path (path "a/f.svg" gives a/f-1.svg ...
+  // a/f-N.svg): the picture of the steps window at rest, elements as ellipses and keys as text.
+  // "" or one line as above; on a failure none of the set is left behind (files already there
+  // stay as they were). The trace is left showing its last frame. O(frames x picture).
+  static std::string writeSvgFrames(const std::filesystem::path& path, OperationTrace& trace);
+  // The names writeSvgFrames writes for frames frames.
+  static std::vector<std::filesystem::path> svgFrameNames(const std::filesystem::path& path,
+                                                          std::size_t frames);
+
+  // writeSvgFrames when path ends in .svg (any case), else writePdf.
+  static std::string write(const std::filesystem::path& path, OperationTrace& trace,
+                           int perPage = 1);
+};
+
+}  // namespace heapdemo
