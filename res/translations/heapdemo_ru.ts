@@ -1906,6 +1906,22 @@ render, ...), пропускаются, и последняя строка вы�
         <translation>Таблица степеней</translation>
     </message>
     <message>
+        <source>a[0] is not one of the heap&apos;s cells: an insertion writes its key there as a sentinel, so that the climb stops at the root without a separate test.</source>
+        <translation>a[0] — не ячейка кучи: добавление записывает туда свой ключ как ограничитель, чтобы подъём остановился у корня без отдельной проверки.</translation>
+    </message>
+    <message>
+        <source>a[0] holds %1, the sentinel this insertion wrote there: the climb cannot pass the root.</source>
+        <translation>В a[0] лежит %1 — ограничитель, записанный этим добавлением: подъём не пройдёт выше корня.</translation>
+    </message>
+    <message>
+        <source>a[0] still holds %1 from before: this insertion writes its key there as a sentinel before it climbs.</source>
+        <translation>В a[0] пока лежит %1 с прежних шагов: это добавление запишет туда свой ключ как ограничитель перед подъёмом.</translation>
+    </message>
+    <message>
+        <source>a[0] holds %1 from before this operation: only an insertion writes a[0], as its sentinel, and this operation neither reads nor writes it.</source>
+        <translation>В a[0] лежит %1 с прежних операций: a[0] пишет только добавление, как свой ограничитель, а эта операция его не читает и не пишет.</translation>
+    </message>
+    <message>
         <source>Ctrl+W</source>
         <translation>Ctrl+W</translation>
     </message>

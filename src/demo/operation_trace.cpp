@@ -60,6 +60,11 @@ std::span<const std::int32_t> OperationTrace::degreeTable() const {
   return tables[frameTable[shown_]];
 }
 
+std::span<const NodeRef> OperationTrace::degreeTableRoots() const {
+  if (kind_ != HeapKind::Fibonacci || frameTable.empty()) return {};
+  return tableRoots[frameTable[shown_]];
+}
+
 void OperationTrace::build(const PriorityHeap& heap) {
   if (heapKindInfo(kind_).stepRecording == StepRecording::Snapshots) {
     buildFromCopies(heap);
@@ -78,7 +83,7 @@ void OperationTrace::build(const PriorityHeap& heap) {
     if (it->kind == StepKind::LinkAt) maxDegree = static_cast<std::uint32_t>(it->third);
     model->undo(*it);
   }
-  if (kind_ == HeapKind::Fibonacci) tables.push_back(tableFromRoots(-1));
+  if (kind_ == HeapKind::Fibonacci) addTable(tableFromRoots(-1));
 
   addFrame(TraceFrame{}, false);
   for (std::size_t i = 0; i < record_.steps.size(); ++i) {
@@ -149,9 +154,9 @@ void OperationTrace::addFrame(TraceFrame frame, bool structural) {
     if (kind_ == HeapKind::Fibonacci) {
       if (frame.step.kind == StepKind::LinkAt)
         maxDegree = std::max(maxDegree, forest->degreeOf(forest->element(frame.step.first)));
-      if (frame.step.kind == StepKind::TableRebuilt) tables.push_back(tableFromRoots(frame.step.a));
+      if (frame.step.kind == StepKind::TableRebuilt) addTable(tableFromRoots(frame.step.a));
       if (frame.step.kind == StepKind::TableCleared)
-        tables.emplace_back(std::size_t{maxDegree} + 2, -1);
+        addTable(std::vector<std::int32_t>(std::size_t{maxDegree} + 2, -1));
     }
   }
   markFrame(frame);
@@ -355,6 +360,16 @@ std::vector<std::int32_t> OperationTrace::tableFromRoots(std::int64_t skip) cons
     if (d <= maxDegree && table[d] == -1) table[d] = static_cast<std::int32_t>(p);
   }
   return table;
+}
+
+void OperationTrace::addTable(std::vector<std::int32_t> table) {
+  const std::vector<NodeRef> roots = forest->rootsInPositionOrder();
+  std::vector<NodeRef> named(table.size(), 0);
+  for (std::size_t d = 0; d < table.size(); ++d)
+    if (table[d] >= 0 && static_cast<std::size_t>(table[d]) < roots.size())
+      named[d] = roots[table[d]];
+  tables.push_back(std::move(table));
+  tableRoots.push_back(std::move(named));
 }
 
 void OperationTrace::show(std::size_t i) {

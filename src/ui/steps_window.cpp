@@ -20,8 +20,10 @@
 #include <QVBoxLayout>
 
 #include "demo/array_model.h"
+#include "demo/degree_table_row.h"
 #include "demo/operation_legend.h"
 #include "demo/operation_trace.h"
+#include "demo/word_zero_note.h"
 #include "render/frame_picture.h"
 #include "render/painter_canvas.h"
 #include "render/steps_handout.h"
@@ -54,6 +56,37 @@ QPushButton* makeButton(QWidget* parent, QStyle::StandardPixmap icon, const QStr
 
 QColor fillOf(Mark mark) {
   return PainterCanvas::toQColor(markColour(mark));
+}
+
+// a[0] in the picture's colours where the frame uses it: written (as a moved key), or
+// compared with as the root's parent.
+QColor wordZeroFill(const TraceFrame& f) {
+  if (f.moment != TraceFrame::Moment::Step) return {};
+  if (f.step.kind == StepKind::Sentinel) return fillOf(Mark::Moved);
+  if (f.step.kind == StepKind::CompareParent && f.step.second == 0) return fillOf(Mark::Compared);
+  return {};
+}
+
+QString wordZeroText(const WordZeroNote& note) {
+  const QString key = QString::number(note.key);
+  switch (note.why) {
+    case WordZeroNote::Why::Written:
+      return StepsWindow::tr(
+                 "a[0] holds %1, the sentinel this insertion wrote there: the climb cannot pass "
+                 "the root.")
+          .arg(key);
+    case WordZeroNote::Why::NotYet:
+      return StepsWindow::tr(
+                 "a[0] still holds %1 from before: this insertion writes its key there as a "
+                 "sentinel before it climbs.")
+          .arg(key);
+    case WordZeroNote::Why::Unused:
+      break;
+  }
+  return StepsWindow::tr(
+             "a[0] holds %1 from before this operation: only an insertion writes a[0], as its "
+             "sentinel, and this operation neither reads nor writes it.")
+      .arg(key);
 }
 
 }  // namespace
@@ -323,11 +356,20 @@ void StepsWindow::updateStrip() {
     return QColor();
   };
   if (const ArrayModel* array = trace_->array()) {
-    if (trace_->kind() == HeapKind::Binary)
-      cells.push_back({QStringLiteral("0"), QString::number(array->wordZero()), QColor()});
+    const std::optional<WordZeroNote> zero = wordZeroNoteOf(*trace_);
+    if (zero)
+      cells.push_back({QStringLiteral("0"), QString::number(zero->key), wordZeroFill(f), true,
+                       tr("a[0] is not one of the heap's cells: an insertion writes its key there "
+                          "as a sentinel, so that the climb stops at the root without a separate "
+                          "test.")});
     for (std::uint32_t p = 1; p <= array->count(); ++p)
       cells.push_back({QString::number(p), QString::number(array->keyAt(p)), markOf(p)});
-    strip->setCells(tr("Array"), std::move(cells));
+    // The key that moves, from its cell to the hole it fills.
+    std::optional<std::pair<std::size_t, std::size_t>> arrow;
+    const std::size_t base = zero ? 0 : 1;
+    if (f.moment == TraceFrame::Moment::Step && f.step.kind == StepKind::Move)
+      arrow.emplace(f.step.first - base, f.step.second - base);
+    strip->setCells(tr("Array"), std::move(cells), zero ? wordZeroText(*zero) : QString(), arrow);
     strip->show();
     return;
   }
@@ -336,10 +378,12 @@ void StepsWindow::updateStrip() {
     strip->hide();
     return;
   }
-  for (std::size_t d = 0; d < table.size(); ++d) {
+  // Each entry as the root it names, by its key, in the picture's order; empty ones blank.
+  for (const DegreeTableEntry& entry : degreeTableRow(*trace_)) {
     const bool looked = f.moment == TraceFrame::Moment::Step &&
-                        f.step.kind == StepKind::TableLookup && f.step.a == std::int64_t(d);
-    cells.push_back({QString::number(d), QString::number(table[d]),
+                        f.step.kind == StepKind::TableLookup && f.step.a == entry.degree;
+    cells.push_back({QString::number(entry.degree),
+                     entry.root != 0 ? QString::number(entry.key) : QString(),
                      looked ? fillOf(Mark::Compared) : QColor()});
   }
   strip->setCells(tr("Degree table"), std::move(cells));

@@ -93,6 +93,10 @@ class OperationTrace {
   // For the Fibonacci heap, entries 0 to maxDegree + 1 of the degree table at the frame
   // shown; empty otherwise.
   std::span<const std::int32_t> degreeTable() const;
+  // The roots the entries of degreeTable() name, as the model's names (0: an empty entry).
+  // An entry names the root that stood at its position when the table was made, which may
+  // since have been linked under another root. O(1).
+  std::span<const NodeRef> degreeTableRoots() const;
   // The key highlighted at the frame shown, as the main window highlights it: the last
   // result on the last frame, none before.
   bool highlights() const { return shown_ + 1 == frames.size(); }
@@ -110,6 +114,8 @@ class OperationTrace {
   int lineOf(const TraceFrame& frame) const;
   // Fibonacci: the table as a rebuild leaving out skip makes it from the model's roots.
   std::vector<std::int32_t> tableFromRoots(std::int64_t skip) const;
+  // Fibonacci: keeps table with the roots its entries name now.
+  void addTable(std::vector<std::int32_t> table);
 
   HeapKind kind_;
   OperationRecord record_;
@@ -127,6 +133,8 @@ class OperationTrace {
   // Fibonacci: maxDegree as the steps go, the tables made so far and each frame's table.
   std::uint32_t maxDegree = 0;
   std::vector<std::vector<std::int32_t>> tables;
+  // For each table, the roots its entries named when it was made (0: none).
+  std::vector<std::vector<NodeRef>> tableRoots;
   std::vector<std::size_t> frameTable;
   WorkCounts running;
 };
