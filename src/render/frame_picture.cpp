@@ -50,10 +50,14 @@ std::string failure(const std::filesystem::path& path, const std::string& reason
   return text;
 }
 
-// One page: title, picture, sentence, pseudocode, counters, top to bottom.
-void paintPage(QPainter& painter, QRect page, OperationTrace& trace, std::size_t i) {
+// One page: title, picture, sentence, pseudocode, counters, top to bottom. The picture is
+// the frame on the operation's stage where there is one, so that the pages keep every
+// element the step leaves on the same place.
+void paintPage(QPainter& painter, QRect page, OperationTrace& trace, std::size_t i,
+               const OperationStage* stage) {
   trace.show(i);
-  const TreeLayout layout = layoutHeap(trace.structure(), trace.kind());
+  const TreeLayout layout =
+      stage != nullptr ? stage->frame(trace).layout : layoutHeap(trace.structure(), trace.kind());
   QFont text = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   text.setPointSizeF(11);
   QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -72,7 +76,7 @@ void paintPage(QPainter& painter, QRect page, OperationTrace& trace, std::size_t
   const QRect pictureBox(page.left(), page.top() + lineHeight * 2, page.width(),
                          std::max(lineHeight, page.height() - textBlock - lineHeight * 2));
   // The picture fitted into its box, enlarged at most twice.
-  const QSize natural = heapPictureSize(layout);
+  const QSize natural = stage != nullptr ? stagePictureSize(*stage) : heapPictureSize(layout);
   const double scale = std::min({2.0, double(pictureBox.width()) / natural.width(),
                                  double(pictureBox.height()) / natural.height()});
   if (scale >= kLeastVectorScale) {
@@ -135,9 +139,10 @@ std::string writeHandout(const std::filesystem::path& path, OperationTrace& trac
                                .toStdString());
     const QRect page =
         QRect(0, 0, writer.width(), writer.height()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    const std::unique_ptr<OperationStage> stage = stageOf(trace);
     for (std::size_t i = 0; i < trace.frameCount(); ++i) {
       if (i > 0) writer.newPage();
-      paintPage(painter, page, trace, i);
+      paintPage(painter, page, trace, i, stage.get());
     }
     painter.end();
   }
@@ -228,6 +233,51 @@ void paintFrameFitted(QPainter& painter, QSize deviceSize, const OperationTrace&
   painter.translate(dx, dy);
   painter.scale(scale, scale);
   paintFramePicture(painter, natural, trace, layout, positions);
+  painter.restore();
+}
+
+std::unique_ptr<OperationStage> stageOf(OperationTrace& trace, const LayoutOptions& options) {
+  if (!OperationStage::fits(trace)) return nullptr;
+  QImage probe(1, 1, QImage::Format_RGB32);
+  QPainter painter(&probe);
+  PainterCanvas measuring(painter);
+  return std::make_unique<OperationStage>(
+      trace, options, [&measuring](std::string_view text) { return measuring.measure(text); },
+      markColour);
+}
+
+QSize stagePictureSize(const OperationStage& stage) {
+  // As heapPictureSize: at least the least picture, else what painting reaches.
+  const QSize least = heapPictureSize(TreeLayout{});
+  const TextExtent extent = stage.paintedExtent();
+  return {std::max(least.width(), extent.cx), std::max(least.height(), extent.cy)};
+}
+
+void paintGlideFitted(QPainter& painter, QSize deviceSize, const OperationTrace& trace,
+                      const StageFrame& frame, QSize natural, bool positions) {
+  const double scale = std::min({2.0, double(deviceSize.width()) / natural.width(),
+                                 double(deviceSize.height()) / natural.height()});
+  const double dx = (deviceSize.width() - natural.width() * scale) / 2;
+  const double dy = (deviceSize.height() - natural.height() * scale) / 2;
+  painter.save();
+  painter.translate(dx, dy);
+  painter.scale(scale, scale);
+  painter.fillRect(0, 0, natural.width(), natural.height(), PainterCanvas::toQColor(kSilver));
+  if (!frame.empty()) {
+    // Every element in its own fill: no highlight and no marked fill beyond the frame's.
+    PaintMarks marks;
+    marks.fills.reserve(frame.fills.size());
+    for (std::size_t k = 0; k < frame.fills.size(); ++k)
+      marks.fills.emplace_back(frame.layout.elements[k].node, frame.fills[k]);
+    PainterCanvas canvas(painter);
+    PaintStyle style;
+    if (heapKindInfo(trace.kind()).stepRecording == StepRecording::Snapshots) {
+      style.facts = trace.structure().facts();
+      style.selected = trace.record().selected;
+    }
+    style.positions = positions;
+    LayoutPainter(frame.layout, trace.lastResult(), canvas, &marks, style).run();
+  }
   painter.restore();
 }
 
