@@ -123,6 +123,21 @@ const TreeLayout& FrameView::shownLayout() const {
   return trace != nullptr ? current().frame.layout : none;
 }
 
+double FrameView::scale() const {
+  if (trace == nullptr) return 1.0;
+  const QSize natural = current().natural;
+  // As paintFrameFitted fits the picture.
+  return std::min({2.0, double(width()) / natural.width(), double(height()) / natural.height()});
+}
+
+QPointF FrameView::devicePoint(std::int32_t x, std::int32_t y) const {
+  if (trace == nullptr) return {double(x), double(y)};
+  const QSize natural = current().natural;
+  const double s = scale();
+  return {(width() - natural.width() * s) / 2 + x * s,
+          (height() - natural.height() * s) / 2 + y * s};
+}
+
 void FrameView::holdForGlide() {
   finishGlide();
   if (stage != nullptr && trace != nullptr) glideStart = stage->frame(*trace);

@@ -52,6 +52,11 @@ class FrameView : public QWidget {
   // How many layouts have been made since the view was created (for tests).
   std::size_t layoutsMade() const { return made; }
 
+  // Where the layout's point (x, y) of the frame shown stands in the widget. O(1) when kept.
+  QPointF devicePoint(std::int32_t x, std::int32_t y) const;
+  // The device pixels a layout pixel takes. O(1) when kept.
+  double scale() const;
+
   // Whether the operation has a stage, and so can glide.
   bool canGlide() const { return stage != nullptr; }
   // Notes the frame the trace shows as the start of a glide; call before the trace moves.
