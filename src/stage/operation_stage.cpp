@@ -59,7 +59,7 @@ PixelRect unite(const PixelRect& a, const PixelRect& b, bool aEmpty) {
 
 bool OperationStage::fits(const OperationTrace& trace) {
   const std::size_t n = elementCount(trace.structure()) + 1;
-  return n * stateCount(trace) <= kPlacementBudget;
+  return n <= kStageElements + 1 && n * stateCount(trace) <= kPlacementBudget;
 }
 
 OperationStage::OperationStage(OperationTrace& trace, const LayoutOptions& layoutOptions,

@@ -34,9 +34,12 @@ class OperationStage {
   // Operations larger than this, counted as the elements of every state of the structure
   // added up, get no stage: building it would cost more than a step-through may, and their
   // frames are painted one by one as laid out.
-  static constexpr std::size_t kPlacementBudget = 4'000'000;
+  static constexpr std::size_t kPlacementBudget = 2'000'000;
+  // Nor do heaps of more elements than this: the window's speed rows at 10^5 and 10^6 keys
+  // stay those of the frames laid out one by one.
+  static constexpr std::size_t kStageElements = 10'000;
 
-  // Whether trace is within the budget. O(states).
+  // Whether trace is within the budget and the size. O(n + states).
   static bool fits(const OperationTrace& trace);
 
   // The stage of trace, laid out with options; measure gives the texts' extents (the
