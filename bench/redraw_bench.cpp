@@ -24,6 +24,8 @@
 #include "render/heap_picture.h"
 #include "render/heap_scene.h"
 #include "render/painter_canvas.h"
+#include "stage/frame_blend.h"
+#include "stage/operation_stage.h"
 
 namespace heapdemo::bench {
 namespace {
@@ -243,6 +245,32 @@ void stepsWindow(benchmark::State& state, HeapKind kind, std::size_t n, StepsWor
   benchmark::DoNotOptimize(image.constBits());
 }
 
+// One frame of a glide in the steps window: the frame halfway between two frames of the middle
+// of a delete-min on n keys, blended and painted as the window paints it.
+void glideFrame(benchmark::State& state, HeapKind kind, std::size_t n) {
+  const std::unique_ptr<HeapDemo> demo = filledDemo(kind, n);
+  OperationTrace trace(*demo->selectedHeap(), kind,
+                       *demo->lastOperation(static_cast<std::int32_t>(kind)));
+  const std::unique_ptr<OperationStage> stage = stageOf(trace);
+  if (stage == nullptr) {
+    state.SkipWithError("no stage");
+    return;
+  }
+  const QSize natural = stagePictureSize(*stage);
+  const std::size_t middle = trace.frameCount() / 2;
+  trace.show(middle);
+  const StageFrame from = stage->frame(trace);
+  trace.show(middle + 1);
+  const StageFrame to = stage->frame(trace);
+  QImage image(kStepsWidth, kStepsHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), Qt::lightGray);
+    paintGlideFitted(painter, image.size(), trace, blendFrames(from, to, 0.5), natural, false);
+  }
+  benchmark::DoNotOptimize(image.constBits());
+}
+
 // The bytes the view keeps for a heap of n keys: the layout's arrays, as allocated. There
 // is no bitmap of the tree; the view paints from the layout.
 void printViewBytes() {
@@ -342,6 +370,14 @@ int main(int argc, char** argv) {
             ->MinTime(0.1);
       }
     }
+  }
+  // A glide keeps up with 60 frames a second up to 1000 elements.
+  for (const HeapKind kind : {HeapKind::Binary, HeapKind::Binomial, HeapKind::Fibonacci}) {
+    const std::string kindText(heapKindInfo(kind).word);
+    benchmark::RegisterBenchmark((kindText + "/glide frame/random/ours/1000").c_str(),
+                                 [kind](benchmark::State& state) { glideFrame(state, kind, 1000); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.5);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1933,6 +1933,14 @@ render, ...), пропускаются, и последняя строка вы�
         <source>Ctrl+L</source>
         <translation>Ctrl+L</translation>
     </message>
+    <message>
+        <source>Reduce &amp;motion</source>
+        <translation>Меньше &amp;движения</translation>
+    </message>
+    <message>
+        <source>Show each step at once, without gliding</source>
+        <translation>Показывать каждый шаг сразу, без плавного перехода</translation>
+    </message>
 </context>
 <context>
     <name>heapdemo::PreviewPane</name>

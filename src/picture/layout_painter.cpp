@@ -10,7 +10,6 @@ namespace heapdemo {
 namespace {
 
 // From a centre down to the top of the rectangle one level below.
-constexpr std::int32_t kLineDrop = TreeLayout::kLevelHeight - TreeLayout::kHalfHeight;
 
 }  // namespace
 
@@ -47,7 +46,10 @@ void LayoutPainter::paintLines(const PlacedElement& element) {
   const auto children = layout.childrenOf(element);
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     surface.moveTo(element.x, element.y + TreeLayout::kHalfHeight);
-    surface.lineTo(layout.elements[*it].x, element.y + kLineDrop);
+    // To the child's top: one level down for a layout at rest, wherever the child stands
+    // while it glides.
+    const PlacedElement& child = layout.elements[*it];
+    surface.lineTo(child.x, child.y - TreeLayout::kHalfHeight);
   }
 }
 

@@ -107,4 +107,51 @@ void paintFrameFitted(QPainter& painter, QSize deviceSize, const OperationTrace&
   painter.restore();
 }
 
+std::unique_ptr<OperationStage> stageOf(OperationTrace& trace, const LayoutOptions& options) {
+  if (!OperationStage::fits(trace)) return nullptr;
+  QImage probe(1, 1, QImage::Format_RGB32);
+  QPainter painter(&probe);
+  PainterCanvas measuring(painter);
+  return std::make_unique<OperationStage>(
+      trace, options, [&measuring](std::string_view text) { return measuring.measure(text); },
+      markColour);
+}
+
+QSize stagePictureSize(const OperationStage& stage) {
+  // As heapPictureSize: at least the least picture, else what painting reaches.
+  const QSize least = heapPictureSize(TreeLayout{});
+  const TextExtent extent = stage.paintedExtent();
+  return {std::max(least.width(), extent.cx), std::max(least.height(), extent.cy)};
+}
+
+void paintGlideFitted(QPainter& painter, QSize deviceSize, const OperationTrace& trace,
+                      const StageFrame& frame, QSize natural, bool positions) {
+  const double scale = std::min({2.0, double(deviceSize.width()) / natural.width(),
+                                 double(deviceSize.height()) / natural.height()});
+  const double dx = (deviceSize.width() - natural.width() * scale) / 2;
+  const double dy = (deviceSize.height() - natural.height() * scale) / 2;
+  painter.save();
+  painter.translate(dx, dy);
+  painter.scale(scale, scale);
+  painter.fillRect(0, 0, natural.width(), natural.height(), PainterCanvas::toQColor(kSilver));
+  if (!frame.empty()) {
+    // Every element in its own fill: no highlight and no marked fill beyond the frame's.
+    PaintMarks marks;
+    marks.fills.reserve(frame.fills.size());
+    for (std::size_t k = 0; k < frame.fills.size(); ++k)
+      marks.fills.emplace_back(frame.layout.elements[k].node, frame.fills[k]);
+    PainterCanvas canvas(painter);
+    PaintStyle style;
+    if (heapKindInfo(trace.kind()).stepRecording == StepRecording::Snapshots) {
+      style.facts = trace.structure().facts();
+      style.selected = trace.record().selected;
+    }
+    style.positions = positions;
+    // The fills that are still a mark's own keep its label; blended ones have none.
+    style.cues = true;
+    LayoutPainter(frame.layout, trace.lastResult(), canvas, &marks, style).run();
+  }
+  painter.restore();
+}
+
 }  // namespace heapdemo

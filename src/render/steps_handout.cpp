@@ -259,9 +259,13 @@ QRect touchedPart(const OperationTrace& trace, const TreeLayout& layout, QPoint&
 // The frame's tree within box, whole: centred and fitted (at most twice its size). On a large
 // heap whose fitted picture is unreadable, the touched part at a readable scale on the right,
 // framed, beside a small overview of the whole on the left with that part outlined.
-void paintPicture(QPainter& painter, const QRectF& box, const OperationTrace& trace) {
-  const TreeLayout layout = layoutHeap(trace.structure(), trace.kind());
-  const QSize natural = heapPictureSize(layout);
+void paintPicture(QPainter& painter, const QRectF& box, const OperationTrace& trace,
+                  const OperationStage* stage) {
+  // On the operation's stage where there is one, so that the cells keep every element the
+  // step leaves in the same place.
+  const TreeLayout layout =
+      stage != nullptr ? stage->frame(trace).layout : layoutHeap(trace.structure(), trace.kind());
+  const QSize natural = stage != nullptr ? stagePictureSize(*stage) : heapPictureSize(layout);
   const auto fit = [&natural](QSizeF room) {
     return std::min({2.0, room.width() / natural.width(), room.height() / natural.height()});
   };
@@ -368,7 +372,8 @@ double paintCode(QPainter& painter, const QFont& mono, const QRectF& box, const 
 // One cell: title, picture, key array or degree table, legend, sentence, pseudocode, counters,
 // top to bottom. The texts are measured first and shrink until the picture has its share.
 void paintCell(QPainter& painter, const QRectF& outer, OperationTrace& trace, std::size_t i,
-               int perPage, const std::vector<HandoutLegendEntry>& legend) {
+               int perPage, const std::vector<HandoutLegendEntry>& legend,
+               const OperationStage* stage) {
   // Outlines are drawn half their width outside what they surround: a unit's room keeps them
   // within the cell.
   const QRectF cell = outer.adjusted(1, 1, -1, -1);
@@ -404,7 +409,7 @@ void paintCell(QPainter& painter, const QRectF& outer, OperationTrace& trace, st
   double y = cell.top();
   y += drawWrapped(painter, fonts.text, QRectF(cell.left(), y, w, 0), title) + gap;
   const double pictureHeight = std::max(gap, cell.height() - textHeight);
-  paintPicture(painter, QRectF(cell.left(), y, w, pictureHeight), trace);
+  paintPicture(painter, QRectF(cell.left(), y, w, pictureHeight), trace, stage);
   y += pictureHeight + gap;
   y += paintStrip(painter, fonts.text, QRectF(cell.left(), y, w, 0), strip, true);
   if (!strip.cells.empty()) y += gap;
@@ -445,6 +450,7 @@ std::string writeHandout(const std::filesystem::path& path, OperationTrace& trac
     const double cellWidth = (page.width() - kGutter * (grid.width() - 1)) / grid.width();
     const double cellHeight = (page.height() - kGutter * (grid.height() - 1)) / grid.height();
     const std::vector<HandoutLegendEntry> legend = StepsHandout::legendOf(trace);
+    const std::unique_ptr<OperationStage> stage = stageOf(trace);
     const auto cells = static_cast<std::size_t>(perPage);
     for (std::size_t i = 0; i < trace.frameCount(); ++i) {
       const std::size_t k = i % cells;
@@ -454,7 +460,7 @@ std::string writeHandout(const std::filesystem::path& path, OperationTrace& trac
       const QRectF cell(page.left() + column * (cellWidth + kGutter),
                         page.top() + row * (cellHeight + kGutter), cellWidth, cellHeight);
       painter.save();
-      paintCell(painter, cell, trace, i, perPage, legend);
+      paintCell(painter, cell, trace, i, perPage, legend, stage.get());
       painter.restore();
     }
     painter.end();
@@ -465,9 +471,10 @@ std::string writeHandout(const std::filesystem::path& path, OperationTrace& trac
 }
 
 // Writes the frame shown as SVG to device; false when the drawing failed.
-bool writeSvgFrame(QIODevice& device, const OperationTrace& trace) {
-  const TreeLayout layout = layoutHeap(trace.structure(), trace.kind());
-  const QSize natural = heapPictureSize(layout);
+bool writeSvgFrame(QIODevice& device, const OperationTrace& trace, const OperationStage* stage) {
+  const TreeLayout layout =
+      stage != nullptr ? stage->frame(trace).layout : layoutHeap(trace.structure(), trace.kind());
+  const QSize natural = stage != nullptr ? stagePictureSize(*stage) : heapPictureSize(layout);
   // The resolution of an image, so that text measures as it did when sizing.
   const int dpi = QImage(1, 1, QImage::Format_RGB32).logicalDpiX();
   QSvgGenerator generator;
@@ -490,12 +497,14 @@ std::string writeSvgSet(const std::filesystem::path& path, OperationTrace& trace
   // Every frame goes to a temporary file beside its name; only when all are written are they
   // renamed, so that a failure leaves no partial set.
   std::vector<std::unique_ptr<QTemporaryFile>> parts;
+  const std::unique_ptr<OperationStage> stage = stageOf(trace);
   for (std::size_t i = 0; i < names.size(); ++i) {
     const QString name = QString::fromStdString(names[i].string());
     auto part = std::make_unique<QTemporaryFile>(name + QStringLiteral(".XXXXXX"));
     if (!part->open()) return failure(names[i], part->errorString().toStdString());
     trace.show(i);
-    if (!writeSvgFrame(*part, trace) || !part->flush() || part->error() != QFileDevice::NoError)
+    if (!writeSvgFrame(*part, trace, stage.get()) || !part->flush() ||
+        part->error() != QFileDevice::NoError)
       return failure(names[i], part->errorString().toStdString());
     part->close();
     parts.push_back(std::move(part));

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -38,6 +39,9 @@ namespace heapdemo {
 namespace {
 
 const char kGeometryKey[] = "stepsWindow/geometry";
+const char kReduceMotionKey[] = "stepsWindow/reduceMotion";
+// A glide's length at speed 1; the slider's 1 to 10 give 1.5 s to 0.15 s.
+constexpr int kSlowestGlide = 1500;
 
 bool isFrameKey(int key) {
   return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End ||
@@ -153,8 +157,19 @@ void StepsWindow::buildWidgets() {
   connect(playButton, &QPushButton::clicked, this, &StepsWindow::togglePlay);
   connect(forwardButton, &QPushButton::clicked, this, &StepsWindow::forward);
   connect(lastButton, &QPushButton::clicked, this, &StepsWindow::last);
-  connect(speed, &QSlider::valueChanged, this, [this](int perSecond) {
-    if (timer != nullptr) timer->setInterval(1000 / perSecond);
+  connect(speed, &QSlider::valueChanged, this, [this] {
+    if (timer != nullptr) timer->setInterval(playInterval());
+  });
+  reduceMotion = new QCheckBox(tr("Reduce &motion"), this);
+  reduceMotion->setObjectName("reduceMotion");
+  reduceMotion->setToolTip(tr("Show each step at once, without gliding"));
+  // Qt 6.4 tells nothing of a desktop's wish for less motion, so gliding is on until the box
+  // is checked; the choice is remembered.
+  reduceMotion->setChecked(QSettings().value(kReduceMotionKey, false).toBool());
+  connect(reduceMotion, &QCheckBox::toggled, this, [this](bool on) {
+    QSettings().setValue(kReduceMotionKey, on);
+    if (on) picture->finishGlide();
+    if (timer != nullptr) timer->setInterval(playInterval());
   });
 
   auto* controls = new QHBoxLayout;
@@ -165,6 +180,8 @@ void StepsWindow::buildWidgets() {
   auto* speedLabel = new QLabel(tr("Speed"), this);
   controls->addWidget(speedLabel);
   controls->addWidget(speed, 1);
+  controls->addSpacing(12);
+  controls->addWidget(reduceMotion);
   controls->addSpacing(12);
   controls->addWidget(position);
   saveButton = new QPushButton(tr("Save &handout…"), this);
@@ -217,6 +234,8 @@ void StepsWindow::watchKeys() {
 bool StepsWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
+    // Any key press ends a glide at once, before the key does what it does.
+    if (event->type() == QEvent::KeyPress && picture->gliding()) picture->finishGlide();
     if (key->modifiers() == Qt::NoModifier && isFrameKey(key->key())) {
       // Overriding first keeps the focused widget (a button, the list) from taking the key.
       if (event->type() == QEvent::KeyPress) handleKey(key->key());
@@ -285,9 +304,33 @@ bool StepsWindow::playing() const {
 }
 
 void StepsWindow::showFrame(std::size_t i) {
+  moveTo(i, false);
+}
+
+void StepsWindow::moveTo(std::size_t i, bool smooth) {
   if (trace_ == nullptr) return;
+  if (smooth && glides() && i == frame() + 1) {
+    picture->holdForGlide();
+    trace_->show(i);
+    updateFrame();
+    picture->glide(glideMilliseconds());
+    return;
+  }
   trace_->show(i);
   updateFrame();
+}
+
+bool StepsWindow::glides() const {
+  return !reduceMotion->isChecked() && picture->canGlide();
+}
+
+int StepsWindow::glideMilliseconds() const {
+  return kSlowestGlide / speed->value();
+}
+
+int StepsWindow::playInterval() const {
+  // While gliding each step of Play takes the glide's time, so that every glide is seen whole.
+  return glides() ? glideMilliseconds() : 1000 / speed->value();
 }
 
 void StepsWindow::first() {
@@ -299,7 +342,7 @@ void StepsWindow::back() {
 }
 
 void StepsWindow::forward() {
-  if (trace_ != nullptr && frame() + 1 < trace_->frameCount()) showFrame(frame() + 1);
+  if (trace_ != nullptr && frame() + 1 < trace_->frameCount()) moveTo(frame() + 1, true);
 }
 
 void StepsWindow::last() {
@@ -311,7 +354,7 @@ void StepsWindow::togglePlay() {
   if (trace_ == nullptr) return;
   // Playing from the last frame starts again from the first.
   if (frame() + 1 >= trace_->frameCount()) first();
-  timer->start(1000 / speed->value());
+  timer->start(playInterval());
   playButton->setIcon(style()->standardIcon(QStyle::SP_MediaPause));
 }
 
@@ -448,6 +491,7 @@ void StepsWindow::present() {
 
 void StepsWindow::hideEvent(QHideEvent* event) {
   stopPlaying();
+  picture->finishGlide();
   QSettings().setValue(kGeometryKey, saveGeometry());
   QWidget::hideEvent(event);
 }

@@ -2,6 +2,7 @@
 // checked through its texts and the pixels of its picture.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -9,13 +10,17 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QSlider>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 #include "demo/operation_trace.h"
@@ -71,6 +76,9 @@ class StepsWindowTest : public QObject {
   void followsTheWindowsTextbookLayoutAndPositions();
   void legendIsWholeInRussianAtDefaultAndSmallestSizes();
   void savesTheHandoutFromItsButton();
+  void untouchedElementsKeepTheirPixels_data();
+  void untouchedElementsKeepTheirPixels();
+  void forwardGlidesAndKeysFinishIt();
 
  private:
   void addKeys(const QStringList& keys);
@@ -444,6 +452,151 @@ void StepsWindowTest::savesTheHandoutFromItsButton() {
   QVERIFY(problem.contains(QStringLiteral("/nonexistent-folder/h.pdf")));
   QVERIFY(!problem.contains(QLatin1Char('\n')));
   QCOMPARE(window->frame(), 2u);
+}
+
+void StepsWindowTest::untouchedElementsKeepTheirPixels_data() {
+  QTest::addColumn<int>("tab");
+  QTest::addColumn<QStringList>("keys");
+  QTest::addColumn<bool>("deleteMin");
+  QTest::newRow("binary delete-min")
+      << 0 << QStringList{"1", "2",  "3",  "4",  "5",  "6",  "7",  "8",
+                          "9", "10", "11", "12", "13", "14", "15", "16"}
+      << true;
+  QTest::newRow("binomial union") << 2 << QStringList{"3", "9", "4", "12", "7", "8", "15", "1"}
+                                  << false;
+  // The course window's tabs; the lazy kind's consolidation is checked on the stage itself.
+  QTest::newRow("Fibonacci consolidation")
+      << 3 << QStringList{"9", "4", "12", "7", "3", "15", "8", "20", "6", "11"} << true;
+}
+
+// Each element that stands on the same place of the stage in two frames in a row, with its
+// key and no mark in either, has the same pixels in both: one fit for the whole operation.
+void StepsWindowTest::untouchedElementsKeepTheirPixels() {
+  QFETCH(int, tab);
+  QFETCH(QStringList, keys);
+  QFETCH(bool, deleteMin);
+  auto* tabs = dialog->findChild<QTabBar*>("tabBar");
+  tabs->setCurrentIndex(tab);
+  addKeys(keys);
+  if (deleteMin) QTest::mouseClick(dialog->findChild<QPushButton*>("1007"), Qt::LeftButton);
+  StepsWindow* window = openWithCtrlT();
+  QVERIFY(window != nullptr && window->trace() != nullptr);
+  QCOMPARE(static_cast<int>(window->trace()->kind()), tab);
+  window->findChild<QCheckBox*>("reduceMotion")->setChecked(true);
+  auto* view = window->framePicture();
+  QVERIFY(view->canGlide());
+  const auto unmarked = [window](heapdemo::NodeRef node, heapdemo::Key key) {
+    const heapdemo::OperationTrace& trace = *window->trace();
+    if (trace.highlights() && key == trace.lastResult()) return false;
+    for (const auto& [marked, mark] : window->trace()->frame(window->frame()).marks)
+      if (marked == node) return false;
+    return true;
+  };
+  struct Seen {
+    heapdemo::Key key;
+    bool unmarked;
+    QImage pixels;
+  };
+  std::map<std::tuple<heapdemo::NodeRef, std::int32_t, std::int32_t>, Seen> before;
+  std::size_t kept = 0;
+  window->first();
+  for (std::size_t i = 0; i < window->trace()->frameCount(); ++i) {
+    window->showFrame(i);
+    const QImage image = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int half = std::max(2, static_cast<int>(10 * view->scale()));
+    std::map<std::tuple<heapdemo::NodeRef, std::int32_t, std::int32_t>, Seen> now;
+    for (const heapdemo::PlacedElement& e : view->shownLayout().elements) {
+      const QPoint centre = view->devicePoint(e.x, e.y).toPoint();
+      Seen seen{e.key, unmarked(e.node, e.key),
+                image.copy(centre.x() - half, centre.y() - half, 2 * half, 2 * half)};
+      const auto was = before.find({e.node, e.x, e.y});
+      if (was != before.end() && was->second.key == e.key && was->second.unmarked &&
+          seen.unmarked) {
+        QVERIFY2(seen.pixels == was->second.pixels,
+                 qPrintable(QStringLiteral("frame %1 key %2").arg(i).arg(e.key)));
+        ++kept;
+      }
+      now.emplace(std::make_tuple(e.node, e.x, e.y), std::move(seen));
+    }
+    before = std::move(now);
+  }
+  QVERIFY(kept > 0);
+}
+
+// → glides over the slider's time: caught midway, the moving key stands between its two
+// places; a key press ends the glide, ← jumps, and with Reduce motion → jumps. The timer runs
+// only during a glide.
+void StepsWindowTest::forwardGlidesAndKeysFinishIt() {
+  addKeys({"5", "9", "7", "12", "10", "8", "11", "1"});
+  StepsWindow* window = openWithCtrlT();
+  auto* motion = window->findChild<QCheckBox*>("reduceMotion");
+  QVERIFY(motion != nullptr);
+  motion->setChecked(false);
+  window->findChild<QSlider*>("speed")->setValue(1);
+  QCOMPARE(window->glideMilliseconds(), 1500);
+  auto* view = window->framePicture();
+  std::int64_t now = 0;
+  view->setClock([&now] { return now; });
+  // The frame where key 1 moves up from where it came in.
+  const heapdemo::OperationTrace& trace = *window->trace();
+  std::size_t from = 0;
+  QPointF start, end;
+  for (std::size_t i = 0; i + 1 < trace.frameCount() && from == 0; ++i) {
+    window->showFrame(i);
+    std::optional<QPointF> a;
+    for (const auto& e : view->shownLayout().elements)
+      if (e.key == 1) a = view->devicePoint(e.x, e.y);
+    window->showFrame(i + 1);
+    for (const auto& e : view->shownLayout().elements)
+      if (e.key == 1 && a && *a != view->devicePoint(e.x, e.y)) {
+        from = i;
+        start = *a;
+        end = view->devicePoint(e.x, e.y);
+      }
+  }
+  QVERIFY(from > 0);
+  window->showFrame(from + 1);
+  const QImage rest = view->grab().toImage();
+  window->showFrame(from);
+  QVERIFY(!view->glideTimer()->isActive());
+  QTest::keyClick(window, Qt::Key_Right);
+  QCOMPARE(window->frame(), from + 1);
+  QVERIFY(view->gliding());
+  QVERIFY(view->glideTimer()->isActive());
+  // Midway the key's text stands halfway between: the pixels there are those of an ellipse
+  // holding "1", not those of the picture at rest.
+  now = 750;
+  const QImage midway = view->grab().toImage();
+  const QPoint middle = ((start + end) / 2).toPoint();
+  const int half = std::max(2, static_cast<int>(12 * view->scale()));
+  const QRect box(middle.x() - half, middle.y() - half, 2 * half, 2 * half);
+  QVERIFY(midway.copy(box) != rest.copy(box));
+  QVERIFY(midway != rest);
+  // The end of the time ends it, at the frame at rest.
+  now = 1500;
+  QTRY_VERIFY(!view->gliding());
+  QVERIFY(!view->glideTimer()->isActive());
+  QCOMPARE(view->grab().toImage(), rest);
+  // A key press finishes a glide at once.
+  window->showFrame(from);
+  now = 0;
+  QTest::keyClick(window, Qt::Key_Right);
+  QVERIFY(view->gliding());
+  QTest::keyClick(window, Qt::Key_A);
+  QVERIFY(!view->gliding());
+  QCOMPARE(view->grab().toImage(), rest);
+  // Back jumps.
+  QTest::keyClick(window, Qt::Key_Left);
+  QVERIFY(!view->gliding());
+  QCOMPARE(window->frame(), from);
+  // Reduce motion: forward jumps, and the choice is remembered.
+  QTest::mouseClick(motion, Qt::LeftButton, {}, QPoint(4, motion->height() / 2));
+  QVERIFY(motion->isChecked());
+  QVERIFY(QSettings().value("stepsWindow/reduceMotion").toBool());
+  QTest::keyClick(window, Qt::Key_Right);
+  QVERIFY(!view->gliding());
+  QCOMPARE(view->grab().toImage(), rest);
+  motion->setChecked(false);
 }
 
 HEAPDEMO_GUI_TEST_MAIN(StepsWindowTest)

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QSize>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "demo/operation_trace.h"
@@ -10,6 +11,8 @@
 #include "picture/tree_layout.h"
 #include "render/heap_picture.h"
 #include "render/painter_canvas.h"
+#include "stage/operation_stage.h"
+#include "stage/stage_frame.h"
 
 namespace heapdemo {
 
@@ -48,5 +51,22 @@ void paintFramePart(QPainter& painter, const QRect& area, PictureView view,
 // see.
 void paintFrameFitted(QPainter& painter, QSize deviceSize, const OperationTrace& trace,
                       const TreeLayout& layout, QSize natural, bool positions);
+
+// The stage of the trace's operation as the steps window and the handouts place its frames,
+// laid out with options, texts measured as heapPictureSize measures them; null when the
+// operation is past OperationStage's budget, whose frames are then laid out one by one. The
+// trace is left showing the frame it showed. O(states × n).
+std::unique_ptr<OperationStage> stageOf(OperationTrace& trace, const LayoutOptions& options = {});
+
+// The size of the picture that holds every frame of stage, as heapPictureSize gives it for one
+// layout. O(1).
+QSize stagePictureSize(const OperationStage& stage);
+
+// A frame on the way between two frames of the trace's stage (frame from blendFrames), placed
+// as paintFrameFitted places the frames at rest in a device of deviceSize (natural: the
+// stage's picture size), each element in the fill the frame gives it, the rings of the frame
+// the trace shows. O(n × elements filled).
+void paintGlideFitted(QPainter& painter, QSize deviceSize, const OperationTrace& trace,
+                      const StageFrame& frame, QSize natural, bool positions);
 
 }  // namespace heapdemo

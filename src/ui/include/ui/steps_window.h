@@ -9,6 +9,7 @@
 #include "heaps/priority_heap.h"
 
 class QAction;
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -63,6 +64,12 @@ class StepsWindow : public QWidget {
   // "Save handout…": asks for the file and, for a PDF, the frames a page, then writes it;
   // a failure is shown in a message box.
   void askSaveHandout();
+  // Whether stepping forward glides: the "Reduce motion" box unchecked and the operation on a
+  // stage. How long a glide takes, from the speed slider: 1.5 s at the slowest, 0.15 s at the
+  // fastest; Play steps at the same pace while gliding.
+  bool glides() const;
+  int glideMilliseconds() const;
+  FrameView* framePicture() const { return picture; }
 
  signals:
   void helpRequested();
@@ -83,6 +90,9 @@ class StepsWindow : public QWidget {
   void updateFrame();
   void updateStrip();
   void stopPlaying();
+  // Shows frame i, gliding to it from the frame shown when smooth and glides() allow.
+  void moveTo(std::size_t i, bool smooth);
+  int playInterval() const;
 
   std::unique_ptr<OperationTrace> trace_;
   QLabel* title = nullptr;
@@ -100,6 +110,7 @@ class StepsWindow : public QWidget {
   QPushButton* lastButton = nullptr;
   QPushButton* saveButton = nullptr;
   QSlider* speed = nullptr;
+  QCheckBox* reduceMotion = nullptr;
   QTimer* timer = nullptr;
   QAction* textbookAction = nullptr;
   QAction* positionsAction = nullptr;

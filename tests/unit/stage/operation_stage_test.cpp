@@ -1,0 +1,228 @@
+// The stage of an operation: every frame of it inside the stage's one box, an element the
+// step does not touch on the same place in the next frame (an array position, a tree of the
+// row left alone), and the ids following the keys that move in an array.
+#include "stage/operation_stage.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "demo/heap_demo.h"
+
+namespace heapdemo::testing {
+namespace {
+
+TextExtent fixedMeasure(std::string_view text) {
+  return {static_cast<std::int32_t>(7 * text.size()), 13};
+}
+
+Colour fillOfMark(Mark mark) {
+  return 0x00010000u * static_cast<Colour>(mark) + 0x000000FFu;
+}
+
+struct StageCase {
+  const char* name;
+  HeapKind kind;
+  std::vector<Key> keys;
+  bool deleteMin;  // else one more key is added
+  Key added = 0;
+};
+
+// What an element is in a frame: its place, its key, its parent's id.
+struct Standing {
+  std::int32_t x;
+  std::int32_t y;
+  NodeRef node;
+  Key key;
+  std::uint64_t parent;
+  std::size_t order = 0;  // among its siblings, left to right
+  friend bool operator==(const Standing&, const Standing&) = default;
+};
+
+std::map<std::uint64_t, Standing> standings(const StageFrame& frame) {
+  std::map<std::uint64_t, Standing> out;
+  const auto& elements = frame.layout.elements;
+  for (std::size_t k = 0; k < elements.size(); ++k) {
+    const std::uint32_t parent = elements[k].parent;
+    out[frame.ids[k]] = {elements[k].x, elements[k].y, elements[k].node, elements[k].key,
+                         parent == PlacedElement::kNone ? 0 : frame.ids[parent]};
+  }
+  for (const PlacedElement& e : elements) {
+    std::size_t order = 0;
+    for (const std::uint32_t child : frame.layout.childrenOf(e))
+      out[frame.ids[child]].order = order++;
+  }
+  return out;
+}
+
+// The ids of the tree under id in a frame, with their keys and parents: a tree the step left
+// alone has the same set in both frames.
+std::set<std::tuple<std::uint64_t, Key, std::uint64_t, std::size_t>> treeOf(
+    const std::map<std::uint64_t, Standing>& frame, std::uint64_t id) {
+  std::set<std::tuple<std::uint64_t, Key, std::uint64_t, std::size_t>> tree;
+  for (const auto& [member, standing] : frame) {
+    std::uint64_t up = member;
+    while (up != 0 && up != id) up = frame.at(up).parent;
+    if (up == id) tree.emplace(member, standing.key, standing.parent, standing.order);
+  }
+  return tree;
+}
+
+class StageTest : public ::testing::TestWithParam<StageCase> {
+ protected:
+  void SetUp() override {
+    const StageCase& c = GetParam();
+    demo.selectKind(static_cast<std::int32_t>(c.kind));
+    demo.addKeys(c.keys);
+    if (c.deleteMin)
+      demo.deleteMinKey();
+    else
+      demo.addKey(c.added);
+    const OperationRecord* record = demo.lastOperation(static_cast<std::int32_t>(c.kind));
+    ASSERT_NE(record, nullptr);
+    trace = std::make_unique<OperationTrace>(*demo.selectedHeap(), c.kind, *record);
+    trace->show(trace->frameCount() - 1);
+    ASSERT_TRUE(OperationStage::fits(*trace));
+    stage = std::make_unique<OperationStage>(*trace, LayoutOptions{}, fixedMeasure, fillOfMark);
+    for (std::size_t i = 0; i < trace->frameCount(); ++i) {
+      trace->show(i);
+      frames.push_back(stage->frame(*trace));
+    }
+  }
+
+  HeapDemo demo;
+  std::unique_ptr<OperationTrace> trace;
+  std::unique_ptr<OperationStage> stage;
+  std::vector<StageFrame> frames;
+};
+
+TEST_P(StageTest, EveryFrameStandsInTheOneBox) {
+  const PixelRect box = stage->bounds();
+  TextExtent widest{0, 0};
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const PixelRect b = frames[i].layout.bounds;
+    EXPECT_GE(b.left, box.left) << "frame " << i;
+    EXPECT_GE(b.top, box.top) << "frame " << i;
+    EXPECT_LE(b.right, box.right) << "frame " << i;
+    EXPECT_LE(b.bottom, box.bottom) << "frame " << i;
+    const TextExtent e = frames[i].layout.paintedExtent(fixedMeasure);
+    widest = {std::max(widest.cx, e.cx), std::max(widest.cy, e.cy)};
+  }
+  EXPECT_EQ(stage->paintedExtent().cx, widest.cx);
+  EXPECT_EQ(stage->paintedExtent().cy, widest.cy);
+  EXPECT_EQ(trace->shown(), trace->frameCount() - 1) << "the stage leaves the frame shown";
+}
+
+TEST_P(StageTest, NoTwoElementsOfAFrameOverlap) {
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    std::set<std::pair<std::int32_t, std::int32_t>> places;
+    std::set<std::uint64_t> ids;
+    for (std::size_t k = 0; k < frames[i].layout.elements.size(); ++k) {
+      const PlacedElement& e = frames[i].layout.elements[k];
+      EXPECT_TRUE(places.emplace(e.x, e.y).second) << "frame " << i << " key " << e.key;
+      EXPECT_TRUE(ids.insert(frames[i].ids[k]).second) << "frame " << i << " key " << e.key;
+    }
+  }
+}
+
+TEST_P(StageTest, AnUntouchedElementKeepsItsPlace) {
+  const bool arrays = trace->array() != nullptr;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
+    const auto before = standings(frames[i]);
+    const auto after = standings(frames[i + 1]);
+    for (const auto& [id, was] : before) {
+      const auto now = after.find(id);
+      if (now == after.end()) continue;
+      if (arrays) {
+        // The same key at the same position: the step left it; the position's place is one.
+        const bool samePosition = was.node == now->second.node && was.key == now->second.key;
+        if (samePosition) {
+          EXPECT_EQ(was.x, now->second.x) << "frame " << i << " key " << was.key;
+          EXPECT_EQ(was.y, now->second.y) << "frame " << i << " key " << was.key;
+          ++kept;
+        }
+        continue;
+      }
+      // A tree of the row the step left alone, its root still in the row.
+      if (was.parent != 0 || now->second.parent != 0) continue;
+      if (treeOf(before, id) != treeOf(after, id)) continue;
+      for (const auto& [member, key, parent, order] : treeOf(before, id)) {
+        (void)key;
+        (void)parent;
+        (void)order;
+        EXPECT_EQ(before.at(member).x, after.at(member).x) << "frame " << i;
+        EXPECT_EQ(before.at(member).y, after.at(member).y) << "frame " << i;
+        ++kept;
+      }
+    }
+  }
+  EXPECT_GT(kept, 0u);
+}
+
+const StageCase kCases[] = {
+    // 15 keys: taking the last leaf away empties the lowest level.
+    {"BinaryDeleteMin",
+     HeapKind::Binary,
+     {5, 9, 7, 12, 10, 8, 11, 20, 13, 14, 15, 16, 17, 18, 19, 30},
+     true},
+    {"BinaryInsert", HeapKind::Binary, {5, 9, 7, 12, 10, 8, 11}, false, 1},
+    {"DaryDeleteMin", HeapKind::Dary, {4, 8, 6, 9, 12, 7, 15, 11, 10}, true},
+    {"BinomialUnion", HeapKind::Binomial, {3, 9, 4, 12, 7, 8, 15}, false, 1},
+    {"BinomialDeleteMin", HeapKind::Binomial, {3, 9, 4, 12, 7, 8, 15, 20, 2, 30, 31}, true},
+    {"LazyFibonacciConsolidation",
+     HeapKind::LazyFibonacci,
+     {9, 4, 12, 7, 3, 15, 8, 20, 6, 11},
+     true},
+    {"FibonacciDeleteMin", HeapKind::Fibonacci, {9, 4, 12, 7, 3, 15, 8, 20, 6}, true},
+    {"PairingDeleteMin", HeapKind::Pairing, {9, 4, 12, 7, 3, 15, 8, 20, 6}, true},
+    {"SkewDeleteMin", HeapKind::Skew, {9, 4, 12, 7, 3, 15, 8, 20, 6}, true},
+    {"LeftistDeleteMin", HeapKind::Leftist, {9, 4, 12, 7, 3, 15, 8, 20, 6}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Operations, StageTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The array kinds' places: the delete-min of 16 keys takes the 16th away, and without the
+// stage the tree of 15 would stand otherwise; the stage keeps every position's place and
+// follows the last key to the root.
+TEST(ArrayStage, APositionKeepsItsPlaceAndTheLastKeyMovesToTheRoot) {
+  HeapDemo demo;
+  demo.selectKind(static_cast<std::int32_t>(HeapKind::Binary));
+  demo.addKeys({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+  demo.deleteMinKey();
+  OperationTrace trace(*demo.selectedHeap(), HeapKind::Binary,
+                       *demo.lastOperation(static_cast<std::int32_t>(HeapKind::Binary)));
+  const OperationStage stage(trace, LayoutOptions{}, fixedMeasure, fillOfMark);
+  std::map<NodeRef, std::pair<std::int32_t, std::int32_t>> places;
+  std::uint64_t lastKeyId = 0;
+  for (std::size_t i = 0; i < trace.frameCount(); ++i) {
+    trace.show(i);
+    const StageFrame frame = stage.frame(trace);
+    for (std::size_t k = 0; k < frame.layout.elements.size(); ++k) {
+      const PlacedElement& e = frame.layout.elements[k];
+      const auto [it, added] = places.try_emplace(e.node, e.x, e.y);
+      if (!added) {
+        EXPECT_EQ(it->second, std::make_pair(e.x, e.y)) << "position " << e.node;
+      }
+      if (i == 0 && e.key == 16) lastKeyId = frame.ids[k];
+    }
+  }
+  // The last frame: key 16 went down from the root; the id it had at position 16 is its id.
+  trace.show(trace.frameCount() - 1);
+  const StageFrame done = stage.frame(trace);
+  bool found = false;
+  for (std::size_t k = 0; k < done.layout.elements.size(); ++k)
+    if (done.layout.elements[k].key == 16) {
+      EXPECT_EQ(done.ids[k], lastKeyId);
+      found = true;
+    }
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace heapdemo::testing
