@@ -921,7 +921,7 @@ render, ...), пропускаются, и последняя строка вы�
 Exercises:
   heapdemo-cli exercise KIND TASK [--keys N] [--seed S] [--count C]
                         [--solution] [--answer &quot;A1 A2 ...&quot;]
-  prints C exercises (1 when missing) on the kind KIND, numbered from 1 with the
+  prints C exercises (1 when missing) on KIND heaps, numbered from 1 with the
   seeds S, S+1, ... (S is 1 when missing): the number and the seed, the starting
   heap as show writes it (N elements, 10 when missing, from 1 to 200, drawn by a
   seeded history of adds, delete-mins and, where the kind offers them,
