@@ -941,6 +941,116 @@ render, ...), пропускаются, и последняя строка вы�
         <source>not enough memory to compare the kinds on this script</source>
         <translation>не хватает памяти, чтобы сравнить виды куч на этом сценарии</translation>
     </message>
+    <message>
+        <source>
+Exercises:
+  heapdemo-cli exercise KIND TASK [--keys N] [--seed S] [--count C]
+                        [--solution] [--answer &quot;A1 A2 ...&quot;]
+  prints C exercises (1 when missing) on KIND heaps, numbered from 1 with the
+  seeds S, S+1, ... (S is 1 when missing): the number and the seed, the starting
+  heap as show writes it (N elements, 10 when missing, from 1 to 200, drawn by a
+  seeded history of adds, delete-mins and, where the kind offers them,
+  decreases), and the task. The same KIND, TASK, N and S give the same exercise
+  on every run. TASK is one of
+    add [K]                 add the key K
+    deletemin               delete the minimum
+    increase [POS DELTA]    increase the key at position POS (binary, dary)
+    decrease [POS DELTA]    decrease the key at position POS (binary, dary)
+    decrease [K DELTA]      decrease the element K (lazy-fibonacci, pairing)
+    delete [K]              delete the element K (lazy-fibonacci, pairing)
+  Arguments left out are drawn from the seed. An element is written K, the first
+  element with the key K in the order show lists keys, or K#N, the N-th one,
+  counted in the heap as it stands before the action.
+  --solution  prints the right actions instead, one line per exercise
+  --answer    grades the actions of one exercise: each one &quot;right&quot; or &quot;wrong:
+              expected K&quot; with the reason, then &quot;score N of M&quot;; the exit status
+              is 0 when all are right, 4 otherwise
+  An action is the element the algorithm moves, links or cuts: in a sift, the
+  element that takes the hole&apos;s place; in a delete-min of the array kinds, first
+  the last element; the root that leaves the heap; in a link, the root that
+  becomes the child; the node cut; in a meld, the root that stays on top; the
+  node whose children change places. Where the tie rule of the kind decides
+  between equal keys, the other choice counts as right.
+</source>
+        <translation>
+Упражнения:
+  heapdemo-cli exercise KIND TASK [--keys N] [--seed S] [--count C]
+                        [--solution] [--answer &quot;A1 A2 ...&quot;]
+  печатает C упражнений (1, если не указано) на куче вида KIND, с номерами от 1 и
+  зёрнами S, S+1, ... (S равно 1, если не указано): номер и зерно, начальную кучу
+  так, как её пишет show (N элементов, 10, если не указано, от 1 до 200; куча
+  получается случайной по зерну историей добавлений, удалений минимума и, где вид
+  их предлагает, уменьшений), и задание. Одни и те же KIND, TASK, N и S дают одно
+  и то же упражнение при каждом запуске. TASK — одно из
+    add [K]                 добавить ключ K
+    deletemin               удалить минимум
+    increase [POS DELTA]    увеличить ключ в позиции POS (binary, dary)
+    decrease [POS DELTA]    уменьшить ключ в позиции POS (binary, dary)
+    decrease [K DELTA]      уменьшить элемент K (lazy-fibonacci, pairing)
+    delete [K]              удалить элемент K (lazy-fibonacci, pairing)
+  Недостающие аргументы выбираются по зерну. Элемент записывается как K — первый
+  элемент с ключом K в том порядке, в котором show перечисляет ключи, или K#N —
+  N-й такой элемент, считая в куче такой, какой она была перед действием.
+  --solution  печатает вместо этого правильные действия, по строке на упражнение
+  --answer    проверяет действия одного упражнения: каждое «верно» или «неверно:
+              ожидалось K» с причиной, затем «итог: N из M»; код выхода 0, если
+              все верны, иначе 4
+  Действие — это элемент, который алгоритм перемещает, связывает или отрезает: при
+  просеивании — элемент, занимающий место дырки; при удалении минимума в
+  массивных кучах сначала последний элемент; корень, покидающий кучу; при
+  связывании — корень, становящийся потомком; отрезаемый узел; при слиянии —
+  корень, остающийся сверху; узел, потомки которого меняются местами. Где правило
+  равных ключей вида выбирает между равными ключами, другой выбор тоже верен.
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>для %1 нужно значение</translation>
+    </message>
+    <message>
+        <source>%1 needs a number from %2 to %3, not %4</source>
+        <translation>для %1 нужно число от %2 до %3, а не %4</translation>
+    </message>
+    <message>
+        <source>exercise needs a kind and a task (usage: exercise KIND TASK)</source>
+        <translation>для exercise нужны вид кучи и задание (формат: exercise KIND TASK)</translation>
+    </message>
+    <message>
+        <source>unknown kind %1 (%2 or a tab text)</source>
+        <translation>неизвестный вид кучи %1 (%2 или текст вкладки)</translation>
+    </message>
+    <message>
+        <source>unknown task %1 (add, deletemin, increase, decrease or delete)</source>
+        <translation>неизвестное задание %1 (add, deletemin, increase, decrease или delete)</translation>
+    </message>
+    <message>
+        <source>wrong arguments for %1 (usage: %2)</source>
+        <translation>неверные аргументы для %1 (формат: %2)</translation>
+    </message>
+    <message>
+        <source>%1 is no element (K or K#N) for %2</source>
+        <translation>%1 — не элемент (K или K#N) для %2</translation>
+    </message>
+    <message>
+        <source>%1 is no position for %2</source>
+        <translation>%1 — не позиция для %2</translation>
+    </message>
+    <message>
+        <source>%1 is no number for %2</source>
+        <translation>%1 — не число для %2</translation>
+    </message>
+    <message>
+        <source>--answer grades one exercise: leave out --count</source>
+        <translation>--answer проверяет одно упражнение: уберите --count</translation>
+    </message>
+    <message>
+        <source>--answer and --solution go separately</source>
+        <translation>--answer и --solution не используются вместе</translation>
+    </message>
+    <message>
+        <source>%1 in --answer is no action (K or K#N)</source>
+        <translation>%1 в --answer — не действие (K или K#N)</translation>
+    </message>
 </context>
 <context>
     <name>LazyPictureWriter</name>
@@ -2366,6 +2476,192 @@ render, ...), пропускаются, и последняя строка вы�
     <message>
         <source>Legend</source>
         <translation>Обозначения</translation>
+    </message>
+</context>
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>Exercise %1, seed %2</source>
+        <translation>Упражнение %1, зерно %2</translation>
+    </message>
+    <message>
+        <source>Heap: %1</source>
+        <translation>Куча: %1</translation>
+    </message>
+    <message>
+        <source>Task: %1</source>
+        <translation>Задание: %1</translation>
+    </message>
+    <message>
+        <source>add %1</source>
+        <translation>добавить %1</translation>
+    </message>
+    <message>
+        <source>delete the minimum</source>
+        <translation>удалить минимум</translation>
+    </message>
+    <message>
+        <source>increase the key at position %1 by %2</source>
+        <translation>увеличить ключ в позиции %1 на %2</translation>
+    </message>
+    <message>
+        <source>decrease %1 by %2</source>
+        <translation>уменьшить %1 на %2</translation>
+    </message>
+    <message>
+        <source>decrease the key at position %1 by %2</source>
+        <translation>уменьшить ключ в позиции %1 на %2</translation>
+    </message>
+    <message>
+        <source>delete %1</source>
+        <translation>удалить %1</translation>
+    </message>
+    <message>
+        <source>the last element takes the root&apos;s place</source>
+        <translation>последний элемент занимает место корня</translation>
+    </message>
+    <message>
+        <source>the least child moves up into the hole</source>
+        <translation>наименьший потомок поднимается на место дырки</translation>
+    </message>
+    <message>
+        <source>the parent is greater and moves down into the hole</source>
+        <translation>родитель больше и опускается на место дырки</translation>
+    </message>
+    <message>
+        <source>this root leaves the heap</source>
+        <translation>этот корень покидает кучу</translation>
+    </message>
+    <message>
+        <source>of the two roots linked, the one with the greater key becomes the child</source>
+        <translation>из двух связываемых корней потомком становится корень с большим ключом</translation>
+    </message>
+    <message>
+        <source>this node is cut from its parent</source>
+        <translation>этот узел отрезается от родителя</translation>
+    </message>
+    <message>
+        <source>the parent is marked, so it is cut in turn</source>
+        <translation>родитель помечен, поэтому тоже отрезается</translation>
+    </message>
+    <message>
+        <source>the root with the smaller key stays on top; its right path is taken</source>
+        <translation>корень с меньшим ключом остаётся сверху; слияние идёт по его правому пути</translation>
+    </message>
+    <message>
+        <source>this node&apos;s children change places</source>
+        <translation>потомки этого узла меняются местами</translation>
+    </message>
+    <message>
+        <source>equal keys</source>
+        <translation>равные ключи</translation>
+    </message>
+    <message>
+        <source>%1. %2: right</source>
+        <translation>%1. %2: верно</translation>
+    </message>
+    <message>
+        <source>%1. %2: right (equal keys: %3)</source>
+        <translation>%1. %2: верно (равные ключи: %3)</translation>
+    </message>
+    <message>
+        <source>%1. %2: wrong: expected %3 (%4)</source>
+        <translation>%1. %2: неверно: ожидалось %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1. %2: wrong: no action is left</source>
+        <translation>%1. %2: неверно: действий больше нет</translation>
+    </message>
+    <message>
+        <source>%1. missing: expected %2 (%3)</source>
+        <translation>%1. пропущено: ожидалось %2 (%3)</translation>
+    </message>
+    <message>
+        <source>score %1 of %2</source>
+        <translation>итог: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Which root is the least?</source>
+        <translation>Какой корень наименьший?</translation>
+    </message>
+    <message>
+        <source>Which child of the hole is the least?</source>
+        <translation>Какой потомок дырки наименьший?</translation>
+    </message>
+    <message>
+        <source>Does the key rise past its parent?</source>
+        <translation>Поднимается ли ключ выше родителя?</translation>
+    </message>
+    <message>
+        <source>Which root becomes the child?</source>
+        <translation>Какой корень станет потомком?</translation>
+    </message>
+    <message>
+        <source>Which node is cut next?</source>
+        <translation>Какой узел отрезается следующим?</translation>
+    </message>
+    <message>
+        <source>Which root wins the meld?</source>
+        <translation>Какой корень остаётся сверху при слиянии?</translation>
+    </message>
+    <message>
+        <source>Does the cascade go on?</source>
+        <translation>Продолжается ли каскад?</translation>
+    </message>
+    <message>
+        <source>%1 does not offer %2; the kinds that do: %3</source>
+        <translation>%1 не предлагает %2; это предлагают: %3</translation>
+    </message>
+    <message>
+        <source>the heap&apos;s size must be from 1 to %1</source>
+        <translation>размер кучи должен быть от 1 до %1</translation>
+    </message>
+    <message>
+        <source>%1 is not in the heap</source>
+        <translation>%1 нет в куче</translation>
+    </message>
+    <message>
+        <source>position %1 is not in the heap</source>
+        <translation>позиции %1 нет в куче</translation>
+    </message>
+    <message>
+        <source>the key is not above %1</source>
+        <translation>ключ не больше %1</translation>
+    </message>
+    <message>
+        <source>the key increased by %1 goes beyond 4294967295</source>
+        <translation>ключ, увеличенный на %1, выходит за 4294967295</translation>
+    </message>
+</context>
+<context>
+    <name>TieRule</name>
+    <message>
+        <source>moves up as long as its parent is strictly greater (sift-up). A key equal to its parent stays below it.</source>
+        <translation>поднимается, пока родитель строго больше (просеивание вверх). Ключ, равный родительскому, остаётся под ним.</translation>
+    </message>
+    <message>
+        <source>the root with the smaller key becomes the parent, and with equal keys the tree taken earlier does (on insertion, the one that was already in the heap).</source>
+        <translation>родителем становится корень с меньшим ключом, а при равных ключах — дерево, взятое раньше (при вставке — то, что уже было в куче).</translation>
+    </message>
+    <message>
+        <source>When moving down, a key is swapped only with a strictly smaller child. If several children hold the smallest key, the first child (the smallest position, rightmost in the picture) wins if it is among them; otherwise the child with the largest position (the leftmost of the equal ones) wins.</source>
+        <translation>При спуске ключ меняется местами только со строго меньшим потомком. Если наименьший ключ у нескольких потомков, выбирается первый потомок (наименьшая позиция, самый правый на рисунке), если он среди них; иначе — потомок с наибольшей позицией (самый левый из равных).</translation>
+    </message>
+    <message>
+        <source>In a link the root with the smaller key becomes the parent; with equal keys, the one that was already in the heap does.</source>
+        <translation>При связывании родителем становится корень с меньшим ключом; при равных ключах — тот, что уже был в куче.</translation>
+    </message>
+    <message>
+        <source>When two roots with equal keys are linked, the one met first (further left) becomes the parent.</source>
+        <translation>Когда связываются два корня с равными ключами, родителем становится встреченный первым (левее).</translation>
+    </message>
+    <message>
+        <source>With equal keys the root of the tree already in place stays on the merge path, and the other tree goes below it.</source>
+        <translation>При равных ключах на пути слияния остаётся корень дерева, уже стоящего на месте, а другое дерево уходит под него.</translation>
+    </message>
+    <message>
+        <source>With equal keys the left one of the two trees melded stays on top: the old root against a new node or a cut subtree, the first tree of a pair in the first pass, the tree left of the result in the second.</source>
+        <translation>При равных ключах сверху остаётся левое из двух сливаемых деревьев: старый корень против нового узла или отрезанного поддерева, первое дерево пары в первом проходе, дерево слева от результата во втором.</translation>
     </message>
 </context>
 </TS>

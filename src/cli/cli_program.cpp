@@ -16,6 +16,7 @@
 #include <new>
 
 #include "cli/comparison_script.h"
+#include "cli/exercise_command.h"
 #include "cli/lazy_picture_writer.h"
 #include "script/script_runner.h"
 #include "texts/language.h"
@@ -159,10 +160,20 @@ int CliProgram::run() {
 }
 
 int CliProgram::runOptions() {
+  // "exercise" as the first word (after --lang) is a command of its own, with its own options.
+  std::size_t first = 0;
+  while (first < args.size() && (args[first] == "--lang" || args[first].starts_with("--lang=")))
+    first += args[first] == "--lang" ? 2 : 1;
+  if (first < args.size() && args[first] == "exercise") {
+    std::vector<std::string_view> rest(args.begin() + static_cast<std::ptrdiff_t>(first) + 1,
+                                       args.end());
+    return ExerciseCommand(std::move(rest), Translations::textLanguage()).run(std::cout, std::cerr);
+  }
   const Options options = parse();
   if (!options.problem.empty()) return badUsage(options.problem);
   if (options.help) {
-    std::cout << ScriptRunner::usage(Translations::textLanguage()) << std::flush;
+    std::cout << ScriptRunner::usage(Translations::textLanguage())
+              << ExerciseCommand::usage(Translations::textLanguage()) << std::flush;
     return std::cout ? ScriptRunner::kSuccess : ScriptRunner::kWriteFailed;
   }
   if (options.version) {

@@ -41,9 +41,10 @@ HeapKindInfo binaryKind() {
   info.scriptChanges = ScriptChanges::ByPosition;
   info.stepRecording = StepRecording::Structural;
   info.checkInvariants = checkBinaryHeap;
-  info.tieRule =
+  info.tieRule = QT_TRANSLATE_NOOP(
+      "TieRule",
       "moves up as long as its parent is strictly greater (sift-up). A key equal to its parent "
-      "stays below it.";
+      "stays below it.");
   return info;
 }
 

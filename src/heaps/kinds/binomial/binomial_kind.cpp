@@ -41,9 +41,10 @@ HeapKindInfo binomialKind() {
   info.scriptChanges = ScriptChanges::ByPosition;
   info.stepRecording = StepRecording::Structural;
   info.checkInvariants = checkBinomialHeap;
-  info.tieRule =
+  info.tieRule = QT_TRANSLATE_NOOP(
+      "TieRule",
       "the root with the smaller key becomes the parent, and with equal keys the tree taken "
-      "earlier does (on insertion, the one that was already in the heap).";
+      "earlier does (on insertion, the one that was already in the heap).");
   return info;
 }
 

@@ -42,11 +42,12 @@ HeapKindInfo daryKind() {
   info.scriptChanges = ScriptChanges::ByPosition;
   info.stepRecording = StepRecording::Structural;
   info.checkInvariants = checkDaryHeap;
-  info.tieRule =
+  info.tieRule = QT_TRANSLATE_NOOP(
+      "TieRule",
       "When moving down, a key is swapped only with a strictly smaller child. If several children "
       "hold the smallest key, the first child (the smallest position, rightmost in the picture) "
       "wins if it is among them; otherwise the child with the largest position (the leftmost of "
-      "the equal ones) wins.";
+      "the equal ones) wins.");
   return info;
 }
 

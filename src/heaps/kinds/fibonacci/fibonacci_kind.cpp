@@ -41,9 +41,10 @@ HeapKindInfo fibonacciKind() {
   info.scriptChanges = ScriptChanges::ByPosition;
   info.stepRecording = StepRecording::Structural;
   info.checkInvariants = checkFibonacciHeap;
-  info.tieRule =
+  info.tieRule = QT_TRANSLATE_NOOP(
+      "TieRule",
       "In a link the root with the smaller key becomes the parent; with equal keys, the one that "
-      "was already in the heap does.";
+      "was already in the heap does.");
   return info;
 }
 

@@ -41,9 +41,10 @@ HeapKindInfo lazyFibonacciKind() {
   info.scriptChanges = ScriptChanges::BySelection;
   info.stepRecording = StepRecording::Snapshots;
   info.checkInvariants = checkLazyFibonacciHeap;
-  info.tieRule =
+  info.tieRule = QT_TRANSLATE_NOOP(
+      "TieRule",
       "When two roots with equal keys are linked, the one met first (further left) becomes the "
-      "parent.";
+      "parent.");
   return info;
 }
 

@@ -41,9 +41,10 @@ HeapKindInfo leftistKind() {
   info.scriptChanges = ScriptChanges::BySelection;
   info.stepRecording = StepRecording::Snapshots;
   info.checkInvariants = checkLeftistHeap;
-  info.tieRule =
+  info.tieRule = QT_TRANSLATE_NOOP(
+      "TieRule",
       "With equal keys the root of the tree already in place stays on the merge path, and the "
-      "other tree goes below it.";
+      "other tree goes below it.");
   return info;
 }
 

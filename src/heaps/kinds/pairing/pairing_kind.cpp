@@ -41,10 +41,11 @@ HeapKindInfo pairingKind() {
   info.scriptChanges = ScriptChanges::BySelection;
   info.stepRecording = StepRecording::Snapshots;
   info.checkInvariants = checkPairingHeap;
-  info.tieRule =
+  info.tieRule = QT_TRANSLATE_NOOP(
+      "TieRule",
       "With equal keys the left one of the two trees melded stays on top: the old root against a "
       "new node or a cut subtree, the first tree of a pair in the first pass, the tree left of the "
-      "result in the second.";
+      "result in the second.");
   return info;
 }
 

@@ -1,0 +1,250 @@
+#include "cli/exercise_command.h"
+
+#include <charconv>
+#include <iostream>
+#include <optional>
+
+#include "exercise/exercise.h"
+#include "exercise/exercise_grade.h"
+#include "exercise/exercise_words.h"
+#include "script/script_runner.h"
+#include "texts/catalog.h"
+#include "texts/translations.h"
+
+namespace heapdemo {
+
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kWriteFailed = 1;
+constexpr int kBadInput = 2;
+constexpr std::uint32_t kMaxCount = 1000;
+
+std::string message(const char* source, std::initializer_list<std::string> args = {}) {
+  QString text = Translations::text("CliProgram", source);
+  for (const std::string& arg : args) text = text.arg(QString::fromStdString(arg));
+  return text.toStdString();
+}
+
+std::optional<std::uint32_t> plainNumber(std::string_view digits) {
+  if (digits.empty() || digits.front() < '0' || digits.front() > '9') return std::nullopt;
+  std::uint32_t value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+struct Request {
+  std::vector<std::string_view> words;
+  std::uint32_t keys = 10;
+  std::uint32_t seed = 1;
+  std::uint32_t count = 1;
+  bool solution = false;
+  std::optional<std::string> answer;
+};
+
+}  // namespace
+
+std::string ExerciseCommand::usage(Language language) {
+  return texts::translate(language, "CliProgram", QT_TRANSLATE_NOOP("CliProgram", R"(
+Exercises:
+  heapdemo-cli exercise KIND TASK [--keys N] [--seed S] [--count C]
+                        [--solution] [--answer "A1 A2 ..."]
+  prints C exercises (1 when missing) on KIND heaps, numbered from 1 with the
+  seeds S, S+1, ... (S is 1 when missing): the number and the seed, the starting
+  heap as show writes it (N elements, 10 when missing, from 1 to 200, drawn by a
+  seeded history of adds, delete-mins and, where the kind offers them,
+  decreases), and the task. The same KIND, TASK, N and S give the same exercise
+  on every run. TASK is one of
+    add [K]                 add the key K
+    deletemin               delete the minimum
+    increase [POS DELTA]    increase the key at position POS (binary, dary)
+    decrease [POS DELTA]    decrease the key at position POS (binary, dary)
+    decrease [K DELTA]      decrease the element K (lazy-fibonacci, pairing)
+    delete [K]              delete the element K (lazy-fibonacci, pairing)
+  Arguments left out are drawn from the seed. An element is written K, the first
+  element with the key K in the order show lists keys, or K#N, the N-th one,
+  counted in the heap as it stands before the action.
+  --solution  prints the right actions instead, one line per exercise
+  --answer    grades the actions of one exercise: each one "right" or "wrong:
+              expected K" with the reason, then "score N of M"; the exit status
+              is 0 when all are right, 4 otherwise
+  An action is the element the algorithm moves, links or cuts: in a sift, the
+  element that takes the hole's place; in a delete-min of the array kinds, first
+  the last element; the root that leaves the heap; in a link, the root that
+  becomes the child; the node cut; in a meld, the root that stays on top; the
+  node whose children change places. Where the tie rule of the kind decides
+  between equal keys, the other choice counts as right.
+)"));
+}
+
+int ExerciseCommand::run(std::ostream& out, std::ostream& err) const {
+  const ExerciseWords words(language);
+  const auto fail = [&](const std::string& text) {
+    err << "heapdemo-cli: " << text << '\n'
+        << message(QT_TRANSLATE_NOOP("CliProgram", "Try 'heapdemo-cli --help'.")) << '\n';
+    return kBadInput;
+  };
+  Request request;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    if (!arg.starts_with("--")) {
+      request.words.push_back(arg);
+      continue;
+    }
+    std::string_view name = arg;
+    std::optional<std::string_view> value;
+    if (const std::size_t equals = arg.find('='); equals != std::string_view::npos) {
+      name = arg.substr(0, equals);
+      value = arg.substr(equals + 1);
+    }
+    if (name == "--solution" && !value) {
+      request.solution = true;
+      continue;
+    }
+    const bool takesValue = name == "--keys" || name == "--seed" || name == "--count" ||
+                            name == "--answer" || name == "--lang";
+    if (!takesValue)
+      return fail(
+          message(QT_TRANSLATE_NOOP("CliProgram", "unknown option '%1'"), {std::string(name)}));
+    if (!value) {
+      if (i + 1 == args.size())
+        return fail(
+            message(QT_TRANSLATE_NOOP("CliProgram", "%1 needs a value"), {std::string(name)}));
+      value = args[++i];
+    }
+    if (name == "--lang") continue;
+    if (name == "--answer") {
+      request.answer = std::string(*value);
+      continue;
+    }
+    const auto number = plainNumber(*value);
+    const std::uint32_t largest = name == "--keys"    ? Exercise::kMaxSize
+                                  : name == "--count" ? kMaxCount
+                                                      : 4294967295U;
+    const std::uint32_t least = name == "--seed" ? 0 : 1;
+    if (!number || *number < least || *number > largest)
+      return fail(
+          message(QT_TRANSLATE_NOOP("CliProgram", "%1 needs a number from %2 to %3, not %4"),
+                  {std::string(name), std::to_string(least), std::to_string(largest),
+                   ScriptRunner::quoted(*value)}));
+    (name == "--keys" ? request.keys : name == "--seed" ? request.seed : request.count) = *number;
+  }
+  if (request.words.size() < 2)
+    return fail(message(QT_TRANSLATE_NOOP("CliProgram",
+                                          "exercise needs a kind and a task (usage: "
+                                          "exercise KIND TASK)")));
+  const auto kind = ScriptRunner::kindFromWord(request.words[0], language);
+  if (!kind)
+    return fail(
+        message(QT_TRANSLATE_NOOP("CliProgram", "unknown kind %1 (%2 or a tab text)"),
+                {ScriptRunner::quoted(request.words[0]), ScriptRunner::kindWords(language)}));
+  const auto task = TaskRules::fromWord(request.words[1]);
+  if (!task)
+    return fail(
+        message(QT_TRANSLATE_NOOP("CliProgram",
+                                  "unknown task %1 (add, deletemin, increase, decrease or delete)"),
+                {ScriptRunner::quoted(request.words[1])}));
+  if (!TaskRules::offers(*kind, *task)) return fail(words.notOffered(*kind, *task));
+
+  ExerciseSpec spec;
+  spec.kind = *kind;
+  spec.task = *task;
+  spec.size = request.keys;
+  // The task's own arguments: all or none.
+  const std::vector<std::string_view> given(request.words.begin() + 2, request.words.end());
+  const bool byKey = TaskRules::byKey(*kind);
+  std::string_view form;
+  std::size_t wanted = 0;
+  switch (*task) {
+    case ExerciseTask::Add:
+      form = "add [K]";
+      wanted = 1;
+      break;
+    case ExerciseTask::DeleteMin:
+      form = "deletemin";
+      break;
+    case ExerciseTask::Increase:
+      form = "increase [POS DELTA]";
+      wanted = 2;
+      break;
+    case ExerciseTask::Decrease:
+      form = byKey ? "decrease [K DELTA]" : "decrease [POS DELTA]";
+      wanted = 2;
+      break;
+    case ExerciseTask::Delete:
+      form = "delete [K]";
+      wanted = 1;
+      break;
+  }
+  if (!given.empty() && given.size() != wanted)
+    return fail(message(QT_TRANSLATE_NOOP("CliProgram", "wrong arguments for %1 (usage: %2)"),
+                        {std::string(TaskRules::word(*task)), std::string(form)}));
+  if (!given.empty()) {
+    const bool named = *task == ExerciseTask::Delete ||
+                       (*task == ExerciseTask::Decrease && byKey) || *task == ExerciseTask::Add;
+    if (named) {
+      const auto element = ActionName::read(given[0]);
+      if (!element || (*task == ExerciseTask::Add && given[0].find('#') != std::string_view::npos))
+        return fail(message(QT_TRANSLATE_NOOP("CliProgram", "%1 is no element (K or K#N) for %2"),
+                            {ScriptRunner::quoted(given[0]), std::string(TaskRules::word(*task))}));
+      spec.element = element;
+    } else {
+      const auto position = plainNumber(given[0]);
+      if (!position)
+        return fail(message(QT_TRANSLATE_NOOP("CliProgram", "%1 is no position for %2"),
+                            {ScriptRunner::quoted(given[0]), std::string(TaskRules::word(*task))}));
+      spec.position = position;
+    }
+    if (wanted == 2) {
+      const auto delta = plainNumber(given[1]);
+      if (!delta)
+        return fail(message(QT_TRANSLATE_NOOP("CliProgram", "%1 is no number for %2"),
+                            {ScriptRunner::quoted(given[1]), std::string(TaskRules::word(*task))}));
+      spec.delta = delta;
+    }
+  }
+  if (request.answer && request.count != 1)
+    return fail(message(
+        QT_TRANSLATE_NOOP("CliProgram", "--answer grades one exercise: leave out --count")));
+  if (request.answer && request.solution)
+    return fail(message(QT_TRANSLATE_NOOP("CliProgram", "--answer and --solution go separately")));
+  std::optional<ActionName::List> typed;
+  if (request.answer) {
+    typed = ActionName::readList(*request.answer);
+    if (typed->badItem)
+      return fail(message(QT_TRANSLATE_NOOP("CliProgram", "%1 in --answer is no action (K or K#N)"),
+                          {ScriptRunner::quoted(*typed->badItem)}));
+  }
+
+  // Every exercise is made before anything is printed, so that a bad argument prints nothing.
+  std::string text;
+  int status = kSuccess;
+  for (std::uint32_t i = 0; i < request.count; ++i) {
+    spec.seed = request.seed + i;
+    ExerciseProblem problem = ExerciseProblem::None;
+    const std::unique_ptr<Exercise> exercise = Exercise::make(spec, problem);
+    if (!exercise) {
+      err << "heapdemo-cli: " << words.problem(problem, spec) << '\n';
+      return kBadInput;
+    }
+    if (typed) {
+      const ExerciseGrade grade(exercise->actions(), typed->names);
+      for (std::size_t e = 0; e < grade.entries().size(); ++e)
+        text += words.entryLine(*exercise, grade.entries()[e], e + 1) + '\n';
+      text += words.scoreLine(grade) + '\n';
+      if (!grade.allRight()) status = kNotAllRight;
+    } else if (request.solution) {
+      text += exercise->solution() + '\n';
+    } else {
+      if (i > 0) text += '\n';
+      text += words.heading(i + 1, spec.seed) + '\n' + words.startLine(*exercise) + '\n' +
+              words.taskLine(*exercise) + '\n';
+    }
+  }
+  out << text << std::flush;
+  if (!out) return kWriteFailed;
+  return status;
+}
+
+}  // namespace heapdemo

@@ -1,0 +1,189 @@
+#include "exercise/exercise.h"
+
+#include <map>
+
+#include "demo/random_keys.h"
+#include "exercise/operation_actions.h"
+#include "heaps/heap_text.h"
+
+namespace heapdemo {
+
+namespace {
+
+// Draws below a bound from the raw 32-bit draws of the project's generator.
+class Draw {
+ public:
+  explicit Draw(std::uint32_t seed) : keys(seed, 4294967295U) {}
+  // 0 to bound - 1; bound > 0. O(1).
+  std::uint32_t below(std::uint32_t bound) { return keys.next() % bound; }
+  Key key() { return 1 + below(Exercise::kLargestKey); }
+
+ private:
+  RandomKeys keys;
+};
+
+// Every element of the heap as typed, in the order of its text form.
+std::vector<ActionName> namesInShowOrder(const std::string& text) {
+  std::vector<ActionName> names;
+  std::map<Key, std::uint32_t> seen;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] < '0' || text[i] > '9') {
+      ++i;
+      continue;
+    }
+    Key key = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+      key = key * 10 + static_cast<Key>(text[i++] - '0');
+    names.push_back({key, ++seen[key]});
+  }
+  return names;
+}
+
+// One of the elements whose key is above 1 (so that a decrease has room), drawn; none when
+// every key is 1.
+std::optional<ActionName> decreasable(const std::vector<ActionName>& names, Draw& draw) {
+  std::vector<ActionName> room;
+  for (const ActionName& name : names)
+    if (name.key > 1) room.push_back(name);
+  if (room.empty()) return std::nullopt;
+  return room[draw.below(static_cast<std::uint32_t>(room.size()))];
+}
+
+}  // namespace
+
+Exercise::~Exercise() = default;
+
+std::string Exercise::solution() const {
+  return OperationActions::solution(actions_);
+}
+
+std::unique_ptr<Exercise> Exercise::make(const ExerciseSpec& given, ExerciseProblem& problem) {
+  problem = ExerciseProblem::None;
+  if (!TaskRules::offers(given.kind, given.task)) {
+    problem = ExerciseProblem::TaskNotOffered;
+    return nullptr;
+  }
+  if (given.size == 0 || given.size > kMaxSize) {
+    problem = ExerciseProblem::BadSize;
+    return nullptr;
+  }
+  std::unique_ptr<Exercise> exercise(new Exercise);
+  exercise->spec_ = given;
+  ExerciseSpec& spec = exercise->spec_;
+  exercise->demo_ = std::make_unique<HeapDemo>();
+  HeapDemo& demo = *exercise->demo_;
+  const HeapKind kind = spec.kind;
+  demo.selectKind(static_cast<std::int32_t>(kind));
+  const bool decreases = TaskRules::offers(kind, ExerciseTask::Decrease);
+  const bool byKey = TaskRules::byKey(kind);
+  Draw draw(spec.seed);
+
+  // The history. Each round adds with probability 7/10, deletes the minimum with 2/10 and
+  // decreases with 1/10 where the kind offers it (adds otherwise), once the heap holds three.
+  std::uint32_t count = 0;
+  while (count < spec.size) {
+    const std::uint32_t roll = draw.below(10);
+    if (count >= 3 && roll < 2) {
+      demo.deleteMinKey();
+      --count;
+    } else if (count >= 3 && roll == 2 && decreases) {
+      const PriorityHeap& heap = *demo.selectedHeap();
+      const std::vector<ActionName> names = namesInShowOrder(heapText(heap, kind));
+      if (byKey) {
+        if (const auto name = decreasable(names, draw)) {
+          demo.selectKey(name->key, name->nth);
+          demo.decreaseSelected(1 + draw.below(name->key - 1));
+        }
+      } else {
+        const std::uint32_t position = 1 + draw.below(count);
+        const Key key = heap.keyAt(position);
+        if (key > 1) demo.decreaseKeyAt(position, 1 + draw.below(key - 1));
+      }
+    } else {
+      demo.addKey(draw.key());
+      ++count;
+    }
+  }
+  const PriorityHeap& start = *demo.selectedHeap();
+  exercise->startText_ = heapText(start, kind);
+  const std::vector<ActionName> names = namesInShowOrder(exercise->startText_);
+  const auto inHeap = [&](const ActionName& name) {
+    return elementWithKey(start, kind, name.key, name.nth) != 0;
+  };
+
+  Outcome outcome = Outcome::Ready;
+  switch (spec.task) {
+    case ExerciseTask::Add:
+      if (!spec.element) spec.element = ActionName{draw.key(), 1};
+      outcome = demo.addKey(spec.element->key);
+      break;
+    case ExerciseTask::DeleteMin:
+      outcome = demo.deleteMinKey();
+      break;
+    case ExerciseTask::Increase:
+      // Positions of the upper half, so that the key has room to sink.
+      if (!spec.position) spec.position = 1 + draw.below(std::max<std::uint32_t>(1, count / 2));
+      if (!spec.delta) spec.delta = 10 + draw.below(60);
+      if (*spec.position == 0 || *spec.position > count) {
+        problem = ExerciseProblem::PositionNotInHeap;
+        return nullptr;
+      }
+      outcome = demo.increaseKeyAt(*spec.position, *spec.delta);
+      if (outcome == Outcome::KeyNotFound) problem = ExerciseProblem::KeyTooLarge;
+      break;
+    case ExerciseTask::Decrease:
+      if (byKey) {
+        if (!spec.element) {
+          const auto name = decreasable(names, draw);
+          if (!name) {
+            problem = ExerciseProblem::KeyNotAboveDelta;
+            return nullptr;
+          }
+          spec.element = name;
+          spec.delta = 1 + draw.below(name->key - 1);
+        }
+        if (!inHeap(*spec.element)) {
+          problem = ExerciseProblem::KeyNotInHeap;
+          return nullptr;
+        }
+        demo.selectKey(spec.element->key, spec.element->nth);
+        outcome = demo.decreaseSelected(spec.delta.value_or(1));
+      } else {
+        if (!spec.position) {
+          // Positions of the lower half, so that the key has room to rise.
+          for (std::uint32_t tries = 0; tries < 4 * count && !spec.position; ++tries) {
+            const std::uint32_t position = count / 2 + 1 + draw.below(count - count / 2);
+            if (start.keyAt(position) > 1) spec.position = position;
+          }
+          if (!spec.position) {
+            problem = ExerciseProblem::KeyNotAboveDelta;
+            return nullptr;
+          }
+          spec.delta = 1 + draw.below(start.keyAt(*spec.position) - 1);
+        }
+        if (*spec.position == 0 || *spec.position > count) {
+          problem = ExerciseProblem::PositionNotInHeap;
+          return nullptr;
+        }
+        outcome = demo.decreaseKeyAt(*spec.position, spec.delta.value_or(1));
+      }
+      if (outcome == Outcome::KeyNotFound) problem = ExerciseProblem::KeyNotAboveDelta;
+      break;
+    case ExerciseTask::Delete:
+      if (!spec.element) spec.element = names[draw.below(static_cast<std::uint32_t>(names.size()))];
+      if (!inHeap(*spec.element)) {
+        problem = ExerciseProblem::KeyNotInHeap;
+        return nullptr;
+      }
+      demo.selectKey(spec.element->key, spec.element->nth);
+      outcome = demo.deleteSelected();
+      break;
+  }
+  if (problem != ExerciseProblem::None) return nullptr;
+  const OperationRecord* record = demo.lastOperation(static_cast<std::int32_t>(kind));
+  exercise->trace_ = std::make_unique<OperationTrace>(*demo.selectedHeap(), kind, *record);
+  exercise->actions_ = OperationActions::of(*exercise->trace_);
+  return exercise;
+}
+
+}  // namespace heapdemo

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "demo/heap_demo.h"
+#include "demo/operation_trace.h"
+#include "exercise/action_name.h"
+#include "exercise/exercise_action.h"
+#include "exercise/exercise_task.h"
+
+namespace heapdemo {
+
+// What an exercise is drawn from; the task's arguments left out are drawn from the seed.
+struct ExerciseSpec {
+  HeapKind kind = HeapKind::Binary;
+  ExerciseTask task = ExerciseTask::DeleteMin;
+  // The number of elements of the starting heap, 1 to Exercise::kMaxSize.
+  std::uint32_t size = 10;
+  std::uint32_t seed = 1;
+  // add: the key (its nth is not used); decrease on the kinds that change an element by its
+  // key, and delete: the element.
+  std::optional<ActionName> element;
+  // increase, and decrease on the array kinds: the position (from 1).
+  std::optional<std::uint32_t> position;
+  // increase, decrease: by how much.
+  std::optional<std::uint32_t> delta;
+};
+
+// Why an exercise could not be made.
+enum class ExerciseProblem : std::uint8_t {
+  None,
+  TaskNotOffered,     // the kind does not offer the task
+  BadSize,            // size outside 1 to kMaxSize
+  KeyNotInHeap,       // the element named is not in the starting heap
+  PositionNotInHeap,  // the position is beyond the starting heap's last
+  KeyNotAboveDelta,   // a decrease by at least the key
+  KeyTooLarge,        // an increase beyond the largest key
+};
+
+// One exercise: a starting heap drawn by a seeded history of the kind's own operations, the
+// task done on it by the engine, and the actions the task takes. The same spec gives the same
+// exercise on every run and platform: every draw comes from RandomKeys, whose engine the
+// standard fixes, never from a library's distributions.
+class Exercise {
+ public:
+  static constexpr std::uint32_t kMaxSize = 200;
+  // The keys of the starting heap and of an add: 1 to kLargestKey, two digits to read.
+  static constexpr Key kLargestKey = 99;
+
+  // Draws the exercise, or gives none and says why in problem. The history inserts, deletes
+  // the minimum and, where the kind offers it, decreases keys, until the heap holds size
+  // elements, so that the heap has the shape the kind takes in use (a lazy Fibonacci heap of
+  // inserts alone would be a flat list). O(size * the kind's operations + the trace).
+  static std::unique_ptr<Exercise> make(const ExerciseSpec& spec, ExerciseProblem& problem);
+  ~Exercise();
+  Exercise(const Exercise&) = delete;
+  Exercise& operator=(const Exercise&) = delete;
+
+  // The spec with every argument of the task filled in.
+  const ExerciseSpec& spec() const { return spec_; }
+  // The starting heap's text form (heapText).
+  const std::string& startText() const { return startText_; }
+  // The task as the engine ran it on the starting heap: frame 0 is the starting heap.
+  OperationTrace& trace() { return *trace_; }
+  const OperationTrace& trace() const { return *trace_; }
+  // The actions the task takes, and the right ones typed: "K K#N ...". O(1), O(actions).
+  const std::vector<ExerciseAction>& actions() const { return actions_; }
+  std::string solution() const;
+
+ private:
+  Exercise() = default;
+
+  ExerciseSpec spec_;
+  std::string startText_;
+  std::unique_ptr<HeapDemo> demo_;
+  std::unique_ptr<OperationTrace> trace_;
+  std::vector<ExerciseAction> actions_;
+};
+
+}  // namespace heapdemo

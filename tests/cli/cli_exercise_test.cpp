@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "cli_process.h"
+
+namespace heapdemo::testing {
+namespace {
+
+CliResult exercise(std::vector<std::string> args) {
+  args.insert(args.begin(), {"--lang", "en", "exercise"});
+  return runCli(args, "");
+}
+
+// The solution printed for an exercise, graded by --answer, scores full marks; a wrong action
+// in its place is named, with exit status 4.
+TEST(CliExercise, SolutionGradedByAnswerScoresFullMarks) {
+  const std::vector<std::vector<std::string>> tasks = {
+      {"binary", "deletemin"}, {"dary", "increase"},           {"binomial", "deletemin"},
+      {"fibonacci", "add"},    {"lazy-fibonacci", "decrease"}, {"pairing", "delete"},
+      {"skew", "add"},         {"leftist", "deletemin"}};
+  for (const auto& task : tasks) {
+    for (const std::string seed : {"3", "11"}) {
+      SCOPED_TRACE(task[0] + " " + task[1] + " " + seed);
+      std::vector<std::string> args = task;
+      args.insert(args.end(), {"--seed", seed, "--keys", "13", "--solution"});
+      const CliResult solution = exercise(args);
+      ASSERT_EQ(solution.status, 0) << solution.err;
+      std::string answer = solution.out;
+      answer.pop_back();
+      args.pop_back();
+      args.insert(args.end(), {"--answer", answer});
+      const CliResult graded = exercise(args);
+      EXPECT_EQ(graded.status, 0) << graded.out << graded.err;
+      EXPECT_NE(graded.out.find("score"), std::string::npos);
+      if (answer.empty()) continue;
+      args.back() =
+          "999 " + answer.substr(answer.find(' ') == std::string::npos ? answer.size()
+                                                                       : answer.find(' ') + 1);
+      const CliResult wrong = exercise(args);
+      EXPECT_EQ(wrong.status, 4) << wrong.out;
+      EXPECT_NE(wrong.out.find("1. 999: wrong: expected "), std::string::npos) << wrong.out;
+    }
+  }
+}
+
+TEST(CliExercise, PrintsNumberedExercisesTheSameOnEveryRun) {
+  const CliResult a = exercise({"binomial", "deletemin", "--seed", "12", "--count", "2"});
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(a.out.rfind("Exercise 1, seed 12\nHeap: ", 0), 0U) << a.out;
+  EXPECT_NE(a.out.find("\n\nExercise 2, seed 13\nHeap: "), std::string::npos) << a.out;
+  EXPECT_NE(a.out.find("Task: delete the minimum\n"), std::string::npos);
+  EXPECT_EQ(exercise({"binomial", "deletemin", "--seed", "12", "--count", "2"}).out, a.out);
+  const CliResult russian =
+      runCli({"--lang", "ru", "exercise", "binomial", "deletemin", "--seed", "12"}, "");
+  EXPECT_EQ(russian.out.rfind("Упражнение 1, зерно 12\nКуча: ", 0), 0U) << russian.out;
+  EXPECT_NE(russian.out.find("Задание: удалить минимум\n"), std::string::npos);
+  const CliResult given = exercise({"pairing", "decrease", "5", "3", "--seed", "5"});
+  EXPECT_EQ(given.status, 0) << given.err;
+  EXPECT_NE(given.out.find("Task: decrease 5 by 3\n"), std::string::npos) << given.out;
+}
+
+TEST(CliExercise, BadInputIsNamedWithStatusTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"heap", "add"}, "unknown kind \"heap\""},
+      {{"binary", "sort"}, "unknown task \"sort\""},
+      {{"binary"}, "exercise needs a kind and a task"},
+      {{"binomial", "decrease"},
+       "the binomial heap does not offer decrease; the kinds that do: binary, dary, "
+       "lazy-fibonacci, "
+       "pairing"},
+      {{"pairing", "delete", "500", "--seed", "5"}, "500 is not in the heap"},
+      {{"binary", "increase", "40", "5"}, "position 40 is not in the heap"},
+      {{"binary", "increase", "4"}, "wrong arguments for increase (usage: increase [POS DELTA])"},
+      {{"binary", "deletemin", "--keys", "0"}, "--keys needs a number from 1 to 200"},
+      {{"binary", "deletemin", "--answer", "5 x"}, "\"x\" in --answer is no action (K or K#N)"},
+      {{"binary", "deletemin", "--answer", "5", "--count", "2"}, "--answer grades one exercise"},
+      {{"binary", "deletemin", "--bogus"}, "unknown option '--bogus'"},
+  };
+  for (const Case& c : cases) {
+    const CliResult result = exercise(c.args);
+    EXPECT_EQ(result.status, 2) << c.message;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+TEST(CliExercise, HelpNamesTheCommand) {
+  const CliResult help = runCli({"--lang", "en", "--help"}, "");
+  EXPECT_NE(help.out.find("heapdemo-cli exercise KIND TASK"), std::string::npos);
+  const CliResult russian = runCli({"--lang", "ru", "--help"}, "");
+  EXPECT_NE(russian.out.find("Упражнения:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace heapdemo::testing

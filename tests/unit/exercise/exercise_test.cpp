@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "exercise/exercise.h"
+#include "exercise/exercise_grade.h"
+#include "exercise/exercise_words.h"
+#include "exercise/operation_actions.h"
+
+namespace heapdemo {
+namespace {
+
+ExerciseSpec spec(HeapKind kind, ExerciseTask task, std::uint32_t size = 10,
+                  std::uint32_t seed = 1) {
+  ExerciseSpec s;
+  s.kind = kind;
+  s.task = task;
+  s.size = size;
+  s.seed = seed;
+  return s;
+}
+
+constexpr ExerciseTask kTasks[] = {ExerciseTask::Add, ExerciseTask::DeleteMin,
+                                   ExerciseTask::Increase, ExerciseTask::Decrease,
+                                   ExerciseTask::Delete};
+
+std::vector<ActionName> typedSolution(const Exercise& exercise) {
+  return ActionName::readList(exercise.solution()).names;
+}
+
+// A name that is neither the expected element nor a choice the tie rule allows.
+ActionName wrongFor(const ExerciseAction& action) {
+  ActionName wrong = action.expected.name;
+  const auto allowed = [&](const ActionName& name) {
+    return name == action.expected.name ||
+           std::any_of(action.alsoRight.begin(), action.alsoRight.end(),
+                       [&](const ActionElement& e) { return e.name == name; });
+  };
+  do wrong.key += 1000;
+  while (allowed(wrong));
+  return wrong;
+}
+
+TEST(Exercise, EverySolutionScoresFullMarksAndEachWrongActionIsCaught) {
+  for (const HeapKindInfo& info : heapKinds()) {
+    for (const ExerciseTask task : kTasks) {
+      if (!TaskRules::offers(info.kind, task)) continue;
+      for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(std::string(info.word) + " " + std::string(TaskRules::word(task)) + " seed " +
+                     std::to_string(seed));
+        ExerciseProblem problem;
+        const auto exercise = Exercise::make(spec(info.kind, task, 8 + seed % 7, seed), problem);
+        ASSERT_TRUE(exercise) << static_cast<int>(problem);
+        const std::vector<ActionName> solution = typedSolution(*exercise);
+        const ExerciseGrade full(exercise->actions(), solution);
+        EXPECT_TRUE(full.allRight());
+        EXPECT_EQ(full.total(), solution.size());
+        // Each required action in turn replaced by a wrong one: that one alone is wrong, and
+        // it names what was expected.
+        std::vector<std::size_t> required;
+        for (std::size_t a = 0; a < exercise->actions().size(); ++a)
+          if (!exercise->actions()[a].optional) required.push_back(a);
+        ASSERT_EQ(required.size(), solution.size());
+        for (std::size_t j = 0; j < solution.size(); ++j) {
+          std::vector<ActionName> typed = solution;
+          typed[j] = wrongFor(exercise->actions()[required[j]]);
+          const ExerciseGrade grade(exercise->actions(), typed);
+          ASSERT_EQ(grade.total(), solution.size());
+          EXPECT_EQ(grade.right(), solution.size() - 1);
+          EXPECT_EQ(grade.entries()[j].verdict, ExerciseGrade::Verdict::Wrong);
+          EXPECT_EQ(grade.entries()[j].action, required[j]);
+        }
+        // One action too many, and the last one left out.
+        std::vector<ActionName> longer = solution;
+        longer.push_back({7, 1});
+        EXPECT_EQ(ExerciseGrade(exercise->actions(), longer).entries().back().verdict,
+                  ExerciseGrade::Verdict::Extra);
+        if (!solution.empty()) {
+          std::vector<ActionName> shorter(solution.begin(), solution.end() - 1);
+          const ExerciseGrade grade(exercise->actions(), shorter);
+          EXPECT_EQ(grade.entries().back().verdict, ExerciseGrade::Verdict::Missing);
+          EXPECT_FALSE(grade.allRight());
+        }
+      }
+    }
+  }
+}
+
+TEST(Exercise, StartingHeapHasTheAskedSizeAndTheTasksDoWork) {
+  for (const HeapKindInfo& info : heapKinds()) {
+    SCOPED_TRACE(std::string(info.word));
+    std::size_t actions = 0;
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+      ExerciseProblem problem;
+      const auto exercise =
+          Exercise::make(spec(info.kind, ExerciseTask::DeleteMin, 15, seed), problem);
+      ASSERT_TRUE(exercise);
+      std::size_t keys = 0;
+      for (char c : exercise->startText()) keys += c == ',' || c == '(';
+      EXPECT_EQ(keys + 1, 15U) << exercise->startText();
+      actions += exercise->actions().size();
+    }
+    // At least the one action every delete-min takes.
+    EXPECT_GE(actions, 10U);
+  }
+}
+
+TEST(Exercise, SameSpecGivesTheSameExercise) {
+  for (const HeapKindInfo& info : heapKinds()) {
+    for (const ExerciseTask task : kTasks) {
+      if (!TaskRules::offers(info.kind, task)) continue;
+      ExerciseProblem problem;
+      const ExerciseSpec same = spec(info.kind, task, 9, 77);
+      const auto a = Exercise::make(same, problem);
+      const auto b = Exercise::make(same, problem);
+      ASSERT_TRUE(a && b);
+      EXPECT_EQ(a->startText(), b->startText());
+      EXPECT_EQ(a->solution(), b->solution());
+      const ExerciseWords words(Language::English);
+      EXPECT_EQ(words.task(a->spec()), words.task(b->spec()));
+    }
+  }
+}
+
+// The generator's output fixed once: a change of the drawing or of RandomKeys shows here.
+TEST(Exercise, FixedOutputForOneSeedPerKind) {
+  struct Row {
+    HeapKind kind;
+    ExerciseTask task;
+    const char* start;
+    const char* taskText;
+    const char* solution;
+  };
+  const Row rows[] = {
+#include "fixed_exercises.inc"
+  };
+  const ExerciseWords words(Language::English);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(heapKindInfo(row.kind).word));
+    ExerciseProblem problem;
+    const auto exercise = Exercise::make(spec(row.kind, row.task, 10, 5), problem);
+    ASSERT_TRUE(exercise);
+    EXPECT_EQ(exercise->startText(), row.start);
+    EXPECT_EQ(words.task(exercise->spec()), row.taskText);
+    EXPECT_EQ(exercise->solution(), row.solution);
+  }
+}
+
+TEST(Exercise, BadArgumentsAreRefused) {
+  ExerciseProblem problem;
+  EXPECT_FALSE(Exercise::make(spec(HeapKind::Binomial, ExerciseTask::Decrease), problem));
+  EXPECT_EQ(problem, ExerciseProblem::TaskNotOffered);
+  EXPECT_FALSE(Exercise::make(spec(HeapKind::Binary, ExerciseTask::Add, 0), problem));
+  EXPECT_EQ(problem, ExerciseProblem::BadSize);
+  ExerciseSpec missing = spec(HeapKind::Pairing, ExerciseTask::Delete);
+  missing.element = ActionName{500, 1};
+  EXPECT_FALSE(Exercise::make(missing, problem));
+  EXPECT_EQ(problem, ExerciseProblem::KeyNotInHeap);
+  ExerciseSpec beyond = spec(HeapKind::Binary, ExerciseTask::Increase, 5);
+  beyond.position = 6;
+  beyond.delta = 3;
+  EXPECT_FALSE(Exercise::make(beyond, problem));
+  EXPECT_EQ(problem, ExerciseProblem::PositionNotInHeap);
+  ExerciseSpec tooMuch = spec(HeapKind::Dary, ExerciseTask::Decrease);
+  tooMuch.position = 1;
+  tooMuch.delta = 4000;
+  EXPECT_FALSE(Exercise::make(tooMuch, problem));
+  EXPECT_EQ(problem, ExerciseProblem::KeyNotAboveDelta);
+  ExerciseSpec overflow = spec(HeapKind::Binary, ExerciseTask::Increase);
+  overflow.position = 1;
+  overflow.delta = 4294967295U;
+  EXPECT_FALSE(Exercise::make(overflow, problem));
+  EXPECT_EQ(problem, ExerciseProblem::KeyTooLarge);
+  const auto words = ExerciseWords(Language::English);
+  EXPECT_EQ(words.notOffered(HeapKind::Binomial, ExerciseTask::Increase),
+            "the binomial heap does not offer increase; the kinds that do: binary, dary");
+}
+
+// ---- equal keys: the tie rule's other choice counts as right ----
+
+struct TieCase {
+  HeapKind kind;
+  std::vector<Key> keys;  // added one by one; the last add or a delete-min is the operation
+  bool deleteMin;
+};
+
+class TieRule : public ::testing::TestWithParam<TieCase> {};
+
+TEST_P(TieRule, OtherChoiceBetweenEqualKeysIsRightWithTheRule) {
+  const TieCase& c = GetParam();
+  HeapDemo demo;
+  demo.selectKind(static_cast<std::int32_t>(c.kind));
+  for (Key key : c.keys) demo.addKey(key);
+  if (c.deleteMin) demo.deleteMinKey();
+  OperationTrace trace(*demo.selectedHeap(), c.kind,
+                       *demo.lastOperation(static_cast<std::int32_t>(c.kind)));
+  const std::vector<ExerciseAction> actions = OperationActions::of(trace);
+  const auto tie = std::find_if(actions.begin(), actions.end(), [](const ExerciseAction& a) {
+    return !a.alsoRight.empty() || a.optional;
+  });
+  ASSERT_NE(tie, actions.end()) << "no choice between equal keys";
+  std::vector<ActionName> typed = ActionName::readList(OperationActions::solution(actions)).names;
+  const std::size_t at = static_cast<std::size_t>(
+      std::count_if(actions.begin(), tie, [](const ExerciseAction& a) { return !a.optional; }));
+  if (tie->optional)
+    typed.insert(typed.begin() + static_cast<std::ptrdiff_t>(at), tie->expected.name);
+  else
+    typed[at] = tie->alsoRight.front().name;
+  const ExerciseGrade grade(actions, typed);
+  EXPECT_TRUE(grade.allRight());
+  EXPECT_EQ(grade.entries()[at].verdict, ExerciseGrade::Verdict::RightByTie);
+  // The same key with another ordinal that is no choice of the rule stays wrong.
+  typed[at].nth += 5;
+  EXPECT_FALSE(ExerciseGrade(actions, typed).allRight());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EqualKeys, TieRule,
+    ::testing::Values(TieCase{HeapKind::Binary, {1, 5, 5, 7}, true},   // equal children
+                      TieCase{HeapKind::Binary, {3, 3}, false},        // equal to the parent
+                      TieCase{HeapKind::Dary, {1, 5, 5, 5, 7}, true},  // equal children
+                      TieCase{HeapKind::Binomial, {4, 4}, false},      // a link of equal roots
+                      TieCase{HeapKind::Fibonacci, {4, 4}, false},     // a link of equal roots
+                      TieCase{HeapKind::LazyFibonacci, {1, 4, 4}, true},
+                      TieCase{HeapKind::Pairing, {4, 4}, false},
+                      TieCase{HeapKind::Skew, {4, 4}, false},
+                      TieCase{HeapKind::Leftist, {4, 4}, false}));
+
+TEST(ExerciseWords, GradingLinesInBothLanguages) {
+  ExerciseProblem problem;
+  const auto exercise =
+      Exercise::make(spec(HeapKind::Skew, ExerciseTask::DeleteMin, 10, 5), problem);
+  ASSERT_TRUE(exercise);
+  std::vector<ActionName> typed = typedSolution(*exercise);
+  ASSERT_GE(typed.size(), 2U);
+  const ActionName expected = typed[1];
+  typed[1] = wrongFor(exercise->actions()[1]);
+  const ExerciseGrade grade(exercise->actions(), typed);
+  const ExerciseWords english(Language::English);
+  EXPECT_EQ(english.entryLine(*exercise, grade.entries()[1], 2),
+            "2. " + typed[1].text() + ": wrong: expected " + expected.text() + " (" +
+                english.reason(exercise->actions()[1].kind) + ")");
+  EXPECT_EQ(english.scoreLine(grade),
+            "score " + std::to_string(typed.size() - 1) + " of " + std::to_string(typed.size()));
+  const ExerciseWords russian(Language::Russian);
+  EXPECT_EQ(russian.scoreLine(grade),
+            "итог: " + std::to_string(typed.size() - 1) + " из " + std::to_string(typed.size()));
+  EXPECT_NE(russian.reason(ActionKind::LinkChild), english.reason(ActionKind::LinkChild));
+  EXPECT_NE(russian.tieRule(HeapKind::Binomial), english.tieRule(HeapKind::Binomial));
+}
+
+TEST(ActionName, ReadsKeysAndOrdinals) {
+  EXPECT_EQ(ActionName::read("17"), (ActionName{17, 1}));
+  EXPECT_EQ(ActionName::read("17#3"), (ActionName{17, 3}));
+  for (const char* bad : {"", "#2", "17#", "17#0", "-1", "+3", "1x", "4294967296", "3#2#1"})
+    EXPECT_FALSE(ActionName::read(bad)) << bad;
+  const ActionName::List list = ActionName::readList(" 5, 7#2\t9 ");
+  EXPECT_EQ(list.names, (std::vector<ActionName>{{5, 1}, {7, 2}, {9, 1}}));
+  EXPECT_EQ(ActionName::readList("5 x 7").badItem, "x");
+}
+
+}  // namespace
+}  // namespace heapdemo
