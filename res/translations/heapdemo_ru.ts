@@ -2273,4 +2273,75 @@ render, ...), пропускаются, и последняя строка вы�
         <translation>&quot;%1&quot; — не папка</translation>
     </message>
 </context>
+<context>
+    <name>Work</name>
+    <message>
+        <source>queue of the heap</source>
+        <translation>очередь кучи</translation>
+    </message>
+    <message>
+        <source>queue of the other heap</source>
+        <translation>очередь другой кучи</translation>
+    </message>
+    <message>
+        <source>root taken</source>
+        <translation>взятый корень</translation>
+    </message>
+    <message>
+        <source>carry</source>
+        <translation>перенос</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>результат</translation>
+    </message>
+    <message>
+        <source>degree array A[0..%1]</source>
+        <translation>массив степеней A[0..%1]</translation>
+    </message>
+    <message>
+        <source>degree table</source>
+        <translation>таблица степеней</translation>
+    </message>
+    <message>
+        <source>pairs of pass 1</source>
+        <translation>пары прохода 1</translation>
+    </message>
+    <message>
+        <source>melds of pass 2, in order</source>
+        <translation>слияния прохода 2 по порядку</translation>
+    </message>
+    <message>
+        <source>right path of the first tree</source>
+        <translation>правый путь первого дерева</translation>
+    </message>
+    <message>
+        <source>right path of the second tree</source>
+        <translation>правый путь второго дерева</translation>
+    </message>
+    <message>
+        <source>merge path</source>
+        <translation>путь слияния</translation>
+    </message>
+    <message>
+        <source>hole</source>
+        <translation>дыра</translation>
+    </message>
+    <message>
+        <source>%1 (degree %2)</source>
+        <translation>%1 (степень %2)</translation>
+    </message>
+    <message>
+        <source>position %1, holding %2</source>
+        <translation>позиция %1, удерживается %2</translation>
+    </message>
+    <message>
+        <source>%1, the sentinel this add copied there: the climb stops at the root</source>
+        <translation>%1, ограничитель, скопированный сюда этой вставкой: подъём остановится у корня</translation>
+    </message>
+    <message>
+        <source>%1, not part of the heap: an earlier add&apos;s sentinel, never read here</source>
+        <translation>%1, не часть кучи: ограничитель прежней вставки, здесь не читается</translation>
+    </message>
+</context>
 </TS>

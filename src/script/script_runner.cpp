@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "demo/operation_trace.h"
+#include "demo/working_structures.h"
 #include "heaps/heap_text.h"
 #include "heaps/position_changing_heap.h"
 #include "heaps/translate_marker.h"
@@ -22,6 +23,7 @@
 #include "texts/catalog.h"
 #include "texts/core_words.h"
 #include "texts/step_sentences.h"
+#include "texts/work_words.h"
 
 namespace heapdemo {
 
@@ -708,6 +710,15 @@ int ScriptRunner::steps(Args args) {
   const PositionChangingHeap* arrayHeap = demo_.selectedHeap()->byPosition();
   PlaceChanges changes(arrayHeap != nullptr ? arrayHeap->arityOf() : 0);
   const texts::StepSentences sentences(language_);
+  WorkingStructures work(trace);
+  const texts::WorkWords workWords(language_);
+  // Each working structure of the frame on a line of its own under it, its name first.
+  const auto printWork = [&](std::size_t i) {
+    work.show(i);
+    for (const std::string& line : workWords.lines(work))
+      if (const int status = print(line); status != kSuccess) return status;
+    return kSuccess;
+  };
   for (std::size_t i = 0; i <= last; ++i) {
     trace.show(i);
     const std::string number = std::to_string(i) + "/" + std::to_string(last) + "\t";
@@ -716,6 +727,7 @@ int ScriptRunner::steps(Args args) {
       if (const int status = print(number + heapText(trace.structure(), kind) + sentence);
           status != kSuccess)
         return status;
+      if (const int status = printWork(i); status != kSuccess) return status;
       continue;
     }
     if (const int status = print(number + std::string(kElided) + sentence); status != kSuccess)
@@ -723,6 +735,7 @@ int ScriptRunner::steps(Args args) {
     for (const PlaceChange& change : changes.at(trace, i))
       if (const int status = print("  " + placeLine(language_, change)); status != kSuccess)
         return status;
+    if (const int status = printWork(i); status != kSuccess) return status;
   }
   return kSuccess;
 }
