@@ -296,13 +296,19 @@ class Builder {
     if (i == steps.size()) return;
     pass1 = i;
     std::vector<NodeRef> winners;
-    for (++i; i < steps.size() && steps[i].kind != StepKind::PairingPass; ++i) {
+    // Pass 1 is comparisons and links up to pass 2; without a pass 2 there were two trees,
+    // and the meld that may follow (delete of a node below the root) is no part of it.
+    std::size_t end = i + 1;
+    while (end < steps.size() &&
+           (steps[end].kind == StepKind::CompareKeys || steps[end].kind == StepKind::LinkUnder))
+      ++end;
+    if (end == steps.size() || steps[end].kind != StepKind::PairingPass) end = std::min(end, i + 3);
+    for (++i; i < end; ++i) {
       if (steps[i].kind == StepKind::CompareKeys) {
         pairs.push_back(slot(steps[i].first, steps[i].firstKey, std::int64_t(pairs.size() / 2)));
         pairs.push_back(slot(steps[i].second, steps[i].secondKey, std::int64_t(pairs.size() / 2)));
       }
       if (steps[i].kind == StepKind::LinkUnder) winners.push_back(steps[i].first);
-      if (steps[i].kind == StepKind::CutRoot || steps[i].kind == StepKind::RemoveRoot) break;
     }
     if (i == steps.size() || steps[i].kind != StepKind::PairingPass) return;
     pass2 = i;
