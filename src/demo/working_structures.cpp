@@ -235,16 +235,24 @@ class Builder {
       show(run->finalTable);
       finalShown = true;
     }
-    // The scan for the least root empties each slot as it passes its root.
+    // The scan for the least root empties each slot as it passes its root. A slot is shown
+    // emptied from the frame after its root's comparison, so that the finished array is
+    // seen at the scan's first comparison.
     if (s.kind == StepKind::CompareKeys) {
-      for (const NodeRef x : {s.first, s.second}) {
+      for (const NodeRef x : passed) {
         const std::uint32_t d = run->degree[x];
         if (d < r.slots.size() && r.slots[d].element == x) r.slots[d] = WorkSlot{};
       }
+      passed = {s.first, s.second};
       return;
     }
     if (s.kind == StepKind::NewMinimum) {
-      for (WorkSlot& x : r.slots) x = WorkSlot{};
+      // After a scan every slot is empty now; a lone root is still seen in its slot.
+      for (const NodeRef x : passed) {
+        const std::uint32_t d = run->degree[x];
+        if (d < r.slots.size() && r.slots[d].element == x) r.slots[d] = WorkSlot{};
+      }
+      passed.clear();
       // The array's work is done with this step; the row goes with the next.
       doneAfter = true;
       return;
@@ -275,6 +283,7 @@ class Builder {
     event = 0;
     finalShown = false;
     doneAfter = false;
+    passed.clear();
     WorkRow& r = row(WorkName::DegreeArray);
     r.active = true;
     r.slots.assign(width, WorkSlot{});
@@ -446,6 +455,7 @@ class Builder {
   std::size_t event = 0;
   bool finalShown = false;
   bool doneAfter = false;
+  std::vector<NodeRef> passed;  // the roots of the scan's last comparison
   std::size_t pass1 = kNoStep;
   std::size_t pass2 = kNoStep;
   std::vector<WorkSlot> pairs;

@@ -205,7 +205,13 @@ void WorkingStructuresTest::checkFrame(const OperationTrace& trace, const Workin
         EXPECT_EQ(a->slots[d].element, f.step.first);
       }
       if (f.step.kind == StepKind::NewMinimum) {
-        EXPECT_TRUE(elementsOf(a).empty());
+        // The scan has passed every root; a lone root was never compared.
+        const std::vector<NodeRef> left = elementsOf(a);
+        if (roots.size() > 1) {
+          EXPECT_TRUE(left.empty());
+        } else {
+          EXPECT_EQ(left, roots);
+        }
       }
       break;
     }
