@@ -602,7 +602,11 @@ Commands:
                          and are followed by a line for each element the step moved,
                          indented by two blanks: &quot;key K: child of P&quot;, &quot;key K: a root&quot;,
                          &quot;key K: removed&quot;, &quot;children of K: roots&quot;, &quot;children of K:
-                         swapped&quot;. With FILE, write them as a PDF handout instead, one
+                         swapped&quot;. Under each frame, a line for each working structure
+                         of the step, its name and a colon first: &quot;hole:&quot;, &quot;a[0]:&quot;, &quot;queue
+                         of the heap:&quot;, &quot;carry:&quot;, &quot;result:&quot;, &quot;degree table:&quot;, &quot;degree array
+                         A[0..D]:&quot;, &quot;pairs of pass 1:&quot;, &quot;merge path:&quot; and the like, &quot;—&quot; for
+                         an empty slot. With FILE, write them as a PDF handout instead, one
                          page a frame; a handout of more than 500 pages is refused at
                          once unless --all is given
 
@@ -740,7 +744,13 @@ Options:
                          по строке на каждый элемент, который шаг переместил,
                          с отступом в два пробела: &quot;ключ K: ребёнок P&quot;, &quot;ключ
                          K: корень&quot;, &quot;ключ K: удалён&quot;, &quot;дети K: корни&quot;, &quot;дети
-                         K: поменялись местами&quot;. С FILE — вместо этого записать
+                         K: поменялись местами&quot;. Под каждым кадром — по строке
+                         на каждую рабочую структуру шага, сначала её имя и
+                         двоеточие: &quot;дыра:&quot;, &quot;a[0]:&quot;, &quot;очередь кучи:&quot;,
+                         &quot;перенос:&quot;, &quot;результат:&quot;, &quot;таблица степеней:&quot;,
+                         &quot;массив степеней A[0..D]:&quot;, &quot;пары прохода 1:&quot;, &quot;путь
+                         слияния:&quot; и подобные, &quot;—&quot; для пустой ячейки. С FILE —
+                         вместо этого записать
                          их раздаточным материалом PDF, по странице на кадр;
                          материал больше 500 страниц отклоняется сразу, если
                          не дано --all

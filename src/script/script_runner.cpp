@@ -872,7 +872,11 @@ Commands:
                          and are followed by a line for each element the step moved,
                          indented by two blanks: "key K: child of P", "key K: a root",
                          "key K: removed", "children of K: roots", "children of K:
-                         swapped". With FILE, write them as a PDF handout instead, one
+                         swapped". Under each frame, a line for each working structure
+                         of the step, its name and a colon first: "hole:", "a[0]:", "queue
+                         of the heap:", "carry:", "result:", "degree table:", "degree array
+                         A[0..D]:", "pairs of pass 1:", "merge path:" and the like, "—" for
+                         an empty slot. With FILE, write them as a PDF handout instead, one
                          page a frame; a handout of more than 500 pages is refused at
                          once unless --all is given
 
