@@ -606,7 +606,8 @@ Commands:
                          of the step, its name and a colon first: &quot;hole:&quot;, &quot;a[0]:&quot;, &quot;queue
                          of the heap:&quot;, &quot;carry:&quot;, &quot;result:&quot;, &quot;degree table:&quot;, &quot;degree array
                          A[0..D]:&quot;, &quot;pairs of pass 1:&quot;, &quot;merge path:&quot; and the like, &quot;—&quot; for
-                         an empty slot. With FILE, write them as a PDF handout instead, one
+                         an empty slot (beyond 1000 elements, only the structures the
+                         frame changes). With FILE, write them as a PDF handout instead, one
                          page a frame; a handout of more than 500 pages is refused at
                          once unless --all is given
 
@@ -749,8 +750,9 @@ Options:
                          двоеточие: &quot;дыра:&quot;, &quot;a[0]:&quot;, &quot;очередь кучи:&quot;,
                          &quot;перенос:&quot;, &quot;результат:&quot;, &quot;таблица степеней:&quot;,
                          &quot;массив степеней A[0..D]:&quot;, &quot;пары прохода 1:&quot;, &quot;путь
-                         слияния:&quot; и подобные, &quot;—&quot; для пустой ячейки. С FILE —
-                         вместо этого записать
+                         слияния:&quot; и подобные, &quot;—&quot; для пустой ячейки (в куче
+                         больше 1000 элементов — только структуры, которые кадр
+                         меняет). С FILE — вместо этого записать
                          их раздаточным материалом PDF, по странице на кадр;
                          материал больше 500 страниц отклоняется сразу, если
                          не дано --all

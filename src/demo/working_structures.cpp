@@ -91,11 +91,15 @@ class Builder {
       row.name = name;
       rows.push_back(std::move(row));
     }
+    touched.assign(rows.size(), kUntouched);
     if (t.kind() == HeapKind::Pairing) planPairing();
     if (t.kind() == HeapKind::Skew || t.kind() == HeapKind::Leftist) planMelds();
   }
 
+  // The rows at frame i; from(r) tells from which slot row r may differ from the frame
+  // before (npos: not touched), so that a row the frame leaves alone costs nothing.
   std::vector<WorkRow>& at(std::size_t i) {
+    std::fill(touched.begin(), touched.end(), kUntouched);
     const TraceFrame& f = t.frame(i);
     const bool step = f.moment == Moment::Step;
     if (step) ++stepIndex;
@@ -122,12 +126,26 @@ class Builder {
         break;
     }
     if (f.moment == Moment::Done || f.moment == Moment::Start)
-      for (WorkRow& row : rows) row.active = row.active && t.kind() == HeapKind::Fibonacci;
+      for (std::size_t r = 0; r < rows.size(); ++r)
+        if (rows[r].active && t.kind() != HeapKind::Fibonacci) {
+          rows[r].active = false;
+          touched[r] = std::min(touched[r], rows[r].slots.size());
+        }
     return rows;
   }
+  const std::vector<std::size_t>& from() const { return touched; }
+  static constexpr std::size_t kUntouched = static_cast<std::size_t>(-1);
 
  private:
-  WorkRow& row(WorkName name) {
+  // The row to change, its slots from start on.
+  WorkRow& row(WorkName name, std::size_t start = 0) {
+    const auto it =
+        std::find_if(rows.begin(), rows.end(), [name](const WorkRow& r) { return r.name == name; });
+    std::size_t& mark = touched[static_cast<std::size_t>(it - rows.begin())];
+    mark = std::min(mark, start);
+    return *it;
+  }
+  const WorkRow& peek(WorkName name) const {
     return *std::find_if(rows.begin(), rows.end(),
                          [name](const WorkRow& r) { return r.name == name; });
   }
@@ -300,6 +318,11 @@ class Builder {
   // of them melds the rightmost tree (a tree left without a pair, or the last pair) with its
   // left neighbour, each later one the result with the next tree to the left.
   void planPairing() {
+    planPasses();
+    if (pass1 != kNoStep) passEnd = lastPassStep();
+  }
+
+  void planPasses() {
     std::size_t i = 0;
     while (i < steps.size() && !(steps[i].kind == StepKind::PairingPass && steps[i].a == 1)) ++i;
     if (i == steps.size()) return;
@@ -339,18 +362,21 @@ class Builder {
     }
   }
 
+  // The rows stay as they are while the passes run: they change only as they come and go.
   void pairing(const TraceFrame& f) {
-    WorkRow& p = row(WorkName::Pairs);
-    WorkRow& o = row(WorkName::SecondPass);
     const bool step = f.moment == Moment::Step;
     const std::size_t done = stepIndex;  // the step of this frame is steps[done - 1]
     const auto within = [&](std::size_t start) {
-      return step && start != kNoStep && done >= start + 1 && done <= lastPassStep();
+      return step && start != kNoStep && done >= start + 1 && done <= passEnd;
     };
-    p.active = within(pass1);
-    p.slots = p.active ? pairs : std::vector<WorkSlot>{};
-    o.active = within(pass2);
-    o.slots = o.active ? order : std::vector<WorkSlot>{};
+    const auto set = [&](WorkName name, bool active, const std::vector<WorkSlot>& slots) {
+      if (peek(name).active == active) return;
+      WorkRow& r = row(name);
+      r.active = active;
+      r.slots = active ? slots : std::vector<WorkSlot>{};
+    };
+    set(WorkName::Pairs, within(pass1), pairs);
+    set(WorkName::SecondPass, within(pass2), order);
   }
 
   // The last step of the passes: the last link of pass 2, or of pass 1 without a pass 2.
@@ -410,30 +436,32 @@ class Builder {
     }
   }
 
+  // The paths are set as a meld begins; the merge path grows a node a take.
   void meld(const TraceFrame& f) {
-    WorkRow& a = row(WorkName::FirstRightPath);
-    WorkRow& b = row(WorkName::SecondRightPath);
-    WorkRow& merged = row(WorkName::MergedPath);
     const bool step = f.moment == Moment::Step;
     const std::size_t index = stepIndex - 1;  // this frame's step
     const Meld* m = nullptr;
     for (const Meld& x : melds)
       if (step && index >= x.begin && index <= x.end) m = &x;
-    a.active = b.active = merged.active = m != nullptr;
-    if (m == nullptr) {
-      a.slots.clear();
-      b.slots.clear();
+    if (m != current) {
+      current = m;
+      WorkRow& a = row(WorkName::FirstRightPath);
+      WorkRow& b = row(WorkName::SecondRightPath);
+      WorkRow& merged = row(WorkName::MergedPath);
+      a.active = b.active = merged.active = m != nullptr;
+      a.slots = m != nullptr ? m->first : std::vector<WorkSlot>{};
+      b.slots = m != nullptr ? m->second : std::vector<WorkSlot>{};
       merged.slots.clear();
-      return;
     }
-    a.slots = m->first;
-    b.slots = m->second;
-    if (index == m->begin) merged.slots.clear();
+    if (m == nullptr) return;
     const HeapStep& s = f.step;
+    const std::size_t end = peek(WorkName::MergedPath).slots.size();
     if (s.kind == StepKind::MeldStep)
-      merged.slots.push_back(s.a == 1 ? slot(s.second, s.secondKey) : slot(s.first, s.firstKey));
+      row(WorkName::MergedPath, end)
+          .slots.push_back(s.a == 1 ? slot(s.second, s.secondKey) : slot(s.first, s.firstKey));
     // The attach: the tree aside takes the empty place at the end of the path.
-    if (s.kind == StepKind::LinkUnder) merged.slots.push_back(slot(s.second, s.secondKey));
+    if (s.kind == StepKind::LinkUnder)
+      row(WorkName::MergedPath, end).slots.push_back(slot(s.second, s.secondKey));
   }
 
   struct Meld {
@@ -461,6 +489,9 @@ class Builder {
   std::vector<WorkSlot> pairs;
   std::vector<WorkSlot> order;
   std::vector<Meld> melds;
+  const Meld* current = nullptr;
+  std::size_t passEnd = 0;
+  std::vector<std::size_t> touched;
 };
 
 }  // namespace
@@ -476,7 +507,8 @@ WorkingStructures::WorkingStructures(OperationTrace& trace) {
       frameEnd.push_back(0);
       continue;
     }
-    record(builder.at(i));
+    std::vector<WorkRow>& rows = builder.at(i);
+    record(rows, builder.from());
     frameEnd.push_back(changes.size());
   }
   applied = changes.size();
@@ -485,8 +517,10 @@ WorkingStructures::WorkingStructures(OperationTrace& trace) {
   show(was);
 }
 
-void WorkingStructures::record(const std::vector<WorkRow>& target) {
+void WorkingStructures::record(const std::vector<WorkRow>& target,
+                               const std::vector<std::size_t>& from) {
   for (std::size_t r = 0; r < target.size(); ++r) {
+    if (from[r] == static_cast<std::size_t>(-1)) continue;  // not touched at this frame
     WorkRow& now = rows_[r];
     const WorkRow& want = target[r];
     const auto row = static_cast<std::uint16_t>(r);
@@ -499,7 +533,7 @@ void WorkingStructures::record(const std::vector<WorkRow>& target) {
     if (now.detail != want.detail)
       add({row, Change::Op::Detail, 0, {}, {}, now.detail, want.detail});
     const std::size_t common = std::min(now.slots.size(), want.slots.size());
-    for (std::size_t i = 0; i < common; ++i)
+    for (std::size_t i = std::min(from[r], common); i < common; ++i)
       if (!(now.slots[i] == want.slots[i]))
         add({row, Change::Op::Set, static_cast<std::uint32_t>(i), now.slots[i], want.slots[i], 0,
              0});
@@ -568,6 +602,20 @@ void WorkingStructures::revert(const Change& c) {
       row.slots.push_back(c.before);
       break;
   }
+}
+
+std::vector<std::size_t> WorkingStructures::changedAt(std::size_t i) const {
+  std::vector<std::size_t> out;
+  if (i == 0 || i >= frameEnd.size()) {
+    if (i == 0)
+      for (std::size_t r = 0; r < rows_.size(); ++r) out.push_back(r);
+    return out;
+  }
+  for (std::size_t c = frameEnd[i - 1]; c < frameEnd[i]; ++c)
+    if (out.empty() || out.back() != changes[c].row) out.push_back(changes[c].row);
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
 }
 
 void WorkingStructures::show(std::size_t i) {

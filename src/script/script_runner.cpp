@@ -712,11 +712,19 @@ int ScriptRunner::steps(Args args) {
   const texts::StepSentences sentences(language_);
   WorkingStructures work(trace);
   const texts::WorkWords workWords(language_);
-  // Each working structure of the frame on a line of its own under it, its name first.
+  // Each working structure of the frame on a line of its own under it, its name first. On a
+  // large heap only the structures the frame changes, so that the text grows with the
+  // changes rather than with the frames times the structures (a pairing root's children).
   const auto printWork = [&](std::size_t i) {
     work.show(i);
-    for (const std::string& line : workWords.lines(work))
-      if (const int status = print(line); status != kSuccess) return status;
+    if (!compact || i == 0) {
+      for (const std::string& line : workWords.lines(work))
+        if (const int status = print(line); status != kSuccess) return status;
+      return kSuccess;
+    }
+    for (const std::size_t r : work.changedAt(i))
+      if (const WorkRow& row = work.rows()[r]; row.active)
+        if (const int status = print(workWords.line(row)); status != kSuccess) return status;
     return kSuccess;
   };
   for (std::size_t i = 0; i <= last; ++i) {
@@ -876,7 +884,8 @@ Commands:
                          of the step, its name and a colon first: "hole:", "a[0]:", "queue
                          of the heap:", "carry:", "result:", "degree table:", "degree array
                          A[0..D]:", "pairs of pass 1:", "merge path:" and the like, "—" for
-                         an empty slot. With FILE, write them as a PDF handout instead, one
+                         an empty slot (beyond 1000 elements, only the structures the
+                         frame changes). With FILE, write them as a PDF handout instead, one
                          page a frame; a handout of more than 500 pages is refused at
                          once unless --all is given
 

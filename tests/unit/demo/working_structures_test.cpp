@@ -403,5 +403,30 @@ TEST(WorkingStructures, LargeBinomialDeleteMinShowsItsUnite) {
   EXPECT_EQ(rowOf(w, WorkName::Result), nullptr) << "the result is the heap at the end";
 }
 
+// Beyond the copies' budget the pairing passes come from the steps alone: a root of 20000
+// children gives 10000 pairs, shown from pass 1 to the end of pass 2.
+TEST(WorkingStructures, LargePairingDeleteMinPairsEveryChild) {
+  HeapDemo demo;
+  demo.selectKind(static_cast<std::int32_t>(HeapKind::Pairing));
+  std::vector<Key> keys;
+  for (Key k = 1; k <= 20001; ++k) keys.push_back(k);
+  demo.selectedHeap()->insertAll(keys);
+  demo.deleteMinKey();
+  OperationTrace trace(*demo.selectedHeap(), HeapKind::Pairing,
+                       *demo.lastOperation(static_cast<std::int32_t>(HeapKind::Pairing)));
+  WorkingStructures w(trace);
+  std::size_t most = 0;
+  std::size_t melds = 0;
+  for (std::size_t i = 0; i < trace.frameCount(); ++i) {
+    w.show(i);
+    if (const WorkRow* pairs = rowOf(w, WorkName::Pairs))
+      most = std::max(most, pairs->slots.size());
+    if (const WorkRow* order = rowOf(w, WorkName::SecondPass))
+      melds = std::max(melds, order->slots.size());
+  }
+  EXPECT_EQ(most, 20000u);
+  EXPECT_EQ(melds, 10000u);
+}
+
 }  // namespace
 }  // namespace heapdemo::testing

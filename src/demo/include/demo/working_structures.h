@@ -73,6 +73,9 @@ class WorkingStructures {
   // Every row the operation has, in drawing order; those not active at the frame shown
   // are to be left out. O(1).
   const std::vector<WorkRow>& rows() const { return rows_; }
+  // The rows (indices into rows()) that frame i changes from frame i - 1, in order; every
+  // row for frame 0. O(changes at frame i).
+  std::vector<std::size_t> changedAt(std::size_t i) const;
 
  private:
   struct Change {
@@ -84,7 +87,9 @@ class WorkingStructures {
     std::int64_t detailBefore;
     std::int64_t detailAfter;
   };
-  void record(const std::vector<WorkRow>& target);
+  // Records and applies the changes from the rows as they stand to target; row r may differ
+  // only from slot from[r] on (-1: not at all).
+  void record(const std::vector<WorkRow>& target, const std::vector<std::size_t>& from);
   void apply(const Change& c);
   void revert(const Change& c);
 
