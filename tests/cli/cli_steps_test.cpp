@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -605,6 +606,28 @@ INSTANTIATE_TEST_SUITE_P(
                  "1/3 a[0]: 3, не часть кучи: ограничитель прежней вставки, здесь не читается\n"
                  "2/3 a[0]: 3, не часть кучи: ограничитель прежней вставки, здесь не читается\n"}),
     [](const auto& info) { return info.param.name; });
+
+// Beyond 1000 elements a structure's line comes only where the frame changes it: each line
+// differs from the one printed before it for the same structure.
+TEST(CliSteps, LargeHeapsPrintAStructureWhereItChanges) {
+  for (const char* language : {"en", "ru"}) {
+    const CliResult result =
+        runCli({"--lang", language}, "tab binomial\nfill 3000 100000 5\ndeletemin\nsteps\n",
+               {{"HEAPDEMO_LANG", std::nullopt}});
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::istringstream in(workLines(result.out));
+    std::map<std::string, std::string> last;
+    std::size_t lines = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+      const std::string text = line.substr(line.find(' ') + 1);
+      const std::string name = text.substr(0, text.find(':'));
+      EXPECT_NE(last[name], text) << language << ": " << line;
+      last[name] = text;
+    }
+    EXPECT_EQ(last.size(), 5u) << language << ": the queues, the root taken, carry and result";
+    EXPECT_GT(lines, 20u);
+  }
+}
 
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
