@@ -12,12 +12,14 @@ class OperationTrace;
 
 // Which working structure a row is; the front ends give the names and draw them.
 enum class WorkName : std::uint8_t {
-  HeapQueue,        // binomial unite: what is left of the heap's queue, front first
-  OtherQueue,       // binomial unite: what is left of the other heap's queue, front first
-  Taken,            // binomial unite: the root just taken (one slot, empty when none)
-  Carry,            // binomial unite: the carry (one slot, empty when none)
-  Result,           // binomial unite: the result, in walk order
-  DegreeArray,      // lazy Fibonacci consolidation: A[0..D], slot d the root it holds
+  HeapQueue,   // binomial unite: what is left of the heap's queue, front first
+  OtherQueue,  // binomial unite: what is left of the other heap's queue, front first
+  Taken,       // binomial unite: the root just taken (one slot, empty when none)
+  Carry,       // binomial unite: the carry (one slot, empty when none)
+  Result,      // binomial unite: the result, in walk order
+  // lazy Fibonacci consolidation: A[0..D], slot d the root it holds; D is the largest
+  // degree the consolidation reaches (heaps copied at every step only)
+  DegreeArray,
   DegreeTable,      // Fibonacci heap: the degree table, entry d the root it names
   Pairs,            // pairing: the trees of pass 1, slot i in pair i / 2 (label)
   SecondPass,       // pairing: the trees pass 2 melds, in the order it melds them
@@ -25,7 +27,9 @@ enum class WorkName : std::uint8_t {
   SecondRightPath,  // skew, leftist meld: the right path of the tree set aside
   MergedPath,       // skew, leftist meld: the merge path built so far, top down
   Hole,             // array kinds: the hole (label: its position) with the key held
-  CellZero,         // binary heap: what a[0] holds (detail: a CellZeroReason)
+  // binary heap: what a[0] holds, one slot of element 0 (a[0] is no element of the tree)
+  // with the word's key; detail: a CellZeroReason
+  CellZero,
 };
 
 // Why a[0] holds what it holds.
