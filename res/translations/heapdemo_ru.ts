@@ -615,7 +615,12 @@ Commands:
                          and are followed by a line for each element the step moved,
                          indented by two blanks: &quot;key K: child of P&quot;, &quot;key K: a root&quot;,
                          &quot;key K: removed&quot;, &quot;children of K: roots&quot;, &quot;children of K:
-                         swapped&quot;. With FILE, write them instead: a name ending in .svg
+                         swapped&quot;. Under each frame, a line for each working structure
+                         of the step, its name and a colon first: &quot;hole:&quot;, &quot;a[0]:&quot;, &quot;queue
+                         of the heap:&quot;, &quot;carry:&quot;, &quot;result:&quot;, &quot;degree table:&quot;, &quot;degree array
+                         A[0..D]:&quot;, &quot;pairs of pass 1:&quot;, &quot;merge path:&quot; and the like, &quot;—&quot; for
+                         an empty slot (beyond 1000 elements, only the structures the
+                         frame changes). With FILE, write them instead: a name ending in .svg
                          as one SVG picture a frame, FILE-1.svg to FILE-N.svg, as the
                          steps window shows them; any other as a PDF handout of
                          FRAMES-PER-PAGE frames a page (1 to 6, default 1; 4 or 6 fit
@@ -759,7 +764,14 @@ Options:
                          по строке на каждый элемент, который шаг переместил,
                          с отступом в два пробела: &quot;ключ K: ребёнок P&quot;, &quot;ключ
                          K: корень&quot;, &quot;ключ K: удалён&quot;, &quot;дети K: корни&quot;, &quot;дети
-                         K: поменялись местами&quot;. С FILE — вместо этого записать
+                         K: поменялись местами&quot;. Под каждым кадром — по строке
+                         на каждую рабочую структуру шага, сначала её имя и
+                         двоеточие: &quot;дыра:&quot;, &quot;a[0]:&quot;, &quot;очередь кучи:&quot;,
+                         &quot;перенос:&quot;, &quot;результат:&quot;, &quot;таблица степеней:&quot;,
+                         &quot;массив степеней A[0..D]:&quot;, &quot;пары прохода 1:&quot;, &quot;путь
+                         слияния:&quot; и подобные, &quot;—&quot; для пустой ячейки (в куче
+                         больше 1000 элементов — только структуры, которые кадр
+                         меняет). С FILE — вместо этого записать
                          их: имя с окончанием .svg — картинками SVG, по файлу на
                          кадр, от FILE-1.svg до FILE-N.svg, как их показывает
                          окно шагов; любое другое — раздаточным материалом PDF
@@ -2662,6 +2674,77 @@ Exercises:
     <message>
         <source>With equal keys the left one of the two trees melded stays on top: the old root against a new node or a cut subtree, the first tree of a pair in the first pass, the tree left of the result in the second.</source>
         <translation>При равных ключах сверху остаётся левое из двух сливаемых деревьев: старый корень против нового узла или отрезанного поддерева, первое дерево пары в первом проходе, дерево слева от результата во втором.</translation>
+    </message>
+</context>
+<context>
+    <name>Work</name>
+    <message>
+        <source>queue of the heap</source>
+        <translation>очередь кучи</translation>
+    </message>
+    <message>
+        <source>queue of the other heap</source>
+        <translation>очередь другой кучи</translation>
+    </message>
+    <message>
+        <source>root taken</source>
+        <translation>взятый корень</translation>
+    </message>
+    <message>
+        <source>carry</source>
+        <translation>перенос</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>результат</translation>
+    </message>
+    <message>
+        <source>degree array A[0..%1]</source>
+        <translation>массив степеней A[0..%1]</translation>
+    </message>
+    <message>
+        <source>degree table</source>
+        <translation>таблица степеней</translation>
+    </message>
+    <message>
+        <source>pairs of pass 1</source>
+        <translation>пары прохода 1</translation>
+    </message>
+    <message>
+        <source>melds of pass 2, in order</source>
+        <translation>слияния прохода 2 по порядку</translation>
+    </message>
+    <message>
+        <source>right path of the first tree</source>
+        <translation>правый путь первого дерева</translation>
+    </message>
+    <message>
+        <source>right path of the second tree</source>
+        <translation>правый путь второго дерева</translation>
+    </message>
+    <message>
+        <source>merge path</source>
+        <translation>путь слияния</translation>
+    </message>
+    <message>
+        <source>hole</source>
+        <translation>дыра</translation>
+    </message>
+    <message>
+        <source>%1 (degree %2)</source>
+        <translation>%1 (степень %2)</translation>
+    </message>
+    <message>
+        <source>position %1, holding %2</source>
+        <translation>позиция %1, удерживается %2</translation>
+    </message>
+    <message>
+        <source>%1, the sentinel this add copied there: the climb stops at the root</source>
+        <translation>%1, ограничитель, скопированный сюда этой вставкой: подъём остановится у корня</translation>
+    </message>
+    <message>
+        <source>%1, not part of the heap: an earlier add&apos;s sentinel, never read here</source>
+        <translation>%1, не часть кучи: ограничитель прежней вставки, здесь не читается</translation>
     </message>
 </context>
 </TS>

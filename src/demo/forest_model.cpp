@@ -402,6 +402,17 @@ void ForestModel::undoFibonacci(const HeapStep& s) {
 
 // ---- the walk ----
 
+ForestModel::Unite ForestModel::unite() const {
+  Unite u;
+  if (!uniting) return u;
+  u.running = true;
+  for (std::size_t i = takenA; i < queueA.size(); ++i) u.heapQueue.push_back(toRef(queueA[i]));
+  for (std::size_t i = takenB; i < queueB.size(); ++i) u.otherQueue.push_back(toRef(queueB[i]));
+  u.taken = toRef(candidate);
+  for (const int x : walkOf(resultHeader)) u.result.push_back(toRef(x));
+  return u;
+}
+
 void ForestModel::rebuildDisplay() {
   display.clear();
   const auto append = [&](const std::vector<int>& roots) {

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "demo/operation_trace.h"
+#include "demo/working_structures.h"
 #include "heaps/heap_text.h"
 #include "heaps/position_changing_heap.h"
 #include "heaps/translate_marker.h"
@@ -24,6 +25,7 @@
 #include "texts/catalog.h"
 #include "texts/core_words.h"
 #include "texts/step_sentences.h"
+#include "texts/work_words.h"
 
 namespace heapdemo {
 
@@ -757,6 +759,23 @@ int ScriptRunner::steps(Args args) {
   const PositionChangingHeap* arrayHeap = demo_.selectedHeap()->byPosition();
   PlaceChanges changes(arrayHeap != nullptr ? arrayHeap->arityOf() : 0);
   const texts::StepSentences sentences(language_);
+  WorkingStructures work(trace);
+  const texts::WorkWords workWords(language_);
+  // Each working structure of the frame on a line of its own under it, its name first. On a
+  // large heap only the structures the frame changes, so that the text grows with the
+  // changes rather than with the frames times the structures (a pairing root's children).
+  const auto printWork = [&](std::size_t i) {
+    work.show(i);
+    if (!compact || i == 0) {
+      for (const std::string& line : workWords.lines(work))
+        if (const int status = print(line); status != kSuccess) return status;
+      return kSuccess;
+    }
+    for (const std::size_t r : work.changedAt(i))
+      if (const WorkRow& row = work.rows()[r]; row.active)
+        if (const int status = print(workWords.line(row)); status != kSuccess) return status;
+    return kSuccess;
+  };
   for (std::size_t i = 0; i <= last; ++i) {
     trace.show(i);
     const std::string number = std::to_string(i) + "/" + std::to_string(last) + "\t";
@@ -765,6 +784,7 @@ int ScriptRunner::steps(Args args) {
       if (const int status = print(number + heapText(trace.structure(), kind) + sentence);
           status != kSuccess)
         return status;
+      if (const int status = printWork(i); status != kSuccess) return status;
       continue;
     }
     if (const int status = print(number + std::string(kElided) + sentence); status != kSuccess)
@@ -772,6 +792,7 @@ int ScriptRunner::steps(Args args) {
     for (const PlaceChange& change : changes.at(trace, i))
       if (const int status = print("  " + placeLine(language_, change)); status != kSuccess)
         return status;
+    if (const int status = printWork(i); status != kSuccess) return status;
   }
   return kSuccess;
 }
@@ -909,7 +930,12 @@ Commands:
                          and are followed by a line for each element the step moved,
                          indented by two blanks: "key K: child of P", "key K: a root",
                          "key K: removed", "children of K: roots", "children of K:
-                         swapped". With FILE, write them instead: a name ending in .svg
+                         swapped". Under each frame, a line for each working structure
+                         of the step, its name and a colon first: "hole:", "a[0]:", "queue
+                         of the heap:", "carry:", "result:", "degree table:", "degree array
+                         A[0..D]:", "pairs of pass 1:", "merge path:" and the like, "—" for
+                         an empty slot (beyond 1000 elements, only the structures the
+                         frame changes). With FILE, write them instead: a name ending in .svg
                          as one SVG picture a frame, FILE-1.svg to FILE-N.svg, as the
                          steps window shows them; any other as a PDF handout of
                          FRAMES-PER-PAGE frames a page (1 to 6, default 1; 4 or 6 fit

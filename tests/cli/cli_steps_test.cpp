@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -435,6 +436,199 @@ TEST(CliSteps, SentencesInRussian) {
     EXPECT_NE(lines.find(words), std::string::npos) << words << "\n" << lines;
 }
 
+// The working structures steps prints under each frame, each line after the number of its
+// frame: "5/10 carry: 6 (degree 0)".
+std::string workLines(const std::string& out) {
+  std::istringstream in(out);
+  std::string kept;
+  std::string frame;
+  for (std::string line; std::getline(in, line);) {
+    const auto tab = line.find('\t');
+    if (tab != std::string::npos && line.find_first_not_of("0123456789/") == tab) {
+      frame = line.substr(0, tab);
+      continue;
+    }
+    if (!frame.empty() && !line.empty() && line[0] != ' ') kept += frame + " " + line + "\n";
+  }
+  return kept;
+}
+
+struct WorkCase {
+  std::string name;
+  std::string language;
+  std::string script;
+  std::string lines;  // every working structure line, after its frame's number
+};
+
+void PrintTo(const WorkCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WorkTable : public ::testing::TestWithParam<WorkCase> {};
+
+TEST_P(WorkTable, EachStructureOnALineOfItsOwnUnderItsFrame) {
+  const CliResult result =
+      runCli({"--lang", GetParam().language}, GetParam().script, {{"HEAPDEMO_LANG", std::nullopt}});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(workLines(result.out), GetParam().lines);
+  // The frames' own lines stay as they were: the structures are lines of their own.
+  for (const std::string& line : {std::string("\ncarry:"), std::string("\nперенос:")})
+    EXPECT_EQ(stepLines(result.out).find(line), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Structures, WorkTable,
+    ::testing::Values(
+        // The unite of an add: the queues empty, the carry and the result fill.
+        WorkCase{"BinomialAddUnitesTwoQueues", "en", "tab binomial\nadd 4\nadd 2\nadd 6\nsteps\n",
+                 "2/10 queue of the heap: 2 (degree 1)\n"
+                 "2/10 queue of the other heap: 6 (degree 0)\n"
+                 "2/10 root taken: \u2014\n2/10 carry: \u2014\n2/10 result: \u2014\n"
+                 "3/10 queue of the heap: 2 (degree 1)\n"
+                 "3/10 queue of the other heap: \u2014\n"
+                 "3/10 root taken: 6 (degree 0)\n3/10 carry: \u2014\n3/10 result: \u2014\n"
+                 "4/10 queue of the heap: 2 (degree 1)\n"
+                 "4/10 queue of the other heap: \u2014\n"
+                 "4/10 root taken: \u2014\n4/10 carry: 6 (degree 0)\n4/10 result: \u2014\n"
+                 "5/10 queue of the heap: \u2014\n5/10 queue of the other heap: \u2014\n"
+                 "5/10 root taken: 2 (degree 1)\n5/10 carry: 6 (degree 0)\n"
+                 "5/10 result: \u2014\n"
+                 "6/10 queue of the heap: \u2014\n6/10 queue of the other heap: \u2014\n"
+                 "6/10 root taken: 2 (degree 1)\n6/10 carry: \u2014\n"
+                 "6/10 result: 6 (degree 0)\n"
+                 "7/10 queue of the heap: \u2014\n7/10 queue of the other heap: \u2014\n"
+                 "7/10 root taken: \u2014\n7/10 carry: 2 (degree 1)\n"
+                 "7/10 result: 6 (degree 0)\n"
+                 "8/10 queue of the heap: \u2014\n8/10 queue of the other heap: \u2014\n"
+                 "8/10 root taken: \u2014\n8/10 carry: \u2014\n"
+                 "8/10 result: 2 (degree 1), 6 (degree 0)\n"},
+        WorkCase{"BinomialInRussian", "ru", "tab binomial\nadd 4\nadd 6\nsteps\n",
+                 "2/9 очередь кучи: 4 (степень 0)\n"
+                 "2/9 очередь другой кучи: 6 (степень 0)\n"
+                 "2/9 взятый корень: \u2014\n"
+                 "2/9 перенос: \u2014\n"
+                 "2/9 результат: \u2014\n"
+                 "3/9 очередь кучи: \u2014\n"
+                 "3/9 очередь другой кучи: 6 (степень 0)\n"
+                 "3/9 взятый корень: 4 (степень 0)\n"
+                 "3/9 перенос: \u2014\n"
+                 "3/9 результат: \u2014\n"
+                 "4/9 очередь кучи: \u2014\n"
+                 "4/9 очередь другой кучи: 6 (степень 0)\n"
+                 "4/9 взятый корень: \u2014\n"
+                 "4/9 перенос: 4 (степень 0)\n"
+                 "4/9 результат: \u2014\n"
+                 "5/9 очередь кучи: \u2014\n"
+                 "5/9 очередь другой кучи: \u2014\n"
+                 "5/9 взятый корень: 6 (степень 0)\n"
+                 "5/9 перенос: 4 (степень 0)\n"
+                 "5/9 результат: \u2014\n"
+                 "6/9 очередь кучи: \u2014\n"
+                 "6/9 очередь другой кучи: \u2014\n"
+                 "6/9 взятый корень: \u2014\n"
+                 "6/9 перенос: 4 (степень 1)\n"
+                 "6/9 результат: \u2014\n"
+                 "7/9 очередь кучи: \u2014\n"
+                 "7/9 очередь другой кучи: \u2014\n"
+                 "7/9 взятый корень: \u2014\n"
+                 "7/9 перенос: \u2014\n"
+                 "7/9 результат: 4 (степень 1)\n"},
+        // A[d] holds the root of degree d met so far; the scan for the least root empties it.
+        WorkCase{"LazyFibonacciConsolidationFillsTheDegreeArray", "en",
+                 "tab lazy-fibonacci\nadd 4\nadd 2\nadd 6\nadd 1\nadd 9\ndeletemin\nsteps\n",
+                 "1/9 degree array A[0..2]: 0: \u2014, 1: \u2014, 2: \u2014\n"
+                 "2/9 degree array A[0..2]: 0: 4, 1: \u2014, 2: \u2014\n"
+                 "3/9 degree array A[0..2]: 0: \u2014, 1: \u2014, 2: \u2014\n"
+                 "4/9 degree array A[0..2]: 0: 6, 1: 2, 2: \u2014\n"
+                 "5/9 degree array A[0..2]: 0: \u2014, 1: 2, 2: \u2014\n"
+                 "6/9 degree array A[0..2]: 0: \u2014, 1: 2, 2: \u2014\n"
+                 "7/9 degree array A[0..2]: 0: \u2014, 1: \u2014, 2: \u2014\n"
+                 "8/9 degree array A[0..2]: 0: \u2014, 1: \u2014, 2: 2\n"},
+        WorkCase{"DegreeTableNamesRootsNotPositions", "ru",
+                 "tab fibonacci\nadd 4\nadd 2\nadd 6\ndeletemin\nsteps\n",
+                 "0/6 таблица степеней: 0: 6, 1: 2, 2: \u2014\n"
+                 "1/6 таблица степеней: 0: 6, 1: 2, 2: \u2014\n"
+                 "2/6 таблица степеней: 0: 6, 1: 2, 2: \u2014\n"
+                 "3/6 таблица степеней: 0: 6, 1: 2, 2: \u2014\n"
+                 "4/6 таблица степеней: 0: 6, 1: 2, 2: \u2014\n"
+                 "5/6 таблица степеней: 0: 4, 1: \u2014, 2: \u2014\n"
+                 "6/6 таблица степеней: 0: 4, 1: \u2014, 2: \u2014\n"},
+        WorkCase{"PairingPassesInRussian", "ru",
+                 "tab pairing\nadd 1\nadd 4\nadd 2\nadd 6\nadd 3\ndeletemin\nsteps\n",
+                 "3/11 пары прохода 1: (3, 6), (2, 4)\n"
+                 "4/11 пары прохода 1: (3, 6), (2, 4)\n"
+                 "5/11 пары прохода 1: (3, 6), (2, 4)\n"
+                 "6/11 пары прохода 1: (3, 6), (2, 4)\n"
+                 "7/11 пары прохода 1: (3, 6), (2, 4)\n"
+                 "8/11 пары прохода 1: (3, 6), (2, 4)\n"
+                 "8/11 слияния прохода 2 по порядку: 2, 3\n"
+                 "9/11 пары прохода 1: (3, 6), (2, 4)\n"
+                 "9/11 слияния прохода 2 по порядку: 2, 3\n"
+                 "10/11 пары прохода 1: (3, 6), (2, 4)\n"
+                 "10/11 слияния прохода 2 по порядку: 2, 3\n"},
+        WorkCase{"SkewMeldMergesTwoRightPaths", "en",
+                 "tab skew\nadd 5\nadd 3\nadd 8\nadd 1\nadd 9\nadd 2\nadd 7\nadd 4\nsteps\n",
+                 "2/9 right path of the first tree: 1, 2\n"
+                 "2/9 right path of the second tree: 4\n"
+                 "2/9 merge path: \u2014\n"
+                 "3/9 right path of the first tree: 1, 2\n"
+                 "3/9 right path of the second tree: 4\n"
+                 "3/9 merge path: 1\n"
+                 "4/9 right path of the first tree: 1, 2\n"
+                 "4/9 right path of the second tree: 4\n"
+                 "4/9 merge path: 1\n"
+                 "5/9 right path of the first tree: 1, 2\n"
+                 "5/9 right path of the second tree: 4\n"
+                 "5/9 merge path: 1\n"
+                 "6/9 right path of the first tree: 1, 2\n"
+                 "6/9 right path of the second tree: 4\n"
+                 "6/9 merge path: 1, 2\n"
+                 "7/9 right path of the first tree: 1, 2\n"
+                 "7/9 right path of the second tree: 4\n"
+                 "7/9 merge path: 1, 2\n"
+                 "8/9 right path of the first tree: 1, 2\n"
+                 "8/9 right path of the second tree: 4\n"
+                 "8/9 merge path: 1, 2, 4\n"},
+        WorkCase{"BinaryAddWritesTheSentinel", "en", "add 5\nadd 3\nsteps\n",
+                 "1/7 hole: position 2, holding 3\n"
+                 "1/7 a[0]: 5, not part of the heap: an earlier add's sentinel, never read here\n"
+                 "2/7 hole: position 2, holding 3\n"
+                 "2/7 a[0]: 3, the sentinel this add copied there: the climb stops at the root\n"
+                 "3/7 hole: position 2, holding 3\n"
+                 "3/7 a[0]: 3, the sentinel this add copied there: the climb stops at the root\n"
+                 "4/7 hole: position 1, holding 3\n"
+                 "4/7 a[0]: 3, the sentinel this add copied there: the climb stops at the root\n"
+                 "5/7 hole: position 1, holding 3\n"
+                 "5/7 a[0]: 3, the sentinel this add copied there: the climb stops at the root\n"
+                 "6/7 a[0]: 3, the sentinel this add copied there: the climb stops at the root\n"},
+        WorkCase{"BinaryDeleteMinLeavesAStaleSentinel", "ru", "add 5\nadd 3\ndeletemin\nsteps\n",
+                 "1/3 дыра: позиция 1, удерживается 5\n"
+                 "1/3 a[0]: 3, не часть кучи: ограничитель прежней вставки, здесь не читается\n"
+                 "2/3 a[0]: 3, не часть кучи: ограничитель прежней вставки, здесь не читается\n"}),
+    [](const auto& info) { return info.param.name; });
+
+// Beyond 1000 elements a structure's line comes only where the frame changes it: each line
+// differs from the one printed before it for the same structure.
+TEST(CliSteps, LargeHeapsPrintAStructureWhereItChanges) {
+  for (const char* language : {"en", "ru"}) {
+    const CliResult result =
+        runCli({"--lang", language}, "tab binomial\nfill 3000 100000 5\ndeletemin\nsteps\n",
+               {{"HEAPDEMO_LANG", std::nullopt}});
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::istringstream in(workLines(result.out));
+    std::map<std::string, std::string> last;
+    std::size_t lines = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+      const std::string text = line.substr(line.find(' ') + 1);
+      const std::string name = text.substr(0, text.find(':'));
+      EXPECT_NE(last[name], text) << language << ": " << line;
+      last[name] = text;
+    }
+    EXPECT_EQ(last.size(), 5u) << language << ": the queues, the root taken, carry and result";
+    EXPECT_GT(lines, 20u);
+  }
+}
+
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -519,6 +713,8 @@ TEST(CliSteps, LargeHeapsNameWhatEachStepMoved) {
       EXPECT_TRUE(line.starts_with("  key ")) << line;
       continue;
     }
+    // The working structures of the frame, each on a line of its own after its moves.
+    if (line.starts_with("hole: ") || line.starts_with("a[0]: ")) continue;
     EXPECT_NE(line.find("\t…\t"), std::string::npos) << line;
     if (line.find(" moves from position ") != std::string::npos) {
       ++moves;

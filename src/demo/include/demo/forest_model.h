@@ -44,6 +44,17 @@ class ForestModel : public StepModel {
   std::uint32_t degreeOf(NodeRef x) const;
   // The carry of a running unite, 0 when none.
   NodeRef carry() const { return toRef(pending); }
+  // A running unite's working structures, as model names: what is left of the heap's queue
+  // and of the other's (front first, smallest degree first), the root just taken (0: none)
+  // and the result in walk order. Empty lists and no unite when none runs. O(roots).
+  struct Unite {
+    bool running = false;
+    std::vector<NodeRef> heapQueue;
+    std::vector<NodeRef> otherQueue;
+    NodeRef taken = 0;
+    std::vector<NodeRef> result;
+  };
+  Unite unite() const;
 
  private:
   static constexpr int kNone = -1;
