@@ -499,8 +499,10 @@ void MainDialog::setLargeText(bool on) {
 void MainDialog::largeStatusLine(bool on) {
   if (statusBar == nullptr || largeText.on(statusText) == on) return;
   const int before = statusBar->height();
+  const int lineBefore = statusText->fontMetrics().height();
   for (QLabel* label : {statusText, zoomText}) largeText.apply(label, on);
-  const int after = on ? statusBar->sizeHint().height() : statusBarHeight;
+  // Taller by as much as its line grew: the bar's own margins stay as they are.
+  const int after = on ? before + statusText->fontMetrics().height() - lineBefore : statusBarHeight;
   if (on) statusBarHeight = before;
   // The bar grows upwards and the picture gives it the room, as a window that shrank by as
   // much would: every other control stays where it is.
