@@ -158,6 +158,7 @@ Outcome HeapDemo::endRecording(PriorityHeap* heap, Outcome outcome) {
   recording.lastResult = lastResult_;
   std::optional<OperationRecord>& slot = records[static_cast<std::size_t>(selectedKind_)];
   if (!slot) slot.emplace();
+  ++recordedOperations_;
   slot->operation = recording.operation;
   slot->key = recording.key;
   slot->delta = recording.delta;

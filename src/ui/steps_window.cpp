@@ -358,6 +358,8 @@ void StepsWindow::present() {
 void StepsWindow::hideEvent(QHideEvent* event) {
   stopPlaying();
   QSettings().setValue(kGeometryKey, saveGeometry());
+  // Opened again, the window starts from the latest operation's last frame, as the first time.
+  demo = nullptr;
   QWidget::hideEvent(event);
 }
 
@@ -425,6 +427,9 @@ void StepsWindow::setLargeText(bool on) {
     if (w->property(kLargeTextProperty).toBool()) largeText.apply(w, on);
   // Room for two lines of the sentence, whichever its font.
   sentence->setMinimumHeight(on ? sentence->fontMetrics().height() * 2 : sentenceHeight);
+  // The counters in one large line are wider than the window: wrapped, they keep the window's
+  // width, where a label of one line would widen the window, which no option off shrinks back.
+  counters->setWordWrap(on);
 }
 
 void StepsWindow::showTab(const HeapDemo& source) {
@@ -435,13 +440,16 @@ void StepsWindow::showTab(const HeapDemo& source) {
   const DemoHistory& history = source.history(kind);
   // A refresh of the main window that changed nothing of the tab (a click on an element, a
   // new size) leaves an earlier operation that the user chose on the screen.
+  // The frame shown stays as well: a new size of the main window, a new font of its status
+  // line or a click on an element is no new operation to show from its last frame.
   const bool same = &source == demo && kind == listedKind && history.revision() == listedRevision &&
-                    latest == listedLatest;
+                    latest == listedLatest && source.recordedOperations() == listedRecorded;
   demo = &source;
   listedKind = kind;
   listedRevision = history.revision();
   listedLatest = latest;
-  if (same && chosenEntry != latestEntry) return;
+  listedRecorded = source.recordedOperations();
+  if (same) return;
 
   listed.clear();
   const QSignalBlocker quiet(operations);

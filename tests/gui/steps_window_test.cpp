@@ -75,6 +75,8 @@ class StepsWindowTest : public QObject {
   void anEarlierOperationShowsTheFramesItShowedAsTheLatest();
   void theListFollowsUndoRedoAndNewOperations();
   void largeTextSetsTheFontsAndGivesThemBack();
+  void largeTextOffLeavesTheWindowAsItWas();
+  void largeTextByItsMnemonic();
   void everyNewSentenceIsToldToScreenReaders();
 
  private:
@@ -611,6 +613,88 @@ void StepsWindowTest::largeTextSetsTheFontsAndGivesThemBack() {
   QCOMPARE(dialog->grab().toImage(), mainBefore);
 }
 
+// The whole window, every control's pixels, before Large text and after it went off again,
+// whether it went on in this window or the window opened with it remembered.
+void StepsWindowTest::largeTextOffLeavesTheWindowAsItWas() {
+  QSettings().remove("stepsWindow/geometry");
+  addKeys({"5", "3", "8", "1", "9"});
+  StepsWindow* window = openWithCtrlT();
+  QTest::keyClick(window, Qt::Key_Left);
+  QCoreApplication::processEvents();
+  const QSize size = window->size();
+  const QSize minimum = window->minimumSizeHint();
+  const QImage before = window->grab().toImage();
+  // The click gives the box the focus, which the list paints: given back before each picture.
+  QWidget* focused = window->focusWidget();
+  const QString focusedName = focused != nullptr ? focused->objectName() : QString();
+  auto* box = window->findChild<QCheckBox*>("stepsLargeText");
+  QTest::mouseClick(box, Qt::LeftButton);
+  QVERIFY(box->isChecked());
+  QCoreApplication::processEvents();
+  QVERIFY(window->grab().toImage() != before);
+  QCOMPARE(window->size(), size);
+  QTest::mouseClick(box, Qt::LeftButton);
+  QVERIFY(!box->isChecked());
+  QCoreApplication::processEvents();
+  QCOMPARE(window->size(), size);
+  QCOMPARE(window->minimumSizeHint(), minimum);
+  if (focused != nullptr) focused->setFocus();
+  QVERIFY(window->grab().toImage() == before);
+
+  // Opened with the option remembered, closed, and off from the next run's window.
+  window->close();
+  dialog.reset();
+  QSettings().remove("stepsWindow/geometry");
+  QSettings().setValue("view/largeText", true);
+  dialog = std::make_unique<MainDialog>();
+  dialog->show();
+  QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+  addKeys({"5", "3", "8", "1", "9"});
+  window = openWithCtrlT();
+  QTest::keyClick(window, Qt::Key_Left);
+  box = window->findChild<QCheckBox*>("stepsLargeText");
+  QVERIFY(box->isChecked());
+  QCoreApplication::processEvents();
+  // The large words wrap or shrink to the room there is: the window keeps its size.
+  QCOMPARE(window->size(), size);
+  QTest::mouseClick(box, Qt::LeftButton);
+  QVERIFY(!box->isChecked());
+  QCoreApplication::processEvents();
+  QCOMPARE(window->size(), size);
+  QCOMPARE(window->minimumSizeHint(), minimum);
+  if (QWidget* again = window->findChild<QWidget*>(focusedName); again && !focusedName.isEmpty())
+    again->setFocus();
+  QVERIFY(window->grab().toImage() == before);
+}
+
+// Alt and the underlined letter of the check box, pressed in the active steps window: in the
+// Russian window the letter is a Cyrillic one, "К" of "Крупный текст", as a Russian keyboard
+// layout sends it.
+void StepsWindowTest::largeTextByItsMnemonic() {
+  addKeys({"5", "3"});
+  StepsWindow* window = openWithCtrlT();
+  QVERIFY(QTest::qWaitForWindowActive(window));
+  auto* box = window->findChild<QCheckBox*>("stepsLargeText");
+  QCOMPARE(box->text(), u8("&Крупный текст"));
+  // No other control of the window answers the same letter.
+  for (const QAbstractButton* other : window->findChildren<QAbstractButton*>())
+    if (other != box) QVERIFY(!other->text().contains(u8("&К"), Qt::CaseInsensitive));
+  for (const QLabel* other : window->findChildren<QLabel*>())
+    QVERIFY(!other->text().contains(u8("&К"), Qt::CaseInsensitive));
+  const auto press = [window] {
+    QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    QTest::sendKeyEvent(QTest::Press, target, Qt::Key(0x041A), u8("к"), Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Release, target, Qt::Key(0x041A), u8("к"), Qt::AltModifier);
+  };
+  // A mnemonic clicks the box as the eye can see, a moment after the key.
+  press();
+  QTRY_VERIFY(box->isChecked());
+  QVERIFY(dialog->findChild<QAction*>("largeTextAction")->isChecked());
+  press();
+  QTRY_VERIFY(!box->isChecked());
+  QCOMPARE(QSettings().value("view/largeText").toBool(), false);
+}
+
 namespace {
 
 std::vector<std::pair<QObject*, QAccessible::Event>> told;
@@ -625,11 +709,22 @@ void StepsWindowTest::everyNewSentenceIsToldToScreenReaders() {
   addKeys({"5", "3", "8", "1"});
   StepsWindow* window = openWithCtrlT();
   QWidget* sentence = window->findChild<QLabel*>("stepsSentence");
+  // What a screen reader reads when told: the label's accessible name, the frame's sentence.
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(sentence);
+  QVERIFY(read != nullptr);
+  for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_End}) {
+    QTest::keyClick(window, key);
+    QCOMPARE(read->text(QAccessible::Name),
+             heapdemo::frameSentence(*window->trace(), window->frame()));
+  }
   told.clear();
   QAccessible::setActive(true);
-  // Qt hands events on only while its platform's accessibility is on, which the offscreen
-  // platform never turns on.
-  if (!QAccessible::isActive()) QSKIP("no accessibility on this platform");
+  // The events themselves reach an update handler only while the platform's accessibility
+  // is active, and updateAccessibility() drops them before any handler otherwise. The
+  // offscreen and minimal platforms have no platform accessibility, so setActive(true) does
+  // nothing there; xcb turns it on only when an AT-SPI bus asks for it, which a test machine
+  // has not. Under a desktop with a screen reader running the rest of the test runs.
+  if (!QAccessible::isActive()) QSKIP("no platform accessibility: the events are not handed on");
   const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&keepEvent);
   const auto toldOfSentence = [sentence] {
     return std::count(told.begin(), told.end(),

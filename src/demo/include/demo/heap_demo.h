@@ -84,6 +84,9 @@ class HeapDemo {
   // steps while it lasts. A heap that was changed other than through this class cannot be
   // replayed: its record then holds no steps.
   const OperationRecord* lastOperation(std::int32_t kind) const;
+  // Grows with every operation recorded on any tab, so that a reader of lastOperation() tells
+  // a new record from the same one read again: the record's storage is reused. O(1).
+  std::uint64_t recordedOperations() const { return recordedOperations_; }
 
   // A change of a history that is one heap operation, and so has steps to go through: an
   // add, a delete-min, a change of a key or of a selected element (not a list, a fill or a
@@ -269,6 +272,7 @@ class HeapDemo {
   std::vector<std::unique_ptr<PriorityHeap>> heaps;
   // Filled in by lastOperation() when first asked for, hence mutable.
   mutable std::vector<std::optional<OperationRecord>> records;
+  std::uint64_t recordedOperations_ = 0;
   mutable std::vector<bool> copiesPending;
   mutable std::vector<DroppedSteps> dropped;
   std::size_t stepsKept;

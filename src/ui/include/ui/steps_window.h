@@ -136,6 +136,7 @@ class StepsWindow : public QWidget {
   std::int32_t listedKind = -1;
   std::uint64_t listedRevision = 0;
   const OperationRecord* listedLatest = nullptr;
+  std::uint64_t listedRecorded = 0;
   std::vector<std::optional<std::size_t>> listed;
   int latestEntry = -1;
   int chosenEntry = -1;
