@@ -306,6 +306,10 @@
         <translation>Другие виды куч</translation>
     </message>
     <message>
+        <source>Large text</source>
+        <translation>Крупный текст</translation>
+    </message>
+    <message>
         <source>Compare the kinds on this tab&apos;s history…</source>
         <translation>Сравнить виды на истории вкладки…</translation>
     </message>
@@ -1982,6 +1986,42 @@ Exercises:
     <message>
         <source>Steps a second while playing</source>
         <translation>Шагов в секунду при воспроизведении</translation>
+    </message>
+    <message>
+        <source>Go to a step: drag, or the arrow keys</source>
+        <translation>Перейти к шагу: перетащите или нажмите стрелки</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>The operations of this tab, oldest first</source>
+        <translation>Операции этой вкладки, от первой к последней</translation>
+    </message>
+    <message>
+        <source>&amp;Operation:</source>
+        <translation>&amp;Операция:</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Операция</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>&amp;Large text</source>
+        <translation>&amp;Крупный текст</translation>
+    </message>
+    <message>
+        <source>The words in a font to read from the back of a lecture hall</source>
+        <translation>Текст шрифтом, который видно с последнего ряда аудитории</translation>
+    </message>
+    <message>
+        <source>Not enough memory to make this operation again.</source>
+        <translation>Недостаточно памяти, чтобы повторить эту операцию.</translation>
     </message>
     <message>
         <source>Speed</source>

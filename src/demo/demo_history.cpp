@@ -8,17 +8,20 @@ void DemoHistory::record(HeapChange change) {
   changes_.resize(standing_);
   changes_.push_back(std::move(change));
   ++standing_;
+  ++revision_;
 }
 
 bool DemoHistory::undo() {
   if (!canUndo()) return false;
   --standing_;
+  ++revision_;
   return true;
 }
 
 bool DemoHistory::redo() {
   if (!canRedo()) return false;
   ++standing_;
+  ++revision_;
   return true;
 }
 
@@ -31,6 +34,7 @@ std::span<const HeapChange> DemoHistory::sinceClear() const {
 void DemoHistory::reset() {
   changes_.clear();
   standing_ = 0;
+  ++revision_;
 }
 
 }  // namespace heapdemo

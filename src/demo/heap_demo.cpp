@@ -158,6 +158,7 @@ Outcome HeapDemo::endRecording(PriorityHeap* heap, Outcome outcome) {
   recording.lastResult = lastResult_;
   std::optional<OperationRecord>& slot = records[static_cast<std::size_t>(selectedKind_)];
   if (!slot) slot.emplace();
+  ++recordedOperations_;
   slot->operation = recording.operation;
   slot->key = recording.key;
   slot->delta = recording.delta;
@@ -480,6 +481,104 @@ bool HeapDemo::remakeSteps(std::size_t kind, OperationRecord& record) const {
     if (!rename(step.first) || !rename(step.second)) return false;
   record.steps = std::move(again.steps);
   return true;
+}
+
+bool HeapDemo::isSingleOperation(const HeapChange& change) {
+  switch (change.kind) {
+    case HeapChange::Kind::Add:
+    case HeapChange::Kind::DeleteMin:
+    case HeapChange::Kind::Increase:
+    case HeapChange::Kind::Decrease:
+    case HeapChange::Kind::DecreaseSelected:
+    case HeapChange::Kind::DeleteSelected:
+      return true;
+    case HeapChange::Kind::AddList:
+    case HeapChange::Kind::Fill:
+    case HeapChange::Kind::Clear:
+    case HeapChange::Kind::FindMin:
+      return false;
+  }
+  return false;
+}
+
+std::optional<HeapDemo::ReplayedOperation> HeapDemo::replayOperation(std::int32_t kind,
+                                                                     std::size_t index) const {
+  if (!heapKindFromIndex(kind)) return std::nullopt;
+  const auto k = static_cast<std::size_t>(kind);
+  const auto heapKind = static_cast<HeapKind>(kind);
+  const std::span<const HeapChange> standing = histories[k].standing();
+  if (index >= standing.size() || !isSingleOperation(standing[index])) return std::nullopt;
+  std::size_t first = index;
+  while (first > 0 && standing[first - 1].kind != HeapChange::Kind::Clear) --first;
+  ReplayedOperation replayed;
+  replayed.heap = heapKinds()[k].make();
+  PriorityHeap& heap = *replayed.heap;
+  for (std::size_t i = first; i < index; ++i) standing[i].apply(heap, heapKind);
+  const HeapChange& change = standing[index];
+  OperationRecord& record = replayed.record;
+  record.key = change.value;
+  record.delta = change.delta;
+  if (change.kind == HeapChange::Kind::DecreaseSelected ||
+      change.kind == HeapChange::Kind::DeleteSelected) {
+    record.selected = heap.byNode() != nullptr
+                          ? elementWithKey(heap, heapKind, change.value, change.count)
+                          : NodeRef{0};
+    // A history made by the controller always names an element the heap holds.
+    if (record.selected == 0) return std::nullopt;
+  }
+  const bool byPosition =
+      change.kind == HeapChange::Kind::Increase || change.kind == HeapChange::Kind::Decrease;
+  if (byPosition && heap.byPosition() == nullptr) return std::nullopt;
+  Recorder again;
+  // The same copies as lastOperation() makes; the steps are all kept, as it keeps them once
+  // asked for.
+  again.begin(&heap, heapKindInfo(heapKind).stepRecording == StepRecording::Snapshots);
+  heap.setObserver(&again);
+  // Run here rather than through HeapChange::apply, for the key each one answers, which the
+  // last frame highlights as the main window did.
+  switch (change.kind) {
+    case HeapChange::Kind::Add:
+      record.operation = Operation::Add;
+      record.outcome = Outcome::KeyAdded;
+      record.lastResult = heap.insert(change.value);
+      break;
+    case HeapChange::Kind::DeleteMin:
+      record.operation = Operation::DeleteMin;
+      record.outcome = Outcome::KeyDeleted;
+      record.lastResult = heap.extractMin();
+      break;
+    case HeapChange::Kind::Increase:
+      record.operation = Operation::Increase;
+      record.outcome = Outcome::KeyChanged;
+      record.lastResult = heap.byPosition()->increaseKey(change.value, change.delta);
+      break;
+    case HeapChange::Kind::Decrease:
+      record.operation = Operation::Decrease;
+      record.outcome = Outcome::KeyChanged;
+      record.lastResult = heap.byPosition()->decreaseKey(change.value, change.delta);
+      break;
+    case HeapChange::Kind::DecreaseSelected:
+      record.operation = Operation::DecreaseSelected;
+      record.outcome = Outcome::KeyChanged;
+      record.lastResult = heap.byNode()->decreaseNode(record.selected, change.delta);
+      break;
+    case HeapChange::Kind::DeleteSelected:
+      record.operation = Operation::DeleteSelected;
+      record.outcome = Outcome::KeyDeleted;
+      record.lastResult = heap.byNode()->removeNode(record.selected);
+      break;
+    case HeapChange::Kind::AddList:
+    case HeapChange::Kind::Fill:
+    case HeapChange::Kind::Clear:
+    case HeapChange::Kind::FindMin:
+      break;
+  }
+  heap.setObserver(nullptr);
+  record.code = again.code;
+  record.steps = std::move(again.steps);
+  if (again.snapshots.size() == record.steps.size() + 1)
+    record.snapshots = std::move(again.snapshots);
+  return replayed;
 }
 
 void HeapDemo::rebuildSelected() {

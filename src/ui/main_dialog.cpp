@@ -66,6 +66,7 @@ const char kPositionsKey[] = "view/positions";
 const char kTextbookKey[] = "view/textbook";
 const char kRanksKey[] = "view/ranks";
 const char kMoreKindsKey[] = "view/moreKinds";
+const char kLargeTextKey[] = "view/largeText";
 
 PixelRect pixelsOf(const ControlPlace& where) {
   const std::int32_t left = dialogUnitsToPixelsX(where.x);
@@ -299,6 +300,10 @@ void MainDialog::createActions() {
     textbookAction->setChecked(options.textbook);
     ranksAction->setChecked(options.ranks);
   }
+  largeTextAction = addAction("largeTextAction", tr("Large text"), {}, nullptr);
+  largeTextAction->setCheckable(true);
+  largeTextAction->setChecked(QSettings().value(kLargeTextKey, false).toBool());
+  connect(largeTextAction, &QAction::triggered, this, &MainDialog::setLargeText);
   moreKindsAction = addAction("moreKindsAction", tr("More heap kinds"), {}, nullptr);
   moreKindsAction->setCheckable(true);
   moreKindsAction->setChecked(QSettings().value(kMoreKindsKey, false).toBool());
@@ -472,18 +477,40 @@ void MainDialog::openSteps() {
     connect(steps, &StepsWindow::positionsToggleRequested, this,
             [this] { toggleOption(&PreviewPane::Options::positions); });
     steps->setViewOptions(previewPane->options().textbook, previewPane->options().positions);
+    connect(steps, &StepsWindow::largeTextToggled, this, &MainDialog::setLargeText);
+    steps->setLargeText(largeTextAction->isChecked());
   }
-  const std::int32_t kind = heapDemo.selectedKind();
-  if (const auto heapKind = heapKindFromIndex(kind))
-    steps->showOperation(heapDemo.selectedHeap(), *heapKind, heapDemo.lastOperation(kind));
+  steps->showTab(heapDemo);
   steps->present();
 }
 
 void MainDialog::followOperation() {
   if (steps.isNull() || !steps->isVisible()) return;
-  const std::int32_t kind = heapDemo.selectedKind();
-  if (const auto heapKind = heapKindFromIndex(kind))
-    steps->showOperation(heapDemo.selectedHeap(), *heapKind, heapDemo.lastOperation(kind));
+  steps->showTab(heapDemo);
+}
+
+void MainDialog::setLargeText(bool on) {
+  QSettings().setValue(kLargeTextKey, on);
+  largeTextAction->setChecked(on);
+  largeStatusLine(on);
+  if (!steps.isNull()) steps->setLargeText(on);
+}
+
+void MainDialog::largeStatusLine(bool on) {
+  if (statusBar == nullptr || largeText.on(statusText) == on) return;
+  const int before = statusBar->height();
+  const int lineBefore = statusText->fontMetrics().height();
+  for (QLabel* label : {statusText, zoomText}) largeText.apply(label, on);
+  // Taller by as much as its line grew: the bar's own margins stay as they are.
+  const int after = on ? before + statusText->fontMetrics().height() - lineBefore : statusBarHeight;
+  if (on) statusBarHeight = before;
+  // The bar grows upwards and the picture gives it the room, as a window that shrank by as
+  // much would: every other control stays where it is.
+  const ResizeDelta delta{0, before - after};
+  previewPane->follow(delta);
+  const QRect bar = statusBar->geometry();
+  statusBar->setGeometry(bar.x(), bar.bottom() + 1 - after, bar.width(), after);
+  rebuildSurface();
 }
 
 QWidget* MainDialog::createControl(const Control& control) {
@@ -603,6 +630,7 @@ void MainDialog::createStatusBar() {
   const int barHeight = statusBar->sizeHint().height();
   statusBar->setGeometry(0, height() - barHeight, width(), barHeight);
   statusBar->show();
+  largeStatusLine(largeTextAction->isChecked());
 }
 
 void MainDialog::addToolTips() {

@@ -1,8 +1,10 @@
 #include "ui/steps_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -15,13 +17,16 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <new>
 
 #include "demo/array_model.h"
 #include "demo/degree_table_row.h"
+#include "demo/heap_demo.h"
 #include "demo/operation_legend.h"
 #include "demo/operation_trace.h"
 #include "demo/word_zero_note.h"
@@ -199,6 +204,7 @@ void StepsWindow::buildWidgets() {
   layout->addWidget(code, 2);
   layout->addWidget(counters);
   layout->addLayout(controls);
+  addNavigation(*layout, *controls);
 }
 
 void StepsWindow::createOptionActions() {
@@ -270,6 +276,7 @@ bool StepsWindow::handleKey(int key) {
 
 void StepsWindow::showOperation(const PriorityHeap* heap, HeapKind kind,
                                 const OperationRecord* record) {
+  ++shownOperation;
   stopPlaying();
   picture->setTrace(nullptr);
   trace_.reset();
@@ -365,6 +372,7 @@ void StepsWindow::stopPlaying() {
 
 void StepsWindow::updateFrame() {
   picture->frameChanged();
+  updateScrubber();
   const bool any = trace_ != nullptr;
   for (QWidget* w : std::initializer_list<QWidget*>{firstButton, backButton, playButton,
                                                     forwardButton, lastButton, speed, saveButton})
@@ -388,6 +396,7 @@ void StepsWindow::updateFrame() {
     code->clearSelection();
   }
   updateStrip();
+  announceSentence();
 }
 
 void StepsWindow::updateStrip() {
@@ -493,7 +502,188 @@ void StepsWindow::hideEvent(QHideEvent* event) {
   stopPlaying();
   picture->finishGlide();
   QSettings().setValue(kGeometryKey, saveGeometry());
+  // Opened again, the window starts from the latest operation's last frame, as the first time.
+  demo = nullptr;
   QWidget::hideEvent(event);
+}
+
+// ---- the scrubber, the tab's operations, large text and the sentence announced ----
+
+void StepsWindow::addNavigation(QBoxLayout& rows, QBoxLayout& controls) {
+  scrubber = new QSlider(Qt::Horizontal, this);
+  scrubber->setObjectName("stepsScrubber");
+  scrubber->setPageStep(5);
+  scrubber->setToolTip(tr("Go to a step: drag, or the arrow keys"));
+  scrubber->setAccessibleName(tr("Step"));
+  // Dragging shows each frame it passes; a drag while playing takes over from the timer.
+  connect(scrubber, &QSlider::valueChanged, this, [this](int value) {
+    if (trace_ != nullptr && static_cast<std::size_t>(value) != frame())
+      showFrame(static_cast<std::size_t>(value));
+  });
+  connect(scrubber, &QSlider::sliderPressed, this, &StepsWindow::stopPlaying);
+  controls.insertWidget(controls.indexOf(position), scrubber, 2);
+
+  operations = new QComboBox(this);
+  operations->setObjectName("stepsOperations");
+  operations->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  operations->setToolTip(tr("The operations of this tab, oldest first"));
+  auto* operationsLabel = new QLabel(tr("&Operation:"), this);
+  operationsLabel->setBuddy(operations);
+  operations->setAccessibleName(tr("Operation"));
+  connect(operations, &QComboBox::activated, this, [this](int entry) {
+    chosenEntry = entry;
+    showListed(entry);
+  });
+  auto* top = new QHBoxLayout;
+  const int titleAt = rows.indexOf(title);
+  rows.removeWidget(title);
+  top->addWidget(title, 1);
+  top->addWidget(operationsLabel);
+  top->addWidget(operations);
+  rows.insertLayout(titleAt, top);
+
+  largeTextBox = new QCheckBox(tr("&Large text"), this);
+  largeTextBox->setObjectName("stepsLargeText");
+  largeTextBox->setToolTip(tr("The words in a font to read from the back of a lecture hall"));
+  connect(largeTextBox, &QCheckBox::toggled, this, &StepsWindow::largeTextToggled);
+  controls.addWidget(largeTextBox);
+
+  for (QWidget* w : std::initializer_list<QWidget*>{sentence, code, strip, counters, position})
+    w->setProperty(kLargeTextProperty, true);
+  sentenceHeight = sentence->minimumHeight();
+}
+
+void StepsWindow::updateScrubber() {
+  // Set from the frame shown, so that it follows the buttons, the keys and Play.
+  const QSignalBlocker quiet(scrubber);
+  const bool any = trace_ != nullptr;
+  scrubber->setEnabled(any);
+  scrubber->setRange(0, any ? static_cast<int>(trace_->frameCount() - 1) : 0);
+  scrubber->setValue(any ? static_cast<int>(frame()) : 0);
+}
+
+void StepsWindow::setLargeText(bool on) {
+  {
+    const QSignalBlocker quiet(largeTextBox);
+    largeTextBox->setChecked(on);
+  }
+  for (QWidget* w : findChildren<QWidget*>())
+    if (w->property(kLargeTextProperty).toBool()) largeText.apply(w, on);
+  // Room for two lines of the sentence, whichever its font.
+  sentence->setMinimumHeight(on ? sentence->fontMetrics().height() * 2 : sentenceHeight);
+  // The counters in one large line are wider than the window: wrapped, they keep the window's
+  // width, where a label of one line would widen the window, which no option off shrinks back.
+  counters->setWordWrap(on);
+}
+
+void StepsWindow::showTab(const HeapDemo& source) {
+  const std::int32_t kind = source.selectedKind();
+  const std::optional<HeapKind> heapKind = heapKindFromIndex(kind);
+  if (!heapKind) return;
+  const OperationRecord* latest = source.lastOperation(kind);
+  const DemoHistory& history = source.history(kind);
+  // A refresh of the main window that changed nothing of the tab (a click on an element, a
+  // new size) leaves an earlier operation that the user chose on the screen.
+  // The frame shown stays as well: a new size of the main window, a new font of its status
+  // line or a click on an element is no new operation to show from its last frame.
+  const bool same = &source == demo && kind == listedKind && history.revision() == listedRevision &&
+                    latest == listedLatest && source.recordedOperations() == listedRecorded;
+  demo = &source;
+  listedKind = kind;
+  listedRevision = history.revision();
+  listedLatest = latest;
+  listedRecorded = source.recordedOperations();
+  if (same) return;
+
+  listed.clear();
+  const QSignalBlocker quiet(operations);
+  operations->clear();
+  const std::span<const HeapChange> standing = history.standing();
+  for (std::size_t i = 0; i < standing.size(); ++i) {
+    if (!HeapDemo::isSingleOperation(standing[i])) continue;
+    OperationRecord named;
+    switch (standing[i].kind) {
+      case HeapChange::Kind::DeleteMin:
+        named.operation = Operation::DeleteMin;
+        break;
+      case HeapChange::Kind::Increase:
+        named.operation = Operation::Increase;
+        break;
+      case HeapChange::Kind::Decrease:
+        named.operation = Operation::Decrease;
+        break;
+      case HeapChange::Kind::DecreaseSelected:
+        named.operation = Operation::DecreaseSelected;
+        break;
+      case HeapChange::Kind::DeleteSelected:
+        named.operation = Operation::DeleteSelected;
+        break;
+      default:
+        named.operation = Operation::Add;
+        break;
+    }
+    named.key = standing[i].value;
+    named.delta = standing[i].delta;
+    listed.emplace_back(i);
+    // Numbered by its place among the tab's standing changes, lists and fills included.
+    operations->addItem(tr("%1. %2").arg(i + 1).arg(operationTitle(named)));
+  }
+  const bool changed = latest != nullptr && (latest->outcome == Outcome::KeyAdded ||
+                                             latest->outcome == Outcome::KeyDeleted ||
+                                             latest->outcome == Outcome::KeyChanged);
+  latestEntry = -1;
+  if (latest != nullptr && !changed) {
+    // A find-min or a refused change: the latest operation, though no change of the history.
+    listed.emplace_back();
+    operations->addItem(operationTitle(*latest));
+    latestEntry = static_cast<int>(listed.size()) - 1;
+  } else if (!listed.empty() && !standing.empty() && *listed.back() + 1 == standing.size()) {
+    // The latest standing change: the heap as it left it is the heap of the tab.
+    latestEntry = static_cast<int>(listed.size()) - 1;
+  }
+  operations->setEnabled(!listed.empty());
+  chosenEntry = latestEntry;
+  showListed(latestEntry);
+}
+
+void StepsWindow::showListed(int entry) {
+  if (demo == nullptr || !heapKindFromIndex(listedKind)) return;
+  const auto kind = static_cast<HeapKind>(listedKind);
+  {
+    const QSignalBlocker quiet(operations);
+    operations->setCurrentIndex(entry);
+  }
+  const OperationRecord* latest = listedLatest;
+  if (entry < 0 || static_cast<std::size_t>(entry) >= listed.size()) {
+    showOperation(nullptr, kind, nullptr);
+  } else if (entry == latestEntry && latest != nullptr) {
+    showOperation(demo->selectedHeap(), kind, latest);
+  } else if (const std::optional<std::size_t> change = listed[static_cast<std::size_t>(entry)]) {
+    try {
+      // The replayed heap lasts only while the frames are made: the trace keeps its own copy.
+      const std::optional<HeapDemo::ReplayedOperation> replayed =
+          demo->replayOperation(listedKind, *change);
+      if (replayed) {
+        showOperation(replayed->heap.get(), kind, &replayed->record);
+      } else {
+        showOperation(nullptr, kind, nullptr);
+      }
+    } catch (const std::bad_alloc&) {
+      showOperation(nullptr, kind, nullptr);
+      title->setText(tr("Not enough memory to make this operation again."));
+    }
+  }
+}
+
+void StepsWindow::announceSentence() {
+  if (shownOperation == announcedOperation && frame() == announcedFrame) return;
+  announcedOperation = shownOperation;
+  announcedFrame = frame();
+  // Qt 6.4 has no live regions or announcements: the sentence label's name is its text, and a
+  // name change is what screen readers speak for a label that changes where the focus is not
+  // (AT-SPI's accessible-name change, UI Automation's name property change).
+  QAccessibleEvent event(sentence, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace heapdemo

@@ -1,8 +1,10 @@
 // The steps window driven by its buttons and keys, opened and followed from the main window,
 // checked through its texts and the pixels of its picture.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,6 +82,14 @@ class StepsWindowTest : public QObject {
   void untouchedElementsKeepTheirPixels_data();
   void untouchedElementsKeepTheirPixels();
   void forwardGlidesAndKeysFinishIt();
+  void scrubberMovesTheFramesAndFollowsThem();
+  void anEarlierOperationShowsTheFramesItShowedAsTheLatest_data();
+  void anEarlierOperationShowsTheFramesItShowedAsTheLatest();
+  void theListFollowsUndoRedoAndNewOperations();
+  void largeTextSetsTheFontsAndGivesThemBack();
+  void largeTextOffLeavesTheWindowAsItWas();
+  void largeTextByItsMnemonic();
+  void everyNewSentenceIsToldToScreenReaders();
 
  private:
   void addKeys(const QStringList& keys);
@@ -90,10 +101,22 @@ class StepsWindowTest : public QObject {
     return dialog->stepsWindow()->findChild<QLabel*>(name)->text();
   }
 
+  // What the window shows at each frame of the operation on the screen, stepped by the keys.
+  struct Shown {
+    QString title;
+    QStringList texts;
+    std::vector<QImage> pictures;
+  };
+  Shown stepThrough(StepsWindow* window);
+  QComboBox* operationList() const {
+    return dialog->stepsWindow()->findChild<QComboBox*>("stepsOperations");
+  }
+
   std::unique_ptr<MainDialog> dialog;
 };
 
 void StepsWindowTest::init() {
+  QSettings().remove("view/largeText");
   dialog = std::make_unique<MainDialog>();
   dialog->show();
   QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -597,6 +620,359 @@ void StepsWindowTest::forwardGlidesAndKeysFinishIt() {
   QVERIFY(!view->gliding());
   QCOMPARE(view->grab().toImage(), rest);
   motion->setChecked(false);
+}
+
+StepsWindowTest::Shown StepsWindowTest::stepThrough(StepsWindow* window) {
+  Shown shown;
+  shown.title = label("stepsTitle");
+  QWidget* picture = window->findChild<heapdemo::FrameView*>("stepsPicture");
+  QTest::keyClick(window, Qt::Key_Home);
+  const std::size_t frames = window->trace()->frameCount();
+  for (std::size_t i = 0; i < frames; ++i) {
+    shown.texts << label("stepsSentence") + '|' + label("stepsCounters") + '|' +
+                       label("stepsPosition") + '|' +
+                       QString::number(window->findChild<QListWidget*>("stepsCode")->currentRow());
+    shown.pictures.push_back(picture->grab().toImage());
+    QTest::keyClick(window, Qt::Key_Right);
+  }
+  return shown;
+}
+
+// The scrubber is one more way to the frames: a drag, a click on its groove and its own keys
+// show the frame it points at, and it follows the buttons and the frame keys.
+void StepsWindowTest::scrubberMovesTheFramesAndFollowsThem() {
+  addKeys({"5", "3", "8", "1", "9", "2"});
+  StepsWindow* window = openWithCtrlT();
+  auto* scrubber = window->findChild<QSlider*>("stepsScrubber");
+  QVERIFY(scrubber != nullptr);
+  QVERIFY(!scrubber->accessibleName().isEmpty());
+  const int last = static_cast<int>(window->trace()->frameCount() - 1);
+  QVERIFY(last >= 6);
+  QCOMPARE(scrubber->maximum(), last);
+  QCOMPARE(scrubber->value(), last);
+  // Dragged by its handle to the left end: the first frame.
+  QStyleOptionSlider option;
+  option.initFrom(scrubber);
+  option.orientation = Qt::Horizontal;
+  option.minimum = scrubber->minimum();
+  option.maximum = scrubber->maximum();
+  option.sliderPosition = option.sliderValue = scrubber->value();
+  const QRect handle = scrubber->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                         QStyle::SC_SliderHandle, scrubber);
+  QTest::mousePress(scrubber, Qt::LeftButton, {}, handle.center());
+  QTest::mouseMove(scrubber,
+                   QPoint(handle.center().x() - scrubber->width() / 2, handle.center().y()));
+  QVERIFY(window->frame() < std::size_t(last));
+  QVERIFY(window->frame() > 0);
+  QCOMPARE(label("stepsSentence"), heapdemo::frameSentence(*window->trace(), window->frame()));
+  QTest::mouseMove(scrubber, QPoint(0, handle.center().y()));
+  QTest::mouseRelease(scrubber, Qt::LeftButton, {}, QPoint(0, handle.center().y()));
+  QCOMPARE(window->frame(), 0u);
+  QCOMPARE(label("stepsPosition"), heapdemo::stepOfText(0, std::size_t(last)));
+  // Its own keys, with the focus on it: up and page down go forward.
+  scrubber->setFocus();
+  QTest::keyClick(scrubber, Qt::Key_Up);
+  QCOMPARE(window->frame(), 1u);
+  QTest::keyClick(scrubber, Qt::Key_PageUp);
+  QCOMPARE(window->frame(), 6u);
+  QTest::keyClick(scrubber, Qt::Key_Down);
+  QCOMPARE(window->frame(), 5u);
+  // The frame keys, the buttons and Play move it.
+  QTest::keyClick(scrubber, Qt::Key_Right);
+  QCOMPARE(scrubber->value(), 6);
+  QTest::keyClick(scrubber, Qt::Key_Home);
+  QCOMPARE(scrubber->value(), 0);
+  QTest::mouseClick(button("last"), Qt::LeftButton);
+  QCOMPARE(scrubber->value(), last);
+  QTest::mouseClick(button("back"), Qt::LeftButton);
+  QCOMPARE(scrubber->value(), last - 1);
+  window->findChild<QSlider*>("speed")->setValue(10);
+  QTest::mouseClick(button("play"), Qt::LeftButton);
+  QTRY_COMPARE_WITH_TIMEOUT(scrubber->value(), last, 20000);
+  QCOMPARE(window->frame(), std::size_t(last));
+  // The click of the groove's left part steps back a page.
+  QTest::mouseClick(scrubber, Qt::LeftButton, {}, QPoint(2, scrubber->height() / 2));
+  QTRY_VERIFY(window->frame() < std::size_t(last));
+  QCOMPARE(std::size_t(scrubber->value()), window->frame());
+}
+
+void StepsWindowTest::anEarlierOperationShowsTheFramesItShowedAsTheLatest_data() {
+  QTest::addColumn<int>("tab");
+  QTest::newRow("binary") << 0;
+  QTest::newRow("binomial") << 2;
+  QTest::newRow("fibonacci") << 3;
+}
+
+// A differential: each operation, stepped through while it was the latest, against the same
+// operation chosen from the list later, made again by replay.
+void StepsWindowTest::anEarlierOperationShowsTheFramesItShowedAsTheLatest() {
+  QFETCH(int, tab);
+  auto* tabs = dialog->findChild<QTabBar*>("tabBar");
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+  StepsWindow* window = openWithCtrlT();
+  std::vector<Shown> asLatest;
+  const auto operate = [&](const char* control, const QStringList& keys) {
+    dialog->activateWindow();
+    if (control == nullptr) {
+      addKeys(keys);
+    } else {
+      QTest::mouseClick(dialog->findChild<QPushButton*>(control), Qt::LeftButton);
+    }
+    asLatest.push_back(stepThrough(window));
+  };
+  for (const char* key : {"5", "3", "8", "1", "9", "4", "7"}) operate(nullptr, {key});
+  operate("1007", {});  // delete min: the consolidation of the Fibonacci heap
+  operate(nullptr, {"2"});
+  operate("1007", {});
+  QComboBox* list = operationList();
+  QCOMPARE(list->count(), int(asLatest.size()));
+  QCOMPARE(list->currentIndex(), list->count() - 1);
+  // Chosen by the keys on the focused list, from the latest back to the first.
+  list->setFocus();
+  for (int entry = list->count() - 2; entry >= 0; --entry) {
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(list->currentIndex(), entry);
+    const Shown again = stepThrough(window);
+    QCOMPARE(again.title, asLatest[std::size_t(entry)].title);
+    QCOMPARE(again.texts, asLatest[std::size_t(entry)].texts);
+    QVERIFY2(again.pictures == asLatest[std::size_t(entry)].pictures, qPrintable(again.title));
+  }
+  QVERIFY(list->itemText(0).startsWith("1. "));
+}
+
+void StepsWindowTest::theListFollowsUndoRedoAndNewOperations() {
+  addKeys({"5", "3", "8"});
+  StepsWindow* window = openWithCtrlT();
+  QComboBox* list = operationList();
+  QCOMPARE(list->count(), 3);
+  QCOMPARE(list->itemText(2), u8("3. добавить 8"));
+  dialog->activateWindow();
+  // The menu entries of the window's undo and redo.
+  dialog->findChild<QAction*>("undoAction")->trigger();
+  // The undone operation leaves the list; the latest standing one is shown, made again.
+  QCOMPARE(list->count(), 2);
+  QCOMPARE(list->currentIndex(), 1);
+  QCOMPARE(label("stepsTitle"), u8("Бинарная куча: добавить 3"));
+  QCOMPARE(window->frame(), window->trace()->frameCount() - 1);
+  dialog->findChild<QAction*>("redoAction")->trigger();
+  QCOMPARE(list->count(), 3);
+  QCOMPARE(list->currentIndex(), 2);
+  QCOMPARE(label("stepsTitle"), u8("Бинарная куча: добавить 8"));
+  // An earlier choice stays while the tab does not change, a new size of the window included.
+  window->activateWindow();
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Home);  // the frame keys stay the window's
+  QTest::keyClick(list, Qt::Key_Up);
+  QTest::keyClick(list, Qt::Key_Up);
+  QCOMPARE(label("stepsTitle"), u8("Бинарная куча: добавить 5"));
+  dialog->resize(dialog->width() + 20, dialog->height() + 20);
+  QCoreApplication::processEvents();
+  QCOMPARE(label("stepsTitle"), u8("Бинарная куча: добавить 5"));
+  // A find-min is the latest, though no change: listed last, without a number.
+  dialog->activateWindow();
+  QTest::mouseClick(dialog->findChild<QPushButton*>("1008"), Qt::LeftButton);
+  QCOMPARE(list->count(), 4);
+  QCOMPARE(list->currentIndex(), 3);
+  QVERIFY(!list->itemText(3).front().isDigit());
+  QCOMPARE(label("stepsTitle").left(13), u8("Бинарная куча"));
+  QVERIFY(label("stepsTitle") != u8("Бинарная куча: добавить 8"));
+}
+
+void StepsWindowTest::largeTextSetsTheFontsAndGivesThemBack() {
+  addKeys({"5", "3", "8"});
+  StepsWindow* window = openWithCtrlT();
+  window->resize(900, 700);
+  QCoreApplication::processEvents();
+  const QRect barBefore = dialog->findChild<QWidget*>("59393")->geometry();
+  const QRect paneBefore = dialog->preview().parentWidget()->geometry();
+  const QStringList names{"stepsSentence", "stepsCode", "stepsCounters", "stepsPosition"};
+  std::vector<QFont> fonts;
+  for (const QString& name : names) fonts.push_back(window->findChild<QWidget*>(name)->font());
+  auto* status = dialog->findChild<QLabel*>("statusText");
+  const QFont statusFont = status->font();
+  auto* box = window->findChild<QCheckBox*>("stepsLargeText");
+  QVERIFY(box != nullptr && !box->isChecked());
+  QTest::mouseClick(box, Qt::LeftButton);
+  QVERIFY(box->isChecked());
+  for (std::size_t i = 0; i < fonts.size(); ++i) {
+    const QFont now = window->findChild<QWidget*>(names[int(i)])->font();
+    QVERIFY2(now.pointSizeF() >= 20 && now.pointSizeF() >= 2 * fonts[i].pointSizeF(),
+             qPrintable(names[int(i)]));
+    QCOMPARE(now.family(), fonts[i].family());
+  }
+  QVERIFY(status->font().pointSizeF() >= 20);
+  QCoreApplication::processEvents();
+  // The status bar grew upwards within the window, its text whole.
+  QVERIFY(status->height() >= QFontMetrics(status->font()).height());
+  QVERIFY(dialog->findChild<QWidget*>("59393")->geometry().bottom() < dialog->height());
+  QVERIFY(dialog->findChild<QAction*>("largeTextAction")->isChecked());
+  QCOMPARE(QSettings().value("view/largeText").toBool(), true);
+  // Remembered: a new window starts with it.
+  window->close();
+  dialog.reset();
+  init();
+  QSettings().setValue("view/largeText", true);
+  dialog.reset();
+  {
+    dialog = std::make_unique<MainDialog>();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+  }
+  QVERIFY(dialog->findChild<QLabel*>("statusText")->font().pointSizeF() >= 20);
+  addKeys({"5", "3", "8"});
+  window = openWithCtrlT();
+  window->resize(900, 700);
+  box = window->findChild<QCheckBox*>("stepsLargeText");
+  QVERIFY(box->isChecked());
+  // Off by its check box in the steps window: every font and pixel as before.
+  QTest::mouseClick(box, Qt::LeftButton);
+  QVERIFY(!box->isChecked());
+  QVERIFY(!dialog->findChild<QAction*>("largeTextAction")->isChecked());
+  QCOMPARE(QSettings().value("view/largeText").toBool(), false);
+  for (std::size_t i = 0; i < fonts.size(); ++i)
+    QCOMPARE(window->findChild<QWidget*>(names[int(i)])->font(), fonts[i]);
+  QCOMPARE(dialog->findChild<QLabel*>("statusText")->font(), statusFont);
+  QCoreApplication::processEvents();
+  QCOMPARE(dialog->findChild<QWidget*>("59393")->geometry(), barBefore);
+  QCOMPARE(dialog->preview().parentWidget()->geometry(), paneBefore);
+  // On and off again from the main window's menu entry: the same pixels.
+  const QImage mainBefore = dialog->grab().toImage();
+  dialog->findChild<QAction*>("largeTextAction")->trigger();
+  QVERIFY(box->isChecked());
+  dialog->findChild<QAction*>("largeTextAction")->trigger();
+  QCoreApplication::processEvents();
+  QCOMPARE(dialog->grab().toImage(), mainBefore);
+}
+
+// The whole window, every control's pixels, before Large text and after it went off again,
+// whether it went on in this window or the window opened with it remembered.
+void StepsWindowTest::largeTextOffLeavesTheWindowAsItWas() {
+  QSettings().remove("stepsWindow/geometry");
+  addKeys({"5", "3", "8", "1", "9"});
+  StepsWindow* window = openWithCtrlT();
+  QTest::keyClick(window, Qt::Key_Left);
+  QCoreApplication::processEvents();
+  const QSize size = window->size();
+  const QSize minimum = window->minimumSizeHint();
+  const QImage before = window->grab().toImage();
+  // The click gives the box the focus, which the list paints: given back before each picture.
+  QWidget* focused = window->focusWidget();
+  const QString focusedName = focused != nullptr ? focused->objectName() : QString();
+  auto* box = window->findChild<QCheckBox*>("stepsLargeText");
+  QTest::mouseClick(box, Qt::LeftButton);
+  QVERIFY(box->isChecked());
+  QCoreApplication::processEvents();
+  QVERIFY(window->grab().toImage() != before);
+  QCOMPARE(window->size(), size);
+  QTest::mouseClick(box, Qt::LeftButton);
+  QVERIFY(!box->isChecked());
+  QCoreApplication::processEvents();
+  QCOMPARE(window->size(), size);
+  QCOMPARE(window->minimumSizeHint(), minimum);
+  if (focused != nullptr) focused->setFocus();
+  QVERIFY(window->grab().toImage() == before);
+
+  // Opened with the option remembered, closed, and off from the next run's window.
+  window->close();
+  dialog.reset();
+  QSettings().remove("stepsWindow/geometry");
+  QSettings().setValue("view/largeText", true);
+  dialog = std::make_unique<MainDialog>();
+  dialog->show();
+  QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+  addKeys({"5", "3", "8", "1", "9"});
+  window = openWithCtrlT();
+  QTest::keyClick(window, Qt::Key_Left);
+  box = window->findChild<QCheckBox*>("stepsLargeText");
+  QVERIFY(box->isChecked());
+  QCoreApplication::processEvents();
+  // The large words wrap or shrink to the room there is: the window keeps its size.
+  QCOMPARE(window->size(), size);
+  QTest::mouseClick(box, Qt::LeftButton);
+  QVERIFY(!box->isChecked());
+  QCoreApplication::processEvents();
+  QCOMPARE(window->size(), size);
+  QCOMPARE(window->minimumSizeHint(), minimum);
+  if (QWidget* again = window->findChild<QWidget*>(focusedName); again && !focusedName.isEmpty())
+    again->setFocus();
+  QVERIFY(window->grab().toImage() == before);
+}
+
+// Alt and the underlined letter of the check box, pressed in the active steps window: in the
+// Russian window the letter is a Cyrillic one, "К" of "Крупный текст", as a Russian keyboard
+// layout sends it.
+void StepsWindowTest::largeTextByItsMnemonic() {
+  addKeys({"5", "3"});
+  StepsWindow* window = openWithCtrlT();
+  QVERIFY(QTest::qWaitForWindowActive(window));
+  auto* box = window->findChild<QCheckBox*>("stepsLargeText");
+  QCOMPARE(box->text(), u8("&Крупный текст"));
+  // No other control of the window answers the same letter.
+  for (const QAbstractButton* other : window->findChildren<QAbstractButton*>())
+    if (other != box) QVERIFY(!other->text().contains(u8("&К"), Qt::CaseInsensitive));
+  for (const QLabel* other : window->findChildren<QLabel*>())
+    QVERIFY(!other->text().contains(u8("&К"), Qt::CaseInsensitive));
+  const auto press = [window] {
+    QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    QTest::sendKeyEvent(QTest::Press, target, Qt::Key(0x041A), u8("к"), Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Release, target, Qt::Key(0x041A), u8("к"), Qt::AltModifier);
+  };
+  // A mnemonic clicks the box as the eye can see, a moment after the key.
+  press();
+  QTRY_VERIFY(box->isChecked());
+  QVERIFY(dialog->findChild<QAction*>("largeTextAction")->isChecked());
+  press();
+  QTRY_VERIFY(!box->isChecked());
+  QCOMPARE(QSettings().value("view/largeText").toBool(), false);
+}
+
+namespace {
+
+std::vector<std::pair<QObject*, QAccessible::Event>> told;
+
+void keepEvent(QAccessibleEvent* event) {
+  told.emplace_back(event->object(), event->type());
+}
+
+}  // namespace
+
+void StepsWindowTest::everyNewSentenceIsToldToScreenReaders() {
+  addKeys({"5", "3", "8", "1"});
+  StepsWindow* window = openWithCtrlT();
+  QWidget* sentence = window->findChild<QLabel*>("stepsSentence");
+  // What a screen reader reads when told: the label's accessible name, the frame's sentence.
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(sentence);
+  QVERIFY(read != nullptr);
+  for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_End}) {
+    QTest::keyClick(window, key);
+    QCOMPARE(read->text(QAccessible::Name),
+             heapdemo::frameSentence(*window->trace(), window->frame()));
+  }
+  told.clear();
+  QAccessible::setActive(true);
+  // The events themselves reach an update handler only while the platform's accessibility
+  // is active, and updateAccessibility() drops them before any handler otherwise. The
+  // offscreen and minimal platforms have no platform accessibility, so setActive(true) does
+  // nothing there; xcb turns it on only when an AT-SPI bus asks for it, which a test machine
+  // has not. Under a desktop with a screen reader running the rest of the test runs.
+  if (!QAccessible::isActive()) QSKIP("no platform accessibility: the events are not handed on");
+  const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&keepEvent);
+  const auto toldOfSentence = [sentence] {
+    return std::count(told.begin(), told.end(),
+                      std::make_pair(static_cast<QObject*>(sentence), QAccessible::NameChanged));
+  };
+  QTest::keyClick(window, Qt::Key_Home);
+  QCOMPARE(toldOfSentence(), 1);
+  QTest::keyClick(window, Qt::Key_Right);
+  QTest::keyClick(window, Qt::Key_Right);
+  QTest::keyClick(window, Qt::Key_Left);
+  QCOMPARE(toldOfSentence(), 4);
+  // No frame before the first: no new sentence, nothing told.
+  QTest::keyClick(window, Qt::Key_Home);
+  QTest::keyClick(window, Qt::Key_Left);
+  QCOMPARE(toldOfSentence(), 5);
+  QAccessible::installUpdateHandler(before);
+  QAccessible::setActive(false);
 }
 
 HEAPDEMO_GUI_TEST_MAIN(StepsWindowTest)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -32,10 +33,14 @@ class DemoHistory {
   const HeapChange& next() const { return changes_[standing_]; }
   // Forgets every change.
   void reset();
+  // Grows with every record, undo, redo and reset, so that a reader tells at once whether
+  // what stands may have changed since it last looked. O(1).
+  std::uint64_t revision() const { return revision_; }
 
  private:
   std::vector<HeapChange> changes_;
   std::size_t standing_ = 0;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace heapdemo

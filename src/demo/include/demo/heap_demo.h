@@ -84,6 +84,28 @@ class HeapDemo {
   // steps while it lasts. A heap that was changed other than through this class cannot be
   // replayed: its record then holds no steps.
   const OperationRecord* lastOperation(std::int32_t kind) const;
+  // Grows with every operation recorded on any tab, so that a reader of lastOperation() tells
+  // a new record from the same one read again: the record's storage is reused. O(1).
+  std::uint64_t recordedOperations() const { return recordedOperations_; }
+
+  // A change of a history that is one heap operation, and so has steps to go through: an
+  // add, a delete-min, a change of a key or of a selected element (not a list, a fill or a
+  // clear). O(1).
+  static bool isSingleOperation(const HeapChange& change);
+  // A past operation made again for the step-through: the heap as the operation left it and
+  // the operation's record.
+  struct ReplayedOperation {
+    std::unique_ptr<PriorityHeap> heap;
+    OperationRecord record;
+  };
+  // The operation of history(kind).standing()[index] made again: its record's steps name the
+  // returned heap's nodes, and for the kinds beyond the course's on a heap of at most
+  // kSnapshotElements elements it holds the copies at every step, within kSnapshotBudget, as
+  // lastOperation() gives them. None when the index is outside the standing changes or names
+  // no single operation. Nothing of the demo changes. Cost: a replay of the standing changes
+  // from the latest clear before it up to it, O(those changes), and memory for a second heap
+  // and the operation's steps while the answer lasts.
+  std::optional<ReplayedOperation> replayOperation(std::int32_t kind, std::size_t index) const;
 
   // Destroys every present heap in tab order and leaves the slots empty.
   void releaseHeaps();
@@ -250,6 +272,7 @@ class HeapDemo {
   std::vector<std::unique_ptr<PriorityHeap>> heaps;
   // Filled in by lastOperation() when first asked for, hence mutable.
   mutable std::vector<std::optional<OperationRecord>> records;
+  std::uint64_t recordedOperations_ = 0;
   mutable std::vector<bool> copiesPending;
   mutable std::vector<DroppedSteps> dropped;
   std::size_t stepsKept;

@@ -11,6 +11,7 @@
 #include "picture/pixel_rect.h"
 #include "picture/resize_rule.h"
 #include "ui/image_strip.h"
+#include "ui/large_text.h"
 #include "ui/preview_pane.h"
 #include "ui/steps_window.h"
 
@@ -155,6 +156,11 @@ class MainDialog : public QDialog {
   void nameControls();
   // Shows the selected tab's latest operation in the steps window when it is open.
   void followOperation();
+  // The large text option: remembered, checked in the menu, followed by the status line and
+  // the steps window.
+  void setLargeText(bool on);
+  // Sets the status line in large text or back; the bar takes its room from the picture.
+  void largeStatusLine(bool on);
 
   QPushButton* exitButton = nullptr;
   TabControl* tabControl = nullptr;
@@ -172,6 +178,9 @@ class MainDialog : public QDialog {
   QAction* textbookAction = nullptr;
   QAction* ranksAction = nullptr;
   QAction* moreKindsAction = nullptr;
+  QAction* largeTextAction = nullptr;
+  LargeText largeText;
+  int statusBarHeight = 0;
   LectureTools* lectureTools = nullptr;
   // The controls of the table that the kinds show or hide, each with its row.
   std::vector<std::pair<QWidget*, const Control*>> kindControls;

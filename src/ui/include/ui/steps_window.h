@@ -1,15 +1,22 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "demo/operation_record.h"
 #include "heaps/heap_kind.h"
 #include "heaps/priority_heap.h"
+#include "ui/large_text.h"
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -20,6 +27,7 @@ namespace heapdemo {
 
 class CellStrip;
 class FrameView;
+class HeapDemo;
 class LegendView;
 class OperationTrace;
 
@@ -31,6 +39,9 @@ class OperationTrace;
 // are remembered. The picture follows the main window's textbook layout and positions; Ctrl+L
 // and Ctrl+I (also in the picture's menu) ask the main window to turn that one option over.
 // "Save handout…" writes the frames as the command line's "steps FILE" does.
+// A scrubber beside "step 5 of 17" jumps to any frame; a list names the tab's standing
+// operations, any of which is stepped through, made again by replay; "Large text" sets the
+// words in a font for a lecture hall; each new sentence is announced to screen readers.
 class StepsWindow : public QWidget {
   Q_OBJECT
 
@@ -43,10 +54,20 @@ class StepsWindow : public QWidget {
   // Shows the frames of record, the latest operation of heap, which stands as the operation
   // left it; from the last frame. Null record or heap: the tab has no operation yet.
   void showOperation(const PriorityHeap* heap, HeapKind kind, const OperationRecord* record);
+  // Follows the selected tab of demo: lists its standing operations (and the latest one when
+  // it changed nothing, a find-min or a refused change) and shows the latest, as
+  // showOperation does; an earlier operation the user chose stays while the tab and its
+  // history stay as they are. demo must outlive the window or the next call. O(the standing
+  // changes) for the list, a replay when the latest has no record (after undo or redo).
+  void showTab(const HeapDemo& demo);
   // Brings the window up, in front, where it stood last time.
   void present();
   // The picture options to follow, shown at once and checked in the picture's menu.
   void setViewOptions(bool textbook, bool positions);
+  // The large text option, shown at once and checked in its check box. Every child widget
+  // with the property kLargeTextProperty set true follows it; off gives every one its font.
+  void setLargeText(bool on);
+  static constexpr const char* kLargeTextProperty = "largeText";
 
   const OperationTrace* trace() const { return trace_.get(); }
   std::size_t frame() const;
@@ -76,6 +97,8 @@ class StepsWindow : public QWidget {
   // Ctrl+L, Ctrl+I or their menu entries: the shared option is to be turned over.
   void textbookToggleRequested();
   void positionsToggleRequested();
+  // The "Large text" check box was turned by the user: the option is the main window's.
+  void largeTextToggled(bool on);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +116,15 @@ class StepsWindow : public QWidget {
   // Shows frame i, gliding to it from the frame shown when smooth and glides() allow.
   void moveTo(std::size_t i, bool smooth);
   int playInterval() const;
+
+  // The scrubber, the list of the tab's operations and the large text check box, added to the
+  // window's rows.
+  void addNavigation(QBoxLayout& rows, QBoxLayout& controls);
+  void updateScrubber();
+  // Shows entry of the operations list: the demo's record of the latest, or a replay.
+  void showListed(int entry);
+  // Tells screen readers the sentence of the frame now shown, once per frame shown.
+  void announceSentence();
 
   std::unique_ptr<OperationTrace> trace_;
   QLabel* title = nullptr;
@@ -115,6 +147,26 @@ class StepsWindow : public QWidget {
   QAction* textbookAction = nullptr;
   QAction* positionsAction = nullptr;
   bool placed = false;
+
+  QSlider* scrubber = nullptr;
+  QComboBox* operations = nullptr;
+  QCheckBox* largeTextBox = nullptr;
+  LargeText largeText;
+  int sentenceHeight = 0;
+  // The tab listed: each entry of the list names a standing change, or none for the latest
+  // operation that changed nothing.
+  const HeapDemo* demo = nullptr;
+  std::int32_t listedKind = -1;
+  std::uint64_t listedRevision = 0;
+  const OperationRecord* listedLatest = nullptr;
+  std::uint64_t listedRecorded = 0;
+  std::vector<std::optional<std::size_t>> listed;
+  int latestEntry = -1;
+  int chosenEntry = -1;
+  // Which showOperation and frame the last announcement told.
+  std::uint64_t shownOperation = 0;
+  std::uint64_t announcedOperation = 0;
+  std::size_t announcedFrame = 0;
 };
 
 }  // namespace heapdemo
