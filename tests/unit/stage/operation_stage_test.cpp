@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -112,6 +113,16 @@ TEST_P(StageTest, EveryFrameStandsInTheOneBox) {
     const TextExtent e = frames[i].layout.paintedExtent(fixedMeasure);
     widest = {std::max(widest.cx, e.cx), std::max(widest.cy, e.cy)};
   }
+  // The box keeps the margin of a frame laid out alone: nothing left of or above the picture.
+  std::int32_t least = std::numeric_limits<std::int32_t>::max();
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    trace->show(i);
+    const TreeLayout alone = layoutHeap(trace->structure(), GetParam().kind);
+    if (!alone.empty()) least = std::min(least, alone.bounds.left);
+  }
+  trace->show(trace->frameCount() - 1);
+  EXPECT_EQ(box.left, least);
+  EXPECT_GE(box.top, 0);
   EXPECT_EQ(stage->paintedExtent().cx, widest.cx);
   EXPECT_EQ(stage->paintedExtent().cy, widest.cy);
   EXPECT_EQ(trace->shown(), trace->frameCount() - 1) << "the stage leaves the frame shown";
