@@ -421,8 +421,9 @@ void StepsWindow::updateStrip() {
     strip->hide();
     return;
   }
-  // Each entry as the root it names, by its key, in the picture's order; empty ones blank.
-  for (const DegreeTableEntry& entry : degreeTableRow(*trace_)) {
+  // Each entry as the root it names, by its key, in the order of the picture shown (the
+  // stage's, whose trees keep their slots); empty ones blank.
+  for (const DegreeTableEntry& entry : degreeTableRow(*trace_, picture->shownLayout())) {
     const bool looked = f.moment == TraceFrame::Moment::Step &&
                         f.step.kind == StepKind::TableLookup && f.step.a == entry.degree;
     cells.push_back({QString::number(entry.degree),
