@@ -21,6 +21,7 @@
 #include "demo/operation_trace.h"
 #include "render/frame_picture.h"
 #include "render/heap_picture.h"
+#include "render/legend_swatch.h"
 #include "render/painter_canvas.h"
 #include "texts/step_words.h"
 #include "texts/translations.h"
@@ -535,15 +536,10 @@ std::size_t StepsHandout::pageCount(std::size_t frames, int perPage) {
   return (frames + cells - 1) / cells;
 }
 
-std::vector<HandoutLegendEntry> StepsHandout::legendOf(const OperationTrace& trace) {
-  std::vector<bool> used(static_cast<std::size_t>(Mark::Cut) + 1, false);
-  for (std::size_t i = 0; i < trace.frameCount(); ++i)
-    for (const auto& mark : trace.frame(i).marks)
-      used[static_cast<std::size_t>(mark.second)] = true;
+std::vector<HandoutLegendEntry> StepsHandout::legendOf(OperationTrace& trace) {
+  const OperationLegend legend(trace);
   std::vector<HandoutLegendEntry> entries;
-  for (std::size_t m = 0; m < used.size(); ++m)
-    if (used[m])
-      entries.push_back({markColour(static_cast<Mark>(m)), markName(static_cast<Mark>(m))});
+  for (const LegendEntry e : legend.entries()) entries.push_back({e, legendName(e)});
   return entries;
 }
 
@@ -552,29 +548,44 @@ int StepsHandout::paintLegend(QPainter& painter, const QRect& box,
   if (entries.empty()) return 0;
   const QFontMetricsF metrics(painter.font(), painter.device());
   const double line = metrics.height();
-  const double swatch = line * 0.8;
+  // The swatch a line and a half high, so that its badge's label stays legible beside the
+  // name.
+  const QSize natural = LegendSwatch::size();
+  const double scale = line * 1.5 / natural.height();
+  const QSizeF swatch(natural.width() * scale, natural.height() * scale);
+  const double space = metrics.averageCharWidth();
+  const QTextOption wrap = wrapping();
   double x = box.left();
   double y = box.top();
+  double rowHeight = 0;
   for (const HandoutLegendEntry& entry : entries) {
-    const double width = swatch + metrics.averageCharWidth() +
-                         std::min<double>(metrics.horizontalAdvance(entry.words), box.width()) +
-                         metrics.averageCharWidth() * 2;
-    if (x > box.left() && x + width > box.right()) {
+    // A name wider than the rest of the box wraps within it, on a row of its own.
+    const double nameRoom = std::max(space, box.width() - swatch.width() - space);
+    const double nameWidth = std::min<double>(metrics.horizontalAdvance(entry.words), nameRoom);
+    const double width = swatch.width() + space + nameWidth + space * 2;
+    if (x > box.left() && x + width > box.left() + box.width()) {
       x = box.left();
-      y += line;
+      y += rowHeight;
+      rowHeight = 0;
     }
+    const double nameHeight =
+        painter.boundingRect(QRectF(0, 0, nameWidth + 1, 1e6), entry.words, wrap).height();
+    const double height = std::max(swatch.height(), nameHeight);
     if (paint) {
-      const QRectF sample(x, y + (line - swatch) / 2, swatch, swatch);
-      painter.setPen(QPen(Qt::black, 1));
-      painter.setBrush(PainterCanvas::toQColor(entry.fill));
-      painter.drawEllipse(sample);
-      painter.drawText(QRectF(sample.right() + metrics.averageCharWidth(), y,
-                              box.right() - sample.right(), line),
-                       Qt::AlignLeft | Qt::AlignVCenter, entry.words);
+      painter.save();
+      painter.translate(x, y + (height - swatch.height()) / 2);
+      painter.scale(scale, scale);
+      LegendSwatch::paint(painter, QPoint(0, 0), entry.entry, PainterCanvas::Drawing::Smooth);
+      painter.restore();
+      painter.setPen(Qt::black);
+      painter.drawText(QRectF(x + swatch.width() + space, y + (height - nameHeight) / 2,
+                              nameWidth + 1, nameHeight),
+                       entry.words, wrap);
     }
+    rowHeight = std::max(rowHeight, height);
     x += width;
   }
-  return static_cast<int>(std::ceil(y + line - box.top()));
+  return static_cast<int>(std::ceil(y + rowHeight - box.top()));
 }
 
 std::vector<std::filesystem::path> StepsHandout::svgFrameNames(const std::filesystem::path& path,

@@ -21,11 +21,13 @@
 #include <vector>
 
 #include "demo/heap_demo.h"
+#include "demo/operation_legend.h"
 #include "demo/operation_trace.h"
 #include "picture/tree_layout.h"
 #include "render/frame_picture.h"
 #include "render/steps_handout.h"
 #include "texts/step_words.h"
+#include "texts/translations.h"
 
 namespace heapdemo {
 namespace {
@@ -141,8 +143,10 @@ TEST_P(HandoutPages, HoldEveryFrameWithNothingCut) {
     if (c.kind == HeapKind::Fibonacci) {
       EXPECT_TRUE(flat.contains(QStringLiteral("Degreetable"))) << "page " << p;
     }
-    for (const HandoutLegendEntry& entry : StepsHandout::legendOf(trace)) {
-      QString name = entry.words;
+    // Every entry of the operation's legend, by its name.
+    const OperationLegend operationLegend(trace);
+    for (const LegendEntry entry : operationLegend.entries()) {
+      QString name = legendName(entry);
       name.replace(QRegularExpression(QStringLiteral("\\s+")), QString());
       EXPECT_TRUE(flat.contains(name)) << "page " << p << " lacks " << name.toStdString();
     }
@@ -236,19 +240,33 @@ TEST(StepsSvg, AFailedWriteLeavesNoPartialSet) {
   EXPECT_NE(nowhere.find("f-1.svg"), std::string::npos) << nowhere;
 }
 
-TEST(StepsHandoutLegend, NamesTheFillsTheFramesUseOnce) {
-  DeletedMin op(HeapKind::Binary, 7);
-  const std::vector<HandoutLegendEntry> legend = StepsHandout::legendOf(*op.trace);
-  ASSERT_FALSE(legend.empty());
-  std::map<Colour, int> seen;
-  for (const HandoutLegendEntry& entry : legend) {
-    EXPECT_FALSE(entry.words.isEmpty());
-    ++seen[entry.fill];
+// The handout's legend is the operation's legend, each entry named in the handout's
+// language, the same as the steps window's legend names it.
+TEST(StepsHandoutLegend, IsTheOperationsLegendInTheHandoutsLanguage) {
+  for (const HeapKind kind : {HeapKind::Binary, HeapKind::Fibonacci, HeapKind::LazyFibonacci}) {
+    DeletedMin op(kind, 9);
+    const OperationLegend operationLegend(*op.trace);
+    const std::vector<LegendEntry> wanted(operationLegend.entries().begin(),
+                                          operationLegend.entries().end());
+    ASSERT_FALSE(wanted.empty());
+    std::map<Language, std::vector<QString>> names;
+    for (const Language language : {Language::English, Language::Russian}) {
+      const Translations texts(language);
+      const std::vector<HandoutLegendEntry> legend = StepsHandout::legendOf(*op.trace);
+      ASSERT_EQ(legend.size(), wanted.size()) << heapKindInfo(kind).word;
+      for (std::size_t k = 0; k < legend.size(); ++k) {
+        EXPECT_EQ(legend[k].entry, wanted[k]);
+        EXPECT_EQ(legend[k].words, legendName(wanted[k]));
+        EXPECT_FALSE(legend[k].words.isEmpty());
+        names[language].push_back(legend[k].words);
+      }
+    }
+    EXPECT_NE(names[Language::English], names[Language::Russian]) << heapKindInfo(kind).word;
+    // Every mark the frames use is there.
+    for (std::size_t i = 0; i < op.trace->frameCount(); ++i)
+      for (const auto& [node, mark] : op.trace->frame(i).marks)
+        EXPECT_NE(std::find(wanted.begin(), wanted.end(), legendEntryOf(mark)), wanted.end());
   }
-  for (const auto& [fill, count] : seen) EXPECT_EQ(count, 1) << fill;
-  for (std::size_t i = 0; i < op.trace->frameCount(); ++i)
-    for (const auto& [node, mark] : op.trace->frame(i).marks)
-      EXPECT_EQ(seen.count(markColour(mark)), 1u);
 }
 
 }  // namespace
