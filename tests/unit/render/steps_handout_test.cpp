@@ -23,9 +23,11 @@
 #include "demo/heap_demo.h"
 #include "demo/operation_legend.h"
 #include "demo/operation_trace.h"
+#include "demo/word_zero_note.h"
 #include "picture/tree_layout.h"
 #include "render/frame_picture.h"
 #include "render/steps_handout.h"
+#include "render/word_zero_text.h"
 #include "texts/step_words.h"
 #include "texts/translations.h"
 
@@ -170,6 +172,49 @@ INSTANTIATE_TEST_SUITE_P(
         // A tree far wider than its cell: fitted, or its touched part beside
         // an overview, never cut at the cell's edge.
         HandoutCase{HeapKind::Binary, 3000, 4}, HandoutCase{HeapKind::Pairing, 400, 6}));
+
+// The page's text with its white space removed.
+QString flatText(QPdfDocument& pdf, int page) {
+  QString flat = pdf.getAllText(page).text();
+  flat.replace(QRegularExpression(QStringLiteral("\\s+")), QString());
+  return flat;
+}
+
+// A 40-key array wraps into rows on the page instead of ending in "…", and every cell says
+// what a[0] holds and why, as the steps window does; an insertion's note names its sentinel.
+TEST(HandoutStrip, ArrayWrapsAndSaysWhatWordZeroHolds) {
+  for (const bool insertion : {false, true}) {
+    for (const int perPage : {1, 4}) {
+      HeapDemo demo;
+      const auto tab = static_cast<std::int32_t>(HeapKind::Binary);
+      demo.selectKind(tab);
+      demo.fill(40, 999, 5);
+      if (insertion)
+        demo.addKey(1);
+      else
+        demo.deleteMinKey();
+      OperationTrace trace(*demo.selectedHeap(), HeapKind::Binary, *demo.lastOperation(tab));
+      QTemporaryDir dir;
+      const std::filesystem::path path = dir.filePath("strip.pdf").toStdString();
+      ASSERT_EQ(StepsHandout::write(path, trace, perPage), "");
+      QPdfDocument pdf;
+      ASSERT_EQ(pdf.load(QString::fromStdString(path.string())), QPdfDocument::Error::None);
+      const auto cells = static_cast<std::size_t>(perPage);
+      for (int p = 0; p < pdf.pageCount(); ++p) {
+        const QString flat = flatText(pdf, p);
+        EXPECT_FALSE(flat.contains(QStringLiteral("…"))) << "page " << p << " of " << perPage;
+        for (std::size_t k = p * cells; k < std::min(trace.frameCount(), (p + 1) * cells); ++k) {
+          trace.show(k);
+          const std::optional<WordZeroNote> zero = wordZeroNoteOf(trace);
+          ASSERT_TRUE(zero.has_value());
+          QString note = wordZeroText(*zero);
+          note.replace(QRegularExpression(QStringLiteral("\\s+")), QString());
+          EXPECT_TRUE(flat.contains(note)) << "page " << p << " lacks " << note.toStdString();
+        }
+      }
+    }
+  }
+}
 
 // The texts of an SVG document's text elements and its number of ellipses.
 struct SvgContent {
