@@ -1,6 +1,7 @@
 #include "demo/degree_table_row.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 #include "demo/operation_trace.h"
@@ -40,14 +41,14 @@ std::unordered_map<NodeRef, std::size_t> treeIndices(const HeapWalk& walk) {
   return index;
 }
 
-}  // namespace
-
-std::vector<DegreeTableEntry> degreeTableRow(const OperationTrace& trace) {
+// The table's entries by degree, ordered by place, a tree's rank left to right (roots shown
+// nowhere after every tree, the empty entries last).
+template <typename Places>
+std::vector<DegreeTableEntry> orderedRow(const OperationTrace& trace, const Places& places) {
   const std::span<const NodeRef> named = trace.degreeTableRoots();
   std::vector<DegreeTableEntry> row;
   if (named.empty()) return row;
   const StepModel& model = trace.structure();
-  const auto trees = treeIndices(model);
   for (std::size_t d = 0; d < named.size(); ++d) {
     DegreeTableEntry entry;
     entry.degree = static_cast<std::uint32_t>(d);
@@ -55,11 +56,12 @@ std::vector<DegreeTableEntry> degreeTableRow(const OperationTrace& trace) {
     if (entry.root != 0) entry.key = model.keyAt(entry.root);
     row.push_back(entry);
   }
-  const std::size_t none = trees.size() + 1;
+  using Place = typename Places::mapped_type;
+  constexpr Place kNowhere = std::numeric_limits<Place>::max() - 1;
   const auto placeOf = [&](const DegreeTableEntry& e) {
-    if (e.root == 0) return none + 1;
-    const auto it = trees.find(e.root);
-    return it != trees.end() ? it->second : none;
+    if (e.root == 0) return Place{kNowhere + 1};
+    const auto it = places.find(e.root);
+    return it != places.end() ? it->second : kNowhere;
   };
   // Stable: entries of one tree, and the empty ones, keep the order of their degrees.
   std::stable_sort(row.begin(), row.end(),
@@ -67,6 +69,27 @@ std::vector<DegreeTableEntry> degreeTableRow(const OperationTrace& trace) {
                      return placeOf(a) < placeOf(b);
                    });
   return row;
+}
+
+}  // namespace
+
+std::vector<DegreeTableEntry> degreeTableRow(const OperationTrace& trace) {
+  if (trace.degreeTableRoots().empty()) return {};
+  return orderedRow(trace, treeIndices(trace.structure()));
+}
+
+std::vector<DegreeTableEntry> degreeTableRow(const OperationTrace& trace, const TreeLayout& shown) {
+  if (trace.degreeTableRoots().empty()) return {};
+  // Each element's place: the x of its tree's top, as the layout stands (a parent comes after
+  // its children, so the tops are found from the end).
+  std::vector<std::int32_t> topX(shown.elements.size());
+  std::unordered_map<NodeRef, std::int64_t> places;
+  for (std::size_t k = shown.elements.size(); k-- > 0;) {
+    const PlacedElement& e = shown.elements[k];
+    topX[k] = e.parent == PlacedElement::kNone ? e.x : topX[e.parent];
+    places.emplace(e.node, topX[k]);
+  }
+  return orderedRow(trace, places);
 }
 
 }  // namespace heapdemo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 #include "picture/layout_painter.h"
 #include "picture/tree_layout.h"
@@ -80,30 +81,45 @@ OperationLegend::OperationLegend(OperationTrace& trace) {
   // through by copies.
   const bool extras = heapKindInfo(trace.kind()).stepRecording == StepRecording::Snapshots;
   const NodeRef selected = extras ? trace.record().selected : 0;
+  // What a structure shows whatever the frame's marks, gathered once for each state of the
+  // structure (frames in a row that show the same state share it): its minimum's ring, the
+  // selection's ring and the nodes the facts mark. Each frame then only checks its marks
+  // against them, so that a large heap's many frames of one state cost O(marks) each rather
+  // than a layout each.
   std::size_t laidOut = static_cast<std::size_t>(-1);
+  std::unordered_set<NodeRef> marked;
   for (std::size_t i = 0; i <= last; ++i) {
     const TraceFrame& frame = trace.frame(i);
     for (const auto& [node, mark] : frame.marks) use(legendEntryOf(mark));
     const bool highlight = i == last;
     if (!highlight && !extras) continue;
-    trace.show(i);
-    const NodeFacts* facts = extras ? trace.structure().facts() : nullptr;
-    if (!highlight && facts == nullptr && selected == 0) continue;
-    // Frames that show the same structure with the same marks look alike but for the
-    // marks, which are counted above; the layout is made again only when it changes.
-    if (!highlight && trace.structureAt(i) == laidOut && facts == nullptr) continue;
-    laidOut = trace.structureAt(i);
-    const TreeLayout layout = layoutHeap(trace.structure(), trace.kind());
-    for (const PlacedElement& element : layout.elements) {
-      const bool filled = markedAt(frame, element.node);
-      const bool white = highlight && !filled && element.key == trace.lastResult();
-      if (white) use(LegendEntry::Result);
-      if (facts != nullptr) {
-        if (facts->isMinimum(element.node)) use(LegendEntry::Minimum);
-        if (!filled && !white && facts->marked(element.node)) use(LegendEntry::Marked);
+    if (trace.structureAt(i) != laidOut || highlight) {
+      trace.show(i);
+      const NodeFacts* facts = extras ? trace.structure().facts() : nullptr;
+      marked.clear();
+      if (highlight || facts != nullptr || selected != 0) {
+        laidOut = trace.structureAt(i);
+        const TreeLayout layout = layoutHeap(trace.structure(), trace.kind());
+        for (const PlacedElement& element : layout.elements) {
+          if (highlight && !markedAt(frame, element.node) && element.key == trace.lastResult())
+            use(LegendEntry::Result);
+          if (facts != nullptr) {
+            if (facts->isMinimum(element.node)) use(LegendEntry::Minimum);
+            if (facts->marked(element.node)) marked.insert(element.node);
+          }
+          if (selected != 0 && element.node == selected) use(LegendEntry::Selected);
+        }
       }
-      if (selected != 0 && element.node == selected) use(LegendEntry::Selected);
     }
+    // Salmon shows on a marked node that neither a mark's fill nor the result's white covers.
+    if (marked.empty() || used[static_cast<std::size_t>(LegendEntry::Marked)]) continue;
+    std::unordered_set<NodeRef> covered;
+    for (const auto& [node, mark] : frame.marks)
+      if (marked.count(node) != 0) covered.insert(node);
+    if (highlight)
+      for (const NodeRef node : marked)
+        if (trace.structure().keyAt(node) == trace.lastResult()) covered.insert(node);
+    if (marked.size() > covered.size()) use(LegendEntry::Marked);
   }
   trace.show(shown);
   for (const LegendEntry e : kAllLegendEntries)

@@ -18,10 +18,14 @@
 #include <system_error>
 
 #include "demo/array_model.h"
+#include "demo/degree_table_row.h"
 #include "demo/operation_trace.h"
+#include "demo/word_zero_note.h"
 #include "render/frame_picture.h"
 #include "render/heap_picture.h"
+#include "render/legend_swatch.h"
 #include "render/painter_canvas.h"
+#include "render/word_zero_text.h"
 #include "texts/step_words.h"
 #include "texts/translations.h"
 
@@ -114,20 +118,25 @@ double drawWrapped(QPainter& painter, const QFont& font, QRectF box, const QStri
   return height;
 }
 
-// The cells of the key array or degree table a frame shows, with their marks.
+// The cells of the key array or degree table a frame shows, with their marks, as the steps
+// window's strip shows them.
 struct StripCell {
   QString label;
   QString value;
   std::optional<Colour> fill;
+  bool apart = false;  // a[0], which is no cell of the heap
 };
 
 struct Strip {
   QString name;
   std::vector<StripCell> cells;
   std::size_t focus = 0;  // the first marked cell, kept in view
+  QString note;           // what a[0] holds and why
 };
 
-Strip stripOf(const OperationTrace& trace) {
+// The strip of the frame shown; layout is the picture drawn, whose left-to-right order of
+// roots the degree table follows.
+Strip stripOf(const OperationTrace& trace, const TreeLayout& layout) {
   Strip strip;
   const TraceFrame& f = trace.frame(trace.shown());
   const auto markOf = [&f](NodeRef x) -> std::optional<Colour> {
@@ -137,35 +146,39 @@ Strip stripOf(const OperationTrace& trace) {
   };
   if (const ArrayModel* array = trace.array()) {
     strip.name = words(QT_TRANSLATE_NOOP("StepsHandout", "Array"));
-    if (trace.kind() == HeapKind::Binary)
-      strip.cells.push_back({QStringLiteral("0"), QString::number(array->wordZero()), {}});
+    if (const std::optional<WordZeroNote> zero = wordZeroNoteOf(trace)) {
+      strip.cells.push_back(
+          {QStringLiteral("0"), QString::number(zero->key), wordZeroColour(f), true});
+      strip.note = wordZeroText(*zero);
+    }
     for (std::uint32_t p = 1; p <= array->count(); ++p) {
       strip.cells.push_back({QString::number(p), QString::number(array->keyAt(p)), markOf(p)});
       if (strip.focus == 0 && strip.cells.back().fill) strip.focus = strip.cells.size() - 1;
     }
     return strip;
   }
-  const auto table = trace.degreeTable();
-  if (table.empty()) return strip;
+  const std::vector<DegreeTableEntry> row = degreeTableRow(trace, layout);
+  if (row.empty()) return strip;
   strip.name = words(QT_TRANSLATE_NOOP("StepsHandout", "Degree table"));
-  for (std::size_t d = 0; d < table.size(); ++d) {
+  for (const DegreeTableEntry& entry : row) {
     const bool looked = f.moment == TraceFrame::Moment::Step &&
-                        f.step.kind == StepKind::TableLookup && f.step.a == std::int64_t(d);
-    // An empty entry is blank rather than −1.
+                        f.step.kind == StepKind::TableLookup && f.step.a == entry.degree;
+    // Each entry as the root it names, by its key; an empty one blank rather than −1.
     strip.cells.push_back(
-        {QString::number(d), table[d] < 0 ? QString() : QString::number(table[d]),
+        {QString::number(entry.degree), entry.root != 0 ? QString::number(entry.key) : QString(),
          looked ? std::optional<Colour>(markColour(Mark::Compared)) : std::nullopt});
-    if (looked) strip.focus = d;
+    if (looked) strip.focus = strip.cells.size() - 1;
   }
   return strip;
 }
 
-// At most this many rows of cells; a longer array shows the cells around the focus, with
-// "…" where cells are left out.
-constexpr int kStripRows = 2;
+// At most this share of a cell's height goes to the strip's rows: the cells wrap into as
+// many rows as that holds, and only past it does a long array show the cells around the
+// focus, with "…" where cells are left out.
+constexpr double kMostStripShare = 0.25;
 
-double paintStrip(QPainter& painter, const QFont& font, const QRectF& box, const Strip& strip,
-                  bool paint) {
+double paintStrip(QPainter& painter, const QFont& font, const QRectF& box, double room,
+                  const Strip& strip, bool paint) {
   if (strip.cells.empty()) return 0;
   painter.setFont(font);
   const QFontMetricsF metrics(font, painter.device());
@@ -176,26 +189,35 @@ double paintStrip(QPainter& painter, const QFont& font, const QRectF& box, const
         {cellWidth, metrics.horizontalAdvance(cell.value), metrics.horizontalAdvance(cell.label)});
   cellWidth += metrics.averageCharWidth();
   const double cellHeight = metrics.height() * 2;
+  // a[0] stands apart from the heap's cells by half a cell.
+  const bool apart = strip.cells.front().apart;
+  const double gapAfterZero = apart ? cellWidth / 2 : 0;
   const auto perRow = static_cast<std::size_t>(
-      std::max(1.0, std::floor((box.width() - nameWidth - 1) / cellWidth)));
-  const std::size_t shown = std::min(strip.cells.size(), perRow * kStripRows);
+      std::max(1.0, std::floor((box.width() - nameWidth - gapAfterZero - 1) / cellWidth)));
+  const auto rowsRoom = static_cast<std::size_t>(std::max(2.0, std::floor(room / cellHeight)));
+  const std::size_t shown = std::min(strip.cells.size(), perRow * rowsRoom);
   std::size_t from = 0;
   if (shown < strip.cells.size())
     from =
         std::min(strip.focus > shown / 2 ? strip.focus - shown / 2 : 0, strip.cells.size() - shown);
   const std::size_t rows = (shown + perRow - 1) / perRow;
-  const double height = cellHeight * static_cast<double>(rows);
+  const QRectF noteBox(box.left() + nameWidth, 0, box.width() - nameWidth, 0);
+  const double noteHeight =
+      strip.note.isEmpty() ? 0 : wrappedHeight(painter, font, noteBox.width(), strip.note);
+  const double height = cellHeight * static_cast<double>(rows) + noteHeight;
   if (!paint) return height;
   painter.setPen(Qt::black);
   painter.drawText(QRectF(box.left(), box.top(), nameWidth, cellHeight), Qt::AlignVCenter,
                    strip.name);
   for (std::size_t k = 0; k < shown; ++k) {
     const StripCell& cell = strip.cells[from + k];
-    const QRectF rect(box.left() + nameWidth + static_cast<double>(k % perRow) * cellWidth,
+    const double shift = apart && from + k > 0 ? gapAfterZero : 0;
+    const QRectF rect(box.left() + nameWidth + shift + static_cast<double>(k % perRow) * cellWidth,
                       box.top() + static_cast<double>(k / perRow) * cellHeight, cellWidth,
                       cellHeight);
     painter.fillRect(rect, cell.fill ? PainterCanvas::toQColor(*cell.fill) : QColor(Qt::white));
-    painter.setPen(PainterCanvas::toQColor(kCellLine));
+    painter.setPen(cell.apart ? QPen(PainterCanvas::toQColor(kCellLine), 1, Qt::DashLine)
+                              : QPen(PainterCanvas::toQColor(kCellLine)));
     painter.drawRect(rect.adjusted(0, 0, -0.5, -0.5));
     painter.setPen(Qt::black);
     const bool leftOut =
@@ -205,6 +227,11 @@ double paintStrip(QPainter& painter, const QFont& font, const QRectF& box, const
     painter.drawText(QRectF(rect.left(), rect.top() + cellHeight / 2, rect.width(), cellHeight / 2),
                      Qt::AlignCenter, leftOut ? QStringLiteral("…") : cell.value);
   }
+  if (!strip.note.isEmpty())
+    drawWrapped(painter, font,
+                QRectF(noteBox.left(), box.top() + cellHeight * static_cast<double>(rows),
+                       noteBox.width(), 0),
+                strip.note);
   return height;
 }
 
@@ -260,12 +287,7 @@ QRect touchedPart(const OperationTrace& trace, const TreeLayout& layout, QPoint&
 // heap whose fitted picture is unreadable, the touched part at a readable scale on the right,
 // framed, beside a small overview of the whole on the left with that part outlined.
 void paintPicture(QPainter& painter, const QRectF& box, const OperationTrace& trace,
-                  const OperationStage* stage) {
-  // On the operation's stage where there is one, so that the cells keep every element the
-  // step leaves in the same place.
-  const TreeLayout layout =
-      stage != nullptr ? stage->frame(trace).layout : layoutHeap(trace.structure(), trace.kind());
-  const QSize natural = stage != nullptr ? stagePictureSize(*stage) : heapPictureSize(layout);
+                  const TreeLayout& layout, QSize natural) {
   const auto fit = [&natural](QSizeF room) {
     return std::min({2.0, room.width() / natural.width(), room.height() / natural.height()});
   };
@@ -383,7 +405,13 @@ void paintCell(QPainter& painter, const QRectF& outer, OperationTrace& trace, st
   const QString sentence = frameSentence(trace, i);
   const QString counters = countersText(trace.frame(i).counters);
   const QStringList code = pseudocode(trace.pseudocode());
-  const Strip strip = stripOf(trace);
+  // On the operation's stage where there is one, so that the cells keep every element the
+  // step leaves in the same place.
+  const TreeLayout layout =
+      stage != nullptr ? stage->frame(trace).layout : layoutHeap(trace.structure(), trace.kind());
+  const QSize natural = stage != nullptr ? stagePictureSize(*stage) : heapPictureSize(layout);
+  const Strip strip = stripOf(trace, layout);
+  const double stripRoom = cell.height() * kMostStripShare;
   const double w = cell.width();
   double factor = fontFactorOf(perPage);
   CellFonts fonts = fontsAt(factor);
@@ -395,8 +423,8 @@ void paintCell(QPainter& painter, const QRectF& outer, OperationTrace& trace, st
     const int legendHeight =
         StepsHandout::paintLegend(painter, cell.toAlignedRect(), legend, false);
     textHeight = wrappedHeight(painter, fonts.text, w, title) + gap +
-                 paintStrip(painter, fonts.text, cell, strip, false) + gap + legendHeight + gap +
-                 wrappedHeight(painter, fonts.text, w, sentence) + gap +
+                 paintStrip(painter, fonts.text, cell, stripRoom, strip, false) + gap +
+                 legendHeight + gap + wrappedHeight(painter, fonts.text, w, sentence) + gap +
                  paintCode(painter, fonts.mono, cell, code, 0, false) + gap +
                  wrappedHeight(painter, fonts.text, w, counters) + gap;
     if (cell.height() - textHeight >= cell.height() * kLeastPictureShare ||
@@ -409,9 +437,9 @@ void paintCell(QPainter& painter, const QRectF& outer, OperationTrace& trace, st
   double y = cell.top();
   y += drawWrapped(painter, fonts.text, QRectF(cell.left(), y, w, 0), title) + gap;
   const double pictureHeight = std::max(gap, cell.height() - textHeight);
-  paintPicture(painter, QRectF(cell.left(), y, w, pictureHeight), trace, stage);
+  paintPicture(painter, QRectF(cell.left(), y, w, pictureHeight), trace, layout, natural);
   y += pictureHeight + gap;
-  y += paintStrip(painter, fonts.text, QRectF(cell.left(), y, w, 0), strip, true);
+  y += paintStrip(painter, fonts.text, QRectF(cell.left(), y, w, 0), stripRoom, strip, true);
   if (!strip.cells.empty()) y += gap;
   painter.setFont(fonts.text);
   y += StepsHandout::paintLegend(
@@ -535,15 +563,10 @@ std::size_t StepsHandout::pageCount(std::size_t frames, int perPage) {
   return (frames + cells - 1) / cells;
 }
 
-std::vector<HandoutLegendEntry> StepsHandout::legendOf(const OperationTrace& trace) {
-  std::vector<bool> used(static_cast<std::size_t>(Mark::Cut) + 1, false);
-  for (std::size_t i = 0; i < trace.frameCount(); ++i)
-    for (const auto& mark : trace.frame(i).marks)
-      used[static_cast<std::size_t>(mark.second)] = true;
+std::vector<HandoutLegendEntry> StepsHandout::legendOf(OperationTrace& trace) {
+  const OperationLegend legend(trace);
   std::vector<HandoutLegendEntry> entries;
-  for (std::size_t m = 0; m < used.size(); ++m)
-    if (used[m])
-      entries.push_back({markColour(static_cast<Mark>(m)), markName(static_cast<Mark>(m))});
+  for (const LegendEntry e : legend.entries()) entries.push_back({e, legendName(e)});
   return entries;
 }
 
@@ -552,29 +575,44 @@ int StepsHandout::paintLegend(QPainter& painter, const QRect& box,
   if (entries.empty()) return 0;
   const QFontMetricsF metrics(painter.font(), painter.device());
   const double line = metrics.height();
-  const double swatch = line * 0.8;
+  // The swatch a line and a half high, so that its badge's label stays legible beside the
+  // name.
+  const QSize natural = LegendSwatch::size();
+  const double scale = line * 1.5 / natural.height();
+  const QSizeF swatch(natural.width() * scale, natural.height() * scale);
+  const double space = metrics.averageCharWidth();
+  const QTextOption wrap = wrapping();
   double x = box.left();
   double y = box.top();
+  double rowHeight = 0;
   for (const HandoutLegendEntry& entry : entries) {
-    const double width = swatch + metrics.averageCharWidth() +
-                         std::min<double>(metrics.horizontalAdvance(entry.words), box.width()) +
-                         metrics.averageCharWidth() * 2;
-    if (x > box.left() && x + width > box.right()) {
+    // A name wider than the rest of the box wraps within it, on a row of its own.
+    const double nameRoom = std::max(space, box.width() - swatch.width() - space);
+    const double nameWidth = std::min<double>(metrics.horizontalAdvance(entry.words), nameRoom);
+    const double width = swatch.width() + space + nameWidth + space * 2;
+    if (x > box.left() && x + width > box.left() + box.width()) {
       x = box.left();
-      y += line;
+      y += rowHeight;
+      rowHeight = 0;
     }
+    const double nameHeight =
+        painter.boundingRect(QRectF(0, 0, nameWidth + 1, 1e6), entry.words, wrap).height();
+    const double height = std::max(swatch.height(), nameHeight);
     if (paint) {
-      const QRectF sample(x, y + (line - swatch) / 2, swatch, swatch);
-      painter.setPen(QPen(Qt::black, 1));
-      painter.setBrush(PainterCanvas::toQColor(entry.fill));
-      painter.drawEllipse(sample);
-      painter.drawText(QRectF(sample.right() + metrics.averageCharWidth(), y,
-                              box.right() - sample.right(), line),
-                       Qt::AlignLeft | Qt::AlignVCenter, entry.words);
+      painter.save();
+      painter.translate(x, y + (height - swatch.height()) / 2);
+      painter.scale(scale, scale);
+      LegendSwatch::paint(painter, QPoint(0, 0), entry.entry, PainterCanvas::Drawing::Smooth);
+      painter.restore();
+      painter.setPen(Qt::black);
+      painter.drawText(QRectF(x + swatch.width() + space, y + (height - nameHeight) / 2,
+                              nameWidth + 1, nameHeight),
+                       entry.words, wrap);
     }
+    rowHeight = std::max(rowHeight, height);
     x += width;
   }
-  return static_cast<int>(std::ceil(y + line - box.top()));
+  return static_cast<int>(std::ceil(y + rowHeight - box.top()));
 }
 
 std::vector<std::filesystem::path> StepsHandout::svgFrameNames(const std::filesystem::path& path,

@@ -135,7 +135,10 @@ OperationStage::OperationStage(OperationTrace& trace, const LayoutOptions& layou
       slot->second.width = std::max(slot->second.width, span[t].second - span[t].first);
     }
   }
-  std::int32_t left = 0;
+  // The first slot starts where a layout's first column stands, so that the stage keeps the
+  // left margin of a frame laid out alone (its leftmost ellipse and the badge at its upper
+  // left inside the picture).
+  std::int32_t left = options.columnWidth;
   for (const NodeRef root : order) {
     Slot& slot = treeSlots[root];
     slot.left = left;

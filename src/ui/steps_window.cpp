@@ -33,6 +33,7 @@
 #include "render/frame_picture.h"
 #include "render/painter_canvas.h"
 #include "render/steps_handout.h"
+#include "render/word_zero_text.h"
 #include "texts/step_words.h"
 #include "texts/vocabulary.h"
 #include "ui/cell_strip.h"
@@ -67,35 +68,10 @@ QColor fillOf(Mark mark) {
   return PainterCanvas::toQColor(markColour(mark));
 }
 
-// a[0] in the picture's colours where the frame uses it: written (as a moved key), or
-// compared with as the root's parent.
+// a[0] in the picture's colours where the frame uses it.
 QColor wordZeroFill(const TraceFrame& f) {
-  if (f.moment != TraceFrame::Moment::Step) return {};
-  if (f.step.kind == StepKind::Sentinel) return fillOf(Mark::Moved);
-  if (f.step.kind == StepKind::CompareParent && f.step.second == 0) return fillOf(Mark::Compared);
-  return {};
-}
-
-QString wordZeroText(const WordZeroNote& note) {
-  const QString key = QString::number(note.key);
-  switch (note.why) {
-    case WordZeroNote::Why::Written:
-      return StepsWindow::tr(
-                 "a[0] holds %1, the sentinel this insertion wrote there: the climb cannot pass "
-                 "the root.")
-          .arg(key);
-    case WordZeroNote::Why::NotYet:
-      return StepsWindow::tr(
-                 "a[0] still holds %1 from before: this insertion writes its key there as a "
-                 "sentinel before it climbs.")
-          .arg(key);
-    case WordZeroNote::Why::Unused:
-      break;
-  }
-  return StepsWindow::tr(
-             "a[0] holds %1 from before this operation: only an insertion writes a[0], as its "
-             "sentinel, and this operation neither reads nor writes it.")
-      .arg(key);
+  const std::optional<Colour> fill = wordZeroColour(f);
+  return fill ? PainterCanvas::toQColor(*fill) : QColor();
 }
 
 }  // namespace
@@ -430,8 +406,9 @@ void StepsWindow::updateStrip() {
     strip->hide();
     return;
   }
-  // Each entry as the root it names, by its key, in the picture's order; empty ones blank.
-  for (const DegreeTableEntry& entry : degreeTableRow(*trace_)) {
+  // Each entry as the root it names, by its key, in the order of the picture shown (the
+  // stage's, whose trees keep their slots); empty ones blank.
+  for (const DegreeTableEntry& entry : degreeTableRow(*trace_, picture->shownLayout())) {
     const bool looked = f.moment == TraceFrame::Moment::Step &&
                         f.step.kind == StepKind::TableLookup && f.step.a == entry.degree;
     cells.push_back({QString::number(entry.degree),

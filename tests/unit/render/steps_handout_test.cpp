@@ -21,11 +21,15 @@
 #include <vector>
 
 #include "demo/heap_demo.h"
+#include "demo/operation_legend.h"
 #include "demo/operation_trace.h"
+#include "demo/word_zero_note.h"
 #include "picture/tree_layout.h"
 #include "render/frame_picture.h"
 #include "render/steps_handout.h"
+#include "render/word_zero_text.h"
 #include "texts/step_words.h"
+#include "texts/translations.h"
 
 namespace heapdemo {
 namespace {
@@ -141,8 +145,10 @@ TEST_P(HandoutPages, HoldEveryFrameWithNothingCut) {
     if (c.kind == HeapKind::Fibonacci) {
       EXPECT_TRUE(flat.contains(QStringLiteral("Degreetable"))) << "page " << p;
     }
-    for (const HandoutLegendEntry& entry : StepsHandout::legendOf(trace)) {
-      QString name = entry.words;
+    // Every entry of the operation's legend, by its name.
+    const OperationLegend operationLegend(trace);
+    for (const LegendEntry entry : operationLegend.entries()) {
+      QString name = legendName(entry);
       name.replace(QRegularExpression(QStringLiteral("\\s+")), QString());
       EXPECT_TRUE(flat.contains(name)) << "page " << p << " lacks " << name.toStdString();
     }
@@ -166,6 +172,49 @@ INSTANTIATE_TEST_SUITE_P(
         // A tree far wider than its cell: fitted, or its touched part beside
         // an overview, never cut at the cell's edge.
         HandoutCase{HeapKind::Binary, 3000, 4}, HandoutCase{HeapKind::Pairing, 400, 6}));
+
+// The page's text with its white space removed.
+QString flatText(QPdfDocument& pdf, int page) {
+  QString flat = pdf.getAllText(page).text();
+  flat.replace(QRegularExpression(QStringLiteral("\\s+")), QString());
+  return flat;
+}
+
+// A 40-key array wraps into rows on the page instead of ending in "…", and every cell says
+// what a[0] holds and why, as the steps window does; an insertion's note names its sentinel.
+TEST(HandoutStrip, ArrayWrapsAndSaysWhatWordZeroHolds) {
+  for (const bool insertion : {false, true}) {
+    for (const int perPage : {1, 4}) {
+      HeapDemo demo;
+      const auto tab = static_cast<std::int32_t>(HeapKind::Binary);
+      demo.selectKind(tab);
+      demo.fill(40, 999, 5);
+      if (insertion)
+        demo.addKey(1);
+      else
+        demo.deleteMinKey();
+      OperationTrace trace(*demo.selectedHeap(), HeapKind::Binary, *demo.lastOperation(tab));
+      QTemporaryDir dir;
+      const std::filesystem::path path = dir.filePath("strip.pdf").toStdString();
+      ASSERT_EQ(StepsHandout::write(path, trace, perPage), "");
+      QPdfDocument pdf;
+      ASSERT_EQ(pdf.load(QString::fromStdString(path.string())), QPdfDocument::Error::None);
+      const auto cells = static_cast<std::size_t>(perPage);
+      for (int p = 0; p < pdf.pageCount(); ++p) {
+        const QString flat = flatText(pdf, p);
+        EXPECT_FALSE(flat.contains(QStringLiteral("…"))) << "page " << p << " of " << perPage;
+        for (std::size_t k = p * cells; k < std::min(trace.frameCount(), (p + 1) * cells); ++k) {
+          trace.show(k);
+          const std::optional<WordZeroNote> zero = wordZeroNoteOf(trace);
+          ASSERT_TRUE(zero.has_value());
+          QString note = wordZeroText(*zero);
+          note.replace(QRegularExpression(QStringLiteral("\\s+")), QString());
+          EXPECT_TRUE(flat.contains(note)) << "page " << p << " lacks " << note.toStdString();
+        }
+      }
+    }
+  }
+}
 
 // The texts of an SVG document's text elements and its number of ellipses.
 struct SvgContent {
@@ -236,19 +285,33 @@ TEST(StepsSvg, AFailedWriteLeavesNoPartialSet) {
   EXPECT_NE(nowhere.find("f-1.svg"), std::string::npos) << nowhere;
 }
 
-TEST(StepsHandoutLegend, NamesTheFillsTheFramesUseOnce) {
-  DeletedMin op(HeapKind::Binary, 7);
-  const std::vector<HandoutLegendEntry> legend = StepsHandout::legendOf(*op.trace);
-  ASSERT_FALSE(legend.empty());
-  std::map<Colour, int> seen;
-  for (const HandoutLegendEntry& entry : legend) {
-    EXPECT_FALSE(entry.words.isEmpty());
-    ++seen[entry.fill];
+// The handout's legend is the operation's legend, each entry named in the handout's
+// language, the same as the steps window's legend names it.
+TEST(StepsHandoutLegend, IsTheOperationsLegendInTheHandoutsLanguage) {
+  for (const HeapKind kind : {HeapKind::Binary, HeapKind::Fibonacci, HeapKind::LazyFibonacci}) {
+    DeletedMin op(kind, 9);
+    const OperationLegend operationLegend(*op.trace);
+    const std::vector<LegendEntry> wanted(operationLegend.entries().begin(),
+                                          operationLegend.entries().end());
+    ASSERT_FALSE(wanted.empty());
+    std::map<Language, std::vector<QString>> names;
+    for (const Language language : {Language::English, Language::Russian}) {
+      const Translations texts(language);
+      const std::vector<HandoutLegendEntry> legend = StepsHandout::legendOf(*op.trace);
+      ASSERT_EQ(legend.size(), wanted.size()) << heapKindInfo(kind).word;
+      for (std::size_t k = 0; k < legend.size(); ++k) {
+        EXPECT_EQ(legend[k].entry, wanted[k]);
+        EXPECT_EQ(legend[k].words, legendName(wanted[k]));
+        EXPECT_FALSE(legend[k].words.isEmpty());
+        names[language].push_back(legend[k].words);
+      }
+    }
+    EXPECT_NE(names[Language::English], names[Language::Russian]) << heapKindInfo(kind).word;
+    // Every mark the frames use is there.
+    for (std::size_t i = 0; i < op.trace->frameCount(); ++i)
+      for (const auto& [node, mark] : op.trace->frame(i).marks)
+        EXPECT_NE(std::find(wanted.begin(), wanted.end(), legendEntryOf(mark)), wanted.end());
   }
-  for (const auto& [fill, count] : seen) EXPECT_EQ(count, 1) << fill;
-  for (std::size_t i = 0; i < op.trace->frameCount(); ++i)
-    for (const auto& [node, mark] : op.trace->frame(i).marks)
-      EXPECT_EQ(seen.count(markColour(mark)), 1u);
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "demo/heap_demo.h"
+#include "demo/operation_legend.h"
+#include "picture/swatch.h"
+#include "stage/frame_blend.h"
 
 namespace heapdemo::testing {
 namespace {
@@ -112,6 +116,16 @@ TEST_P(StageTest, EveryFrameStandsInTheOneBox) {
     const TextExtent e = frames[i].layout.paintedExtent(fixedMeasure);
     widest = {std::max(widest.cx, e.cx), std::max(widest.cy, e.cy)};
   }
+  // The box keeps the margin of a frame laid out alone: nothing left of or above the picture.
+  std::int32_t least = std::numeric_limits<std::int32_t>::max();
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    trace->show(i);
+    const TreeLayout alone = layoutHeap(trace->structure(), GetParam().kind);
+    if (!alone.empty()) least = std::min(least, alone.bounds.left);
+  }
+  trace->show(trace->frameCount() - 1);
+  EXPECT_EQ(box.left, least);
+  EXPECT_GE(box.top, 0);
   EXPECT_EQ(stage->paintedExtent().cx, widest.cx);
   EXPECT_EQ(stage->paintedExtent().cy, widest.cy);
   EXPECT_EQ(trace->shown(), trace->frameCount() - 1) << "the stage leaves the frame shown";
@@ -183,6 +197,52 @@ const StageCase kCases[] = {
     {"SkewDeleteMin", HeapKind::Skew, {9, 4, 12, 7, 3, 15, 8, 20, 6}, true},
     {"LeftistDeleteMin", HeapKind::Leftist, {9, 4, 12, 7, 3, 15, 8, 20, 6}, true},
 };
+
+// A glide between two frames in the step-through's own fills: an element whose fill the step
+// leaves keeps that fill, and so its label, at every point of the way (no flicker at a glide's
+// start or end); one whose fill changes has its old fill at the start, its new one at the
+// end, and between them a blend that is no mark's fill, so that no label stands for it.
+TEST_P(StageTest, AGlideLabelsOnlyAMarksOwnFill) {
+  const OperationStage real(*trace, LayoutOptions{}, fixedMeasure,
+                            [](Mark mark) { return swatchOf(legendEntryOf(mark)).fill; });
+  std::vector<StageFrame> shown;
+  for (std::size_t i = 0; i < trace->frameCount(); ++i) {
+    trace->show(i);
+    shown.push_back(real.frame(*trace));
+  }
+  std::size_t changed = 0;
+  for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
+    std::map<std::uint64_t, Colour> before;
+    for (std::size_t k = 0; k < shown[i].ids.size(); ++k)
+      before[shown[i].ids[k]] = shown[i].fills[k];
+    for (const double t : {0.0, 0.1, 0.5, 0.9, 1.0}) {
+      const StageFrame glide = blendFrames(shown[i], shown[i + 1], t);
+      for (std::size_t k = 0; k < glide.ids.size(); ++k) {
+        const std::uint64_t id = glide.ids[k];
+        Colour to = 0;
+        for (std::size_t j = 0; j < shown[i + 1].ids.size(); ++j)
+          if (shown[i + 1].ids[j] == id) to = shown[i + 1].fills[j];
+        const auto it = before.find(id);
+        const Colour from = it != before.end() ? it->second : kSilver;
+        const Colour fill = glide.fills[k];
+        if (from == to) {
+          EXPECT_EQ(fill, to) << "frame " << i << " t " << t;
+          EXPECT_EQ(cueLabel(fill), cueLabel(to)) << "frame " << i << " t " << t;
+        } else if (t == 0.0) {
+          EXPECT_EQ(fill, from) << "frame " << i;
+        } else if (t == 1.0) {
+          EXPECT_EQ(fill, to) << "frame " << i;
+        } else {
+          ++changed;
+          EXPECT_EQ(cueLabel(fill), "") << "frame " << i << " t " << t << " fill " << fill;
+        }
+      }
+    }
+  }
+  if (GetParam().deleteMin) {
+    EXPECT_GT(changed, 0u);
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(Operations, StageTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });

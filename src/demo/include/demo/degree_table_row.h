@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "heaps/priority_heap.h"
+#include "picture/tree_layout.h"
 
 namespace heapdemo {
 
@@ -23,5 +24,12 @@ struct DegreeTableEntry {
 // table still names after it was linked under another stands where its tree is drawn.
 // Empty for any kind but the Fibonacci heap. O(n).
 std::vector<DegreeTableEntry> degreeTableRow(const OperationTrace& trace);
+
+// The same entries in the order of the picture shown, drawn as shown (a frame placed on the
+// operation's stage keeps each tree in the slot of its first appearance, not in walk order):
+// those naming a root by the x of the top of the tree that root stands in, left to right,
+// then those naming a root shown nowhere, then the empty ones, each group by degree.
+// O(n + entries log entries).
+std::vector<DegreeTableEntry> degreeTableRow(const OperationTrace& trace, const TreeLayout& shown);
 
 }  // namespace heapdemo

@@ -42,9 +42,10 @@ Swatch swatchOf(LegendEntry entry);
 // nothing else. Plain C++; the words are texts::StepSentences::legendName and legendMeaning.
 class OperationLegend {
  public:
-  // Reads every frame of trace, which is left showing the frame it showed. O(frames) for the
-  // marks, plus one layout of the last frame (the highlight) and, for the kinds that show
-  // facts or a selection, one layout of each structure the frames show: O(n) each.
+  // Reads every frame of trace, which is left showing the frame it showed. O(marks) a frame,
+  // plus one layout of the last frame (the highlight) and, for the kinds that show facts or a
+  // selection, one layout of each state of the structure the frames show (O(n) each), not
+  // one a frame.
   explicit OperationLegend(OperationTrace& trace);
 
   std::span<const LegendEntry> entries() const { return entries_; }

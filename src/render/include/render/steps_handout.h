@@ -8,15 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "demo/operation_legend.h"
 #include "picture/canvas.h"
 
 namespace heapdemo {
 
 class OperationTrace;
 
-// One line of a handout's legend: a fill as the frames paint it, and what it means.
+// One line of a handout's legend: an entry of the operation's legend, drawn as the steps
+// window's legend draws it (LegendSwatch), and its name in the handout's language.
 struct HandoutLegendEntry {
-  Colour fill;
+  LegendEntry entry;
   QString words;
 };
 
@@ -35,11 +37,14 @@ class StepsHandout {
   // The pages of a handout of frames frames, perPage a page. O(1).
   static std::size_t pageCount(std::size_t frames, int perPage);
 
-  // The legend of the trace's operation: the mark fills its frames use, in the order of the
-  // marks, each named. O(frames x marks). The place where a fuller legend model plugs in.
-  static std::vector<HandoutLegendEntry> legendOf(const OperationTrace& trace);
-  // Paints entries into box, wrapping into as many rows as needed; returns the height used.
-  // With paint false only measures. O(entries).
+  // The legend of the trace's operation (OperationLegend: exactly the fills and rings its
+  // frames use), each entry named in the current language. The trace is left showing the
+  // frame it showed. O(OperationLegend).
+  static std::vector<HandoutLegendEntry> legendOf(OperationTrace& trace);
+  // Paints entries into box in the painter's font, each swatch as the steps window's legend
+  // paints it (fill, ring and label) scaled to the text, wrapping into as many rows as needed
+  // and a name longer than the box into lines; returns the height used. With paint false
+  // only measures. O(entries).
   static int paintLegend(QPainter& painter, const QRect& box,
                          const std::vector<HandoutLegendEntry>& entries, bool paint = true);
 
