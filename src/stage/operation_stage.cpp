@@ -100,6 +100,8 @@ OperationStage::OperationStage(OperationTrace& trace, const LayoutOptions& layou
       frameState[i] = i == 0 ? 0 : frameState[i - 1] + 1;
       layoutHeapInto(layout, trace.structure(), kind, options, std::nullopt);
       if (!layout.tops.empty()) rootY = layout.elements[layout.tops.front()].y;
+      // The row starts where the layout starts its trees, right of the picture's edge.
+      for (const PlacedElement& e : layout.elements) originX = std::min(originX, e.x);
     }
     if (arrays) {
       const ArrayModel& array = *trace.array();
@@ -159,8 +161,9 @@ OperationStage::OperationStage(OperationTrace& trace, const LayoutOptions& layou
       depth[b] = std::max(depth[b], deepest[t]);
     }
   }
+  if (originX == std::numeric_limits<std::int32_t>::max()) originX = 0;
   for (std::size_t b = 0; b < kBands; ++b) {
-    std::int32_t left = 0;
+    std::int32_t left = originX;
     for (const NodeRef root : order[b]) {
       Slot& slot = treeSlots[b][root];
       slot.left = left;
@@ -277,6 +280,7 @@ void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure
   };
   // The roots' y (every tree's root stands at the same depth), the lines' height.
   const std::int32_t line = std::max<std::int32_t>(1, measure("0").cy);
+  const std::int32_t firstLeft = originX;
   const std::int32_t slotHeight = line + 6;
   const std::int32_t slotWidth = std::max<std::int32_t>(28, measure("000").cx + 8);
   const auto text = [&](StageFigure::Kind kind, std::int32_t left, std::int32_t top,
@@ -324,7 +328,7 @@ void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure
         if (!byRows) break;
         const std::string name = rowName(row);
         const TextExtent e = measure(name);
-        text(StageFigure::Kind::RowLabel, -TreeLayout::kHalfWidth - 10 - e.cx,
+        text(StageFigure::Kind::RowLabel, firstLeft - TreeLayout::kHalfWidth - 10 - e.cx,
              bandTop[static_cast<std::size_t>(row.name)] + rootY - e.cy / 2, name);
         break;
       }
@@ -332,7 +336,7 @@ void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure
         // Above the roots, a level's room left for the lines down to them.
         const std::int32_t top =
             rootY - TreeLayout::kHalfHeight - TreeLayout::kLevelHeight / 2 - slotHeight;
-        const std::int32_t first = -TreeLayout::kHalfWidth;
+        const std::int32_t first = firstLeft - TreeLayout::kHalfWidth;
         for (std::size_t d = 0; d < row.slots.size(); ++d) {
           const WorkSlot& slot = row.slots[d];
           StageFigure f;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -117,6 +118,8 @@ class OperationStage {
   bool byRows = false;
   std::array<std::int32_t, kBands> bandTop{};
   // How far every frame is moved so that the figures stay right of and below 0.
+  // Forests: the leftmost centre any state's layout has, where the first slot starts.
+  std::int32_t originX = std::numeric_limits<std::int32_t>::max();
   // The y of the roots as laid out (every root stands at depth 0).
   std::int32_t rootY = TreeLayout::kLevelHeight / 2;
   std::int32_t shiftX = 0;
