@@ -1,4 +1,9 @@
+// Before any Qt header: the working structures' row has a member named as Qt's signal-slot
+// keyword, which Qt's headers define away.
+#include "texts/work_words.h"
+// clang-format off
 #include "render/frame_picture.h"
+// clang-format on
 
 #include <QFont>
 #include <QFontDatabase>
@@ -21,6 +26,87 @@ namespace {
 constexpr Colour kYellow = kComparedFill;
 
 }  // namespace
+
+QColor rightPathColour(std::uint8_t style) {
+  switch (style) {
+    case 0:
+      return QColor(0x1f, 0x77, 0xb4);  // blue: the tree holding the place
+    case 1:
+      return QColor(0xd6, 0x27, 0x28);  // red: the tree set aside
+    default:
+      return QColor(0x2c, 0xa0, 0x2c);  // green: the merge path
+  }
+}
+
+Qt::PenStyle rightPathPattern(std::uint8_t style) {
+  // The second cue, for grey print: each path its own dash.
+  switch (style) {
+    case 0:
+      return Qt::SolidLine;
+    case 1:
+      return Qt::DashLine;
+    default:
+      return Qt::DotLine;
+  }
+}
+
+void paintFigures(QPainter& painter, PainterCanvas& canvas, const std::vector<StageFigure>& figures,
+                  bool paths) {
+  if (figures.empty()) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  for (const StageFigure& f : figures) {
+    const bool path = f.kind == StageFigure::Kind::Path;
+    if (path != paths) continue;
+    switch (f.kind) {
+      case StageFigure::Kind::Path: {
+        QPen pen(rightPathColour(f.style), 7, rightPathPattern(f.style), Qt::FlatCap);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        if (f.box.left == f.box.right && f.box.top == f.box.bottom)
+          painter.drawEllipse(QPoint(f.box.left, f.box.top), TreeLayout::kHalfWidth + 4,
+                              TreeLayout::kHalfHeight + 4);
+        else
+          painter.drawLine(f.box.left, f.box.top, f.box.right, f.box.bottom);
+        break;
+      }
+      case StageFigure::Kind::Slot: {
+        const QRect box(f.box.left, f.box.top, f.box.width(), f.box.height());
+        if (f.linked) {
+          painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+          painter.drawLine(box.left() + box.width() / 2, f.box.bottom, f.x2, f.y2);
+        }
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(f.text.empty() ? QColor(Qt::white) : QColor(0xff, 0xf8, 0xdc));
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        if (!f.text.empty()) {
+          const TextExtent e = canvas.measure(f.text);
+          canvas.write(f.box.left + (f.box.width() - e.cx) / 2,
+                       f.box.top + (f.box.height() - e.cy) / 2, f.text);
+        }
+        if (!f.label.empty()) {
+          const TextExtent e = canvas.measure(f.label);
+          canvas.write(f.box.left + (f.box.width() - e.cx) / 2, f.box.top - e.cy, f.label);
+        }
+        break;
+      }
+      case StageFigure::Kind::Bracket: {
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawLine(f.box.left, f.box.bottom, f.box.right, f.box.bottom);
+        painter.drawLine(f.box.left, f.box.bottom, f.box.left, f.x2);
+        painter.drawLine(f.box.right, f.box.bottom, f.box.right, f.x2);
+        const TextExtent e = canvas.measure(f.text);
+        canvas.write(f.box.left + (f.box.width() - e.cx) / 2, f.box.bottom - e.cy - 1, f.text);
+        break;
+      }
+      case StageFigure::Kind::RowLabel:
+      case StageFigure::Kind::Number:
+        canvas.write(f.box.left, f.box.top, f.text);
+        break;
+    }
+  }
+  painter.restore();
+}
 
 Colour markColour(Mark mark) {
   switch (mark) {
@@ -53,11 +139,13 @@ PaintMarks paintMarksOf(const OperationTrace& trace) {
 }
 
 void paintFramePicture(QPainter& painter, QSize size, const OperationTrace& trace,
-                       const TreeLayout& layout, bool positions, PainterCanvas::Drawing drawing) {
+                       const TreeLayout& layout, bool positions, PainterCanvas::Drawing drawing,
+                       const std::vector<StageFigure>* figures) {
   painter.fillRect(0, 0, size.width(), size.height(), PainterCanvas::toQColor(kSilver));
-  if (layout.empty()) return;
+  if (layout.empty() && (figures == nullptr || figures->empty())) return;
   const PaintMarks marks = paintMarksOf(trace);
   PainterCanvas canvas(painter, PainterCanvas::Culling::ToDevice, drawing);
+  if (figures != nullptr) paintFigures(painter, canvas, *figures, true);
   PaintStyle style;
   // The kinds stepped through by copies show their marks and minimum, and the selected
   // element.
@@ -67,7 +155,8 @@ void paintFramePicture(QPainter& painter, QSize size, const OperationTrace& trac
   }
   style.positions = positions;
   style.cues = true;
-  LayoutPainter(layout, trace.lastResult(), canvas, &marks, style).run();
+  if (!layout.empty()) LayoutPainter(layout, trace.lastResult(), canvas, &marks, style).run();
+  if (figures != nullptr) paintFigures(painter, canvas, *figures, false);
 }
 
 void paintFramePart(QPainter& painter, const QRect& area, PictureView view,
@@ -84,7 +173,8 @@ void paintFramePart(QPainter& painter, const QRect& area, PictureView view,
 }
 
 void paintFrameFitted(QPainter& painter, QSize deviceSize, const OperationTrace& trace,
-                      const TreeLayout& layout, QSize natural, bool positions) {
+                      const TreeLayout& layout, QSize natural, bool positions,
+                      const std::vector<StageFigure>* figures) {
   const double scale = std::min({2.0, double(deviceSize.width()) / natural.width(),
                                  double(deviceSize.height()) / natural.height()});
   const QSizeF size(natural.width() * scale, natural.height() * scale);
@@ -103,18 +193,30 @@ void paintFrameFitted(QPainter& painter, QSize deviceSize, const OperationTrace&
   painter.save();
   painter.translate(dx, dy);
   painter.scale(scale, scale);
-  paintFramePicture(painter, natural, trace, layout, positions);
+  paintFramePicture(painter, natural, trace, layout, positions, PainterCanvas::Drawing::Exact,
+                    figures);
   painter.restore();
 }
 
-std::unique_ptr<OperationStage> stageOf(OperationTrace& trace, const LayoutOptions& options) {
+std::unique_ptr<OperationStage> stageOf(OperationTrace& trace, const LayoutOptions& options,
+                                        bool working) {
   if (!OperationStage::fits(trace)) return nullptr;
-  QImage probe(1, 1, QImage::Format_RGB32);
-  QPainter painter(&probe);
-  PainterCanvas measuring(painter);
+  // The stage measures the figures' texts at every frame, so the measuring lives with it.
+  struct Measuring {
+    QImage probe{1, 1, QImage::Format_RGB32};
+    QPainter painter{&probe};
+    PainterCanvas canvas{painter};
+  };
+  const auto measuring = std::make_shared<Measuring>();
+  OperationStage::RowName names;
+  if (working) {
+    const texts::WorkWords words(Translations::textLanguage());
+    names = [words](const WorkRow& row) { return words.name(row); };
+  }
   return std::make_unique<OperationStage>(
-      trace, options, [&measuring](std::string_view text) { return measuring.measure(text); },
-      markColour);
+      trace, options,
+      [measuring](std::string_view text) { return measuring->canvas.measure(text); }, markColour,
+      std::move(names));
 }
 
 QSize stagePictureSize(const OperationStage& stage) {
@@ -134,6 +236,10 @@ void paintGlideFitted(QPainter& painter, QSize deviceSize, const OperationTrace&
   painter.translate(dx, dy);
   painter.scale(scale, scale);
   painter.fillRect(0, 0, natural.width(), natural.height(), PainterCanvas::toQColor(kSilver));
+  if (!frame.figures.empty()) {
+    PainterCanvas canvas(painter);
+    paintFigures(painter, canvas, frame.figures, true);
+  }
   if (!frame.empty()) {
     // Every element in its own fill: no highlight and no marked fill beyond the frame's.
     PaintMarks marks;
@@ -150,6 +256,10 @@ void paintGlideFitted(QPainter& painter, QSize deviceSize, const OperationTrace&
     // The fills that are still a mark's own keep its label; blended ones have none.
     style.cues = true;
     LayoutPainter(frame.layout, trace.lastResult(), canvas, &marks, style).run();
+  }
+  if (!frame.figures.empty()) {
+    PainterCanvas canvas(painter);
+    paintFigures(painter, canvas, frame.figures, false);
   }
   painter.restore();
 }

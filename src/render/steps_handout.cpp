@@ -238,12 +238,14 @@ double paintStrip(QPainter& painter, const QFont& font, const QRectF& box, doubl
 // The picture of the frame shown, natural size natural, drawn at scale with its top left at
 // origin: as vectors, or as one image when the scale is too small for vectors to pay.
 void paintPictureAt(QPainter& painter, QPointF origin, double scale, QSize natural,
-                    const OperationTrace& trace, const TreeLayout& layout) {
+                    const OperationTrace& trace, const StageFrame& frame) {
+  const TreeLayout& layout = frame.layout;
   if (scale >= kLeastVectorScale) {
     painter.save();
     painter.translate(origin);
     painter.scale(scale, scale);
-    paintFramePicture(painter, natural, trace, layout);
+    paintFramePicture(painter, natural, trace, layout, false, PainterCanvas::Drawing::Exact,
+                      &frame.figures);
     painter.restore();
     return;
   }
@@ -257,7 +259,8 @@ void paintPictureAt(QPainter& painter, QPointF origin, double scale, QSize natur
   image.fill(Qt::white);
   QPainter imagePainter(&image);
   imagePainter.scale(scale * kImageDensity, scale * kImageDensity);
-  paintFramePicture(imagePainter, natural, trace, layout, false, PainterCanvas::Drawing::Smooth);
+  paintFramePicture(imagePainter, natural, trace, layout, false, PainterCanvas::Drawing::Smooth,
+                    &frame.figures);
   imagePainter.end();
   painter.drawImage(QRectF(origin, QSizeF(drawn)), image);
 }
@@ -287,7 +290,8 @@ QRect touchedPart(const OperationTrace& trace, const TreeLayout& layout, QPoint&
 // heap whose fitted picture is unreadable, the touched part at a readable scale on the right,
 // framed, beside a small overview of the whole on the left with that part outlined.
 void paintPicture(QPainter& painter, const QRectF& box, const OperationTrace& trace,
-                  const TreeLayout& layout, QSize natural) {
+                  const StageFrame& frame, QSize natural) {
+  const TreeLayout& layout = frame.layout;
   const auto fit = [&natural](QSizeF room) {
     return std::min({2.0, room.width() / natural.width(), room.height() / natural.height()});
   };
@@ -299,7 +303,7 @@ void paintPicture(QPainter& painter, const QRectF& box, const OperationTrace& tr
     paintPictureAt(painter,
                    box.topLeft() + QPointF((box.width() - size.width()) / 2,
                                            (box.height() - size.height()) / 2),
-                   whole, natural, trace, layout);
+                   whole, natural, trace, frame);
     return;
   }
   const QRectF overviewBox(box.left(), box.top(), box.width() * 0.3, box.height());
@@ -309,7 +313,7 @@ void paintPicture(QPainter& painter, const QRectF& box, const OperationTrace& tr
   const QPointF overviewAt =
       overviewBox.topLeft() + QPointF((overviewBox.width() - natural.width() * small) / 2,
                                       (overviewBox.height() - natural.height() * small) / 2);
-  paintPictureAt(painter, overviewAt, small, natural, trace, layout);
+  paintPictureAt(painter, overviewAt, small, natural, trace, frame);
   // The marked elements all in view when they fit at a readable scale; else the deepest of
   // them, where the step is going, at that scale.
   const double touchedFit =
@@ -407,8 +411,12 @@ void paintCell(QPainter& painter, const QRectF& outer, OperationTrace& trace, st
   const QStringList code = pseudocode(trace.pseudocode());
   // On the operation's stage where there is one, so that the cells keep every element the
   // step leaves in the same place.
-  const TreeLayout layout =
-      stage != nullptr ? stage->frame(trace).layout : layoutHeap(trace.structure(), trace.kind());
+  StageFrame frame;
+  if (stage != nullptr)
+    stage->frameInto(trace, frame);
+  else
+    frame.layout = layoutHeap(trace.structure(), trace.kind());
+  const TreeLayout& layout = frame.layout;
   const QSize natural = stage != nullptr ? stagePictureSize(*stage) : heapPictureSize(layout);
   const Strip strip = stripOf(trace, layout);
   const double stripRoom = cell.height() * kMostStripShare;
@@ -437,7 +445,7 @@ void paintCell(QPainter& painter, const QRectF& outer, OperationTrace& trace, st
   double y = cell.top();
   y += drawWrapped(painter, fonts.text, QRectF(cell.left(), y, w, 0), title) + gap;
   const double pictureHeight = std::max(gap, cell.height() - textHeight);
-  paintPicture(painter, QRectF(cell.left(), y, w, pictureHeight), trace, layout, natural);
+  paintPicture(painter, QRectF(cell.left(), y, w, pictureHeight), trace, frame, natural);
   y += pictureHeight + gap;
   y += paintStrip(painter, fonts.text, QRectF(cell.left(), y, w, 0), stripRoom, strip, true);
   if (!strip.cells.empty()) y += gap;
@@ -500,8 +508,12 @@ std::string writeHandout(const std::filesystem::path& path, OperationTrace& trac
 
 // Writes the frame shown as SVG to device; false when the drawing failed.
 bool writeSvgFrame(QIODevice& device, const OperationTrace& trace, const OperationStage* stage) {
-  const TreeLayout layout =
-      stage != nullptr ? stage->frame(trace).layout : layoutHeap(trace.structure(), trace.kind());
+  StageFrame frame;
+  if (stage != nullptr)
+    stage->frameInto(trace, frame);
+  else
+    frame.layout = layoutHeap(trace.structure(), trace.kind());
+  const TreeLayout& layout = frame.layout;
   const QSize natural = stage != nullptr ? stagePictureSize(*stage) : heapPictureSize(layout);
   // The resolution of an image, so that text measures as it did when sizing.
   const int dpi = QImage(1, 1, QImage::Format_RGB32).logicalDpiX();
@@ -515,7 +527,8 @@ bool writeSvgFrame(QIODevice& device, const OperationTrace& trace, const Operati
   generator.setDescription(frameSentence(trace, trace.shown()));
   QPainter painter;
   if (!painter.begin(&generator)) return false;
-  paintFramePicture(painter, natural, trace, layout);
+  paintFramePicture(painter, natural, trace, layout, false, PainterCanvas::Drawing::Exact,
+                    &frame.figures);
   return painter.end();
 }
 

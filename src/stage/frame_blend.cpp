@@ -53,6 +53,8 @@ Colour blendColour(Colour a, Colour b, double t) {
 StageFrame blendFrames(const StageFrame& from, const StageFrame& to, double t) {
   t = std::clamp(t, 0.0, 1.0);
   StageFrame out = to;
+  // The working structures change at once, halfway: they are no elements to glide.
+  if (t < 0.5) out.figures = from.figures;
   std::unordered_map<std::uint64_t, std::size_t> where;
   where.reserve(from.ids.size());
   for (std::size_t k = 0; k < from.ids.size(); ++k) where.emplace(from.ids[k], k);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "demo/array_model.h"
+#include "demo/working_structures.h"
 #include "picture/layout_painter.h"
 #include "stage/frame_blend.h"
 
@@ -63,28 +64,45 @@ bool OperationStage::fits(const OperationTrace& trace) {
 }
 
 OperationStage::OperationStage(OperationTrace& trace, const LayoutOptions& layoutOptions,
-                               TreeLayout::Measure measure, MarkFill fill)
+                               TreeLayout::Measure measureText, MarkFill fill, RowName names)
     : kind(trace.kind()),
       options(layoutOptions),
       markFill(std::move(fill)),
-      arrays(trace.array() != nullptr) {
+      arrays(trace.array() != nullptr),
+      rowName(std::move(names)),
+      measure(std::move(measureText)) {
   const std::size_t shown = trace.shown();
+  if (rowName) {
+    work = std::make_unique<WorkingStructures>(trace);
+    for (std::size_t i = 0; i < trace.frameCount() && kind == HeapKind::Binomial && !byRows; ++i) {
+      work->show(i);
+      for (const WorkRow& row : work->rows()) byRows = byRows || row.active;
+    }
+  }
   TreeLayout layout;
-  // The trees in the order they first stand in the row.
-  std::vector<NodeRef> order;
+  // The trees of each band in the order they first stand in it.
+  std::array<std::vector<NodeRef>, kBands> order;
+  // Each band's deepest reach below its roots.
+  std::array<std::int32_t, kBands> depth{};
   std::size_t largest = 0;
   // Array kinds: the keys of the state before, by position, for following the keys.
   std::vector<Key> keysBefore;
   std::uint64_t nextId = 1;
   frameState.assign(trace.frameCount(), 0);
   for (std::size_t i = 0; i < trace.frameCount(); ++i) {
-    if (i > 0 && trace.structureAt(i) == trace.structureAt(i - 1)) {
+    const bool sameState = i > 0 && trace.structureAt(i) == trace.structureAt(i - 1);
+    if (sameState) {
       frameState[i] = frameState[i - 1];
-      continue;
+      // A unite's rows may change while the structure does not.
+      if (!byRows) continue;
+    } else {
+      trace.show(i);
+      frameState[i] = i == 0 ? 0 : frameState[i - 1] + 1;
+      layoutHeapInto(layout, trace.structure(), kind, options, std::nullopt);
+      if (!layout.tops.empty()) rootY = layout.elements[layout.tops.front()].y;
+      // The row starts where the layout starts its trees, right of the picture's edge.
+      for (const PlacedElement& e : layout.elements) originX = std::min(originX, e.x);
     }
-    trace.show(i);
-    frameState[i] = i == 0 ? 0 : frameState[i - 1] + 1;
-    layoutHeapInto(layout, trace.structure(), kind, options, std::nullopt);
     if (arrays) {
       const ArrayModel& array = *trace.array();
       if (stateIds.empty() || array.count() > largest) {
@@ -120,48 +138,112 @@ OperationStage::OperationStage(OperationTrace& trace, const LayoutOptions& layou
       stateIds.push_back(std::move(ids));
       continue;
     }
-    // Forests: each tree's span of centres, the widest it is in the row.
+    if (byRows) work->show(i);
+    const std::unordered_map<NodeRef, std::size_t> bands = bandsOf(layout);
+    // Forests: each tree's span of centres, the widest it is in its band, and its depth.
     const std::vector<std::uint32_t> top = topsOf(layout);
     std::unordered_map<std::uint32_t, std::pair<std::int32_t, std::int32_t>> span;
+    std::unordered_map<std::uint32_t, std::int32_t> deepest;
     for (std::uint32_t k = 0; k < layout.elements.size(); ++k) {
       const std::int32_t x = layout.elements[k].x;
       const auto [it, added] = span.try_emplace(top[k], x, x);
       if (!added) it->second = {std::min(it->second.first, x), std::max(it->second.second, x)};
+      std::int32_t& reach = deepest[top[k]];
+      reach = std::max(reach, layout.elements[k].y - layout.elements[top[k]].y);
     }
     for (const std::uint32_t t : layout.tops) {
       const NodeRef root = layout.elements[t].node;
-      const auto [slot, added] = treeSlots.try_emplace(root);
-      if (added) order.push_back(root);
+      const auto band = bands.find(root);
+      const std::size_t b = band != bands.end() ? band->second : 0;
+      const auto [slot, added] = treeSlots[b].try_emplace(root);
+      if (added) order[b].push_back(root);
       slot->second.width = std::max(slot->second.width, span[t].second - span[t].first);
+      depth[b] = std::max(depth[b], deepest[t]);
     }
   }
-  // The first slot starts where a layout's first column stands, so that the stage keeps the
-  // left margin of a frame laid out alone (its leftmost ellipse and the badge at its upper
-  // left inside the picture).
-  std::int32_t left = options.columnWidth;
-  for (const NodeRef root : order) {
-    Slot& slot = treeSlots[root];
-    slot.left = left;
-    left += slot.width + options.columnWidth;
+  // The rows start where a layout starts its trees, so that the stage keeps the left margin of
+  // a frame laid out alone (its leftmost ellipse and the badge at its upper left inside the
+  // picture).
+  if (originX == std::numeric_limits<std::int32_t>::max()) originX = 0;
+  for (std::size_t b = 0; b < kBands; ++b) {
+    std::int32_t left = originX;
+    for (const NodeRef root : order[b]) {
+      Slot& slot = treeSlots[b][root];
+      slot.left = left;
+      left += slot.width + options.columnWidth;
+    }
+    // Each row as deep as its deepest tree, a level apart from the next.
+    if (b + 1 < kBands) bandTop[b + 1] = bandTop[b] + depth[b] + TreeLayout::kLevelHeight;
   }
-  // The box of the whole operation: every state placed once more.
+  // The box of the whole operation: every state placed once more, with its figures at each
+  // frame.
   bool none = true;
+  PixelRect reach;
+  bool noFigures = true;
+  std::vector<StageFigure> figures;
   for (std::size_t i = 0; i < trace.frameCount(); ++i) {
-    if (i > 0 && frameState[i] == frameState[i - 1]) continue;
-    trace.show(i);
-    lay(trace, layout);
+    const bool sameState = i > 0 && frameState[i] == frameState[i - 1];
+    if (sameState && !work) continue;
+    if (work) work->show(i);
+    if (!sameState) {
+      trace.show(i);
+      lay(trace, layout);
+    } else if (byRows) {
+      lay(trace, layout);
+    }
+    figuresOf(layout, figures);
+    for (const StageFigure& f : figures) {
+      PixelRect box = f.box;
+      if (f.kind == StageFigure::Kind::Path)
+        box = {std::min(f.box.left, f.box.right) - TreeLayout::kHalfWidth,
+               std::min(f.box.top, f.box.bottom) - TreeLayout::kHalfHeight,
+               std::max(f.box.left, f.box.right) + TreeLayout::kHalfWidth,
+               std::max(f.box.top, f.box.bottom) + TreeLayout::kHalfHeight};
+      if (f.kind == StageFigure::Kind::Slot && !f.label.empty()) box.top -= measure(f.label).cy;
+      reach = unite(reach, box, noFigures);
+      noFigures = false;
+    }
     if (layout.empty()) continue;
     bounds_ = unite(bounds_, layout.bounds, none);
     none = false;
     const TextExtent extent = layout.paintedExtent(measure);
     extent_ = {std::max(extent_.cx, extent.cx), std::max(extent_.cy, extent.cy)};
   }
+  if (!noFigures) {
+    // A little room between the figures and the picture's edge.
+    constexpr std::int32_t kMargin = 6;
+    shiftX = std::max(0, kMargin - reach.left);
+    shiftY = std::max(0, kMargin - reach.top);
+    extent_ = {std::max(extent_.cx, reach.right + kMargin) + shiftX,
+               std::max(extent_.cy, reach.bottom + kMargin) + shiftY};
+    if (!none) {
+      bounds_ = {bounds_.left + shiftX, bounds_.top + shiftY, bounds_.right + shiftX,
+                 bounds_.bottom + shiftY};
+    }
+  }
+  if (work) work->show(shown);
   trace.show(shown);
 }
+
+OperationStage::~OperationStage() = default;
 
 void OperationStage::lay(const OperationTrace& trace, TreeLayout& layout) const {
   layoutHeapInto(layout, trace.structure(), kind, options, std::nullopt);
   place(layout, arrays);
+}
+
+std::unordered_map<NodeRef, std::size_t> OperationStage::bandsOf(const TreeLayout& layout) const {
+  std::unordered_map<NodeRef, std::size_t> bands;
+  if (!byRows) return bands;
+  // Before and after the unite every tree stands in the result's row.
+  for (const std::uint32_t t : layout.tops) bands[layout.elements[t].node] = kBands - 1;
+  for (const WorkRow& row : work->rows()) {
+    const auto b = static_cast<std::size_t>(row.name);
+    if (!row.active || b >= kBands) continue;
+    for (const WorkSlot& slot : row.slots)
+      if (!slot.empty()) bands[slot.element] = b;
+  }
+  return bands;
 }
 
 void OperationStage::place(TreeLayout& layout, bool byPosition) const {
@@ -169,6 +251,7 @@ void OperationStage::place(TreeLayout& layout, bool byPosition) const {
     for (PlacedElement& e : layout.elements)
       if (e.node < positionX.size()) e.x = positionX[e.node];
   } else {
+    const std::unordered_map<NodeRef, std::size_t> bands = bandsOf(layout);
     const std::vector<std::uint32_t> top = topsOf(layout);
     std::unordered_map<std::uint32_t, std::int32_t> least;
     for (std::uint32_t k = 0; k < layout.elements.size(); ++k) {
@@ -176,15 +259,191 @@ void OperationStage::place(TreeLayout& layout, bool byPosition) const {
       if (!added) it->second = std::min(it->second, layout.elements[k].x);
     }
     for (std::uint32_t k = 0; k < layout.elements.size(); ++k) {
-      const auto slot = treeSlots.find(layout.elements[top[k]].node);
-      if (slot != treeSlots.end()) layout.elements[k].x += slot->second.left - least[top[k]];
+      const NodeRef root = layout.elements[top[k]].node;
+      const auto band = bands.find(root);
+      const std::size_t b = band != bands.end() ? band->second : 0;
+      const auto slot = treeSlots[b].find(root);
+      if (slot == treeSlots[b].end()) continue;
+      layout.elements[k].x += slot->second.left - least[top[k]];
+      layout.elements[k].y += bandTop[b];
     }
   }
   settleLayout(layout);
 }
 
+void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure>& out) const {
+  out.clear();
+  if (!work) return;
+  std::unordered_map<NodeRef, std::uint32_t> at;
+  at.reserve(layout.elements.size());
+  for (std::uint32_t k = 0; k < layout.elements.size(); ++k) at.emplace(layout.elements[k].node, k);
+  const auto element = [&](NodeRef x) -> const PlacedElement* {
+    const auto it = at.find(x);
+    return it != at.end() ? &layout.elements[it->second] : nullptr;
+  };
+  // The roots' y (every tree's root stands at the same depth), the lines' height.
+  const std::int32_t line = std::max<std::int32_t>(1, measure("0").cy);
+  const std::int32_t firstLeft = originX;
+  const std::int32_t slotHeight = line + 6;
+  const std::int32_t slotWidth = std::max<std::int32_t>(28, measure("000").cx + 8);
+  const auto text = [&](StageFigure::Kind kind, std::int32_t left, std::int32_t top,
+                        std::string words) {
+    const TextExtent e = measure(words);
+    StageFigure f;
+    f.kind = kind;
+    f.box = {left, top, left + e.cx, top + e.cy};
+    f.text = std::move(words);
+    out.push_back(std::move(f));
+  };
+  // Paths first: they go under the elements.
+  for (const WorkRow& row : work->rows()) {
+    if (!row.active) continue;
+    std::uint8_t style = 0;
+    if (row.name == WorkName::SecondRightPath)
+      style = 1;
+    else if (row.name == WorkName::MergedPath)
+      style = 2;
+    else if (row.name != WorkName::FirstRightPath)
+      continue;
+    const PlacedElement* before = nullptr;
+    for (const WorkSlot& slot : row.slots) {
+      const PlacedElement* e = slot.empty() ? nullptr : element(slot.element);
+      if (e == nullptr) continue;
+      if (before != nullptr || row.slots.size() == 1) {
+        const PlacedElement& from = before != nullptr ? *before : *e;
+        StageFigure f;
+        f.kind = StageFigure::Kind::Path;
+        f.box = {from.x, from.y, e->x, e->y};
+        f.style = style;
+        out.push_back(f);
+      }
+      before = e;
+    }
+  }
+  for (const WorkRow& row : work->rows()) {
+    if (!row.active) continue;
+    switch (row.name) {
+      case WorkName::HeapQueue:
+      case WorkName::OtherQueue:
+      case WorkName::Taken:
+      case WorkName::Carry:
+      case WorkName::Result: {
+        if (!byRows) break;
+        const std::string name = rowName(row);
+        const TextExtent e = measure(name);
+        text(StageFigure::Kind::RowLabel, firstLeft - TreeLayout::kHalfWidth - 10 - e.cx,
+             bandTop[static_cast<std::size_t>(row.name)] + rootY - e.cy / 2, name);
+        break;
+      }
+      case WorkName::DegreeArray: {
+        // Above the roots, a level's room left for the lines down to them.
+        const std::int32_t top =
+            rootY - TreeLayout::kHalfHeight - TreeLayout::kLevelHeight / 2 - slotHeight;
+        const std::int32_t first = firstLeft - TreeLayout::kHalfWidth;
+        for (std::size_t d = 0; d < row.slots.size(); ++d) {
+          const WorkSlot& slot = row.slots[d];
+          StageFigure f;
+          f.kind = StageFigure::Kind::Slot;
+          const std::int32_t left = first + static_cast<std::int32_t>(d) * (slotWidth + 4);
+          f.box = {left, top, left + slotWidth, top + slotHeight};
+          f.label = std::to_string(d);
+          if (!slot.empty()) {
+            f.text = std::to_string(slot.key);
+            if (const PlacedElement* e = element(slot.element)) {
+              f.linked = true;
+              f.x2 = e->x;
+              f.y2 = e->y - TreeLayout::kHalfHeight;
+            }
+          }
+          out.push_back(std::move(f));
+        }
+        const std::string name = rowName(row);
+        const TextExtent e = measure(name);
+        text(StageFigure::Kind::RowLabel, first - 10 - e.cx, top + (slotHeight - e.cy) / 2, name);
+        break;
+      }
+      case WorkName::Pairs: {
+        std::unordered_map<std::int64_t, std::pair<std::int32_t, std::int32_t>> span;
+        std::vector<std::int64_t> labels;
+        for (const WorkSlot& slot : row.slots) {
+          const PlacedElement* e = slot.empty() ? nullptr : element(slot.element);
+          if (e == nullptr) continue;
+          const auto [it, added] = span.try_emplace(slot.label, e->x, e->x);
+          if (added) labels.push_back(slot.label);
+          it->second = {std::min(it->second.first, e->x), std::max(it->second.second, e->x)};
+        }
+        const std::int32_t y = rootY - TreeLayout::kHalfHeight - 8;
+        for (const std::int64_t label : labels) {
+          const std::string number = std::to_string(label + 1);
+          const TextExtent e = measure(number);
+          StageFigure f;
+          f.kind = StageFigure::Kind::Bracket;
+          const auto [from, to] = span[label];
+          f.box = {from - TreeLayout::kHalfWidth + 4, y - e.cy, to + TreeLayout::kHalfWidth - 4, y};
+          f.x2 = y + 5;
+          f.text = number;
+          out.push_back(std::move(f));
+        }
+        break;
+      }
+      case WorkName::SecondPass: {
+        // Above the pairs' numbers.
+        const std::int32_t top = rootY - TreeLayout::kHalfHeight - 8 - 2 * line - 2;
+        for (std::size_t k = 0; k < row.slots.size(); ++k) {
+          const PlacedElement* e = row.slots[k].empty() ? nullptr : element(row.slots[k].element);
+          if (e == nullptr) continue;
+          const std::string number = "(" + std::to_string(k + 1) + ")";
+          text(StageFigure::Kind::Number, e->x - measure(number).cx / 2, top, number);
+        }
+        break;
+      }
+      case WorkName::Hole: {
+        for (const WorkSlot& slot : row.slots) {
+          const PlacedElement* e = slot.empty() ? nullptr : element(slot.element);
+          if (e == nullptr) continue;
+          // The moving key held beside the hole, above its right shoulder.
+          StageFigure f;
+          f.kind = StageFigure::Kind::Slot;
+          const std::int32_t left = e->x + TreeLayout::kHalfWidth;
+          const std::int32_t top = e->y - TreeLayout::kHalfHeight - slotHeight;
+          f.box = {left, top, left + slotWidth, top + slotHeight};
+          f.text = std::to_string(slot.key);
+          f.linked = true;
+          f.x2 = e->x + TreeLayout::kHalfWidth / 2;
+          f.y2 = e->y - TreeLayout::kHalfHeight + 2;
+          out.push_back(std::move(f));
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+void OperationStage::shift(TreeLayout& layout, std::vector<StageFigure>& figures) const {
+  if (shiftX == 0 && shiftY == 0) return;
+  for (PlacedElement& e : layout.elements) {
+    e.x += shiftX;
+    e.y += shiftY;
+  }
+  settleLayout(layout);
+  for (StageFigure& f : figures) {
+    f.box = {f.box.left + shiftX, f.box.top + shiftY, f.box.right + shiftX, f.box.bottom + shiftY};
+    if (f.kind == StageFigure::Kind::Slot) {
+      f.x2 += shiftX;
+      f.y2 += shiftY;
+    } else if (f.kind == StageFigure::Kind::Bracket) {
+      f.x2 += shiftY;
+    }
+  }
+}
+
 void OperationStage::frameInto(const OperationTrace& trace, StageFrame& out) const {
+  if (work) work->show(trace.shown());
   lay(trace, out.layout);
+  figuresOf(out.layout, out.figures);
+  shift(out.layout, out.figures);
   const TreeLayout& layout = out.layout;
   out.ids.resize(layout.elements.size());
   out.fills.resize(layout.elements.size());

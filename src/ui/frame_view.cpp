@@ -185,7 +185,8 @@ void FrameView::paintEvent(QPaintEvent*) {
                      shown.natural, written);
     return;
   }
-  paintFrameFitted(painter, size(), *trace, shown.frame.layout, shown.natural, written);
+  paintFrameFitted(painter, size(), *trace, shown.frame.layout, shown.natural, written,
+                   &shown.frame.figures);
 }
 
 }  // namespace heapdemo

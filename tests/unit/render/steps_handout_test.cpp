@@ -268,6 +268,64 @@ TEST(StepsSvg, OneFileAFrameWithTheFramesElementsAndKeys) {
   }
 }
 
+// The working structures drawn with a binomial unite and a consolidation: every frame painted
+// in a larger image leaves ink only inside the picture's size.
+struct DrawnCase {
+  HeapKind kind;
+  bool deleteMin;
+};
+
+class DrawnStructures : public ::testing::TestWithParam<DrawnCase> {
+ protected:
+  void SetUp() override {
+    const DrawnCase c = GetParam();
+    const auto tab = static_cast<std::int32_t>(c.kind);
+    demo.selectKind(tab);
+    demo.addKeys({9, 4, 12, 7, 3, 15, 8, 20, 6, 11, 5});
+    if (c.deleteMin)
+      demo.deleteMinKey();
+    else
+      demo.addKey(1);
+    trace =
+        std::make_unique<OperationTrace>(*demo.selectedHeap(), c.kind, *demo.lastOperation(tab));
+    stage = stageOf(*trace);
+    ASSERT_NE(stage, nullptr);
+  }
+  HeapDemo demo;
+  std::unique_ptr<OperationTrace> trace;
+  std::unique_ptr<OperationStage> stage;
+};
+
+TEST_P(DrawnStructures, NothingDrawnOutsideThePicture) {
+  const QSize natural = stagePictureSize(*stage);
+  constexpr int kRoom = 40;
+  bool figures = false;
+  for (std::size_t i = 0; i < trace->frameCount(); ++i) {
+    trace->show(i);
+    const StageFrame frame = stage->frame(*trace);
+    figures = figures || !frame.figures.empty();
+    QImage image(natural + QSize(2 * kRoom, 2 * kRoom), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(kRoom, kRoom);
+    paintFramePicture(painter, natural, *trace, frame.layout, false, PainterCanvas::Drawing::Exact,
+                      &frame.figures);
+    painter.end();
+    const QRect inside(kRoom, kRoom, natural.width(), natural.height());
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (!inside.contains(x, y) && image.pixel(x, y) != qRgb(255, 255, 255)) ++outside;
+    EXPECT_EQ(outside, 0) << "frame " << i;
+  }
+  EXPECT_TRUE(figures) << "the structures are drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(UniteAndConsolidation, DrawnStructures,
+                         ::testing::Values(DrawnCase{HeapKind::Binomial, false},
+                                           DrawnCase{HeapKind::Binomial, true},
+                                           DrawnCase{HeapKind::LazyFibonacci, true}));
+
 TEST(StepsSvg, AFailedWriteLeavesNoPartialSet) {
   DeletedMin op(HeapKind::Binary, 7);
   QTemporaryDir dir;

@@ -14,6 +14,7 @@
 
 #include "demo/heap_demo.h"
 #include "demo/operation_legend.h"
+#include "demo/working_structures.h"
 #include "picture/swatch.h"
 #include "stage/frame_blend.h"
 
@@ -113,6 +114,9 @@ TEST_P(StageTest, EveryFrameStandsInTheOneBox) {
     EXPECT_GE(b.top, box.top) << "frame " << i;
     EXPECT_LE(b.right, box.right) << "frame " << i;
     EXPECT_LE(b.bottom, box.bottom) << "frame " << i;
+    // Nothing left of or above the picture's edge, where it would be cut off.
+    EXPECT_GE(b.left, 0) << "frame " << i;
+    EXPECT_GE(b.top, 0) << "frame " << i;
     const TextExtent e = frames[i].layout.paintedExtent(fixedMeasure);
     widest = {std::max(widest.cx, e.cx), std::max(widest.cy, e.cy)};
   }
@@ -245,6 +249,210 @@ TEST_P(StageTest, AGlideLabelsOnlyAMarksOwnFill) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, StageTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The stage with the working structures drawn: the figures say what the structures hold at
+// every frame, and the unite's rows keep a tree still while it stays in its row.
+class DrawnStageTest : public ::testing::TestWithParam<StageCase> {
+ protected:
+  void SetUp() override {
+    const StageCase& c = GetParam();
+    demo.selectKind(static_cast<std::int32_t>(c.kind));
+    demo.addKeys(c.keys);
+    if (c.deleteMin)
+      demo.deleteMinKey();
+    else
+      demo.addKey(c.added);
+    const OperationRecord* record = demo.lastOperation(static_cast<std::int32_t>(c.kind));
+    ASSERT_NE(record, nullptr);
+    trace = std::make_unique<OperationTrace>(*demo.selectedHeap(), c.kind, *record);
+    work = std::make_unique<WorkingStructures>(*trace);
+    stage = std::make_unique<OperationStage>(
+        *trace, LayoutOptions{}, fixedMeasure, fillOfMark,
+        [](const WorkRow& row) { return "row" + std::to_string(static_cast<int>(row.name)); });
+    for (std::size_t i = 0; i < trace->frameCount(); ++i) {
+      trace->show(i);
+      frames.push_back(stage->frame(*trace));
+    }
+  }
+
+  // The unite's row holding root at frame i, -1 when none.
+  int rowOf(std::size_t i, NodeRef root) {
+    work->show(i);
+    for (const WorkRow& row : work->rows()) {
+      if (!row.active || row.name > WorkName::Result) continue;
+      for (const WorkSlot& slot : row.slots)
+        if (slot.element == root) return static_cast<int>(row.name);
+    }
+    return -1;
+  }
+
+  static const PlacedElement* elementOf(const StageFrame& frame, NodeRef node) {
+    for (const PlacedElement& e : frame.layout.elements)
+      if (e.node == node) return &e;
+    return nullptr;
+  }
+
+  static std::vector<const StageFigure*> figuresOf(const StageFrame& frame,
+                                                   StageFigure::Kind kind) {
+    std::vector<const StageFigure*> out;
+    for (const StageFigure& f : frame.figures)
+      if (f.kind == kind) out.push_back(&f);
+    return out;
+  }
+
+  HeapDemo demo;
+  std::unique_ptr<OperationTrace> trace;
+  std::unique_ptr<WorkingStructures> work;
+  std::unique_ptr<OperationStage> stage;
+  std::vector<StageFrame> frames;
+};
+
+TEST_P(DrawnStageTest, AnUntouchedTreeKeepsItsPixelsWhileItStaysInItsRow) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
+    const auto before = standings(frames[i]);
+    const auto after = standings(frames[i + 1]);
+    for (const auto& [id, was] : before) {
+      const auto now = after.find(id);
+      if (now == after.end() || was.parent != 0 || now->second.parent != 0) continue;
+      if (treeOf(before, id) != treeOf(after, id)) continue;
+      if (rowOf(i, was.node) != rowOf(i + 1, was.node)) continue;
+      for (const auto& entry : treeOf(before, id)) {
+        const std::uint64_t member = std::get<0>(entry);
+        EXPECT_EQ(before.at(member).x, after.at(member).x) << "frame " << i;
+        EXPECT_EQ(before.at(member).y, after.at(member).y) << "frame " << i;
+        ++kept;
+      }
+    }
+  }
+  EXPECT_GT(kept, 0u);
+}
+
+TEST_P(DrawnStageTest, TheFiguresShowWhatTheStructuresHold) {
+  bool drawn = false;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    work->show(i);
+    const StageFrame& frame = frames[i];
+    const auto labels = figuresOf(frame, StageFigure::Kind::RowLabel);
+    const auto slots = figuresOf(frame, StageFigure::Kind::Slot);
+    std::size_t slotAt = 0;
+    std::size_t paths = 0;
+    for (const WorkRow& row : work->rows()) {
+      if (!row.active) continue;
+      const std::string name = "row" + std::to_string(static_cast<int>(row.name));
+      const auto label = std::find_if(labels.begin(), labels.end(),
+                                      [&name](const StageFigure* f) { return f->text == name; });
+      switch (row.name) {
+        case WorkName::HeapQueue:
+        case WorkName::OtherQueue:
+        case WorkName::Taken:
+        case WorkName::Carry:
+        case WorkName::Result: {
+          ASSERT_NE(label, labels.end()) << "frame " << i << " " << name;
+          drawn = true;
+          // Every tree of the row is a root, standing level with the row's label.
+          const std::int32_t middle = ((*label)->box.top + (*label)->box.bottom) / 2;
+          for (const WorkSlot& slot : row.slots) {
+            if (slot.empty()) continue;
+            const PlacedElement* e = elementOf(frame, slot.element);
+            ASSERT_NE(e, nullptr) << "frame " << i;
+            EXPECT_EQ(e->parent, PlacedElement::kNone) << "frame " << i << " key " << slot.key;
+            EXPECT_NEAR(e->y, middle, 1) << "frame " << i << " " << name << " key " << slot.key;
+          }
+          break;
+        }
+        case WorkName::DegreeArray: {
+          ASSERT_NE(label, labels.end()) << "frame " << i;
+          drawn = true;
+          for (std::size_t d = 0; d < row.slots.size(); ++d, ++slotAt) {
+            ASSERT_LT(slotAt, slots.size()) << "frame " << i;
+            const StageFigure& f = *slots[slotAt];
+            EXPECT_EQ(f.label, std::to_string(d));
+            const WorkSlot& slot = row.slots[d];
+            if (slot.empty()) {
+              EXPECT_TRUE(f.text.empty()) << "frame " << i << " A[" << d << "]";
+              EXPECT_FALSE(f.linked);
+              continue;
+            }
+            EXPECT_EQ(f.text, std::to_string(slot.key)) << "frame " << i << " A[" << d << "]";
+            const PlacedElement* e = elementOf(frame, slot.element);
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->parent, PlacedElement::kNone) << "A[d] holds a root";
+            EXPECT_TRUE(f.linked);
+            EXPECT_EQ(f.x2, e->x);
+            EXPECT_EQ(f.y2, e->y - TreeLayout::kHalfHeight);
+          }
+          break;
+        }
+        case WorkName::Pairs: {
+          std::set<std::int64_t> pairs;
+          for (const WorkSlot& slot : row.slots)
+            if (!slot.empty()) pairs.insert(slot.label);
+          const auto brackets = figuresOf(frame, StageFigure::Kind::Bracket);
+          EXPECT_EQ(brackets.size(), pairs.size()) << "frame " << i;
+          drawn = drawn || !brackets.empty();
+          break;
+        }
+        case WorkName::SecondPass:
+          EXPECT_EQ(figuresOf(frame, StageFigure::Kind::Number).size(), row.slots.size());
+          break;
+        case WorkName::FirstRightPath:
+        case WorkName::SecondRightPath:
+        case WorkName::MergedPath:
+          paths += row.slots.size() <= 1 ? row.slots.size() : row.slots.size() - 1;
+          break;
+        case WorkName::Hole:
+          for (const WorkSlot& slot : row.slots) {
+            ASSERT_LT(slotAt, slots.size()) << "frame " << i;
+            EXPECT_EQ(slots[slotAt++]->text, std::to_string(slot.key)) << "frame " << i;
+            drawn = true;
+          }
+          break;
+        default:
+          break;
+      }
+    }
+    EXPECT_EQ(figuresOf(frame, StageFigure::Kind::Path).size(), paths) << "frame " << i;
+    drawn = drawn || paths > 0;
+  }
+  EXPECT_TRUE(drawn) << "the operation's structures are drawn at some frame";
+}
+
+TEST_P(DrawnStageTest, EverythingDrawnStandsInsideThePicture) {
+  const TextExtent extent = stage->paintedExtent();
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const PixelRect b = frames[i].layout.bounds;
+    if (!frames[i].layout.empty()) {
+      EXPECT_GE(b.left, 0);
+      EXPECT_GE(b.top, 0);
+      EXPECT_LE(b.right, extent.cx);
+      EXPECT_LE(b.bottom, extent.cy);
+    }
+    for (const StageFigure& f : frames[i].figures) {
+      const std::int32_t top = f.box.top - (f.label.empty() ? 0 : 13);
+      EXPECT_GE(std::min(f.box.left, f.box.right), 0) << "frame " << i;
+      EXPECT_GE(std::min(top, f.box.bottom), 0) << "frame " << i;
+      EXPECT_LE(std::max(f.box.left, f.box.right), extent.cx) << "frame " << i;
+      EXPECT_LE(std::max(f.box.top, f.box.bottom), extent.cy) << "frame " << i;
+    }
+  }
+}
+
+const StageCase kDrawnCases[] = {
+    {"BinaryDeleteMin", HeapKind::Binary, {5, 9, 7, 12, 10, 8, 11, 20, 13}, true},
+    {"BinomialUnion", HeapKind::Binomial, {3, 9, 4, 12, 7, 8, 15, 5, 6, 10, 11}, false, 1},
+    {"BinomialDeleteMin", HeapKind::Binomial, {3, 9, 4, 12, 7, 8, 15, 20, 2, 30, 31}, true},
+    {"LazyFibonacciConsolidation",
+     HeapKind::LazyFibonacci,
+     {9, 4, 12, 7, 3, 15, 8, 20, 6, 11},
+     true},
+    {"PairingDeleteMin", HeapKind::Pairing, {9, 4, 12, 7, 3, 15, 8, 20, 6}, true},
+    {"SkewDeleteMin", HeapKind::Skew, {9, 4, 12, 7, 3, 15, 8, 20, 6}, true},
+    {"LeftistDeleteMin", HeapKind::Leftist, {9, 4, 12, 7, 3, 15, 8, 20, 6}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Operations, DrawnStageTest, ::testing::ValuesIn(kDrawnCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The array kinds' places: the delete-min of 16 keys takes the 16th away, and without the

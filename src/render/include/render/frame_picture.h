@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "demo/operation_trace.h"
 #include "picture/layout_painter.h"
@@ -31,9 +32,21 @@ PaintMarks paintMarksOf(const OperationTrace& trace);
 // writes the array positions (a layout made for them leaves the room); drawing as the canvas
 // takes it (Smooth for a scaled image, where the exact pixel walk would cost the unscaled
 // picture's pixels).
+// figures: the working structures the stage places with the frame (paths under the
+// elements, the rest over them), none when null.
 void paintFramePicture(QPainter& painter, QSize size, const OperationTrace& trace,
                        const TreeLayout& layout, bool positions = false,
-                       PainterCanvas::Drawing drawing = PainterCanvas::Drawing::Exact);
+                       PainterCanvas::Drawing drawing = PainterCanvas::Drawing::Exact,
+                       const std::vector<StageFigure>* figures = nullptr);
+
+// The working structures' figures through canvas on painter: the paths when paths, else the
+// rest (slots, labels, brackets, numbers). O(figures).
+void paintFigures(QPainter& painter, PainterCanvas& canvas, const std::vector<StageFigure>& figures,
+                  bool paths);
+
+// A right path's colour and its dash (the second cue), by the figure's style.
+QColor rightPathColour(std::uint8_t style);
+Qt::PenStyle rightPathPattern(std::uint8_t style);
 
 // The part of the frame the trace shows that area of the device shows, with the layout
 // placed and scaled by view, painted as the main window paints its visible part: only the
@@ -50,13 +63,16 @@ void paintFramePart(QPainter& painter, const QRect& area, PictureView view,
 // fitted picture would cost the whole unscaled picture's pixels, most of them too small to
 // see.
 void paintFrameFitted(QPainter& painter, QSize deviceSize, const OperationTrace& trace,
-                      const TreeLayout& layout, QSize natural, bool positions);
+                      const TreeLayout& layout, QSize natural, bool positions,
+                      const std::vector<StageFigure>* figures = nullptr);
 
 // The stage of the trace's operation as the steps window and the handouts place its frames,
 // laid out with options, texts measured as heapPictureSize measures them; null when the
 // operation is past OperationStage's budget, whose frames are then laid out one by one. The
-// trace is left showing the frame it showed. O(states × n).
-std::unique_ptr<OperationStage> stageOf(OperationTrace& trace, const LayoutOptions& options = {});
+// trace is left showing the frame it showed. working: the working structures drawn too,
+// labelled in the language of the texts. O(states × n).
+std::unique_ptr<OperationStage> stageOf(OperationTrace& trace, const LayoutOptions& options = {},
+                                        bool working = true);
 
 // The size of the picture that holds every frame of stage, as heapPictureSize gives it for one
 // layout. O(1).

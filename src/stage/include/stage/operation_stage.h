@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +18,11 @@
 
 namespace heapdemo {
 
+// Not included: its row's member is named as Qt's signal-slot keyword, which the front ends'
+// headers define away.
+class WorkingStructures;
+struct WorkRow;
+
 // The stage of one operation: one placement for all of its frames, made from all of them, so
 // that an element the step does not touch keeps its place from frame to frame and one box
 // holds the whole operation.
@@ -23,6 +32,16 @@ namespace heapdemo {
 //   in the row, as wide as that tree ever is while it stands there; a tree keeps its slot
 //   while it stands in the row, and a tree linked under another is laid out inside the
 //   slot of its new root's tree, whose width counted it.
+// - With rowName given, the working structures (WorkingStructures) are drawn too: a binomial
+//   unite's queues, taken root, carry and result as labelled rows, one above the other, each
+//   tree in a slot of its row's own (so a tree keeps its pixels while it stays in its row,
+//   and one that changes rows moves); the frames before and after the unite stand in the
+//   result's row. A lazy Fibonacci consolidation's degree array as a row of slots above the
+//   roots, each with a line to the root it holds; a pairing delete-min's pairs as brackets
+//   over the roots, numbered, and pass 2's meld order as small numbers; a skew or leftist
+//   meld's right paths and merge path as paths along the edges; an array kind's hole as a
+//   slot beside its element holding the moving key. The whole operation is moved right and
+//   down as far as these reach left of and above its elements, so one box holds them all.
 // Depths keep the layout's heights. Building walks every state of the structure once, one
 // layout each (O(states × n) time, O(n + trees) memory, the array kinds' identities
 // O(states × n)); a frame is laid out again when asked for, O(n log n).
@@ -30,6 +49,8 @@ class OperationStage {
  public:
   // How marks are filled (the front end's colours).
   using MarkFill = std::function<Colour(Mark)>;
+  // The name a row of working structures is labelled with (the front end's words).
+  using RowName = std::function<std::string(const WorkRow&)>;
 
   // Operations larger than this, counted as the elements of every state of the structure
   // added up, get no stage: building it would cost more than a step-through may, and their
@@ -45,8 +66,12 @@ class OperationStage {
   // The stage of trace, laid out with options; measure gives the texts' extents (the
   // painting surface's font), markFill the marks' fills. The trace is left showing the
   // frame it showed. O(states × n).
+  // With rowName, the working structures are drawn (figures of each frame); without, none.
   OperationStage(OperationTrace& trace, const LayoutOptions& options, TreeLayout::Measure measure,
-                 MarkFill markFill);
+                 MarkFill markFill, RowName rowName = {});
+  ~OperationStage();
+  OperationStage(const OperationStage&) = delete;
+  OperationStage& operator=(const OperationStage&) = delete;
 
   // The box every frame's ellipses and lines stand in; empty when no frame has elements.
   PixelRect bounds() const { return bounds_; }
@@ -66,8 +91,16 @@ class OperationStage {
     std::int32_t left = 0;
   };
 
+  // The unite's rows, which are bands of the picture: HeapQueue .. Result.
+  static constexpr std::size_t kBands = 5;
+
   void place(TreeLayout& layout, bool arrays) const;
   void lay(const OperationTrace& trace, TreeLayout& layout) const;
+  // The band of each top of layout at the frame the structures show (0 without unite rows).
+  std::unordered_map<NodeRef, std::size_t> bandsOf(const TreeLayout& layout) const;
+  // The figures of the frame the structures show over layout, unshifted. O(n + slots).
+  void figuresOf(const TreeLayout& layout, std::vector<StageFigure>& out) const;
+  void shift(TreeLayout& layout, std::vector<StageFigure>& figures) const;
 
   HeapKind kind;
   LayoutOptions options;
@@ -75,8 +108,22 @@ class OperationStage {
   bool arrays = false;
   // Array kinds: the x of each position (index = position).
   std::vector<std::int32_t> positionX;
-  // Forests: the slot of each tree by its root's name.
-  std::unordered_map<NodeRef, Slot> treeSlots;
+  // Forests: the slot of each tree by its root's name, in each band.
+  std::array<std::unordered_map<NodeRef, Slot>, kBands> treeSlots;
+  // The working structures and their names; null when none are drawn.
+  mutable std::unique_ptr<WorkingStructures> work;
+  RowName rowName;
+  TreeLayout::Measure measure;
+  // Whether the frames place the trees by a unite's rows; each band's top, added to y.
+  bool byRows = false;
+  std::array<std::int32_t, kBands> bandTop{};
+  // How far every frame is moved so that the figures stay right of and below 0.
+  // Forests: the leftmost centre any state's layout has, where the first slot starts.
+  std::int32_t originX = std::numeric_limits<std::int32_t>::max();
+  // The y of the roots as laid out (every root stands at depth 0).
+  std::int32_t rootY = TreeLayout::kLevelHeight / 2;
+  std::int32_t shiftX = 0;
+  std::int32_t shiftY = 0;
   // Array kinds: each state's ids by position, and each frame's state.
   std::vector<std::vector<std::uint64_t>> stateIds;
   std::vector<std::size_t> frameState;
