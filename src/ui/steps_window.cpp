@@ -153,6 +153,10 @@ void StepsWindow::buildWidgets() {
     if (timer != nullptr) timer->setInterval(playInterval());
   });
 
+  // Two rows under the counters, so that each keeps the room its controls ask for in both
+  // languages, at the smallest size and in large text: the playing controls with the
+  // frame's place (the scrubber, added with the navigation, beside "step 5 of 17"), and the
+  // window's options, a row of check boxes that has room for more, and the handout.
   auto* controls = new QHBoxLayout;
   for (QWidget* w : std::initializer_list<QWidget*>{firstButton, backButton, playButton,
                                                     forwardButton, lastButton})
@@ -160,16 +164,19 @@ void StepsWindow::buildWidgets() {
   controls->addSpacing(12);
   auto* speedLabel = new QLabel(tr("Speed"), this);
   controls->addWidget(speedLabel);
+  // Ten places a drag can tell apart, however narrow the window.
+  speed->setMinimumWidth(speed->fontMetrics().averageCharWidth() * 12);
   controls->addWidget(speed, 1);
-  controls->addSpacing(12);
-  controls->addWidget(reduceMotion);
   controls->addSpacing(12);
   controls->addWidget(position);
   saveButton = new QPushButton(tr("Save &handout…"), this);
   saveButton->setObjectName("saveHandout");
   saveButton->setToolTip(tr("Write the frames as a PDF handout or as SVG pictures"));
   connect(saveButton, &QPushButton::clicked, this, &StepsWindow::askSaveHandout);
-  controls->addWidget(saveButton);
+  options = new QHBoxLayout;
+  options->addWidget(reduceMotion);
+  options->addStretch(1);
+  options->addWidget(saveButton);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(title);
@@ -180,6 +187,7 @@ void StepsWindow::buildWidgets() {
   layout->addWidget(code, 2);
   layout->addWidget(counters);
   layout->addLayout(controls);
+  layout->addLayout(options);
   addNavigation(*layout, *controls);
 }
 
@@ -398,6 +406,7 @@ void StepsWindow::updateStrip() {
     if (f.moment == TraceFrame::Moment::Step && f.step.kind == StepKind::Move)
       arrow.emplace(f.step.first - base, f.step.second - base);
     strip->setCells(tr("Array"), std::move(cells), zero ? wordZeroText(*zero) : QString(), arrow);
+    strip->setAccessibleName(tr("Array"));
     strip->show();
     return;
   }
@@ -416,6 +425,7 @@ void StepsWindow::updateStrip() {
                      looked ? fillOf(Mark::Compared) : QColor()});
   }
   strip->setCells(tr("Degree table"), std::move(cells));
+  strip->setAccessibleName(tr("Degree table"));
   strip->show();
 }
 
@@ -498,6 +508,8 @@ void StepsWindow::addNavigation(QBoxLayout& rows, QBoxLayout& controls) {
       showFrame(static_cast<std::size_t>(value));
   });
   connect(scrubber, &QSlider::sliderPressed, this, &StepsWindow::stopPlaying);
+  // A place for each of a few dozen frames, whatever room the row leaves it.
+  scrubber->setMinimumWidth(scrubber->fontMetrics().averageCharWidth() * 20);
   controls.insertWidget(controls.indexOf(position), scrubber, 2);
 
   operations = new QComboBox(this);
@@ -523,7 +535,16 @@ void StepsWindow::addNavigation(QBoxLayout& rows, QBoxLayout& controls) {
   largeTextBox->setObjectName("stepsLargeText");
   largeTextBox->setToolTip(tr("The words in a font to read from the back of a lecture hall"));
   connect(largeTextBox, &QCheckBox::toggled, this, &StepsWindow::largeTextToggled);
-  controls.addWidget(largeTextBox);
+  options->insertWidget(options->indexOf(reduceMotion) + 1, largeTextBox);
+
+  // Tab goes through the controls as the window is read: row by row, left to right.
+  QWidget* previous = operations;
+  for (QWidget* next : std::initializer_list<QWidget*>{
+           strip, code, firstButton, backButton, playButton, forwardButton, lastButton, speed,
+           scrubber, reduceMotion, largeTextBox, saveButton}) {
+    setTabOrder(previous, next);
+    previous = next;
+  }
 
   for (QWidget* w : std::initializer_list<QWidget*>{sentence, code, strip, counters, position})
     w->setProperty(kLargeTextProperty, true);

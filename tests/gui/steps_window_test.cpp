@@ -1,5 +1,6 @@
 // The steps window driven by its buttons and keys, opened and followed from the main window,
 // checked through its texts and the pixels of its picture.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,6 +33,7 @@
 #include "render/frame_picture.h"
 #include "render/painter_canvas.h"
 #include "texts/step_words.h"
+#include "texts/translations.h"
 #include "ui/frame_view.h"
 #include "ui/help_window.h"
 #include "ui/lecture_tools.h"
@@ -56,6 +59,35 @@ bool shows(QWidget* widget, heapdemo::Colour colour) {
     for (int x = 0; x < image.width(); ++x)
       if (image.pixel(x, y) == wanted) return true;
   return false;
+}
+
+// The window's own controls: its direct children a user sees, each a control of the window.
+QList<QWidget*> controlsOf(QWidget* window) {
+  QList<QWidget*> shown;
+  for (QWidget* w : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (w->isVisibleTo(window) && !w->isWindow()) shown << w;
+  return shown;
+}
+
+// The letter after a single & of text, lowercased; none when text has no mnemonic.
+std::optional<QChar> mnemonicOf(const QString& text) {
+  for (int i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return text[i + 1].toLower();
+  }
+  return std::nullopt;
+}
+
+// Whether b comes after a when the window is read as a page: a row above goes first, and in
+// one row (the two overlap vertically) the left one.
+bool readsAfter(const QRect& a, const QRect& b) {
+  if (b.top() >= a.bottom()) return true;
+  if (a.top() >= b.bottom()) return false;
+  return b.left() >= a.right();
 }
 
 }  // namespace
@@ -90,6 +122,8 @@ class StepsWindowTest : public QObject {
   void largeTextOffLeavesTheWindowAsItWas();
   void largeTextByItsMnemonic();
   void everyNewSentenceIsToldToScreenReaders();
+  void controlsAreWholeAndApartInBothLanguages_data();
+  void controlsAreWholeAndApartInBothLanguages();
 
  private:
   void addKeys(const QStringList& keys);
@@ -973,6 +1007,118 @@ void StepsWindowTest::everyNewSentenceIsToldToScreenReaders() {
   QCOMPARE(toldOfSentence(), 5);
   QAccessible::installUpdateHandler(before);
   QAccessible::setActive(false);
+}
+
+void StepsWindowTest::controlsAreWholeAndApartInBothLanguages_data() {
+  QTest::addColumn<bool>("english");
+  QTest::addColumn<int>("tab");
+  QTest::newRow("Russian, binary") << false << 0;
+  QTest::newRow("Russian, lazy Fibonacci") << false << 3;
+  QTest::newRow("English, binary") << true << 0;
+  QTest::newRow("English, lazy Fibonacci") << true << 3;
+}
+
+// As a user sees the window, at its default size and at its smallest, in both languages:
+// every control whole (at least the room it asks for, inside the window) and none over
+// another; each mnemonic used once; Tab goes through the controls as a page is read; every
+// control has a name for screen readers.
+void StepsWindowTest::controlsAreWholeAndApartInBothLanguages() {
+  QFETCH(bool, english);
+  QFETCH(int, tab);
+  std::unique_ptr<heapdemo::Translations> texts;
+  if (english) {
+    dialog.reset();
+    texts = std::make_unique<heapdemo::Translations>(heapdemo::Language::English);
+    texts->install(*qApp);
+    dialog = std::make_unique<MainDialog>();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+  }
+  QSettings().remove("stepsWindow/geometry");
+  auto* tabs = dialog->findChild<QTabBar*>("tabBar");
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+  addKeys({"15", "3", "8", "1", "9", "2", "7", "12", "4"});
+  QTest::mouseClick(dialog->findChild<QPushButton*>("1007"), Qt::LeftButton);
+  StepsWindow* window = openWithCtrlT();
+  QVERIFY(window != nullptr);
+  QCOMPARE(window->frame(), window->trace()->frameCount() - 1);
+  QTest::keyClick(window, Qt::Key_Home);
+  // The default width holds every control: the window is not widened past it.
+  QCOMPARE(window->width(), 720);
+  const QList<QWidget*> controls = controlsOf(window);
+  for (const QSize size : {QSize(720, 640), window->minimumSizeHint()}) {
+    window->resize(size);
+    QCoreApplication::processEvents();
+    // At its smallest width the wrapped words may ask for more height than the hint.
+    QCOMPARE(window->width(), size.width());
+    const QString at = QString("at %1x%2: ").arg(window->width()).arg(window->height());
+    for (QWidget* w : controls) {
+      const QString name = at + w->objectName() + ' ' + w->metaObject()->className();
+      QVERIFY2(window->rect().contains(w->geometry()), qPrintable(name));
+      const QSize asked = w->minimumSizeHint();
+      if (!w->hasHeightForWidth())
+        QVERIFY2(w->width() >= asked.width() && w->height() >= asked.height(), qPrintable(name));
+      QVERIFY2(w->width() >= asked.width(), qPrintable(name));
+      for (QWidget* other : controls)
+        QVERIFY2(other == w || !other->geometry().intersects(w->geometry()),
+                 qPrintable(name + " and " + other->objectName()));
+    }
+    // A drag tells every value of a slider (each frame of the scrubber) from the next.
+    for (auto* slider : window->findChildren<QSlider*>())
+      QVERIFY2(slider->width() - slider->height() >= 4 * (slider->maximum() - slider->minimum()),
+               qPrintable(at + slider->objectName()));
+  }
+
+  // Each Alt+letter of the window reaches one control.
+  std::map<QChar, QString> mnemonics;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    QString text;
+    if (const auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+    if (const auto* l = qobject_cast<QLabel*>(w)) {
+      text = l->text();
+      if (mnemonicOf(text)) QVERIFY2(l->buddy() != nullptr, qPrintable(text));
+    }
+    if (const auto* g = qobject_cast<QGroupBox*>(w)) text = g->title();
+    if (const std::optional<QChar> letter = mnemonicOf(text)) {
+      QVERIFY2(!mnemonics.count(*letter),
+               qPrintable(text + " and " + mnemonics[*letter] + " share Alt+" + *letter));
+      mnemonics[*letter] = text;
+    }
+  }
+  QVERIFY(mnemonics.size() >= 4);
+
+  // Tab from the first control: each control once, in reading order, and back to the first.
+  window->resize(720, 640);
+  QCoreApplication::processEvents();
+  QList<QWidget*> focusable;
+  for (QWidget* w : controls)
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) focusable << w;
+  QVERIFY(focusable.size() >= 10);
+  QWidget* start = window->findChild<QComboBox*>("stepsOperations");
+  start->setFocus();
+  QVERIFY(QTest::qWaitFor([start] { return start->hasFocus(); }));
+  QList<QWidget*> visited{start};
+  for (int i = 0; i < focusable.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << QApplication::focusWidget();
+  }
+  QCOMPARE(visited.last(), start);
+  visited.removeLast();
+  QCOMPARE(QSet<QWidget*>(visited.begin(), visited.end()),
+           QSet<QWidget*>(focusable.begin(), focusable.end()));
+  for (int i = 1; i < visited.size(); ++i)
+    QVERIFY2(readsAfter(visited[i - 1]->geometry(), visited[i]->geometry()),
+             qPrintable(visited[i - 1]->objectName() + " before " + visited[i]->objectName()));
+
+  // Every control a user reaches has a name that a screen reader speaks.
+  for (QWidget* w : focusable) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+    QVERIFY2(face != nullptr && !face->text(QAccessible::Name).isEmpty(),
+             qPrintable(w->objectName()));
+    QVERIFY2(!face->text(QAccessible::Name).contains('&'), qPrintable(w->objectName()));
+  }
+  window->close();
+  dialog.reset();
 }
 
 HEAPDEMO_GUI_TEST_MAIN(StepsWindowTest)

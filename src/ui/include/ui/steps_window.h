@@ -117,8 +117,8 @@ class StepsWindow : public QWidget {
   void moveTo(std::size_t i, bool smooth);
   int playInterval() const;
 
-  // The scrubber, the list of the tab's operations and the large text check box, added to the
-  // window's rows.
+  // The scrubber (into controls, before the position), the list of the tab's operations and
+  // the large text check box (into the options), added to the window's rows.
   void addNavigation(QBoxLayout& rows, QBoxLayout& controls);
   void updateScrubber();
   // Shows entry of the operations list: the demo's record of the latest, or a replay.
@@ -143,6 +143,9 @@ class StepsWindow : public QWidget {
   QPushButton* saveButton = nullptr;
   QSlider* speed = nullptr;
   QCheckBox* reduceMotion = nullptr;
+  // The row of the window's options, one check box each, left-aligned with room for more,
+  // and "Save handout…" at its right end.
+  QBoxLayout* options = nullptr;
   QTimer* timer = nullptr;
   QAction* textbookAction = nullptr;
   QAction* positionsAction = nullptr;
