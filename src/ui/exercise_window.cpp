@@ -448,8 +448,8 @@ void ExerciseWindow::check(const ActionName& name, const QString& shown) {
     const ExerciseAction& optional = actions[awaited];
     ++awaited;
     if (optional.expected.name == name || namesOne(optional, name)) {
-      message->setText(tr("Right as well: %1, by the tie rule (%2). The program leaves it where "
-                          "it is.")
+      message->setText(tr("Right as well: %1 may move here, since its key equals the other's. "
+                          "Tie rule: %2 The program leaves it where it is.")
                            .arg(shown, rule));
       updateProgress();
       return;
@@ -465,10 +465,9 @@ void ExerciseWindow::check(const ActionName& name, const QString& shown) {
   }
   if (namesOne(action, name)) {
     if (wrongTries == 0) ++right;
-    message->setText(
-        tr("Right: %1, by the tie rule (%2). The program takes %3, and the exercise goes on "
-           "from its choice.")
-            .arg(shown, rule, expected));
+    message->setText(tr("Right: %1 has the same key as %2, the program's choice. Tie rule: %3 "
+                        "The program carries out its own choice.")
+                         .arg(shown, expected, rule));
     return carryOut();
   }
   const QString reason = fromUtf8(words().reason(action.kind));
