@@ -314,6 +314,10 @@
         <translation>Сравнить виды на истории вкладки…</translation>
     </message>
     <message>
+        <source>Exercise: do the operation yourself…</source>
+        <translation>Упражнение: выполнить операцию самостоятельно…</translation>
+    </message>
+    <message>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
     </message>
@@ -348,6 +352,10 @@
     <message>
         <source>Ctrl+T</source>
         <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation>Ctrl+J</translation>
     </message>
     <message>
         <source>Not enough memory for this operation</source>
@@ -2528,6 +2536,180 @@ Exercises:
     <message>
         <source>Legend</source>
         <translation>Обозначения</translation>
+    </message>
+</context>
+<context>
+    <name>heapdemo::ExerciseWindow</name>
+    <message>
+        <source>Exercise</source>
+        <translation>Упражнение</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Вид:</translation>
+    </message>
+    <message>
+        <source>&amp;Task:</source>
+        <translation>&amp;Задание:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Размер:</translation>
+    </message>
+    <message>
+        <source>The same kind, task, size and seed give the same exercise everywhere</source>
+        <translation>Одни и те же вид, задание, размер и зерно везде дают одно и то же упражнение</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>З&amp;ерно:</translation>
+    </message>
+    <message>
+        <source>Exercise heap</source>
+        <translation>Куча упражнения</translation>
+    </message>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation>&amp;Ответ:</translation>
+    </message>
+    <message>
+        <source>a key, or K#N for the N-th equal key</source>
+        <translation>ключ или K#N для N-го из равных ключей</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Проверить</translation>
+    </message>
+    <message>
+        <source>Reduce &amp;motion</source>
+        <translation>Меньше &amp;движения</translation>
+    </message>
+    <message>
+        <source>Show each step at once, without gliding</source>
+        <translation>Показывать каждый шаг сразу, без плавного перехода</translation>
+    </message>
+    <message>
+        <source>Show s&amp;olution</source>
+        <translation>Пок&amp;азать решение</translation>
+    </message>
+    <message>
+        <source>Go through the task in the steps window</source>
+        <translation>Пройти задание по шагам в окне шагов</translation>
+    </message>
+    <message>
+        <source>&amp;Next exercise</source>
+        <translation>&amp;Следующее упражнение</translation>
+    </message>
+    <message>
+        <source>The same task on the next seed</source>
+        <translation>То же задание со следующим зерном</translation>
+    </message>
+    <message>
+        <source>Last tries (kept on this computer only)</source>
+        <translation>Последние попытки (хранятся только на этом компьютере)</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Add a key</source>
+        <translation>Добавить ключ</translation>
+    </message>
+    <message>
+        <source>Delete the minimum</source>
+        <translation>Удалить минимум</translation>
+    </message>
+    <message>
+        <source>Increase a key</source>
+        <translation>Увеличить ключ</translation>
+    </message>
+    <message>
+        <source>Decrease a key</source>
+        <translation>Уменьшить ключ</translation>
+    </message>
+    <message>
+        <source>Delete an element</source>
+        <translation>Удалить элемент</translation>
+    </message>
+    <message>
+        <source>Nothing to do: %1 moves, links or cuts no element of this heap. The picture shows the heap as the task leaves it; take the next exercise.</source>
+        <translation>Делать нечего: «%1» не перемещает, не связывает и не отрезает ни одного элемента этой кучи. На рисунке куча после задания; возьмите следующее упражнение.</translation>
+    </message>
+    <message>
+        <source>Click, in order, the elements the algorithm moves, links or cuts, or type a key and press Enter.</source>
+        <translation>Щёлкайте по порядку элементы, которые алгоритм перемещает, связывает или отрезает, или введите ключ и нажмите Enter.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an element: type its key, or K#N for the N-th element with key K.</source>
+        <translation>«%1» — не элемент: введите его ключ или K#N для N-го элемента с ключом K.</translation>
+    </message>
+    <message>
+        <source>There is no element %1 in the heap.</source>
+        <translation>В куче нет элемента %1.</translation>
+    </message>
+    <message>
+        <source>Right as well: %1 may move here, since its key equals the other&apos;s. Tie rule: %2 The program leaves it where it is.</source>
+        <translation>Тоже верно: %1 может переместиться здесь, так как его ключ равен другому. Правило равных ключей: %2 Программа оставляет его на месте.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <translation>Верно: %1.</translation>
+    </message>
+    <message>
+        <source>Right: %1 has the same key as %2, the program&apos;s choice. Tie rule: %3 The program carries out its own choice.</source>
+        <translation>Верно: у %1 тот же ключ, что у %2, выбранного программой. Правило равных ключей: %3 Программа выполняет свой выбор.</translation>
+    </message>
+    <message>
+        <source>%1 is not the one: %2. Try again.</source>
+        <translation>%1 — не тот элемент: %2. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>%1 is not the one either. The right one is %2: %3.</source>
+        <translation>%1 — тоже не тот. Верный элемент — %2: %3.</translation>
+    </message>
+    <message>
+        <source>Score %1 of %2, time %3</source>
+        <translation>Счёт %1 из %2, время %3</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Action %1 of %2</source>
+        <translation>Действие %1 из %2</translation>
+    </message>
+    <message>
+        <source>No tries of this task yet.</source>
+        <translation>Попыток этого задания ещё не было.</translation>
+    </message>
+    <message>
+        <source>seed %1: %2 of %3, %4, %5</source>
+        <translation>зерно %1: %2 из %3, %4, %5</translation>
+    </message>
+</context>
+<context>
+    <name>heapdemo::ExerciseScores</name>
+    <message>
+        <source>it is too large</source>
+        <translation>он слишком велик</translation>
+    </message>
+    <message>
+        <source>it holds no scores</source>
+        <translation>в нём нет результатов</translation>
+    </message>
+    <message>
+        <source>The scores file %1 could not be read (%2): it was kept as %3 and a new one started.</source>
+        <translation>Не удалось прочитать файл результатов %1 (%2): он сохранён как %3, начат новый.</translation>
+    </message>
+    <message>
+        <source>The scores file %1 could not be read (%2): a new one was started.</source>
+        <translation>Не удалось прочитать файл результатов %1 (%2): начат новый.</translation>
+    </message>
+    <message>
+        <source>The scores could not be written to %1: %2</source>
+        <translation>Не удалось записать результаты в %1: %2</translation>
     </message>
 </context>
 <context>

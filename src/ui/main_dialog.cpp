@@ -313,6 +313,8 @@ void MainDialog::createActions() {
             {QKeySequence(tr("Ctrl+T"))}, &MainDialog::openSteps);
   addAction("compareAction", tr("Compare the kinds on this tab's history…"),
             {QKeySequence(tr("Ctrl+M"))}, &MainDialog::compareKinds);
+  addAction("exerciseAction", tr("Exercise: do the operation yourself…"),
+            {QKeySequence(tr("Ctrl+J"))}, &MainDialog::openExercise);
   previewPane->setContextMenuPolicy(Qt::ActionsContextMenu);
 
   // Keys without a menu entry: Enter keeps opening help, Ctrl+Enter adds.
@@ -389,6 +391,7 @@ void MainDialog::toggleOption(bool PreviewPane::Options::*option) {
   textbookAction->setChecked(options.textbook);
   ranksAction->setChecked(options.ranks);
   if (!steps.isNull()) steps->setViewOptions(options.textbook, options.positions);
+  if (!exercise.isNull()) exercise->setViewOptions(options.textbook, options.positions);
   previewPane->setSelection(heapDemo.selection());
   previewPane->refresh(heapDemo.selectedHeap(), heapKindFromIndex(heapDemo.selectedKind()),
                        heapDemo.lastResult(), PreviewPane::Refresh::TabChange);
@@ -407,6 +410,7 @@ void MainDialog::pickNode(NodeRef node) {
 void MainDialog::showMoreKinds(bool on, bool remember) {
   moreKindsAction->setChecked(on);
   if (remember) QSettings().setValue(kMoreKindsKey, on);
+  if (!exercise.isNull()) exercise->setMoreKinds(on);
   if (!initialised) return;
   QTabBar* tabs = tabControl->tabBar();
   const auto wanted = static_cast<int>(on ? heapKinds().size() : courseKinds().size());
@@ -466,6 +470,12 @@ void MainDialog::nameControls() {
 }
 
 void MainDialog::openSteps() {
+  makeSteps();
+  steps->showTab(heapDemo);
+  steps->present();
+}
+
+StepsWindow* MainDialog::makeSteps() {
   if (steps.isNull()) {
     // A window of its own, but a child of this one, so that it takes input while this
     // dialog runs modally.
@@ -480,8 +490,32 @@ void MainDialog::openSteps() {
     connect(steps, &StepsWindow::largeTextToggled, this, &MainDialog::setLargeText);
     steps->setLargeText(largeTextAction->isChecked());
   }
-  steps->showTab(heapDemo);
-  steps->present();
+  return steps.data();
+}
+
+void MainDialog::openExercise() {
+  if (exercise.isNull()) {
+    // A child window, as the steps window is, so that it takes input while this dialog runs.
+    exercise = new ExerciseWindow(this);
+    connect(exercise, &ExerciseWindow::helpRequested, this,
+            [this] { helpWindow()->showPage(QStringLiteral("/exercises.html")); });
+    connect(exercise, &ExerciseWindow::solutionRequested, this, &MainDialog::showExerciseSolution);
+    exercise->setMoreKinds(moreKindsAction->isChecked());
+    exercise->setViewOptions(previewPane->options().textbook, previewPane->options().positions);
+    // The first exercise is of the tab the student was looking at.
+    if (const auto kind = heapKindFromIndex(heapDemo.selectedKind()))
+      exercise->choose(*kind, ExerciseTask::DeleteMin, 10, 1);
+  }
+  exercise->present();
+}
+
+void MainDialog::showExerciseSolution() {
+  const Exercise* shown = exercise.isNull() ? nullptr : exercise->exercise();
+  if (shown == nullptr) return;
+  StepsWindow* window = makeSteps();
+  window->showOperation(&shown->heapAfter(), shown->spec().kind, &shown->trace().record());
+  window->first();
+  window->present();
 }
 
 void MainDialog::followOperation() {

@@ -67,6 +67,9 @@ class Exercise {
   // The task as the engine ran it on the starting heap: frame 0 is the starting heap.
   OperationTrace& trace() { return *trace_; }
   const OperationTrace& trace() const { return *trace_; }
+  // The heap as the task left it, which trace()'s record belongs to: what the steps window
+  // needs to go through the task again. O(1).
+  const PriorityHeap& heapAfter() const { return *demo_->selectedHeap(); }
   // The actions the task takes, and the right ones typed: "K K#N ...". O(1), O(actions).
   const std::vector<ExerciseAction>& actions() const { return actions_; }
   std::string solution() const;

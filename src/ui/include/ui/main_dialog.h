@@ -10,6 +10,7 @@
 #include "demo/heap_demo.h"
 #include "picture/pixel_rect.h"
 #include "picture/resize_rule.h"
+#include "ui/exercise_window.h"
 #include "ui/image_strip.h"
 #include "ui/large_text.h"
 #include "ui/preview_pane.h"
@@ -49,6 +50,10 @@ class MainDialog : public QDialog {
   StepsWindow* stepsWindow() const { return steps.data(); }
   // Opens the steps window, or raises it, on the selected tab's latest operation.
   void openSteps();
+  // The exercise window, null until it is first opened.
+  ExerciseWindow* exerciseWindow() const { return exercise.data(); }
+  // Opens the exercise window, or raises it, on the selected tab's kind when first opened.
+  void openExercise();
   // Lists, fills, undo and redo, pictures and scripts.
   LectureTools& lecture() const { return *lectureTools; }
   // Selects the tab of a kind index, as a click on it would.
@@ -156,6 +161,10 @@ class MainDialog : public QDialog {
   void nameControls();
   // Shows the selected tab's latest operation in the steps window when it is open.
   void followOperation();
+  // The steps window, made and wired on first use.
+  StepsWindow* makeSteps();
+  // The steps window on the exercise's task, from its first frame.
+  void showExerciseSolution();
   // The large text option: remembered, checked in the menu, followed by the status line and
   // the steps window.
   void setLargeText(bool on);
@@ -191,6 +200,7 @@ class MainDialog : public QDialog {
   bool initialised = false;
   QPointer<HelpWindow> help;
   QPointer<StepsWindow> steps;
+  QPointer<ExerciseWindow> exercise;
 };
 
 }  // namespace heapdemo
