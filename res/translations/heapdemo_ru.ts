@@ -549,6 +549,7 @@
     <message>
         <source>Usage: heapdemo-cli [OPTIONS] [--] [SCRIPT]
        heapdemo-cli compare [--time] [--tab KIND] SCRIPT
+       heapdemo-cli exercise KIND TASK [OPTIONS] (see Exercises below)
 
 Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
 standard input when SCRIPT is missing or &quot;-&quot; (with a &quot;&gt; &quot; prompt at a terminal;
@@ -687,6 +688,7 @@ Options:
 </source>
         <translation>Использование: heapdemo-cli [ПАРАМЕТРЫ] [--] [SCRIPT]
                heapdemo-cli compare [--time] [--tab KIND] SCRIPT
+               heapdemo-cli exercise KIND TASK [ПАРАМЕТРЫ] (см. «Упражнения» ниже)
 
 Выполняет демонстрацию куч по сценарию: команды из файла SCRIPT или из
 стандартного ввода, если SCRIPT не указан или равен &quot;-&quot; (в терминале —
@@ -969,13 +971,18 @@ render, ...), пропускаются, и последняя строка вы�
         <source>
 Exercises:
   heapdemo-cli exercise KIND TASK [--keys N] [--seed S] [--count C]
+                        [--sheet FILE.pdf] [--answers FILE.pdf]
                         [--solution] [--answer &quot;A1 A2 ...&quot;]
+  heapdemo-cli exercise --help
   prints C exercises (1 when missing) on KIND heaps, numbered from 1 with the
   seeds S, S+1, ... (S is 1 when missing): the number and the seed, the starting
   heap as show writes it (N elements, 10 when missing, from 1 to 200, drawn by a
   seeded history of adds, delete-mins and, where the kind offers them,
   decreases), and the task. The same KIND, TASK, N and S give the same exercise
-  on every run. TASK is one of
+  on every run. A task that would take no action (an add that links nothing,
+  a decrease of a root) is drawn again, on from the same seed, until it takes
+  one; where no heap of N elements gives it one (an add on a binomial heap of
+  an even size), the heap has one element more or less. TASK is one of
     add [K]                 add the key K
     deletemin               delete the minimum
     increase [POS DELTA]    increase the key at position POS (binary, dary)
@@ -985,6 +992,14 @@ Exercises:
   Arguments left out are drawn from the seed. An element is written K, the first
   element with the key K in the order show lists keys, or K#N, the N-th one,
   counted in the heap as it stands before the action.
+  --sheet     writes a printable sheet, one exercise a page (A4): the number
+              and the seed, the task, the starting tree drawn, room to work
+  --answers   writes the answer key: each exercise&apos;s steps as steps FILE.pdf
+              draws them, 4 frames a page, every page headed by the number,
+              the seed, the task and the solution; more than 500 pages are
+              refused. A file that cannot be written is named with exit
+              status 1, and nothing is left half written
+  --help      prints this section
   --solution  prints the right actions instead, one line per exercise
   --answer    grades the actions of one exercise: each one &quot;right&quot; or &quot;wrong:
               expected K&quot; with the reason, then &quot;score N of M&quot;; the exit status
@@ -999,13 +1014,19 @@ Exercises:
         <translation>
 Упражнения:
   heapdemo-cli exercise KIND TASK [--keys N] [--seed S] [--count C]
+                        [--sheet FILE.pdf] [--answers FILE.pdf]
                         [--solution] [--answer &quot;A1 A2 ...&quot;]
+  heapdemo-cli exercise --help
   печатает C упражнений (1, если не указано) на куче вида KIND, с номерами от 1 и
   зёрнами S, S+1, ... (S равно 1, если не указано): номер и зерно, начальную кучу
   так, как её пишет show (N элементов, 10, если не указано, от 1 до 200; куча
   получается случайной по зерну историей добавлений, удалений минимума и, где вид
   их предлагает, уменьшений), и задание. Одни и те же KIND, TASK, N и S дают одно
-  и то же упражнение при каждом запуске. TASK — одно из
+  и то же упражнение при каждом запуске. Задание, которое не потребовало бы ни
+  одного действия (добавление, которое ничего не связывает, уменьшение корня),
+  выбирается заново, дальше по тому же зерну, пока действие не появится; где ни
+  одна куча из N элементов его не даёт (добавление в биномиальную кучу чётного
+  размера), в куче на элемент больше или меньше. TASK — одно из
     add [K]                 добавить ключ K
     deletemin               удалить минимум
     increase [POS DELTA]    увеличить ключ в позиции POS (binary, dary)
@@ -1015,6 +1036,15 @@ Exercises:
   Недостающие аргументы выбираются по зерну. Элемент записывается как K — первый
   элемент с ключом K в том порядке, в котором show перечисляет ключи, или K#N —
   N-й такой элемент, считая в куче такой, какой она была перед действием.
+  --sheet     записывает лист для печати, по упражнению на страницу (A4): номер
+              и зерно, задание, нарисованное начальное дерево, место для работы
+  --answers   записывает ключ ответов: шаги каждого упражнения так, как их
+              рисует steps FILE.pdf, по 4 кадра на страницу, и на каждой
+              странице номер, зерно, задание и решение; больше 500 страниц не
+              записывается. Файл, который не удаётся записать, называется в
+              сообщении с кодом выхода 1, и ничего не остаётся записанным
+              наполовину
+  --help      печатает этот раздел
   --solution  печатает вместо этого правильные действия, по строке на упражнение
   --answer    проверяет действия одного упражнения: каждое «верно» или «неверно:
               ожидалось K» с причиной, затем «итог: N из M»; код выхода 0, если
@@ -1030,6 +1060,10 @@ Exercises:
     <message>
         <source>%1 needs a value</source>
         <translation>для %1 нужно значение</translation>
+    </message>
+    <message>
+        <source>the answer key %1 would have %2 pages, more than %3; take fewer exercises (--count) or fewer keys (--keys)</source>
+        <translation>в ключе ответов %1 было бы страниц: %2, больше %3; возьмите меньше упражнений (--count) или меньше ключей (--keys)</translation>
     </message>
     <message>
         <source>%1 needs a number from %2 to %3, not %4</source>
@@ -2710,6 +2744,41 @@ Exercises:
     <message>
         <source>The scores could not be written to %1: %2</source>
         <translation>Не удалось записать результаты в %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseSheet</name>
+    <message>
+        <source>Exercises</source>
+        <translation>Упражнения</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Ключ ответов</translation>
+    </message>
+    <message>
+        <source>Your actions, in order (an element as K, or K#N for the N-th equal key):</source>
+        <translation>Ваши действия по порядку (элемент — K или K#N для N-го равного ключа):</translation>
+    </message>
+    <message>
+        <source>Solution: %1</source>
+        <translation>Решение: %1</translation>
+    </message>
+    <message>
+        <source>no action</source>
+        <translation>нет действий</translation>
+    </message>
+    <message>
+        <source>cannot start the PDF drawing</source>
+        <translation>не удаётся начать рисование PDF</translation>
+    </message>
+    <message>
+        <source>cannot write the sheet &quot;%1&quot;: %2</source>
+        <translation>не удаётся записать лист &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the answer key &quot;%1&quot;: %2</source>
+        <translation>не удаётся записать ключ ответов &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>

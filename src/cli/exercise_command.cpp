@@ -4,6 +4,8 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/exercise_sheet.h"
+#include "cli/lazy_picture_writer.h"
 #include "exercise/exercise.h"
 #include "exercise/exercise_grade.h"
 #include "exercise/exercise_words.h"
@@ -40,7 +42,10 @@ struct Request {
   std::uint32_t seed = 1;
   std::uint32_t count = 1;
   bool solution = false;
+  bool help = false;
   std::optional<std::string> answer;
+  std::optional<std::string> sheet;
+  std::optional<std::string> answers;
 };
 
 }  // namespace
@@ -49,13 +54,18 @@ std::string ExerciseCommand::usage(Language language) {
   return texts::translate(language, "CliProgram", QT_TRANSLATE_NOOP("CliProgram", R"(
 Exercises:
   heapdemo-cli exercise KIND TASK [--keys N] [--seed S] [--count C]
+                        [--sheet FILE.pdf] [--answers FILE.pdf]
                         [--solution] [--answer "A1 A2 ..."]
+  heapdemo-cli exercise --help
   prints C exercises (1 when missing) on KIND heaps, numbered from 1 with the
   seeds S, S+1, ... (S is 1 when missing): the number and the seed, the starting
   heap as show writes it (N elements, 10 when missing, from 1 to 200, drawn by a
   seeded history of adds, delete-mins and, where the kind offers them,
   decreases), and the task. The same KIND, TASK, N and S give the same exercise
-  on every run. TASK is one of
+  on every run. A task that would take no action (an add that links nothing,
+  a decrease of a root) is drawn again, on from the same seed, until it takes
+  one; where no heap of N elements gives it one (an add on a binomial heap of
+  an even size), the heap has one element more or less. TASK is one of
     add [K]                 add the key K
     deletemin               delete the minimum
     increase [POS DELTA]    increase the key at position POS (binary, dary)
@@ -65,6 +75,14 @@ Exercises:
   Arguments left out are drawn from the seed. An element is written K, the first
   element with the key K in the order show lists keys, or K#N, the N-th one,
   counted in the heap as it stands before the action.
+  --sheet     writes a printable sheet, one exercise a page (A4): the number
+              and the seed, the task, the starting tree drawn, room to work
+  --answers   writes the answer key: each exercise's steps as steps FILE.pdf
+              draws them, 4 frames a page, every page headed by the number,
+              the seed, the task and the solution; more than 500 pages are
+              refused. A file that cannot be written is named with exit
+              status 1, and nothing is left half written
+  --help      prints this section
   --solution  prints the right actions instead, one line per exercise
   --answer    grades the actions of one exercise: each one "right" or "wrong:
               expected K" with the reason, then "score N of M"; the exit status
@@ -88,6 +106,10 @@ int ExerciseCommand::run(std::ostream& out, std::ostream& err) const {
   Request request;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
+    if (arg == "-h") {
+      request.help = true;
+      continue;
+    }
     if (!arg.starts_with("--")) {
       request.words.push_back(arg);
       continue;
@@ -102,8 +124,13 @@ int ExerciseCommand::run(std::ostream& out, std::ostream& err) const {
       request.solution = true;
       continue;
     }
+    if (name == "--help" && !value) {
+      request.help = true;
+      continue;
+    }
     const bool takesValue = name == "--keys" || name == "--seed" || name == "--count" ||
-                            name == "--answer" || name == "--lang";
+                            name == "--answer" || name == "--lang" || name == "--sheet" ||
+                            name == "--answers";
     if (!takesValue)
       return fail(
           message(QT_TRANSLATE_NOOP("CliProgram", "unknown option '%1'"), {std::string(name)}));
@@ -118,6 +145,13 @@ int ExerciseCommand::run(std::ostream& out, std::ostream& err) const {
       request.answer = std::string(*value);
       continue;
     }
+    if (name == "--sheet" || name == "--answers") {
+      if (value->empty())
+        return fail(
+            message(QT_TRANSLATE_NOOP("CliProgram", "%1 needs a value"), {std::string(name)}));
+      (name == "--sheet" ? request.sheet : request.answers) = std::string(*value);
+      continue;
+    }
     const auto number = plainNumber(*value);
     const std::uint32_t largest = name == "--keys"    ? Exercise::kMaxSize
                                   : name == "--count" ? kMaxCount
@@ -129,6 +163,11 @@ int ExerciseCommand::run(std::ostream& out, std::ostream& err) const {
                   {std::string(name), std::to_string(least), std::to_string(largest),
                    ScriptRunner::quoted(*value)}));
     (name == "--keys" ? request.keys : name == "--seed" ? request.seed : request.count) = *number;
+  }
+  // "exercise --help" asks for the command's help whatever else is given, as --help does.
+  if (request.help) {
+    out << usage(language) << std::flush;
+    return out ? kSuccess : kWriteFailed;
   }
   if (request.words.size() < 2)
     return fail(message(QT_TRANSLATE_NOOP("CliProgram",
@@ -217,13 +256,15 @@ int ExerciseCommand::run(std::ostream& out, std::ostream& err) const {
                           {ScriptRunner::quoted(*typed->badItem)}));
   }
 
-  // Every exercise is made before anything is printed, so that a bad argument prints nothing.
+  // Every exercise is made before anything is printed or written, so that a bad argument
+  // prints nothing.
   std::string text;
   int status = kSuccess;
+  ExerciseSheet::List made;
   for (std::uint32_t i = 0; i < request.count; ++i) {
     spec.seed = request.seed + i;
     ExerciseProblem problem = ExerciseProblem::None;
-    const std::unique_ptr<Exercise> exercise = Exercise::make(spec, problem);
+    std::unique_ptr<Exercise> exercise = Exercise::make(spec, problem);
     if (!exercise) {
       err << "heapdemo-cli: " << words.problem(problem, spec) << '\n';
       return kBadInput;
@@ -240,6 +281,35 @@ int ExerciseCommand::run(std::ostream& out, std::ostream& err) const {
       if (i > 0) text += '\n';
       text += words.heading(i + 1, spec.seed) + '\n' + words.startLine(*exercise) + '\n' +
               words.taskLine(*exercise) + '\n';
+    }
+    made.push_back(std::move(exercise));
+  }
+  if (request.answers) {
+    // Refused before anything is drawn, as a steps handout over its size is.
+    const std::size_t pages = ExerciseSheet::answerPages(made);
+    if (pages > ExerciseSheet::kMostPages) {
+      err << "heapdemo-cli: "
+          << message(QT_TRANSLATE_NOOP("CliProgram",
+                                       "the answer key %1 would have %2 pages, more than %3; "
+                                       "take fewer exercises (--count) or fewer keys (--keys)"),
+                     {ScriptRunner::quoted(*request.answers), std::to_string(pages),
+                      std::to_string(ExerciseSheet::kMostPages)})
+          << '\n';
+      return kWriteFailed;
+    }
+  }
+  if (request.sheet || request.answers) {
+    static char program[] = "heapdemo-cli";
+    LazyPictureWriter pictures(program);
+    pictures.makeApplication();
+    for (const auto& [file, sheet] : {std::pair{request.sheet, true}, {request.answers, false}}) {
+      if (!file) continue;
+      const std::string problem =
+          sheet ? ExerciseSheet::writeSheet(*file, made) : ExerciseSheet::writeAnswers(*file, made);
+      if (!problem.empty()) {
+        err << "heapdemo-cli: " << problem << '\n';
+        return kWriteFailed;
+      }
     }
   }
   out << text << std::flush;

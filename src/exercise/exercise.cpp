@@ -10,18 +10,6 @@ namespace heapdemo {
 
 namespace {
 
-// Draws below a bound from the raw 32-bit draws of the project's generator.
-class Draw {
- public:
-  explicit Draw(std::uint32_t seed) : keys(seed, 4294967295U) {}
-  // 0 to bound - 1; bound > 0. O(1).
-  std::uint32_t below(std::uint32_t bound) { return keys.next() % bound; }
-  Key key() { return 1 + below(Exercise::kLargestKey); }
-
- private:
-  RandomKeys keys;
-};
-
 // Every element of the heap as typed, in the order of its text form.
 std::vector<ActionName> namesInShowOrder(const std::string& text) {
   std::vector<ActionName> names;
@@ -41,7 +29,8 @@ std::vector<ActionName> namesInShowOrder(const std::string& text) {
 
 // One of the elements whose key is above 1 (so that a decrease has room), drawn; none when
 // every key is 1.
-std::optional<ActionName> decreasable(const std::vector<ActionName>& names, Draw& draw) {
+template <class Draws>
+std::optional<ActionName> decreasable(const std::vector<ActionName>& names, Draws& draw) {
   std::vector<ActionName> room;
   for (const ActionName& name : names)
     if (name.key > 1) room.push_back(name);
@@ -50,6 +39,18 @@ std::optional<ActionName> decreasable(const std::vector<ActionName>& names, Draw
 }
 
 }  // namespace
+
+// Draws below a bound from the raw 32-bit draws of the project's generator.
+class Exercise::Draw {
+ public:
+  explicit Draw(std::uint32_t seed) : keys(seed, 4294967295U) {}
+  // 0 to bound - 1; bound > 0. O(1).
+  std::uint32_t below(std::uint32_t bound) { return keys.next() % bound; }
+  Key key() { return 1 + below(Exercise::kLargestKey); }
+
+ private:
+  RandomKeys keys;
+};
 
 Exercise::~Exercise() = default;
 
@@ -67,6 +68,47 @@ std::unique_ptr<Exercise> Exercise::make(const ExerciseSpec& given, ExerciseProb
     problem = ExerciseProblem::BadSize;
     return nullptr;
   }
+  // Every drawing goes on from the draws of the one before it, so that the exercise depends on
+  // the spec alone.
+  Draw draw(given.seed);
+  std::unique_ptr<Exercise> first = drawOnce(given, draw, problem);
+  if (first && !first->actions_.empty()) return first;
+  // An add on a lazy Fibonacci heap only puts the key into the root list, on any heap: no
+  // drawing gives it an action.
+  if (given.kind == HeapKind::LazyFibonacci && given.task == ExerciseTask::Add) return first;
+  // Arguments given that do not fit the heap are the user's to mend; a problem of arguments
+  // drawn (a heap whose only key is 1 has none to decrease) is the drawing's, drawn again.
+  const bool argumentsDrawn = !given.element && !given.position && !given.delta;
+  if (!first && !argumentsDrawn) return first;
+  std::uint32_t step = 0;
+  for (std::uint32_t sizes = 0; sizes < kSizesTried;) {
+    // given.size, then given.size + 1, - 1, + 2, - 2, ..., those outside 1 to kMaxSize left out.
+    const std::int64_t away = (std::int64_t(step) + 1) / 2;
+    const std::int64_t offset = step % 2 == 1 ? away : -away;
+    ++step;
+    const std::int64_t size = std::int64_t(given.size) + offset;
+    if (size < 1 || size > std::int64_t(kMaxSize)) {
+      if (step > 2 * kMaxSize) break;
+      continue;
+    }
+    ++sizes;
+    ExerciseSpec resized = given;
+    resized.size = static_cast<std::uint32_t>(size);
+    for (std::uint32_t i = sizes == 1 ? 1 : 0; i < kDrawsPerSize; ++i) {
+      ExerciseProblem again = ExerciseProblem::None;
+      std::unique_ptr<Exercise> exercise = drawOnce(resized, draw, again);
+      if (exercise && !exercise->actions_.empty()) {
+        problem = ExerciseProblem::None;
+        return exercise;
+      }
+    }
+  }
+  return first;
+}
+
+std::unique_ptr<Exercise> Exercise::drawOnce(const ExerciseSpec& given, Draw& draw,
+                                             ExerciseProblem& problem) {
+  problem = ExerciseProblem::None;
   std::unique_ptr<Exercise> exercise(new Exercise);
   exercise->spec_ = given;
   ExerciseSpec& spec = exercise->spec_;
@@ -76,7 +118,6 @@ std::unique_ptr<Exercise> Exercise::make(const ExerciseSpec& given, ExerciseProb
   demo.selectKind(static_cast<std::int32_t>(kind));
   const bool decreases = TaskRules::offers(kind, ExerciseTask::Decrease);
   const bool byKey = TaskRules::byKey(kind);
-  Draw draw(spec.seed);
 
   // The history. Each round adds with probability 7/10, deletes the minimum with 2/10 and
   // decreases with 1/10 where the kind offers it (adds otherwise), once the heap holds three.

@@ -469,10 +469,7 @@ std::string writeHandout(const std::filesystem::path& path, OperationTrace& trac
   if (!file.open(QIODevice::WriteOnly)) return failure(path, file.errorString().toStdString());
   {
     QPdfWriter writer(&file);
-    writer.setResolution(kResolution);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(QPageLayout::Landscape);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    StepsHandout::setUpWriter(writer);
     writer.setTitle(stepsTitle(trace.kind(), trace.record()));
     QPainter painter;
     if (!painter.begin(&writer))
@@ -480,25 +477,7 @@ std::string writeHandout(const std::filesystem::path& path, OperationTrace& trac
                                "FramePicture",
                                QT_TRANSLATE_NOOP("FramePicture", "cannot start the PDF drawing"))
                                .toStdString());
-    const QRectF page = QRectF(0, 0, writer.width(), writer.height())
-                            .adjusted(kMargin, kMargin, -kMargin, -kMargin);
-    const QSize grid = gridOf(perPage);
-    const double cellWidth = (page.width() - kGutter * (grid.width() - 1)) / grid.width();
-    const double cellHeight = (page.height() - kGutter * (grid.height() - 1)) / grid.height();
-    const std::vector<HandoutLegendEntry> legend = StepsHandout::legendOf(trace);
-    const std::unique_ptr<OperationStage> stage = stageOf(trace);
-    const auto cells = static_cast<std::size_t>(perPage);
-    for (std::size_t i = 0; i < trace.frameCount(); ++i) {
-      const std::size_t k = i % cells;
-      if (i > 0 && k == 0) writer.newPage();
-      const auto column = static_cast<int>(k) % grid.width();
-      const auto row = static_cast<int>(k) / grid.width();
-      const QRectF cell(page.left() + column * (cellWidth + kGutter),
-                        page.top() + row * (cellHeight + kGutter), cellWidth, cellHeight);
-      painter.save();
-      paintCell(painter, cell, trace, i, perPage, legend, stage.get());
-      painter.restore();
-    }
+    StepsHandout::paintPages(writer, painter, trace, perPage, QString(), false);
     painter.end();
   }
   if (file.error() != QFileDevice::NoError || !file.commit())
@@ -566,6 +545,48 @@ std::string writeSvgSet(const std::filesystem::path& path, OperationTrace& trace
 }
 
 }  // namespace
+
+void StepsHandout::setUpWriter(QPdfWriter& writer) {
+  writer.setResolution(kResolution);
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setPageOrientation(QPageLayout::Landscape);
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+void StepsHandout::paintPages(QPdfWriter& writer, QPainter& painter, OperationTrace& trace,
+                              int perPage, const QString& heading, bool newPage) {
+  if (!validFramesPerPage(perPage)) perPage = 1;
+  QRectF page =
+      QRectF(0, 0, writer.width(), writer.height()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
+  QFont headingFont = fontsAt(1.0).text;
+  headingFont.setBold(true);
+  const double headingHeight =
+      heading.isEmpty() ? 0 : wrappedHeight(painter, headingFont, page.width(), heading);
+  const QRectF headingBox(page.left(), page.top(), page.width(), headingHeight);
+  if (!heading.isEmpty()) page.setTop(page.top() + headingHeight + kGutter / 2.0);
+  const QSize grid = gridOf(perPage);
+  const double cellWidth = (page.width() - kGutter * (grid.width() - 1)) / grid.width();
+  const double cellHeight = (page.height() - kGutter * (grid.height() - 1)) / grid.height();
+  const std::vector<HandoutLegendEntry> legend = legendOf(trace);
+  const std::unique_ptr<OperationStage> stage = stageOf(trace);
+  const auto cells = static_cast<std::size_t>(perPage);
+  for (std::size_t i = 0; i < trace.frameCount(); ++i) {
+    const std::size_t k = i % cells;
+    if (k == 0 && (i > 0 || newPage)) writer.newPage();
+    if (k == 0 && !heading.isEmpty()) {
+      painter.setPen(Qt::black);
+      drawWrapped(painter, headingFont, headingBox, heading);
+    }
+    const auto column = static_cast<int>(k) % grid.width();
+    const auto row = static_cast<int>(k) / grid.width();
+    const QRectF cell(page.left() + column * (cellWidth + kGutter),
+                      page.top() + row * (cellHeight + kGutter), cellWidth, cellHeight);
+    painter.save();
+    paintCell(painter, cell, trace, i, perPage, legend, stage.get());
+    painter.restore();
+  }
+  trace.show(trace.frameCount() - 1);
+}
 
 bool StepsHandout::validFramesPerPage(int perPage) {
   return perPage >= 1 && perPage <= kMostFramesPerPage;

@@ -852,6 +852,7 @@ std::string ScriptRunner::usage(Language language) {
       language, kContext,
       QT_TRANSLATE_NOOP("ScriptRunner", R"(Usage: heapdemo-cli [OPTIONS] [--] [SCRIPT]
        heapdemo-cli compare [--time] [--tab KIND] SCRIPT
+       heapdemo-cli exercise KIND TASK [OPTIONS] (see Exercises below)
 
 Runs the heap demonstration from a script: the commands in the file SCRIPT, or in
 standard input when SCRIPT is missing or "-" (with a "> " prompt at a terminal;

@@ -90,8 +90,36 @@ TEST(CliExercise, BadInputIsNamedWithStatusTwo) {
 TEST(CliExercise, HelpNamesTheCommand) {
   const CliResult help = runCli({"--lang", "en", "--help"}, "");
   EXPECT_NE(help.out.find("heapdemo-cli exercise KIND TASK"), std::string::npos);
+  // The synopsis at the top names the command as well.
+  EXPECT_NE(help.out.substr(0, help.out.find("\n\n")).find("heapdemo-cli exercise KIND TASK"),
+            std::string::npos)
+      << help.out.substr(0, 200);
   const CliResult russian = runCli({"--lang", "ru", "--help"}, "");
   EXPECT_NE(russian.out.find("Упражнения:"), std::string::npos);
+  EXPECT_NE(russian.out.substr(0, russian.out.find("\n\n")).find("heapdemo-cli exercise"),
+            std::string::npos);
+}
+
+// "exercise --help" (or -h) prints the command's section, whatever else is given, with status 0.
+TEST(CliExercise, ExerciseHelpPrintsItsSection) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* opening;
+  };
+  const Case cases[] = {
+      {{"--lang", "en", "exercise", "--help"}, "\nExercises:\n  heapdemo-cli exercise KIND TASK"},
+      {{"--lang", "en", "exercise", "-h"}, "\nExercises:\n"},
+      {{"--lang", "en", "exercise", "binary", "deletemin", "--help"}, "\nExercises:\n"},
+      {{"--lang", "ru", "exercise", "--help"}, "\nУпражнения:\n  heapdemo-cli exercise KIND TASK"},
+  };
+  for (const Case& c : cases) {
+    const CliResult result = runCli(c.args, "");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out.rfind(c.opening, 0), 0U) << result.out.substr(0, 100);
+    EXPECT_NE(result.out.find("--sheet"), std::string::npos);
+    EXPECT_NE(result.out.find("--answers"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -122,6 +122,60 @@ TEST(Exercise, SameSpecGivesTheSameExercise) {
   }
 }
 
+// No exercise is empty: a task that would take no action (an add that links nothing, a
+// decrease of a root) is drawn again, so every kind, task, size and seed gives at least one
+// action, the same on every run, on a heap of the asked size wherever one of that size gives
+// the task an action. An add on a binomial heap links only when the heap's size is odd.
+TEST(Exercise, EveryExerciseTakesAnAction) {
+  for (const HeapKindInfo& info : heapKinds()) {
+    for (const ExerciseTask task : kTasks) {
+      if (!TaskRules::offers(info.kind, task)) continue;
+      for (const std::uint32_t size : {1U, 2U, 3U, 4U, 10U, 25U, Exercise::kMaxSize}) {
+        for (std::uint32_t seed = 0; seed < (size > 25 ? 5U : 40U); ++seed) {
+          SCOPED_TRACE(std::string(info.word) + " " + std::string(TaskRules::word(task)) +
+                       " size " + std::to_string(size) + " seed " + std::to_string(seed));
+          ExerciseProblem problem;
+          const auto exercise = Exercise::make(spec(info.kind, task, size, seed), problem);
+          ASSERT_TRUE(exercise);
+          // An add on a lazy Fibonacci heap only puts the key into the root list.
+          const bool none = info.kind == HeapKind::LazyFibonacci && task == ExerciseTask::Add;
+          EXPECT_EQ(exercise->actions().empty(), none) << exercise->startText();
+          const std::uint32_t drawn = exercise->spec().size;
+          EXPECT_LE(drawn, Exercise::kMaxSize);
+          EXPECT_LT(std::max(drawn, size) - std::min(drawn, size), Exercise::kSizesTried);
+          if (info.kind == HeapKind::Binomial && task == ExerciseTask::Add) {
+            EXPECT_EQ(drawn % 2, 1U);
+            EXPECT_EQ(drawn, size % 2 == 1                ? size
+                             : size == Exercise::kMaxSize ? size - 1
+                                                          : size + 1);
+          }
+          if (task == ExerciseTask::DeleteMin || task == ExerciseTask::Delete) {
+            EXPECT_EQ(drawn, size);
+          }
+          std::size_t keys = 0;
+          for (char c : exercise->startText()) keys += c == ',' || c == '(';
+          EXPECT_EQ(keys + 1, drawn) << exercise->startText();
+          const auto again = Exercise::make(spec(info.kind, task, size, seed), problem);
+          EXPECT_EQ(again->startText(), exercise->startText());
+          EXPECT_EQ(again->solution(), exercise->solution());
+        }
+      }
+    }
+  }
+}
+
+// Arguments given are kept when the heap is drawn again.
+TEST(Exercise, GivenArgumentsStayWhenTheHeapIsDrawnAgain) {
+  ExerciseSpec add = spec(HeapKind::Binomial, ExerciseTask::Add, 10, 4);
+  add.element = ActionName{50, 1};
+  ExerciseProblem problem;
+  const auto exercise = Exercise::make(add, problem);
+  ASSERT_TRUE(exercise);
+  EXPECT_EQ(exercise->spec().element, (ActionName{50, 1}));
+  EXPECT_EQ(exercise->spec().size, 11U);
+  EXPECT_FALSE(exercise->actions().empty());
+}
+
 // The generator's output fixed once: a change of the drawing or of RandomKeys shows here.
 TEST(Exercise, FixedOutputForOneSeedPerKind) {
   struct Row {

@@ -25,10 +25,11 @@ class LazyPictureWriter {
                          Key lastResult, const PictureOptions& options);
   // As StepsHandout::write.
   std::string handout(const std::filesystem::path& path, OperationTrace& trace, int framesPerPage);
-
- private:
+  // Makes the QGuiApplication pictures need, once (offscreen unless QT_QPA_PLATFORM says
+  // otherwise). O(1) after the first call.
   void makeApplication();
 
+ private:
   // QGuiApplication keeps references to both for its whole life.
   int argc_ = 1;
   char* argv_[2];

@@ -54,8 +54,21 @@ class Exercise {
   // Draws the exercise, or gives none and says why in problem. The history inserts, deletes
   // the minimum and, where the kind offers it, decreases keys, until the heap holds size
   // elements, so that the heap has the shape the kind takes in use (a lazy Fibonacci heap of
-  // inserts alone would be a flat list). O(size * the kind's operations + the trace).
+  // inserts alone would be a flat list).
+  // A task that takes no action (an add that links nothing, a decrease of a root) is an empty
+  // exercise, and so is one whose drawn arguments do not fit the heap (a heap whose keys are
+  // all 1 has none to decrease): the history and the arguments left out are then drawn again,
+  // on from the same draws, up to kDrawsPerSize times; where no heap of that size gives the
+  // task an action (an add on a binomial heap of an even size), the sizes next to it are tried
+  // in turn, size + 1, size - 1, size + 2, ... within 1 to kMaxSize. Arguments given are kept,
+  // and when they do not fit the first heap, that is the problem reported. Should no drawing
+  // give an action, the first stands (an add on a lazy Fibonacci heap takes none on any heap:
+  // the key joins the root list). So the same spec still gives the same exercise on every run.
+  // O(draws * (size * the kind's operations + the trace)).
   static std::unique_ptr<Exercise> make(const ExerciseSpec& spec, ExerciseProblem& problem);
+  // Drawings of one size before the next size is tried, and the sizes tried in all.
+  static constexpr std::uint32_t kDrawsPerSize = 16;
+  static constexpr std::uint32_t kSizesTried = 9;
   ~Exercise();
   Exercise(const Exercise&) = delete;
   Exercise& operator=(const Exercise&) = delete;
@@ -76,6 +89,10 @@ class Exercise {
 
  private:
   Exercise() = default;
+  class Draw;
+  // One drawing of a starting heap of spec.size elements and of the arguments left out.
+  static std::unique_ptr<Exercise> drawOnce(const ExerciseSpec& spec, Draw& draw,
+                                            ExerciseProblem& problem);
 
   ExerciseSpec spec_;
   std::string startText_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRect>
 #include <QString>
 #include <cstddef>
@@ -62,6 +63,16 @@ class StepsHandout {
   // The names writeSvgFrames writes for frames frames.
   static std::vector<std::filesystem::path> svgFrameNames(const std::filesystem::path& path,
                                                           std::size_t frames);
+
+  // Paints every frame of trace onto writer's pages through painter (begun on writer, A4
+  // landscape at the handout's resolution, no margins), perPage frames a page as writePdf sets
+  // them, each of these pages headed by heading above the grid (none when empty); a new page is
+  // begun before the first when newPage. For documents of several operations (an answer key).
+  // The trace is left showing its last frame. O(frames x picture).
+  static void paintPages(QPdfWriter& writer, QPainter& painter, OperationTrace& trace, int perPage,
+                         const QString& heading, bool newPage);
+  // Sets writer up as the handout's pages are: A4 landscape, its resolution, no margins.
+  static void setUpWriter(QPdfWriter& writer);
 
   // writeSvgFrames when path ends in .svg (any case), else writePdf.
   static std::string write(const std::filesystem::path& path, OperationTrace& trace,
