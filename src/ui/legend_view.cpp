@@ -1,7 +1,7 @@
 #include "ui/legend_view.h"
 
+#include <QFontMetrics>
 #include <QPainter>
-#include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -30,7 +30,6 @@ void LegendView::setEntries(std::vector<LegendEntry> entries) {
   names_.clear();
   for (const LegendEntry e : entries_) names_ << legendName(e);
   setAccessibleDescription(names_.join(QStringLiteral("; ")));
-  setMinimumHeight(heightForWidth(width()));
   updateGeometry();
   update();
 }
@@ -93,15 +92,10 @@ QSize LegendView::minimumSizeHint() const {
     for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
       widest = std::max(widest, fontMetrics().horizontalAdvance(word));
   const int width = names_.isEmpty() ? 0 : swatchSize().width() + kGap + widest;
-  return {width, heightForWidth(width)};
-}
-
-void LegendView::resizeEvent(QResizeEvent* event) {
-  // The layout asks heightForWidth only of some layouts' items; the minimum height keeps
-  // every row in view whatever the window's layout gives.
-  const int needed = heightForWidth(event->size().width());
-  if (minimumHeight() != needed) setMinimumHeight(needed);
-  QWidget::resizeEvent(event);
+  // One row: the layouts that place it (vertical boxes) give it its height for the width it
+  // gets, and the steps window asks for that height at its least width. A height set from the
+  // width it had before the first layout would keep a window taller than it needs.
+  return {width, names_.isEmpty() ? 0 : std::max(swatchSize().height(), fontMetrics().height())};
 }
 
 void LegendView::paintEvent(QPaintEvent*) {

@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <new>
 
 #include "demo/array_model.h"
@@ -104,6 +105,7 @@ void StepsWindow::buildWidgets() {
   title->setObjectName("stepsTitle");
   picture = new FrameView(this);
   picture->setObjectName("stepsPicture");
+  pictureHeight = picture->minimumHeight();
   sentence = new QLabel(this);
   sentence->setObjectName("stepsSentence");
   sentence->setWordWrap(true);
@@ -219,6 +221,23 @@ void StepsWindow::setViewOptions(bool textbook, bool positions) {
 void StepsWindow::watchKeys() {
   installEventFilter(this);
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+QSize StepsWindow::minimumSizeHint() const {
+  if (layout() == nullptr) return QWidget::minimumSizeHint();
+  const int width = layout()->totalMinimumSize().width();
+  return {width, layout()->totalMinimumHeightForWidth(width)};
+}
+
+bool StepsWindow::event(QEvent* event) {
+  const bool done = QWidget::event(event);
+  // The layout gives a window the least height of its rows' single lines; the rows that wrap
+  // need more at the window's least width, which only the window itself can ask for.
+  if (event->type() == QEvent::LayoutRequest) {
+    const int least = minimumSizeHint().height();
+    if (least != minimumHeight()) setMinimumHeight(least);
+  }
+  return done;
 }
 
 bool StepsWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -380,6 +399,8 @@ void StepsWindow::updateFrame() {
     code->clearSelection();
   }
   updateStrip();
+  // The frame's words (a legend, a strip's note) ask for room of their own in large text too.
+  if (largeTextBox != nullptr && largeTextBox->isChecked()) setLargeText(true);
   announceSentence();
 }
 
@@ -565,13 +586,25 @@ void StepsWindow::setLargeText(bool on) {
     const QSignalBlocker quiet(largeTextBox);
     largeTextBox->setChecked(on);
   }
-  for (QWidget* w : findChildren<QWidget*>())
-    if (w->property(kLargeTextProperty).toBool()) largeText.apply(w, on);
-  // Room for two lines of the sentence, whichever its font.
-  sentence->setMinimumHeight(on ? sentence->fontMetrics().height() * 2 : sentenceHeight);
-  // The counters in one large line are wider than the window: wrapped, they keep the window's
-  // width, where a label of one line would widen the window, which no option off shrinks back.
-  counters->setWordWrap(on);
+  const auto apply = [this](bool large) {
+    for (QWidget* w : findChildren<QWidget*>())
+      if (w->property(kLargeTextProperty).toBool()) largeText.apply(w, large);
+    // Room for two lines of the sentence, whichever its font.
+    sentence->setMinimumHeight(large ? sentence->fontMetrics().height() * 2 : sentenceHeight);
+    // The counters in one large line are wider than the window: wrapped, they keep the
+    // window's width, where a label of one line would widen the window, which no option off
+    // shrinks back.
+    counters->setWordWrap(large);
+  };
+  picture->setMinimumHeight(pictureHeight);
+  apply(false);
+  if (!on) return;
+  // The picture gives up the height the large words add, so that the window keeps its size
+  // (and its least size) whether the option went on here or the window opened with it.
+  const int plain = minimumSizeHint().height();
+  apply(true);
+  const int added = minimumSizeHint().height() - plain;
+  picture->setMinimumHeight(std::max(0, pictureHeight - added));
 }
 
 void StepsWindow::showTab(const HeapDemo& source) {

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -656,19 +657,33 @@ void StepsWindowTest::forwardGlidesAndKeysFinishIt() {
   motion->setChecked(false);
 }
 
+// Each glide is caught halfway by the picture's own clock, then finished: a picture taken by
+// the wall clock would show however far the glide got while the test ran.
 StepsWindowTest::Shown StepsWindowTest::stepThrough(StepsWindow* window) {
   Shown shown;
   shown.title = label("stepsTitle");
-  QWidget* picture = window->findChild<heapdemo::FrameView*>("stepsPicture");
+  heapdemo::FrameView* picture = window->framePicture();
+  std::int64_t now = 0;
+  picture->setClock([&now] { return now; });
   QTest::keyClick(window, Qt::Key_Home);
   const std::size_t frames = window->trace()->frameCount();
   for (std::size_t i = 0; i < frames; ++i) {
     shown.texts << label("stepsSentence") + '|' + label("stepsCounters") + '|' +
                        label("stepsPosition") + '|' +
                        QString::number(window->findChild<QListWidget*>("stepsCode")->currentRow());
+    if (picture->gliding()) {
+      now += window->glideMilliseconds() / 2;
+      shown.pictures.push_back(picture->grab().toImage());
+      picture->finishGlide();
+    }
     shown.pictures.push_back(picture->grab().toImage());
     QTest::keyClick(window, Qt::Key_Right);
   }
+  picture->setClock([] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  });
   return shown;
 }
 

@@ -42,7 +42,6 @@ class LegendView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   std::vector<Item> arrange(int width) const;

@@ -67,6 +67,10 @@ class StepsWindow : public QWidget {
   // The large text option, shown at once and checked in its check box. Every child widget
   // with the property kLargeTextProperty set true follows it; off gives every one its font.
   void setLargeText(bool on);
+  // The width of the widest row, and the height every row needs at that width (the strip's
+  // and the legend's wrapped rows included), so that nothing overlaps at any size the
+  // window allows. O(rows).
+  QSize minimumSizeHint() const override;
   static constexpr const char* kLargeTextProperty = "largeText";
 
   const OperationTrace* trace() const { return trace_.get(); }
@@ -101,6 +105,7 @@ class StepsWindow : public QWidget {
   void largeTextToggled(bool on);
 
  protected:
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
@@ -156,6 +161,8 @@ class StepsWindow : public QWidget {
   QCheckBox* largeTextBox = nullptr;
   LargeText largeText;
   int sentenceHeight = 0;
+  // The picture's least height; large text takes from it what its words add.
+  int pictureHeight = 0;
   // The tab listed: each entry of the list names a standing change, or none for the latest
   // operation that changed nothing.
   const HeapDemo* demo = nullptr;
