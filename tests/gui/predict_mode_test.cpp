@@ -1,12 +1,14 @@
 // Predict mode of the steps window driven by clicks and keys: the questions asked before the
 // decisions, answered in the picture, in the key array, by Yes / No and by typed keys.
 #include <QAccessible>
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
+#include <QTabBar>
 #include <QTest>
 
 #include <memory>
@@ -51,13 +53,16 @@ class PredictModeTest : public QObject {
   void anOpenQuestionHoldsTheStepsForwardAndGoesWithBack();
   void theBoxIsRememberedAndAnswersItsMnemonic();
   void offTheDecisionsPassUnasked();
+  void everyKindsDecisionsAnsweredRightByClicks_data();
+  void everyKindsDecisionsAnsweredRightByClicks();
 
  private:
   void addKeys(const QStringList& keys);
   StepsWindow* openWithPredict();
   // Steps forward by → until a question opens; null at the last frame.
   const PredictQuestion* stepToQuestion(StepsWindow* window);
-  void clickElement(StepsWindow* window, heapdemo::NodeRef element);
+  // Clicks the element in the picture; false when the picture does not show it.
+  bool clickElement(StepsWindow* window, heapdemo::NodeRef element);
   QString label(const char* name) const {
     return dialog->stepsWindow()->findChild<QLabel*>(name)->text();
   }
@@ -106,14 +111,14 @@ const PredictQuestion* PredictModeTest::stepToQuestion(StepsWindow* window) {
   return window->openQuestion();
 }
 
-void PredictModeTest::clickElement(StepsWindow* window, heapdemo::NodeRef element) {
+bool PredictModeTest::clickElement(StepsWindow* window, heapdemo::NodeRef element) {
   heapdemo::FrameView* picture = window->framePicture();
   for (const heapdemo::PlacedElement& e : picture->shownLayout().elements)
     if (e.node == element) {
       QTest::mouseClick(picture, Qt::LeftButton, {}, picture->devicePoint(e.x, e.y).toPoint());
-      return;
+      return true;
     }
-  QFAIL("the element is not in the picture");
+  return false;
 }
 
 // 1 to 15 in order make a sorted array: the delete-min's sift-down asks three times which
@@ -142,7 +147,7 @@ void PredictModeTest::deleteMinAnsweredInThePictureAndTheArray() {
   // A click beside every element answers nothing.
   QTest::mouseClick(window->framePicture(), Qt::LeftButton, {}, QPoint(2, 2));
   QVERIFY(window->openQuestion() != nullptr);
-  clickElement(window, q->answer.element);
+  QVERIFY(clickElement(window, q->answer.element));
   QVERIFY(window->openQuestion() == nullptr);
   QCOMPARE(window->frame(), explanation);
   QCOMPARE(label("stepsSentence"),
@@ -158,7 +163,7 @@ void PredictModeTest::deleteMinAnsweredInThePictureAndTheArray() {
   for (const heapdemo::PlacedElement& e : layout.elements)
     if (e.key == 5) other = e.node;
   QVERIFY(other != 0);
-  clickElement(window, other);
+  QVERIFY(clickElement(window, other));
   QCOMPARE(window->frame(), q->explanation);
   QVERIFY(label("stepsSentence").startsWith(u8("Неверно: ответ — 4.\n")));
   QCOMPARE(label("stepsPredictScore"), u8("1 из 2 верно"));
@@ -357,6 +362,42 @@ void PredictModeTest::offTheDecisionsPassUnasked() {
     QVERIFY(window->openQuestion() == nullptr);
     QCOMPARE(label("stepsSentence"), heapdemo::frameSentence(*window->trace(), i));
   }
+}
+
+void PredictModeTest::everyKindsDecisionsAnsweredRightByClicks_data() {
+  QTest::addColumn<int>("kind");
+  for (int kind = 0; kind < 8; ++kind) QTest::addRow("kind %d", kind) << kind;
+}
+
+// The element the questions name is the one the picture shows, in every kind: each answered
+// by a click on it (or Yes / No) is right, and the count says so.
+void PredictModeTest::everyKindsDecisionsAnsweredRightByClicks() {
+  QFETCH(int, kind);
+  auto* more = dialog->findChild<QAction*>("moreKindsAction");
+  if (!more->isChecked()) more->trigger();
+  auto* tabs = dialog->findChild<QTabBar*>("tabBar");
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(kind).center());
+  addKeys({"7", "3", "9", "1", "12", "5", "8", "2", "11", "4", "10", "6"});
+  QTest::mouseClick(dialog->findChild<QPushButton*>("1007"), Qt::LeftButton);
+  StepsWindow* window = openWithPredict();
+  QVERIFY(window != nullptr);
+  QCOMPARE(static_cast<int>(window->trace()->kind()), kind);
+  std::size_t answered = 0;
+  while (const PredictQuestion* q = stepToQuestion(window)) {
+    if (q->yesNo) {
+      QTest::mouseClick(
+          window->findChild<QPushButton*>(q->yes ? "stepsPredictYes" : "stepsPredictNo"),
+          Qt::LeftButton);
+    } else {
+      QVERIFY2(clickElement(window, q->answer.element), qPrintable(question(q->kind)));
+    }
+    QVERIFY(window->openQuestion() == nullptr);
+    QVERIFY2(label("stepsSentence").startsWith(u8("Верно")), qPrintable(label("stepsSentence")));
+    ++answered;
+  }
+  QVERIFY(answered > 0);
+  QCOMPARE(label("stepsPredictScore"), u8("%1 из %1 верно").arg(answered));
+  more->trigger();
 }
 
 HEAPDEMO_GUI_TEST_MAIN(PredictModeTest)
