@@ -2092,6 +2092,10 @@ Exercises:
         <translation>Ответ: %1</translation>
     </message>
     <message>
+        <source>This operation is too large to ask about; its steps go on without questions.</source>
+        <translation>Эта операция слишком велика для вопросов: её шаги идут без них.</translation>
+    </message>
+    <message>
         <source>Speed</source>
         <translation>Скорость</translation>
     </message>

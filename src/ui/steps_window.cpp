@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <utility>
@@ -54,6 +55,10 @@ const char kReduceMotionKey[] = "stepsWindow/reduceMotion";
 const char kPredictKey[] = "stepsWindow/predict";
 // How long the sentence stands out when a step forward meets an open question.
 constexpr int kFlashMilliseconds = 400;
+// Naming each answer counts through the heap, once for every question: past this many frames
+// times elements the questions would take seconds to make, so such an operation (a
+// consolidation of thousands of roots) is stepped through without them.
+constexpr std::size_t kMostQuestionWork = 20'000'000;
 // A glide's length at speed 1; the slider's 1 to 10 give 1.5 s to 0.15 s.
 constexpr int kSlowestGlide = 1500;
 
@@ -302,8 +307,11 @@ void StepsWindow::showOperation(const PriorityHeap* heap, HeapKind kind,
   stopPlaying();
   picture->setTrace(nullptr);
   trace_.reset();
-  if (heap != nullptr && record != nullptr)
+  shownElements = 0;
+  if (heap != nullptr && record != nullptr) {
     trace_ = std::make_unique<OperationTrace>(*heap, kind, *record);
+    shownElements = heap->knownSize().value_or(0);
+  }
   picture->setTrace(trace_.get());
   verdictText.clear();
   makeQuestions();
@@ -801,11 +809,13 @@ bool StepsWindow::predicting() const {
 void StepsWindow::makeQuestions() {
   typed.clear();
   typedProblem.clear();
-  if (predicting() && trace_ != nullptr) {
-    predict.setQuestions(PredictQuestions::of(*trace_));
-  } else {
-    predict.clear();
-  }
+  tooLargeToAsk = false;
+  predict.clear();
+  if (!predicting() || trace_ == nullptr) return;
+  const std::size_t elements = std::max<std::size_t>(
+      1, shownElements > 0 ? shownElements : picture->shownLayout().elements.size());
+  tooLargeToAsk = trace_->frameCount() > kMostQuestionWork / elements;
+  if (!tooLargeToAsk) predict.setQuestions(PredictQuestions::of(*trace_));
 }
 
 bool StepsWindow::holdForQuestion() {
@@ -944,7 +954,11 @@ void StepsWindow::updatePredict() {
   const PredictQuestion* q = openQuestion();
   yesButton->setVisible(q != nullptr && q->yesNo);
   noButton->setVisible(q != nullptr && q->yesNo);
-  if (q == nullptr || q->yesNo) {
+  if (tooLargeToAsk) {
+    predictTyped->setText(
+        tr("This operation is too large to ask about; its steps go on without "
+           "questions."));
+  } else if (q == nullptr || q->yesNo) {
     predictTyped->clear();
   } else if (!typedProblem.isEmpty()) {
     predictTyped->setText(typedProblem);

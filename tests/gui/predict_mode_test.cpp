@@ -3,12 +3,14 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -19,6 +21,7 @@
 #include "texts/step_words.h"
 #include "ui/cell_strip.h"
 #include "ui/frame_view.h"
+#include "ui/lecture_tools.h"
 #include "ui/main_dialog.h"
 #include "ui/steps_window.h"
 
@@ -54,6 +57,7 @@ class PredictModeTest : public QObject {
   void theBoxIsRememberedAndAnswersItsMnemonic();
   void offTheDecisionsPassUnasked();
   void everyKindsDecisionsAnsweredRightByClicks_data();
+  void aVeryLargeHeapGoesOnWithoutQuestions();
   void everyKindsDecisionsAnsweredRightByClicks();
 
  private:
@@ -398,6 +402,30 @@ void PredictModeTest::everyKindsDecisionsAnsweredRightByClicks() {
   QVERIFY(answered > 0);
   QCOMPARE(label("stepsPredictScore"), u8("%1 из %1 верно").arg(answered));
   more->trigger();
+}
+
+// Half a million keys: the questions' names, each counted through the heap, would take long
+// to make; the steps go on, and the window says why no question comes.
+void PredictModeTest::aVeryLargeHeapGoesOnWithoutQuestions() {
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QString path = folder.filePath("large.heap");
+  {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("fill 500000 4294967295 7\ndeletemin\n");
+  }
+  QVERIFY(dialog->lecture().replayScript(path));
+  StepsWindow* window = openWithPredict();
+  QVERIFY(window != nullptr);
+  QVERIFY(window->trace()->frameCount() > 20);
+  QCOMPARE(label("stepsPredictTyped"),
+           u8("Эта операция слишком велика для вопросов: её шаги идут без них."));
+  for (int i = 1; i <= 5; ++i) {
+    QTest::keyClick(window, Qt::Key_Right);
+    QCOMPARE(window->frame(), std::size_t(i));
+    QVERIFY(window->openQuestion() == nullptr);
+  }
 }
 
 HEAPDEMO_GUI_TEST_MAIN(PredictModeTest)

@@ -210,6 +210,10 @@ class StepsWindow : public QWidget {
   QPushButton* noButton = nullptr;
   QTimer* flashTimer = nullptr;
   PredictRound predict;
+  // The operation shown has too many frames and elements for questions.
+  bool tooLargeToAsk = false;
+  // The elements of the heap shown, 0 when its kind does not keep the count.
+  std::size_t shownElements = 0;
   // The answer typed so far, and what a failed Enter said about it.
   QString typed;
   QString typedProblem;
