@@ -2066,6 +2066,78 @@ Exercises:
         <translation>Недостаточно памяти, чтобы повторить эту операцию.</translation>
     </message>
     <message>
+        <source>&amp;Predict</source>
+        <translation>&amp;Предсказывать</translation>
+    </message>
+    <message>
+        <source>Before each decision, ask what the algorithm does next</source>
+        <translation>Перед каждым решением спрашивать, что алгоритм сделает дальше</translation>
+    </message>
+    <message>
+        <source>Click the element, or type its key and press Enter (K#N: the N-th element with key K)</source>
+        <translation>Щёлкните элемент или наберите его ключ и нажмите Enter (K#N — N-й элемент с ключом K)</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Answer yes (Y)</source>
+        <translation>Ответить «да» (Y)</translation>
+    </message>
+    <message>
+        <source>Answer no (N)</source>
+        <translation>Ответить «нет» (N)</translation>
+    </message>
+    <message>
+        <source>Answer yes</source>
+        <translation>Ответить «да»</translation>
+    </message>
+    <message>
+        <source>Answer no</source>
+        <translation>Ответить «нет»</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Верно.</translation>
+    </message>
+    <message>
+        <source>Right: the keys are equal, and the program takes %1 by its rule: %2</source>
+        <translation>Верно: ключи равны, и программа берёт %1 по своему правилу: %2</translation>
+    </message>
+    <message>
+        <source>Wrong: the answer is %1.</source>
+        <translation>Неверно: ответ — %1.</translation>
+    </message>
+    <message>
+        <source>%1 names no element: type a key, or K#N for the N-th element with key K</source>
+        <translation>%1 не называет элемент: наберите ключ или K#N — N-й элемент с ключом K</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 из %2 верно</translation>
+    </message>
+    <message>
+        <source>Answer: %1</source>
+        <translation>Ответ: %1</translation>
+    </message>
+    <message>
+        <source>This operation is too large to ask about; its steps go on without questions.</source>
+        <translation>Эта операция слишком велика для вопросов: её шаги идут без них.</translation>
+    </message>
+    <message>
         <source>Speed</source>
         <translation>Скорость</translation>
     </message>

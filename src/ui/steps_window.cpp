@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
@@ -23,7 +24,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <new>
+#include <utility>
 
 #include "demo/array_model.h"
 #include "demo/degree_table_row.h"
@@ -31,11 +34,14 @@
 #include "demo/operation_legend.h"
 #include "demo/operation_trace.h"
 #include "demo/word_zero_note.h"
+#include "exercise/exercise_words.h"
+#include "exercise/predict_questions.h"
 #include "render/frame_picture.h"
 #include "render/painter_canvas.h"
 #include "render/steps_handout.h"
 #include "render/word_zero_text.h"
 #include "texts/step_words.h"
+#include "texts/translations.h"
 #include "texts/vocabulary.h"
 #include "ui/cell_strip.h"
 #include "ui/frame_view.h"
@@ -47,6 +53,13 @@ namespace {
 
 const char kGeometryKey[] = "stepsWindow/geometry";
 const char kReduceMotionKey[] = "stepsWindow/reduceMotion";
+const char kPredictKey[] = "stepsWindow/predict";
+// How long the sentence stands out when a step forward meets an open question.
+constexpr int kFlashMilliseconds = 400;
+// Naming each answer counts through the heap, once for every question: past this many frames
+// times elements the questions would take seconds to make, so such an operation (a
+// consolidation of thousands of roots) is stepped through without them.
+constexpr std::size_t kMostQuestionWork = 20'000'000;
 // A glide's length at speed 1; the slider's 1 to 10 give 1.5 s to 0.15 s.
 constexpr int kSlowestGlide = 1500;
 
@@ -191,6 +204,7 @@ void StepsWindow::buildWidgets() {
   layout->addLayout(controls);
   layout->addLayout(options);
   addNavigation(*layout, *controls);
+  addPredict(*layout, *controls);
 }
 
 void StepsWindow::createOptionActions() {
@@ -245,11 +259,23 @@ bool StepsWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     // Any key press ends a glide at once, before the key does what it does.
     if (event->type() == QEvent::KeyPress && picture->gliding()) picture->finishGlide();
+    if (isAnswerKey(*key)) {
+      if (event->type() == QEvent::KeyPress) handleAnswerKey(*key);
+      event->accept();
+      return true;
+    }
     if (key->modifiers() == Qt::NoModifier && isFrameKey(key->key())) {
       // Overriding first keeps the focused widget (a button, the list) from taking the key.
       if (event->type() == QEvent::KeyPress) handleKey(key->key());
       event->accept();
       return true;
+    }
+  }
+  if (event->type() == QEvent::MouseButtonRelease && openQuestion() != nullptr) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton) {
+      if (watched == picture) answerAtPicture(mouse->position().toPoint());
+      if (watched == strip->viewport()) answerAtCell(mouse->position().toPoint());
     }
   }
   return QWidget::eventFilter(watched, event);
@@ -283,9 +309,14 @@ void StepsWindow::showOperation(const PriorityHeap* heap, HeapKind kind,
   stopPlaying();
   picture->setTrace(nullptr);
   trace_.reset();
-  if (heap != nullptr && record != nullptr)
+  shownElements = 0;
+  if (heap != nullptr && record != nullptr) {
     trace_ = std::make_unique<OperationTrace>(*heap, kind, *record);
+    shownElements = heap->knownSize().value_or(0);
+  }
   picture->setTrace(trace_.get());
+  verdictText.clear();
+  makeQuestions();
   code->clear();
   if (trace_ != nullptr) {
     title->setText(stepsTitle(kind, *record));
@@ -319,6 +350,11 @@ void StepsWindow::showFrame(std::size_t i) {
 
 void StepsWindow::moveTo(std::size_t i, bool smooth) {
   if (trace_ == nullptr) return;
+  // Any move closes the question open; only an answer's move brings a verdict along.
+  predict.close();
+  typed.clear();
+  typedProblem.clear();
+  verdictText = std::exchange(nextVerdict, {});
   if (smooth && glides() && i == frame() + 1) {
     picture->holdForGlide();
     trace_->show(i);
@@ -352,7 +388,9 @@ void StepsWindow::back() {
 }
 
 void StepsWindow::forward() {
-  if (trace_ != nullptr && frame() + 1 < trace_->frameCount()) moveTo(frame() + 1, true);
+  if (trace_ == nullptr || frame() + 1 >= trace_->frameCount() || holdForQuestion()) return;
+  moveTo(frame() + 1, true);
+  askIfDue();
 }
 
 void StepsWindow::last() {
@@ -364,6 +402,8 @@ void StepsWindow::togglePlay() {
   if (trace_ == nullptr) return;
   // Playing from the last frame starts again from the first.
   if (frame() + 1 >= trace_->frameCount()) first();
+  // Play stops before a question as a step forward does.
+  if (holdForQuestion()) return;
   timer->start(playInterval());
   playButton->setIcon(style()->standardIcon(QStyle::SP_MediaPause));
 }
@@ -389,7 +429,7 @@ void StepsWindow::updateFrame() {
   }
   const std::size_t i = trace_->shown();
   const TraceFrame& f = trace_->frame(i);
-  sentence->setText(frameSentence(*trace_, i));
+  sentence->setText(shownSentence());
   counters->setText(countersText(f.counters));
   position->setText(stepOfText(i, trace_->frameCount() - 1));
   if (f.line > 0) {
@@ -401,11 +441,13 @@ void StepsWindow::updateFrame() {
   updateStrip();
   // The frame's words (a legend, a strip's note) ask for room of their own in large text too.
   if (largeTextBox != nullptr && largeTextBox->isChecked()) setLargeText(true);
+  updatePredict();
   announceSentence();
 }
 
 void StepsWindow::updateStrip() {
   std::vector<CellStrip::Cell> cells;
+  cellElements.clear();
   const TraceFrame& f = trace_->frame(trace_->shown());
   const auto markOf = [&f](NodeRef x) {
     for (const auto& [node, mark] : f.marks)
@@ -419,8 +461,11 @@ void StepsWindow::updateStrip() {
                        tr("a[0] is not one of the heap's cells: an insertion writes its key there "
                           "as a sentinel, so that the climb stops at the root without a separate "
                           "test.")});
-    for (std::uint32_t p = 1; p <= array->count(); ++p)
+    if (zero) cellElements.push_back(0);
+    for (std::uint32_t p = 1; p <= array->count(); ++p) {
       cells.push_back({QString::number(p), QString::number(array->keyAt(p)), markOf(p)});
+      cellElements.push_back(p);
+    }
     // The key that moves, from its cell to the hole it fills.
     std::optional<std::pair<std::size_t, std::size_t>> arrow;
     const std::size_t base = zero ? 0 : 1;
@@ -444,6 +489,7 @@ void StepsWindow::updateStrip() {
     cells.push_back({QString::number(entry.degree),
                      entry.root != 0 ? QString::number(entry.key) : QString(),
                      looked ? fillOf(Mark::Compared) : QColor()});
+    cellElements.push_back(entry.root);
   }
   strip->setCells(tr("Degree table"), std::move(cells));
   strip->setAccessibleName(tr("Degree table"));
@@ -545,6 +591,7 @@ void StepsWindow::addNavigation(QBoxLayout& rows, QBoxLayout& controls) {
     showListed(entry);
   });
   auto* top = new QHBoxLayout;
+  top->setObjectName("stepsTopRow");
   const int titleAt = rows.indexOf(title);
   rows.removeWidget(title);
   top->addWidget(title, 1);
@@ -713,8 +760,250 @@ void StepsWindow::announceSentence() {
   // Qt 6.4 has no live regions or announcements: the sentence label's name is its text, and a
   // name change is what screen readers speak for a label that changes where the focus is not
   // (AT-SPI's accessible-name change, UI Automation's name property change).
+  announceNow();
+}
+
+void StepsWindow::announceNow() {
   QAccessibleEvent event(sentence, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
+}
+
+// ---- predict mode ----
+
+void StepsWindow::addPredict(QBoxLayout& rows, QBoxLayout& controls) {
+  predictBox = new QCheckBox(tr("&Predict"), this);
+  predictBox->setObjectName("stepsPredict");
+  predictBox->setToolTip(tr("Before each decision, ask what the algorithm does next"));
+  // Beside the operations list, where the title leaves room: the row of the buttons has none
+  // to spare, and a wider window would no longer fit the screens it fits.
+  if (auto* top = findChild<QHBoxLayout*>("stepsTopRow")) {
+    top->addSpacing(12);
+    top->addWidget(predictBox);
+  } else {
+    controls.addWidget(predictBox);
+  }
+
+  predictRow = new QWidget(this);
+  predictRow->setObjectName("stepsPredictRow");
+  auto* row = new QHBoxLayout(predictRow);
+  row->setContentsMargins(0, 0, 0, 0);
+  predictScore = new QLabel(predictRow);
+  predictScore->setObjectName("stepsPredictScore");
+  predictTyped = new QLabel(predictRow);
+  predictTyped->setObjectName("stepsPredictTyped");
+  predictTyped->setToolTip(
+      tr("Click the element, or type its key and press Enter (K#N: the N-th element with key K)"));
+  yesButton = new QPushButton(tr("Yes"), predictRow);
+  yesButton->setObjectName("stepsPredictYes");
+  yesButton->setToolTip(tr("Answer yes (Y)"));
+  yesButton->setAccessibleName(tr("Answer yes"));
+  noButton = new QPushButton(tr("No"), predictRow);
+  noButton->setObjectName("stepsPredictNo");
+  noButton->setToolTip(tr("Answer no (N)"));
+  noButton->setAccessibleName(tr("Answer no"));
+  connect(yesButton, &QPushButton::clicked, this, [this] { settle(predict.answerYes(true)); });
+  connect(noButton, &QPushButton::clicked, this, [this] { settle(predict.answerYes(false)); });
+  row->addWidget(predictScore);
+  row->addSpacing(12);
+  row->addWidget(predictTyped, 1);
+  row->addWidget(yesButton);
+  row->addWidget(noButton);
+  for (QWidget* w : std::initializer_list<QWidget*>{predictScore, predictTyped})
+    w->setProperty(kLargeTextProperty, true);
+  rows.insertWidget(rows.indexOf(sentence) + 1, predictRow);
+
+  flashTimer = new QTimer(this);
+  flashTimer->setSingleShot(true);
+  connect(flashTimer, &QTimer::timeout, this,
+          [this, background = sentence->backgroundRole(), foreground = sentence->foregroundRole()] {
+            sentence->setAutoFillBackground(false);
+            sentence->setBackgroundRole(background);
+            sentence->setForegroundRole(foreground);
+          });
+
+  predictBox->setChecked(QSettings().value(kPredictKey, false).toBool());
+  connect(predictBox, &QCheckBox::toggled, this, [this](bool on) {
+    QSettings().setValue(kPredictKey, on);
+    // Each turn of predict mode counts its answers afresh.
+    predict.resetCount();
+    makeQuestions();
+    if (on) askIfDue();
+    updateFrame();
+  });
+}
+
+bool StepsWindow::predicting() const {
+  return predictBox != nullptr && predictBox->isChecked();
+}
+
+void StepsWindow::makeQuestions() {
+  typed.clear();
+  typedProblem.clear();
+  tooLargeToAsk = false;
+  predict.clear();
+  if (!predicting() || trace_ == nullptr) return;
+  const std::size_t elements = std::max<std::size_t>(
+      1, shownElements > 0 ? shownElements : picture->shownLayout().elements.size());
+  tooLargeToAsk = trace_->frameCount() > kMostQuestionWork / elements;
+  if (!tooLargeToAsk) predict.setQuestions(PredictQuestions::of(*trace_));
+}
+
+bool StepsWindow::holdForQuestion() {
+  if (!predicting() || trace_ == nullptr) return false;
+  if (openQuestion() != nullptr) {
+    stopPlaying();
+    flashQuestion();
+    return true;
+  }
+  if (const std::optional<std::size_t> q = predict.dueBefore(frame() + 1)) {
+    stopPlaying();
+    openQuestionBefore(*q);
+    return true;
+  }
+  return false;
+}
+
+void StepsWindow::askIfDue() {
+  if (!predicting() || trace_ == nullptr || openQuestion() != nullptr) return;
+  if (const std::optional<std::size_t> q = predict.dueBefore(frame() + 1)) {
+    stopPlaying();
+    openQuestionBefore(*q);
+  }
+}
+
+void StepsWindow::openQuestionBefore(std::size_t q) {
+  picture->finishGlide();
+  predict.open(q);
+  typed.clear();
+  typedProblem.clear();
+  sentence->setText(shownSentence());
+  updatePredict();
+  announceNow();
+}
+
+QString StepsWindow::shownSentence() const {
+  QString text = frameSentence(*trace_, trace_->shown());
+  if (!verdictText.isEmpty()) text = verdictText + QLatin1Char('\n') + text;
+  if (const PredictQuestion* q = openQuestion())
+    text += QLatin1Char('\n') +
+            QString::fromStdString(ExerciseWords(Translations::textLanguage()).question(q->kind));
+  return text;
+}
+
+void StepsWindow::settle(std::optional<PredictRound::Verdict> verdict) {
+  const PredictQuestion* q = predict.answered();
+  if (!verdict || q == nullptr || trace_ == nullptr) return;
+  const QString answer =
+      q->yesNo ? (q->yes ? tr("yes") : tr("no")) : QString::fromStdString(q->answer.name.text());
+  switch (*verdict) {
+    case PredictRound::Verdict::Right:
+      nextVerdict = tr("Right.");
+      break;
+    case PredictRound::Verdict::RightByTie:
+      nextVerdict =
+          tr("Right: the keys are equal, and the program takes %1 by its rule: %2")
+              .arg(answer,
+                   QString::fromStdString(
+                       ExerciseWords(Translations::textLanguage()).tieRule(trace_->kind())));
+      break;
+    case PredictRound::Verdict::Wrong:
+      nextVerdict = tr("Wrong: the answer is %1.").arg(answer);
+      break;
+  }
+  moveTo(q->explanation, false);
+}
+
+bool StepsWindow::isAnswerKey(const QKeyEvent& key) const {
+  const PredictQuestion* q = openQuestion();
+  if (q == nullptr) return false;
+  const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  if (mods != Qt::NoModifier) return false;
+  if (q->yesNo) return key.key() == Qt::Key_Y || key.key() == Qt::Key_N;
+  const QString text = key.text();
+  // A Russian keyboard gives № where an English one gives #.
+  return (text.size() == 1 &&
+          (text[0].isDigit() || text[0] == QLatin1Char('#') || text[0] == QChar(0x2116))) ||
+         key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Return ||
+         key.key() == Qt::Key_Enter;
+}
+
+bool StepsWindow::handleAnswerKey(const QKeyEvent& key) {
+  const PredictQuestion* q = openQuestion();
+  if (q == nullptr) return false;
+  if (q->yesNo) {
+    settle(predict.answerYes(key.key() == Qt::Key_Y));
+    return true;
+  }
+  typedProblem.clear();
+  if (key.key() == Qt::Key_Backspace) {
+    typed.chop(1);
+  } else if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+    if (typed.isEmpty()) return true;
+    if (const std::optional<ActionName> name = ActionName::read(typed.toStdString())) {
+      settle(predict.answerName(*name));
+      return true;
+    }
+    typedProblem =
+        tr("%1 names no element: type a key, or K#N for the N-th element with key K").arg(typed);
+  } else {
+    const QChar c = key.text()[0];
+    typed += c.isDigit() ? c : QLatin1Char('#');
+  }
+  updatePredict();
+  return true;
+}
+
+void StepsWindow::answerAtPicture(QPoint point) {
+  const PredictQuestion* q = openQuestion();
+  if (q == nullptr || q->yesNo) return;
+  picture->finishGlide();
+  const double s = picture->scale();
+  if (s <= 0) return;
+  const QPointF origin = picture->devicePoint(0, 0);
+  const TreeLayout& layout = picture->shownLayout();
+  const std::optional<std::uint32_t> hit =
+      layout.hitTest(static_cast<std::int32_t>(std::floor((point.x() - origin.x()) / s)),
+                     static_cast<std::int32_t>(std::floor((point.y() - origin.y()) / s)));
+  // A click beside every element is no answer.
+  if (hit) settle(predict.answerElement(layout.elements[*hit].node));
+}
+
+void StepsWindow::answerAtCell(QPoint point) {
+  const PredictQuestion* q = openQuestion();
+  if (q == nullptr || q->yesNo) return;
+  for (std::size_t i = 0; i < cellElements.size(); ++i)
+    if (cellElements[i] != 0 && strip->cellRect(i).contains(point))
+      return settle(predict.answerElement(cellElements[i]));
+}
+
+void StepsWindow::updatePredict() {
+  const bool on = predicting() && trace_ != nullptr;
+  predictRow->setVisible(on);
+  if (!on) return;
+  predictScore->setText(tr("%1 of %2 right").arg(predict.right()).arg(predict.asked()));
+  const PredictQuestion* q = openQuestion();
+  yesButton->setVisible(q != nullptr && q->yesNo);
+  noButton->setVisible(q != nullptr && q->yesNo);
+  if (tooLargeToAsk) {
+    predictTyped->setText(
+        tr("This operation is too large to ask about; its steps go on without "
+           "questions."));
+  } else if (q == nullptr || q->yesNo) {
+    predictTyped->clear();
+  } else if (!typedProblem.isEmpty()) {
+    predictTyped->setText(typedProblem);
+  } else {
+    predictTyped->setText(tr("Answer: %1").arg(typed));
+  }
+}
+
+void StepsWindow::flashQuestion() {
+  // The sentence stands out for a moment and is told again, for eyes and ears alike.
+  sentence->setBackgroundRole(QPalette::Highlight);
+  sentence->setForegroundRole(QPalette::HighlightedText);
+  sentence->setAutoFillBackground(true);
+  flashTimer->start(kFlashMilliseconds);
+  announceNow();
 }
 
 }  // namespace heapdemo

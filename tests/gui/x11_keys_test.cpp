@@ -3,10 +3,13 @@
 // exactly as on a desktop, where some keys differ from the events a test can make (Ctrl+Shift+Tab
 // arrives as Backtab with Ctrl and Shift held). Runs under xvfb-run with QT_QPA_PLATFORM=xcb;
 // skipped elsewhere.
+#include <QCheckBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
@@ -16,6 +19,7 @@
 
 #include "gui_test_main.h"
 #include "ui/main_dialog.h"
+#include "ui/steps_window.h"
 
 using heapdemo::MainDialog;
 
@@ -31,6 +35,7 @@ class X11KeysTest : public QObject {
   void tabKeysSwitchTabs();
   void menuKeysOpenTheMenu_data();
   void menuKeysOpenTheMenu();
+  void predictAnswersTypedThroughTheServer();
 
  private:
   // Presses keys (xdotool's names, e.g. "ctrl+shift+Tab") through the X server into the
@@ -113,6 +118,44 @@ void X11KeysTest::menuKeysOpenTheMenu() {
   poll.start();
   QVERIFY(press({keys}));
   QTRY_VERIFY(opened);
+}
+
+// The answer keys of predict mode: digits, # (Shift+3), Enter and Y as xcb makes them.
+void X11KeysTest::predictAnswersTypedThroughTheServer() {
+  auto* field = dialog->findChild<QLineEdit*>("1009");
+  for (const char* key : {"1", "4", "4", "6", "6"}) {
+    field->setText(QString::fromLatin1(key));
+    QTest::mouseClick(dialog->findChild<QPushButton*>("1006"), Qt::LeftButton);
+  }
+  QTest::mouseClick(dialog->findChild<QPushButton*>("1007"), Qt::LeftButton);
+  QVERIFY(press({"ctrl+t"}));
+  heapdemo::StepsWindow* window = dialog->stepsWindow();
+  QVERIFY(window != nullptr);
+  QVERIFY(QTest::qWaitForWindowActive(window));
+  auto* box = window->findChild<QCheckBox*>("stepsPredict");
+  if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
+  QVERIFY(press({"Home"}));
+  QTRY_COMPARE(window->frame(), 0u);
+  for (int i = 0; i < 20 && window->openQuestion() == nullptr; ++i) QVERIFY(press({"Right"}));
+  const heapdemo::PredictQuestion* q = window->openQuestion();
+  QVERIFY(q != nullptr);
+  QCOMPARE(q->alsoRight.size(), 1u);
+  // Whichever of the two equal children is the second with key 4.
+  const heapdemo::ActionName second =
+      q->answer.name.nth == 2 ? q->answer.name : q->alsoRight.front().name;
+  QCOMPARE(second.nth, 2u);
+  QStringList keys;
+  for (const char c : QString::number(second.key).toLatin1()) keys << QString(QChar(c));
+  keys << "numbersign"
+       << "2";
+  QVERIFY(press(keys));
+  QTRY_COMPARE(window->findChild<QLabel*>("stepsPredictTyped")->text(),
+               QString::fromUtf8("Ответ: %1#2").arg(second.key));
+  QVERIFY(press({"Return"}));
+  QTRY_VERIFY(window->openQuestion() == nullptr);
+  QVERIFY(
+      window->findChild<QLabel*>("stepsSentence")->text().startsWith(QString::fromUtf8("Верно")));
+  box->setChecked(false);
 }
 
 HEAPDEMO_GUI_TEST_MAIN(X11KeysTest)

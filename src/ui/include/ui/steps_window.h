@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <cstddef>
@@ -12,10 +13,12 @@
 #include "heaps/heap_kind.h"
 #include "heaps/priority_heap.h"
 #include "ui/large_text.h"
+#include "ui/predict_round.h"
 
 class QAction;
 class QBoxLayout;
 class QCheckBox;
+class QKeyEvent;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -42,6 +45,10 @@ class OperationTrace;
 // A scrubber beside "step 5 of 17" jumps to any frame; a list names the tab's standing
 // operations, any of which is stepped through, made again by replay; "Large text" sets the
 // words in a font for a lecture hall; each new sentence is announced to screen readers.
+// With "Predict" checked, a step forward onto a frame that shows a decision waits for the
+// student to say what comes: an element clicked in the picture or in the strip, Yes or No, or
+// a key typed with Enter; the window then says right or wrong and shows the frame whose
+// sentence explains the answer. → and Space do not pass an open question; ← and Home close it.
 class StepsWindow : public QWidget {
   Q_OBJECT
 
@@ -95,6 +102,10 @@ class StepsWindow : public QWidget {
   bool glides() const;
   int glideMilliseconds() const;
   FrameView* framePicture() const { return picture; }
+  // Whether "Predict" is checked, and the question that waits for an answer (null: none).
+  bool predicting() const;
+  const PredictQuestion* openQuestion() const { return predict.openQuestion(); }
+  const PredictRound& predictRound() const { return predict; }
 
  signals:
   void helpRequested();
@@ -130,6 +141,29 @@ class StepsWindow : public QWidget {
   void showListed(int entry);
   // Tells screen readers the sentence of the frame now shown, once per frame shown.
   void announceSentence();
+  // Tells screen readers the sentence as it reads now.
+  void announceNow();
+
+  // Predict mode: the check box, the count, the answer typed and the Yes / No buttons.
+  void addPredict(QBoxLayout& rows, QBoxLayout& controls);
+  // The questions of the operation shown, made while the box is checked.
+  void makeQuestions();
+  // Before a step forward: opens the question that stands before the next frame, or flashes
+  // the one open; true when a question holds the step back.
+  bool holdForQuestion();
+  // After a step forward: opens the question that stands before the next frame, if any.
+  void askIfDue();
+  void openQuestionBefore(std::size_t q);
+  // Says right or wrong and shows the frame that explains the answer.
+  void settle(std::optional<PredictRound::Verdict> verdict);
+  bool handleAnswerKey(const QKeyEvent& key);
+  bool isAnswerKey(const QKeyEvent& key) const;
+  void answerAtPicture(QPoint point);
+  void answerAtCell(QPoint point);
+  void updatePredict();
+  void flashQuestion();
+  // The frame's sentence with the verdict before it and the open question after it.
+  QString shownSentence() const;
 
   std::unique_ptr<OperationTrace> trace_;
   QLabel* title = nullptr;
@@ -177,6 +211,28 @@ class StepsWindow : public QWidget {
   std::uint64_t shownOperation = 0;
   std::uint64_t announcedOperation = 0;
   std::size_t announcedFrame = 0;
+
+  QCheckBox* predictBox = nullptr;
+  QWidget* predictRow = nullptr;
+  QLabel* predictScore = nullptr;
+  QLabel* predictTyped = nullptr;
+  QPushButton* yesButton = nullptr;
+  QPushButton* noButton = nullptr;
+  QTimer* flashTimer = nullptr;
+  PredictRound predict;
+  // The operation shown has too many frames and elements for questions.
+  bool tooLargeToAsk = false;
+  // The elements of the heap shown, 0 when its kind does not keep the count.
+  std::size_t shownElements = 0;
+  // The answer typed so far, and what a failed Enter said about it.
+  QString typed;
+  QString typedProblem;
+  // Said before the sentence of the frame shown after an answer; the next verdict waits in
+  // nextVerdict while the window moves to the frame that explains it.
+  QString verdictText;
+  QString nextVerdict;
+  // The element each cell of the strip names (0: none), for answers clicked there.
+  std::vector<NodeRef> cellElements;
 };
 
 }  // namespace heapdemo
