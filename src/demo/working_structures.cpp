@@ -129,7 +129,7 @@ class Builder {
       for (std::size_t r = 0; r < rows.size(); ++r)
         if (rows[r].active && t.kind() != HeapKind::Fibonacci) {
           rows[r].active = false;
-          touched[r] = std::min(touched[r], rows[r].slots.size());
+          touched[r] = std::min(touched[r], rows[r].cells.size());
         }
     return rows;
   }
@@ -158,14 +158,14 @@ class Builder {
     if (a == nullptr) return;
     WorkRow& hole = row(WorkName::Hole);
     hole.active = f.moment == Moment::Step && a->hole() != 0 && a->hole() <= a->count();
-    hole.slots.clear();
-    if (hole.active) hole.slots.push_back(slot(a->hole(), a->held(), a->hole()));
+    hole.cells.clear();
+    if (hole.active) hole.cells.push_back(slot(a->hole(), a->held(), a->hole()));
     if (t.kind() != HeapKind::Binary) return;
     if (f.moment == Moment::Step && f.step.kind == StepKind::Sentinel) sentinelWritten = true;
     WorkRow& zero = row(WorkName::CellZero);
     zero.active = f.moment == Moment::Step;
     // a[0] is no element of the tree: its slot names none, and holds the word's key.
-    zero.slots.assign(1, WorkSlot{0, a->wordZero(), 0});
+    zero.cells.assign(1, WorkSlot{0, a->wordZero(), 0});
     zero.detail = static_cast<std::int64_t>(sentinelWritten ? CellZeroReason::Sentinel
                                                             : CellZeroReason::Stale);
   }
@@ -177,9 +177,9 @@ class Builder {
     const auto fill = [&](WorkName name, const std::vector<NodeRef>& roots) {
       WorkRow& r = row(name);
       r.active = u.running;
-      r.slots.clear();
+      r.cells.clear();
       for (const NodeRef x : roots)
-        r.slots.push_back(slot(x, forest->keyAt(x), forest->degreeOf(x)));
+        r.cells.push_back(slot(x, forest->keyAt(x), forest->degreeOf(x)));
     };
     fill(WorkName::HeapQueue, u.heapQueue);
     fill(WorkName::OtherQueue, u.otherQueue);
@@ -187,8 +187,8 @@ class Builder {
     const auto one = [&](WorkName name, NodeRef x) {
       WorkRow& r = row(name);
       r.active = u.running;
-      r.slots.assign(1, x == 0 ? WorkSlot{} : slot(x, forest->keyAt(x), forest->degreeOf(x)));
-      if (!u.running) r.slots.clear();
+      r.cells.assign(1, x == 0 ? WorkSlot{} : slot(x, forest->keyAt(x), forest->degreeOf(x)));
+      if (!u.running) r.cells.clear();
     };
     one(WorkName::Taken, u.taken);
     one(WorkName::Carry, forest->carry());
@@ -200,19 +200,19 @@ class Builder {
     WorkRow& r = row(WorkName::DegreeTable);
     r.active = forest != nullptr && !table.empty();
     if (!r.active) {
-      r.slots.clear();
+      r.cells.clear();
       return;
     }
     // The entries are positions along the ring as it stood when the table was made; they
     // are named by the roots there, read once a table.
-    if (table.data() == lastTable && table.size() == r.slots.size()) return;
+    if (table.data() == lastTable && table.size() == r.cells.size()) return;
     lastTable = table.data();
     const std::vector<NodeRef> roots = forest->rootsInPositionOrder();
-    r.slots.clear();
+    r.cells.clear();
     for (const std::int32_t position : table) {
       const bool named = position >= 0 && static_cast<std::size_t>(position) < roots.size();
       const NodeRef x = named ? roots[static_cast<std::size_t>(position)] : 0;
-      r.slots.push_back(slot(x, named ? forest->keyAt(x) : 0, position));
+      r.cells.push_back(slot(x, named ? forest->keyAt(x) : 0, position));
     }
   }
 
@@ -230,11 +230,11 @@ class Builder {
     }
     if (!run) return;
     const auto show = [&](const std::vector<NodeRef>& table) {
-      r.slots.clear();
+      r.cells.clear();
       for (std::size_t d = 0; d < table.size(); ++d)
-        r.slots.push_back(
+        r.cells.push_back(
             slot(table[d], table[d] != 0 ? run->key[table[d]] : 0, static_cast<std::int64_t>(d)));
-      r.slots.resize(width, WorkSlot{});
+      r.cells.resize(width, WorkSlot{});
     };
     if (event < run->events.size()) {
       const Consolidation::Event& e = run->events[event];
@@ -259,7 +259,7 @@ class Builder {
     if (s.kind == StepKind::CompareKeys) {
       for (const NodeRef x : passed) {
         const std::uint32_t d = run->degree[x];
-        if (d < r.slots.size() && r.slots[d].element == x) r.slots[d] = WorkSlot{};
+        if (d < r.cells.size() && r.cells[d].element == x) r.cells[d] = WorkSlot{};
       }
       passed = {s.first, s.second};
       return;
@@ -268,7 +268,7 @@ class Builder {
       // After a scan every slot is empty now; a lone root is still seen in its slot.
       for (const NodeRef x : passed) {
         const std::uint32_t d = run->degree[x];
-        if (d < r.slots.size() && r.slots[d].element == x) r.slots[d] = WorkSlot{};
+        if (d < r.cells.size() && r.cells[d].element == x) r.cells[d] = WorkSlot{};
       }
       passed.clear();
       // The array's work is done with this step; the row goes with the next.
@@ -304,14 +304,14 @@ class Builder {
     passed.clear();
     WorkRow& r = row(WorkName::DegreeArray);
     r.active = true;
-    r.slots.assign(width, WorkSlot{});
+    r.cells.assign(width, WorkSlot{});
   }
 
   void stopConsolidation() {
     run.reset();
     WorkRow& r = row(WorkName::DegreeArray);
     r.active = false;
-    r.slots.clear();
+    r.cells.clear();
   }
 
   // The pairs come from pass 1's comparisons, the order of pass 2 from its own: the first
@@ -373,7 +373,7 @@ class Builder {
       if (peek(name).active == active) return;
       WorkRow& r = row(name);
       r.active = active;
-      r.slots = active ? slots : std::vector<WorkSlot>{};
+      r.cells = active ? slots : std::vector<WorkSlot>{};
     };
     set(WorkName::Pairs, within(pass1), pairs);
     set(WorkName::SecondPass, within(pass2), order);
@@ -449,19 +449,19 @@ class Builder {
       WorkRow& b = row(WorkName::SecondRightPath);
       WorkRow& merged = row(WorkName::MergedPath);
       a.active = b.active = merged.active = m != nullptr;
-      a.slots = m != nullptr ? m->first : std::vector<WorkSlot>{};
-      b.slots = m != nullptr ? m->second : std::vector<WorkSlot>{};
-      merged.slots.clear();
+      a.cells = m != nullptr ? m->first : std::vector<WorkSlot>{};
+      b.cells = m != nullptr ? m->second : std::vector<WorkSlot>{};
+      merged.cells.clear();
     }
     if (m == nullptr) return;
     const HeapStep& s = f.step;
-    const std::size_t end = peek(WorkName::MergedPath).slots.size();
+    const std::size_t end = peek(WorkName::MergedPath).cells.size();
     if (s.kind == StepKind::MeldStep)
       row(WorkName::MergedPath, end)
-          .slots.push_back(s.a == 1 ? slot(s.second, s.secondKey) : slot(s.first, s.firstKey));
+          .cells.push_back(s.a == 1 ? slot(s.second, s.secondKey) : slot(s.first, s.firstKey));
     // The attach: the tree aside takes the empty place at the end of the path.
     if (s.kind == StepKind::LinkUnder)
-      row(WorkName::MergedPath, end).slots.push_back(slot(s.second, s.secondKey));
+      row(WorkName::MergedPath, end).cells.push_back(slot(s.second, s.secondKey));
   }
 
   struct Meld {
@@ -532,25 +532,25 @@ void WorkingStructures::record(const std::vector<WorkRow>& target,
       add({row, want.active ? Change::Op::Activate : Change::Op::Deactivate, 0, {}, {}, 0, 0});
     if (now.detail != want.detail)
       add({row, Change::Op::Detail, 0, {}, {}, now.detail, want.detail});
-    const std::size_t common = std::min(now.slots.size(), want.slots.size());
+    const std::size_t common = std::min(now.cells.size(), want.cells.size());
     for (std::size_t i = std::min(from[r], common); i < common; ++i)
-      if (!(now.slots[i] == want.slots[i]))
-        add({row, Change::Op::Set, static_cast<std::uint32_t>(i), now.slots[i], want.slots[i], 0,
+      if (!(now.cells[i] == want.cells[i]))
+        add({row, Change::Op::Set, static_cast<std::uint32_t>(i), now.cells[i], want.cells[i], 0,
              0});
-    while (now.slots.size() > want.slots.size())
+    while (now.cells.size() > want.cells.size())
       add({row,
            Change::Op::Pop,
-           static_cast<std::uint32_t>(now.slots.size() - 1),
-           now.slots.back(),
+           static_cast<std::uint32_t>(now.cells.size() - 1),
+           now.cells.back(),
            {},
            0,
            0});
-    while (now.slots.size() < want.slots.size())
+    while (now.cells.size() < want.cells.size())
       add({row,
            Change::Op::Push,
-           static_cast<std::uint32_t>(now.slots.size()),
+           static_cast<std::uint32_t>(now.cells.size()),
            {},
-           want.slots[now.slots.size()],
+           want.cells[now.cells.size()],
            0,
            0});
   }
@@ -569,13 +569,13 @@ void WorkingStructures::apply(const Change& c) {
       row.detail = c.detailAfter;
       break;
     case Change::Op::Set:
-      row.slots[c.index] = c.after;
+      row.cells[c.index] = c.after;
       break;
     case Change::Op::Push:
-      row.slots.push_back(c.after);
+      row.cells.push_back(c.after);
       break;
     case Change::Op::Pop:
-      row.slots.pop_back();
+      row.cells.pop_back();
       break;
   }
 }
@@ -593,13 +593,13 @@ void WorkingStructures::revert(const Change& c) {
       row.detail = c.detailBefore;
       break;
     case Change::Op::Set:
-      row.slots[c.index] = c.before;
+      row.cells[c.index] = c.before;
       break;
     case Change::Op::Push:
-      row.slots.pop_back();
+      row.cells.pop_back();
       break;
     case Change::Op::Pop:
-      row.slots.push_back(c.before);
+      row.cells.push_back(c.before);
       break;
   }
 }

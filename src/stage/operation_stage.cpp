@@ -240,7 +240,7 @@ std::unordered_map<NodeRef, std::size_t> OperationStage::bandsOf(const TreeLayou
   for (const WorkRow& row : work->rows()) {
     const auto b = static_cast<std::size_t>(row.name);
     if (!row.active || b >= kBands) continue;
-    for (const WorkSlot& slot : row.slots)
+    for (const WorkSlot& slot : row.cells)
       if (!slot.empty()) bands[slot.element] = b;
   }
   return bands;
@@ -306,10 +306,10 @@ void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure
     else if (row.name != WorkName::FirstRightPath)
       continue;
     const PlacedElement* before = nullptr;
-    for (const WorkSlot& slot : row.slots) {
+    for (const WorkSlot& slot : row.cells) {
       const PlacedElement* e = slot.empty() ? nullptr : element(slot.element);
       if (e == nullptr) continue;
-      if (before != nullptr || row.slots.size() == 1) {
+      if (before != nullptr || row.cells.size() == 1) {
         const PlacedElement& from = before != nullptr ? *before : *e;
         StageFigure f;
         f.kind = StageFigure::Kind::Path;
@@ -340,8 +340,8 @@ void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure
         const std::int32_t top =
             rootY - TreeLayout::kHalfHeight - TreeLayout::kLevelHeight / 2 - slotHeight;
         const std::int32_t first = firstLeft - TreeLayout::kHalfWidth;
-        for (std::size_t d = 0; d < row.slots.size(); ++d) {
-          const WorkSlot& slot = row.slots[d];
+        for (std::size_t d = 0; d < row.cells.size(); ++d) {
+          const WorkSlot& slot = row.cells[d];
           StageFigure f;
           f.kind = StageFigure::Kind::Slot;
           const std::int32_t left = first + static_cast<std::int32_t>(d) * (slotWidth + 4);
@@ -365,7 +365,7 @@ void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure
       case WorkName::Pairs: {
         std::unordered_map<std::int64_t, std::pair<std::int32_t, std::int32_t>> span;
         std::vector<std::int64_t> labels;
-        for (const WorkSlot& slot : row.slots) {
+        for (const WorkSlot& slot : row.cells) {
           const PlacedElement* e = slot.empty() ? nullptr : element(slot.element);
           if (e == nullptr) continue;
           const auto [it, added] = span.try_emplace(slot.label, e->x, e->x);
@@ -389,8 +389,8 @@ void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure
       case WorkName::SecondPass: {
         // Above the pairs' numbers.
         const std::int32_t top = rootY - TreeLayout::kHalfHeight - 8 - 2 * line - 2;
-        for (std::size_t k = 0; k < row.slots.size(); ++k) {
-          const PlacedElement* e = row.slots[k].empty() ? nullptr : element(row.slots[k].element);
+        for (std::size_t k = 0; k < row.cells.size(); ++k) {
+          const PlacedElement* e = row.cells[k].empty() ? nullptr : element(row.cells[k].element);
           if (e == nullptr) continue;
           const std::string number = "(" + std::to_string(k + 1) + ")";
           text(StageFigure::Kind::Number, e->x - measure(number).cx / 2, top, number);
@@ -398,7 +398,7 @@ void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure
         break;
       }
       case WorkName::Hole: {
-        for (const WorkSlot& slot : row.slots) {
+        for (const WorkSlot& slot : row.cells) {
           const PlacedElement* e = slot.empty() ? nullptr : element(slot.element);
           if (e == nullptr) continue;
           // The moving key held beside the hole, above its right shoulder.

@@ -33,7 +33,7 @@ std::string WorkWords::name(const WorkRow& row) const {
     case WorkName::Result:
       return word(QT_TRANSLATE_NOOP("Work", "result"));
     case WorkName::DegreeArray: {
-      const std::size_t last = row.slots.empty() ? 0 : row.slots.size() - 1;
+      const std::size_t last = row.cells.empty() ? 0 : row.cells.size() - 1;
       return arg(word(QT_TRANSLATE_NOOP("Work", "degree array A[0..%1]")), {std::to_string(last)});
     }
     case WorkName::DegreeTable:
@@ -68,22 +68,22 @@ std::string WorkWords::contents(const WorkRow& row) const {
     case WorkName::Taken:
     case WorkName::Carry:
     case WorkName::Result:
-      for (const WorkSlot& slot : row.slots)
+      for (const WorkSlot& slot : row.cells)
         add(slot.empty() ? std::string(kBlank)
                          : arg(word(QT_TRANSLATE_NOOP("Work", "%1 (degree %2)")),
                                {key(slot), std::to_string(slot.label)}));
       break;
     case WorkName::DegreeArray:
     case WorkName::DegreeTable:
-      for (std::size_t d = 0; d < row.slots.size(); ++d)
-        add(std::to_string(d) + ": " + key(row.slots[d]));
+      for (std::size_t d = 0; d < row.cells.size(); ++d)
+        add(std::to_string(d) + ": " + key(row.cells[d]));
       break;
     case WorkName::Pairs:
-      for (std::size_t i = 0; i < row.slots.size();) {
-        std::string pair = "(" + key(row.slots[i]);
-        const std::int64_t label = row.slots[i].label;
-        for (++i; i < row.slots.size() && row.slots[i].label == label; ++i)
-          pair += ", " + key(row.slots[i]);
+      for (std::size_t i = 0; i < row.cells.size();) {
+        std::string pair = "(" + key(row.cells[i]);
+        const std::int64_t label = row.cells[i].label;
+        for (++i; i < row.cells.size() && row.cells[i].label == label; ++i)
+          pair += ", " + key(row.cells[i]);
         add(pair + ")");
       }
       break;
@@ -91,15 +91,15 @@ std::string WorkWords::contents(const WorkRow& row) const {
     case WorkName::FirstRightPath:
     case WorkName::SecondRightPath:
     case WorkName::MergedPath:
-      for (const WorkSlot& slot : row.slots) add(key(slot));
+      for (const WorkSlot& slot : row.cells) add(key(slot));
       break;
     case WorkName::Hole:
-      for (const WorkSlot& slot : row.slots)
+      for (const WorkSlot& slot : row.cells)
         add(arg(word(QT_TRANSLATE_NOOP("Work", "position %1, holding %2")),
                 {std::to_string(slot.label), key(slot)}));
       break;
     case WorkName::CellZero: {
-      const std::string held = row.slots.empty() ? "0" : std::to_string(row.slots.front().key);
+      const std::string held = row.cells.empty() ? "0" : std::to_string(row.cells.front().key);
       if (row.detail == static_cast<std::int64_t>(CellZeroReason::Sentinel))
         return arg(
             word(QT_TRANSLATE_NOOP(

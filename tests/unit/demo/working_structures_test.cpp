@@ -48,7 +48,7 @@ const WorkRow* rowOf(const WorkingStructures& w, WorkName name) {
 std::vector<NodeRef> elementsOf(const WorkRow* row) {
   std::vector<NodeRef> out;
   if (row != nullptr)
-    for (const WorkSlot& slot : row->slots)
+    for (const WorkSlot& slot : row->cells)
       if (!slot.empty()) out.push_back(slot.element);
   return out;
 }
@@ -60,7 +60,7 @@ std::string dump(const WorkingStructures& w) {
   for (const WorkRow& row : w.rows()) {
     if (!row.active) continue;
     out += std::to_string(static_cast<int>(row.name)) + ":" + std::to_string(row.detail) + "[";
-    for (const WorkSlot& s : row.slots)
+    for (const WorkSlot& s : row.cells)
       out += std::to_string(s.element) + "/" + std::to_string(s.key) + "/" +
              std::to_string(s.label) + " ";
     out += "]";
@@ -91,7 +91,7 @@ void WorkingStructuresTest::checkFrame(const OperationTrace& trace, const Workin
   // Every slot names an element of the frame with its key (a[0] is no element).
   for (const WorkRow& row : w.rows()) {
     if (!row.active || row.name == WorkName::CellZero) continue;
-    for (const WorkSlot& slot : row.slots)
+    for (const WorkSlot& slot : row.cells)
       if (!slot.empty()) {
         EXPECT_EQ(walk.keyAt(slot.element), slot.key);
       }
@@ -104,10 +104,10 @@ void WorkingStructuresTest::checkFrame(const OperationTrace& trace, const Workin
       const bool holeShown = step && a.hole() != 0 && a.hole() <= a.count();
       ASSERT_EQ(hole != nullptr, holeShown);
       if (hole != nullptr) {
-        ASSERT_EQ(hole->slots.size(), 1u);
-        EXPECT_EQ(hole->slots[0].element, a.hole());
-        EXPECT_EQ(hole->slots[0].label, a.hole());
-        EXPECT_EQ(hole->slots[0].key, a.held());
+        ASSERT_EQ(hole->cells.size(), 1u);
+        EXPECT_EQ(hole->cells[0].element, a.hole());
+        EXPECT_EQ(hole->cells[0].label, a.hole());
+        EXPECT_EQ(hole->cells[0].key, a.held());
       }
       const WorkRow* zero = rowOf(w, WorkName::CellZero);
       if (kind == HeapKind::Dary || !step) {
@@ -116,7 +116,7 @@ void WorkingStructuresTest::checkFrame(const OperationTrace& trace, const Workin
       }
       if (f.step.kind == StepKind::Sentinel) sentinelSeen = true;
       ASSERT_NE(zero, nullptr);
-      EXPECT_EQ(zero->slots.at(0).key, a.wordZero());
+      EXPECT_EQ(zero->cells.at(0).key, a.wordZero());
       EXPECT_EQ(zero->detail, static_cast<std::int64_t>(sentinelSeen ? CellZeroReason::Sentinel
                                                                      : CellZeroReason::Stale));
       break;
@@ -132,7 +132,7 @@ void WorkingStructuresTest::checkFrame(const OperationTrace& trace, const Workin
       std::vector<NodeRef> named;
       for (const WorkName name : {WorkName::HeapQueue, WorkName::OtherQueue, WorkName::Taken,
                                   WorkName::Carry, WorkName::Result}) {
-        for (const WorkSlot& s : rowOf(w, name)->slots)
+        for (const WorkSlot& s : rowOf(w, name)->cells)
           if (!s.empty()) {
             named.push_back(s.element);
             EXPECT_EQ(s.label, degreeIn(walk, s.element)) << "the degree of " << s.key;
@@ -143,19 +143,19 @@ void WorkingStructuresTest::checkFrame(const OperationTrace& trace, const Workin
       std::sort(roots.begin(), roots.end());
       EXPECT_EQ(named, roots);
       for (const WorkName name : {WorkName::HeapQueue, WorkName::OtherQueue}) {
-        const auto& q = rowOf(w, name)->slots;
+        const auto& q = rowOf(w, name)->cells;
         EXPECT_TRUE(std::is_sorted(q.begin(), q.end(), [](const WorkSlot& a, const WorkSlot& b) {
           return a.label < b.label;
         })) << "a queue is taken smallest degree first";
       }
       std::set<std::int64_t> degrees;
-      for (const WorkSlot& s : rowOf(w, WorkName::Result)->slots) degrees.insert(s.label);
-      EXPECT_EQ(degrees.size(), rowOf(w, WorkName::Result)->slots.size())
+      for (const WorkSlot& s : rowOf(w, WorkName::Result)->cells) degrees.insert(s.label);
+      EXPECT_EQ(degrees.size(), rowOf(w, WorkName::Result)->cells.size())
           << "the result holds one tree a degree";
-      EXPECT_EQ(rowOf(w, WorkName::Carry)->slots.size(), 1u);
-      EXPECT_EQ(rowOf(w, WorkName::Carry)->slots[0].element, forest.carry());
+      EXPECT_EQ(rowOf(w, WorkName::Carry)->cells.size(), 1u);
+      EXPECT_EQ(rowOf(w, WorkName::Carry)->cells[0].element, forest.carry());
       if (step && f.step.kind == StepKind::Carry) {
-        EXPECT_EQ(rowOf(w, WorkName::Carry)->slots[0].element, forest.element(f.step.first));
+        EXPECT_EQ(rowOf(w, WorkName::Carry)->cells[0].element, forest.element(f.step.first));
       }
       break;
     }
@@ -164,11 +164,11 @@ void WorkingStructuresTest::checkFrame(const OperationTrace& trace, const Workin
       const WorkRow* table = rowOf(w, WorkName::DegreeTable);
       const auto entries = trace.degreeTable();
       ASSERT_NE(table, nullptr);
-      ASSERT_EQ(table->slots.size(), entries.size());
+      ASSERT_EQ(table->cells.size(), entries.size());
       for (std::size_t d = 0; d < entries.size(); ++d) {
-        EXPECT_EQ(table->slots[d].empty(), entries[d] < 0) << "entry " << d;
+        EXPECT_EQ(table->cells[d].empty(), entries[d] < 0) << "entry " << d;
         if (entries[d] >= 0) {
-          EXPECT_EQ(table->slots[d].label, entries[d]);
+          EXPECT_EQ(table->cells[d].label, entries[d]);
         }
       }
       // Where the table has just been made, each entry names the root at its position, of
@@ -176,7 +176,7 @@ void WorkingStructuresTest::checkFrame(const OperationTrace& trace, const Workin
       if (i == 0 || (step && f.step.kind == StepKind::TableRebuilt)) {
         for (std::size_t d = 0; d < entries.size(); ++d) {
           if (entries[d] < 0) continue;
-          const NodeRef x = table->slots[d].element;
+          const NodeRef x = table->cells[d].element;
           EXPECT_EQ(forest.positionOf(x), entries[d]);
           EXPECT_EQ(forest.degreeOf(x), d);
         }
@@ -189,8 +189,8 @@ void WorkingStructuresTest::checkFrame(const OperationTrace& trace, const Workin
       ASSERT_TRUE(step);
       const std::vector<NodeRef> roots = childrenOf(walk, walk.root());
       std::set<NodeRef> seen;
-      for (std::size_t d = 0; d < a->slots.size(); ++d) {
-        const WorkSlot& s = a->slots[d];
+      for (std::size_t d = 0; d < a->cells.size(); ++d) {
+        const WorkSlot& s = a->cells[d];
         if (s.empty()) continue;
         EXPECT_NE(std::find(roots.begin(), roots.end(), s.element), roots.end())
             << "A[" << d << "] holds a root";
@@ -201,8 +201,8 @@ void WorkingStructuresTest::checkFrame(const OperationTrace& trace, const Workin
           trace.frame(i + 1).step.kind == StepKind::LinkUnder) {
         // The root met and the one in its slot.
         const std::uint32_t d = degreeIn(walk, f.step.second);
-        ASSERT_LT(d, a->slots.size());
-        EXPECT_EQ(a->slots[d].element, f.step.first);
+        ASSERT_LT(d, a->cells.size());
+        EXPECT_EQ(a->cells[d].element, f.step.first);
       }
       if (f.step.kind == StepKind::NewMinimum) {
         // The scan has passed every root; a lone root was never compared.
@@ -229,8 +229,8 @@ void WorkingStructuresTest::checkFrame(const OperationTrace& trace, const Workin
         if (f.step.a == 1 && trace.operation() == Operation::DeleteMin) {
           EXPECT_EQ(trees, roots);
         }
-        for (std::size_t k = 0; k < pairs->slots.size(); ++k)
-          EXPECT_EQ(pairs->slots[k].label, static_cast<std::int64_t>(k / 2));
+        for (std::size_t k = 0; k < pairs->cells.size(); ++k)
+          EXPECT_EQ(pairs->cells[k].label, static_cast<std::int64_t>(k / 2));
         if (f.step.a == 2) {
           ASSERT_NE(order, nullptr);
           std::vector<NodeRef> melded = elementsOf(order);
@@ -420,9 +420,9 @@ TEST(WorkingStructures, LargePairingDeleteMinPairsEveryChild) {
   for (std::size_t i = 0; i < trace.frameCount(); ++i) {
     w.show(i);
     if (const WorkRow* pairs = rowOf(w, WorkName::Pairs))
-      most = std::max(most, pairs->slots.size());
+      most = std::max(most, pairs->cells.size());
     if (const WorkRow* order = rowOf(w, WorkName::SecondPass))
-      melds = std::max(melds, order->slots.size());
+      melds = std::max(melds, order->cells.size());
   }
   EXPECT_EQ(most, 20000u);
   EXPECT_EQ(melds, 10000u);

@@ -281,7 +281,7 @@ class DrawnStageTest : public ::testing::TestWithParam<StageCase> {
     work->show(i);
     for (const WorkRow& row : work->rows()) {
       if (!row.active || row.name > WorkName::Result) continue;
-      for (const WorkSlot& slot : row.slots)
+      for (const WorkSlot& slot : row.cells)
         if (slot.element == root) return static_cast<int>(row.name);
     }
     return -1;
@@ -353,7 +353,7 @@ TEST_P(DrawnStageTest, TheFiguresShowWhatTheStructuresHold) {
           drawn = true;
           // Every tree of the row is a root, standing level with the row's label.
           const std::int32_t middle = ((*label)->box.top + (*label)->box.bottom) / 2;
-          for (const WorkSlot& slot : row.slots) {
+          for (const WorkSlot& slot : row.cells) {
             if (slot.empty()) continue;
             const PlacedElement* e = elementOf(frame, slot.element);
             ASSERT_NE(e, nullptr) << "frame " << i;
@@ -365,11 +365,11 @@ TEST_P(DrawnStageTest, TheFiguresShowWhatTheStructuresHold) {
         case WorkName::DegreeArray: {
           ASSERT_NE(label, labels.end()) << "frame " << i;
           drawn = true;
-          for (std::size_t d = 0; d < row.slots.size(); ++d, ++slotAt) {
+          for (std::size_t d = 0; d < row.cells.size(); ++d, ++slotAt) {
             ASSERT_LT(slotAt, slots.size()) << "frame " << i;
             const StageFigure& f = *slots[slotAt];
             EXPECT_EQ(f.label, std::to_string(d));
-            const WorkSlot& slot = row.slots[d];
+            const WorkSlot& slot = row.cells[d];
             if (slot.empty()) {
               EXPECT_TRUE(f.text.empty()) << "frame " << i << " A[" << d << "]";
               EXPECT_FALSE(f.linked);
@@ -387,7 +387,7 @@ TEST_P(DrawnStageTest, TheFiguresShowWhatTheStructuresHold) {
         }
         case WorkName::Pairs: {
           std::set<std::int64_t> pairs;
-          for (const WorkSlot& slot : row.slots)
+          for (const WorkSlot& slot : row.cells)
             if (!slot.empty()) pairs.insert(slot.label);
           const auto brackets = figuresOf(frame, StageFigure::Kind::Bracket);
           EXPECT_EQ(brackets.size(), pairs.size()) << "frame " << i;
@@ -395,15 +395,15 @@ TEST_P(DrawnStageTest, TheFiguresShowWhatTheStructuresHold) {
           break;
         }
         case WorkName::SecondPass:
-          EXPECT_EQ(figuresOf(frame, StageFigure::Kind::Number).size(), row.slots.size());
+          EXPECT_EQ(figuresOf(frame, StageFigure::Kind::Number).size(), row.cells.size());
           break;
         case WorkName::FirstRightPath:
         case WorkName::SecondRightPath:
         case WorkName::MergedPath:
-          paths += row.slots.size() <= 1 ? row.slots.size() : row.slots.size() - 1;
+          paths += row.cells.size() <= 1 ? row.cells.size() : row.cells.size() - 1;
           break;
         case WorkName::Hole:
-          for (const WorkSlot& slot : row.slots) {
+          for (const WorkSlot& slot : row.cells) {
             ASSERT_LT(slotAt, slots.size()) << "frame " << i;
             EXPECT_EQ(slots[slotAt++]->text, std::to_string(slot.key)) << "frame " << i;
             drawn = true;

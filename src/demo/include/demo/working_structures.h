@@ -50,12 +50,12 @@ struct WorkSlot {
   friend bool operator==(const WorkSlot&, const WorkSlot&) = default;
 };
 
-// One working structure at one frame: its slots in drawing order (DegreeArray and
+// One working structure at one frame: its cells in drawing order (DegreeArray and
 // DegreeTable: slot d is degree d), and a detail where the row has one.
 struct WorkRow {
   WorkName name = WorkName::Hole;
   bool active = false;  // whether the structure exists at the frame
-  std::vector<WorkSlot> slots;
+  std::vector<WorkSlot> cells;
   std::int64_t detail = 0;
 };
 

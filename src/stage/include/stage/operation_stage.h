@@ -18,8 +18,7 @@
 
 namespace heapdemo {
 
-// Not included: its row's member is named as Qt's signal-slot keyword, which the front ends'
-// headers define away.
+// Declared only: the stage's users need no more of them.
 class WorkingStructures;
 struct WorkRow;
 
