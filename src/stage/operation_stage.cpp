@@ -350,9 +350,12 @@ void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure
           if (!slot.empty()) {
             f.text = std::to_string(slot.key);
             if (const PlacedElement* e = element(slot.element)) {
+              // Ending short of the roots' top row keeps the whole line above every
+              // root's ellipse: a line to a far root crosses the roots between, which
+              // the step does not touch and which keep their pixels so.
               f.linked = true;
               f.x2 = e->x;
-              f.y2 = e->y - TreeLayout::kHalfHeight;
+              f.y2 = e->y - TreeLayout::kHalfHeight - kSlotLineGap;
             }
           }
           out.push_back(std::move(f));

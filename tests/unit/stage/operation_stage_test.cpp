@@ -381,7 +381,7 @@ TEST_P(DrawnStageTest, TheFiguresShowWhatTheStructuresHold) {
             EXPECT_EQ(e->parent, PlacedElement::kNone) << "A[d] holds a root";
             EXPECT_TRUE(f.linked);
             EXPECT_EQ(f.x2, e->x);
-            EXPECT_EQ(f.y2, e->y - TreeLayout::kHalfHeight);
+            EXPECT_EQ(f.y2, e->y - TreeLayout::kHalfHeight - OperationStage::kSlotLineGap);
           }
           break;
         }

@@ -58,6 +58,9 @@ class OperationStage {
   // Nor do heaps of more elements than this: the window's speed rows at 10^5 and 10^6 keys
   // stay those of the frames laid out one by one.
   static constexpr std::size_t kStageElements = 10'000;
+  // How far above its root's ellipse a degree array slot's line ends (past the pen's
+  // antialiased edge), so that it crosses no root on its way.
+  static constexpr std::int32_t kSlotLineGap = 3;
 
   // Whether trace is within the budget and the size. O(n + states).
   static bool fits(const OperationTrace& trace);
