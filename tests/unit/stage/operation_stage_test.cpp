@@ -45,7 +45,6 @@ struct Standing {
   Key key;
   std::uint64_t parent;
   std::size_t order = 0;  // among its siblings, left to right
-  friend bool operator==(const Standing&, const Standing&) = default;
 };
 
 std::map<std::uint64_t, Standing> standings(const StageFrame& frame) {
