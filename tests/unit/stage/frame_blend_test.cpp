@@ -16,8 +16,8 @@ StageFrame frameOf(std::vector<std::tuple<std::uint64_t, std::int32_t, std::int3
   for (std::uint32_t k = 0; k < n; ++k) {
     const auto& [id, x, y, fill] = all[k];
     const bool root = k + 1 == n;
-    layout.elements.push_back({id, static_cast<Key>(id), root ? 0u : 1u, k, x, y,
-                               root ? PlacedElement::kNone : n - 1, 0, root ? n - 1 : 0});
+    layout.elements.push_back({static_cast<NodeRef>(id), static_cast<Key>(id), root ? 0u : 1u, k, x,
+                               y, root ? PlacedElement::kNone : n - 1, 0, root ? n - 1 : 0});
     if (!root) layout.children.push_back(k);
     frame.ids.push_back(id);
     frame.fills.push_back(fill);
