@@ -2,7 +2,8 @@
 // step-through, its legend and the last frame painted) and showing the next frame, each timed
 // to the end of the window's repaint, for the kinds whose delete-min builds its structures.
 // Prints ms per step, the median of a few runs.
-//   steps_window_bench [KEYS] [RUNS]
+//   steps_window_bench [KEYS] [RUNS] [KIND]
+// KIND, a kind's word (binary, binomial, lazy-fibonacci, pairing), measures that kind alone.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "demo/operation_trace.h"
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName("heapdemo-bench");
   const auto keys = static_cast<std::uint32_t>(argc > 1 ? std::atol(argv[1]) : 100'000);
   const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+  const std::string only = argc > 3 ? argv[3] : "";
   MainDialog window;
   window.show();
   window.showMoreKinds(true, false);
@@ -51,10 +54,11 @@ int main(int argc, char** argv) {
   for (const heapdemo::HeapKind kind :
        {heapdemo::HeapKind::Binary, heapdemo::HeapKind::Binomial, heapdemo::HeapKind::LazyFibonacci,
         heapdemo::HeapKind::Pairing}) {
+    const char* word = heapdemo::heapKindInfo(kind).word.data();
+    if (!only.empty() && only != word) continue;
     window.selectTab(static_cast<std::int32_t>(kind));
     window.lecture().fill(keys, 1'000'000, 1);
     deleteMin->click();
-    const char* word = heapdemo::heapKindInfo(kind).word.data();
     const auto close = [&] {
       if (window.stepsWindow() != nullptr) window.stepsWindow()->close();
       QApplication::processEvents();

@@ -181,17 +181,28 @@ OperationStage::OperationStage(OperationTrace& trace, const LayoutOptions& layou
   PixelRect reach;
   bool noFigures = true;
   std::vector<StageFigure> figures;
+  // The layout's elements by name, made once per layout: a frame that keeps the state asks
+  // only for the few elements its figures name.
+  std::unordered_map<NodeRef, std::uint32_t> at;
   for (std::size_t i = 0; i < trace.frameCount(); ++i) {
     const bool sameState = i > 0 && frameState[i] == frameState[i - 1];
     if (sameState && !work) continue;
     if (work) work->show(i);
-    if (!sameState) {
-      trace.show(i);
+    const bool laid = !sameState || byRows;
+    if (!sameState) trace.show(i);
+    if (laid) {
       lay(trace, layout);
-    } else if (byRows) {
-      lay(trace, layout);
+      indexInto(layout, at);
+      figuresOf(layout, at, figures);
+    } else if (work) {
+      // Over the same layout a row that this frame leaves as it was has the figures it had
+      // at the frame before, which reach no further: only the rows changed are made again.
+      figures.clear();
+      for (const std::size_t r : work->changedAt(i)) {
+        rowFiguresOf(work->rows()[r], true, layout, at, figures);
+        rowFiguresOf(work->rows()[r], false, layout, at, figures);
+      }
     }
-    figuresOf(layout, figures);
     for (const StageFigure& f : figures) {
       PixelRect box = f.box;
       if (f.kind == StageFigure::Kind::Path)
@@ -203,7 +214,8 @@ OperationStage::OperationStage(OperationTrace& trace, const LayoutOptions& layou
       reach = unite(reach, box, noFigures);
       noFigures = false;
     }
-    if (layout.empty()) continue;
+    // The same layout as the frame before reaches as far.
+    if (layout.empty() || !laid) continue;
     bounds_ = unite(bounds_, layout.bounds, none);
     none = false;
     const TextExtent extent = layout.paintedExtent(measure);
@@ -271,12 +283,28 @@ void OperationStage::place(TreeLayout& layout, bool byPosition) const {
   settleLayout(layout);
 }
 
-void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure>& out) const {
-  out.clear();
+void OperationStage::indexInto(const TreeLayout& layout,
+                               std::unordered_map<NodeRef, std::uint32_t>& at) const {
+  at.clear();
   if (!work) return;
-  std::unordered_map<NodeRef, std::uint32_t> at;
   at.reserve(layout.elements.size());
   for (std::uint32_t k = 0; k < layout.elements.size(); ++k) at.emplace(layout.elements[k].node, k);
+}
+
+void OperationStage::figuresOf(const TreeLayout& layout,
+                               const std::unordered_map<NodeRef, std::uint32_t>& at,
+                               std::vector<StageFigure>& out) const {
+  out.clear();
+  if (!work) return;
+  // Paths first: they go under the elements.
+  for (const WorkRow& row : work->rows()) rowFiguresOf(row, true, layout, at, out);
+  for (const WorkRow& row : work->rows()) rowFiguresOf(row, false, layout, at, out);
+}
+
+void OperationStage::rowFiguresOf(const WorkRow& row, bool paths, const TreeLayout& layout,
+                                  const std::unordered_map<NodeRef, std::uint32_t>& at,
+                                  std::vector<StageFigure>& out) const {
+  if (!row.active) return;
   const auto element = [&](NodeRef x) -> const PlacedElement* {
     const auto it = at.find(x);
     return it != at.end() ? &layout.elements[it->second] : nullptr;
@@ -295,16 +323,14 @@ void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure
     f.text = std::move(words);
     out.push_back(std::move(f));
   };
-  // Paths first: they go under the elements.
-  for (const WorkRow& row : work->rows()) {
-    if (!row.active) continue;
+  if (paths) {
     std::uint8_t style = 0;
     if (row.name == WorkName::SecondRightPath)
       style = 1;
     else if (row.name == WorkName::MergedPath)
       style = 2;
     else if (row.name != WorkName::FirstRightPath)
-      continue;
+      return;
     const PlacedElement* before = nullptr;
     for (const WorkSlot& slot : row.cells) {
       const PlacedElement* e = slot.empty() ? nullptr : element(slot.element);
@@ -319,9 +345,9 @@ void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure
       }
       before = e;
     }
+    return;
   }
-  for (const WorkRow& row : work->rows()) {
-    if (!row.active) continue;
+  {
     switch (row.name) {
       case WorkName::HeapQueue:
       case WorkName::OtherQueue:
@@ -445,7 +471,9 @@ void OperationStage::shift(TreeLayout& layout, std::vector<StageFigure>& figures
 void OperationStage::frameInto(const OperationTrace& trace, StageFrame& out) const {
   if (work) work->show(trace.shown());
   lay(trace, out.layout);
-  figuresOf(out.layout, out.figures);
+  std::unordered_map<NodeRef, std::uint32_t> at;
+  indexInto(out.layout, at);
+  figuresOf(out.layout, at, out.figures);
   shift(out.layout, out.figures);
   const TreeLayout& layout = out.layout;
   out.ids.resize(layout.elements.size());

@@ -438,6 +438,15 @@ TEST_P(DrawnStageTest, EverythingDrawnStandsInsideThePicture) {
   }
 }
 
+// n distinct keys in a scrambled order: more than HeapDemo::kSnapshotElements of them make a
+// heap that is not copied at every step, so that one state of the structure stands under
+// every frame while the working structures change from frame to frame.
+std::vector<Key> scrambledKeys(std::size_t n) {
+  std::vector<Key> keys;
+  for (std::size_t k = 1; k <= n; ++k) keys.push_back(static_cast<Key>(k * 7919 % 100'003 + 1));
+  return keys;
+}
+
 const StageCase kDrawnCases[] = {
     {"BinaryDeleteMin", HeapKind::Binary, {5, 9, 7, 12, 10, 8, 11, 20, 13}, true},
     {"BinomialUnion", HeapKind::Binomial, {3, 9, 4, 12, 7, 8, 15, 5, 6, 10, 11}, false, 1},
@@ -447,6 +456,8 @@ const StageCase kDrawnCases[] = {
      {9, 4, 12, 7, 3, 15, 8, 20, 6, 11},
      true},
     {"PairingDeleteMin", HeapKind::Pairing, {9, 4, 12, 7, 3, 15, 8, 20, 6}, true},
+    {"PairingDeleteMinOfOneState", HeapKind::Pairing,
+     scrambledKeys(HeapDemo::kSnapshotElements + 200), true},
     {"SkewDeleteMin", HeapKind::Skew, {9, 4, 12, 7, 3, 15, 8, 20, 6}, true},
     {"LeftistDeleteMin", HeapKind::Leftist, {9, 4, 12, 7, 3, 15, 8, 20, 6}, true},
 };

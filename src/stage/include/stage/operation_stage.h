@@ -100,8 +100,16 @@ class OperationStage {
   void lay(const OperationTrace& trace, TreeLayout& layout) const;
   // The band of each top of layout at the frame the structures show (0 without unite rows).
   std::unordered_map<NodeRef, std::size_t> bandsOf(const TreeLayout& layout) const;
-  // The figures of the frame the structures show over layout, unshifted. O(n + slots).
-  void figuresOf(const TreeLayout& layout, std::vector<StageFigure>& out) const;
+  // Each element of layout by its name into at (left empty without working structures). O(n).
+  void indexInto(const TreeLayout& layout, std::unordered_map<NodeRef, std::uint32_t>& at) const;
+  // The figures of the frame the structures show over layout, whose elements at indexes
+  // (indexInto), unshifted. O(slots).
+  void figuresOf(const TreeLayout& layout, const std::unordered_map<NodeRef, std::uint32_t>& at,
+                 std::vector<StageFigure>& out) const;
+  // The figures of row alone appended to out: its paths, or all but its paths. O(its slots).
+  void rowFiguresOf(const WorkRow& row, bool paths, const TreeLayout& layout,
+                    const std::unordered_map<NodeRef, std::uint32_t>& at,
+                    std::vector<StageFigure>& out) const;
   void shift(TreeLayout& layout, std::vector<StageFigure>& figures) const;
 
   HeapKind kind;
