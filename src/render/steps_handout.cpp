@@ -286,11 +286,45 @@ QRect touchedPart(const OperationTrace& trace, const TreeLayout& layout, QPoint&
   return part;
 }
 
+// The elements of a stage's frame that part (in the picture's units) may show, and the lines
+// from them to their children, with the frame's figures, through painter as it stands.
+// O(n + figures).
+void paintStagePart(QPainter& painter, const QRectF& part, const OperationTrace& trace,
+                    const StageFrame& frame) {
+  const TreeLayout& layout = frame.layout;
+  // Keys and badges reach beyond the ellipses; a column and a level each side hold them.
+  const QRectF reach = part.adjusted(-TreeLayout::kColumnWidth, -TreeLayout::kLevelHeight,
+                                     TreeLayout::kColumnWidth, TreeLayout::kLevelHeight);
+  std::vector<bool> shown(layout.elements.size(), false);
+  for (std::size_t k = 0; k < layout.elements.size(); ++k) {
+    const PlacedElement& e = layout.elements[k];
+    if (!reach.contains(e.x, e.y)) continue;
+    shown[k] = true;
+    // The parent draws the line down to its child.
+    if (e.parent != PlacedElement::kNone) shown[e.parent] = true;
+  }
+  std::vector<std::uint32_t> which;
+  for (std::uint32_t k = 0; k < shown.size(); ++k)
+    if (shown[k]) which.push_back(k);
+  PainterCanvas canvas(painter, PainterCanvas::Culling::ToDevice, PainterCanvas::Drawing::Exact);
+  paintFigures(painter, canvas, frame.figures, true);
+  const PaintMarks marks = paintMarksOf(trace);
+  PaintStyle style;
+  if (heapKindInfo(trace.kind()).stepRecording == StepRecording::Snapshots) {
+    style.facts = trace.structure().facts();
+    style.selected = trace.record().selected;
+  }
+  style.cues = true;
+  if (!which.empty()) LayoutPainter(layout, trace.lastResult(), canvas, &marks, style).run(which);
+  paintFigures(painter, canvas, frame.figures, false);
+}
+
 // The frame's tree within box, whole: centred and fitted (at most twice its size). On a large
 // heap whose fitted picture is unreadable, the touched part at a readable scale on the right,
 // framed, beside a small overview of the whole on the left with that part outlined.
+// staged: the frame is placed on the operation's stage.
 void paintPicture(QPainter& painter, const QRectF& box, const OperationTrace& trace,
-                  const StageFrame& frame, QSize natural) {
+                  const StageFrame& frame, QSize natural, bool staged) {
   const TreeLayout& layout = frame.layout;
   const auto fit = [&natural](QSizeF room) {
     return std::min({2.0, room.width() / natural.width(), room.height() / natural.height()});
@@ -335,12 +369,22 @@ void paintPicture(QPainter& painter, const QRectF& box, const OperationTrace& tr
   painter.save();
   painter.translate(detailBox.topLeft());
   painter.setClipRect(QRectF(QPointF(0, 0), detailBox.size()));
-  const PictureView view{static_cast<int>(std::lround(-part.left() * scale)),
-                         static_cast<int>(std::lround(-part.top() * scale)), scale};
-  paintFramePart(
-      painter,
-      QRect(0, 0, static_cast<int>(detailBox.width()), static_cast<int>(detailBox.height())), view,
-      trace, layout, false);
+  if (staged) {
+    // A stage moves its trees into rows and its frames right and down, where the layout's
+    // search by depth (paintFramePart) no longer finds them: the elements within the part are
+    // picked here, with the figures about them.
+    painter.fillRect(QRectF(QPointF(0, 0), detailBox.size()), PainterCanvas::toQColor(kSilver));
+    painter.scale(scale, scale);
+    painter.translate(-part.topLeft());
+    paintStagePart(painter, part, trace, frame);
+  } else {
+    const PictureView view{static_cast<int>(std::lround(-part.left() * scale)),
+                           static_cast<int>(std::lround(-part.top() * scale)), scale};
+    paintFramePart(
+        painter,
+        QRect(0, 0, static_cast<int>(detailBox.width()), static_cast<int>(detailBox.height())),
+        view, trace, layout, false);
+  }
   painter.restore();
   painter.setPen(QPen(Qt::black, 1));
   painter.setBrush(Qt::NoBrush);
@@ -445,7 +489,8 @@ void paintCell(QPainter& painter, const QRectF& outer, OperationTrace& trace, st
   double y = cell.top();
   y += drawWrapped(painter, fonts.text, QRectF(cell.left(), y, w, 0), title) + gap;
   const double pictureHeight = std::max(gap, cell.height() - textHeight);
-  paintPicture(painter, QRectF(cell.left(), y, w, pictureHeight), trace, frame, natural);
+  paintPicture(painter, QRectF(cell.left(), y, w, pictureHeight), trace, frame, natural,
+               stage != nullptr);
   y += pictureHeight + gap;
   y += paintStrip(painter, fonts.text, QRectF(cell.left(), y, w, 0), stripRoom, strip, true);
   if (!strip.cells.empty()) y += gap;

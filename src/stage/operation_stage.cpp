@@ -80,8 +80,8 @@ OperationStage::OperationStage(OperationTrace& trace, const LayoutOptions& layou
     }
   }
   TreeLayout layout;
-  // The trees of each band in the order they first stand in it.
-  std::array<std::vector<NodeRef>, kBands> order;
+  // The stays in each band (a tree and its stay's index) in the order they begin.
+  std::array<std::vector<std::pair<NodeRef, std::size_t>>, kBands> order;
   // Each band's deepest reach below its roots.
   std::array<std::int32_t, kBands> depth{};
   std::size_t largest = 0;
@@ -155,9 +155,16 @@ OperationStage::OperationStage(OperationTrace& trace, const LayoutOptions& layou
       const NodeRef root = layout.elements[t].node;
       const auto band = bands.find(root);
       const std::size_t b = band != bands.end() ? band->second : 0;
-      const auto [slot, added] = treeSlots[b].try_emplace(root);
-      if (added) order[b].push_back(root);
-      slot->second.width = std::max(slot->second.width, span[t].second - span[t].first);
+      // A unite's tree that comes back to a row begins a stay of its own there; without the
+      // rows a tree has one stay, its first to its last frame.
+      std::vector<Slot>& slots = treeSlots[b][root];
+      if (slots.empty() || (byRows && slots.back().to + 1 != i)) {
+        slots.push_back({0, 0, i, i});
+        order[b].emplace_back(root, slots.size() - 1);
+      }
+      Slot& slot = slots.back();
+      slot.to = i;
+      slot.width = std::max(slot.width, span[t].second - span[t].first);
       depth[b] = std::max(depth[b], deepest[t]);
     }
   }
@@ -167,10 +174,30 @@ OperationStage::OperationStage(OperationTrace& trace, const LayoutOptions& layou
   if (originX == std::numeric_limits<std::int32_t>::max()) originX = 0;
   for (std::size_t b = 0; b < kBands; ++b) {
     std::int32_t left = originX;
-    for (const NodeRef root : order[b]) {
-      Slot& slot = treeSlots[b][root];
-      slot.left = left;
-      left += slot.width + options.columnWidth;
+    for (std::size_t k = 0; k < order[b].size(); ++k) {
+      Slot& slot = treeSlots[b][order[b][k].first][order[b][k].second];
+      if (!byRows) {
+        slot.left = left;
+        left += slot.width + options.columnWidth;
+        continue;
+      }
+      // A unite's rows: each stay at the leftmost place that keeps a column from every stay
+      // placed before it that shares a frame with it, so that a place left is taken again. A
+      // slot for every tree ever in the row made the result's row many times wider than any
+      // of its frames. O(stays²) a row.
+      std::vector<std::pair<std::int32_t, std::int32_t>> taken;
+      for (std::size_t j = 0; j < k; ++j) {
+        const Slot& other = treeSlots[b][order[b][j].first][order[b][j].second];
+        if (other.from <= slot.to && slot.from <= other.to)
+          taken.emplace_back(other.left, other.left + other.width);
+      }
+      std::sort(taken.begin(), taken.end());
+      std::int32_t at = originX;
+      for (const auto& [from, to] : taken) {
+        if (at + slot.width + options.columnWidth <= from) break;
+        at = std::max(at, to + options.columnWidth);
+      }
+      slot.left = at;
     }
     // Each row as deep as its deepest tree, a level apart from the next.
     if (b + 1 < kBands) bandTop[b + 1] = bandTop[b] + depth[b] + TreeLayout::kLevelHeight;
@@ -191,7 +218,7 @@ OperationStage::OperationStage(OperationTrace& trace, const LayoutOptions& layou
     const bool laid = !sameState || byRows;
     if (!sameState) trace.show(i);
     if (laid) {
-      lay(trace, layout);
+      lay(trace, layout, i);
       indexInto(layout, at);
       figuresOf(layout, at, figures);
     } else if (work) {
@@ -239,9 +266,9 @@ OperationStage::OperationStage(OperationTrace& trace, const LayoutOptions& layou
 
 OperationStage::~OperationStage() = default;
 
-void OperationStage::lay(const OperationTrace& trace, TreeLayout& layout) const {
+void OperationStage::lay(const OperationTrace& trace, TreeLayout& layout, std::size_t frame) const {
   layoutHeapInto(layout, trace.structure(), kind, options, std::nullopt);
-  place(layout, arrays);
+  place(layout, arrays, frame);
 }
 
 std::unordered_map<NodeRef, std::size_t> OperationStage::bandsOf(const TreeLayout& layout) const {
@@ -258,7 +285,7 @@ std::unordered_map<NodeRef, std::size_t> OperationStage::bandsOf(const TreeLayou
   return bands;
 }
 
-void OperationStage::place(TreeLayout& layout, bool byPosition) const {
+void OperationStage::place(TreeLayout& layout, bool byPosition, std::size_t frame) const {
   if (byPosition) {
     for (PlacedElement& e : layout.elements)
       if (e.node < positionX.size()) e.x = positionX[e.node];
@@ -274,9 +301,13 @@ void OperationStage::place(TreeLayout& layout, bool byPosition) const {
       const NodeRef root = layout.elements[top[k]].node;
       const auto band = bands.find(root);
       const std::size_t b = band != bands.end() ? band->second : 0;
-      const auto slot = treeSlots[b].find(root);
-      if (slot == treeSlots[b].end()) continue;
-      layout.elements[k].x += slot->second.left - least[top[k]];
+      const auto slots = treeSlots[b].find(root);
+      if (slots == treeSlots[b].end()) continue;
+      // The stay that holds the frame; without the rows the one stay.
+      const Slot* slot = &slots->second.front();
+      for (const Slot& stay : slots->second)
+        if (stay.from <= frame && frame <= stay.to) slot = &stay;
+      layout.elements[k].x += slot->left - least[top[k]];
       layout.elements[k].y += bandTop[b];
     }
   }
@@ -470,7 +501,7 @@ void OperationStage::shift(TreeLayout& layout, std::vector<StageFigure>& figures
 
 void OperationStage::frameInto(const OperationTrace& trace, StageFrame& out) const {
   if (work) work->show(trace.shown());
-  lay(trace, out.layout);
+  lay(trace, out.layout, trace.shown());
   std::unordered_map<NodeRef, std::uint32_t> at;
   indexInto(out.layout, at);
   figuresOf(out.layout, at, out.figures);

@@ -26,6 +26,7 @@
 #include "demo/word_zero_note.h"
 #include "picture/tree_layout.h"
 #include "render/frame_picture.h"
+#include "render/painter_canvas.h"
 #include "render/steps_handout.h"
 #include "render/word_zero_text.h"
 #include "texts/step_words.h"
@@ -172,6 +173,59 @@ INSTANTIATE_TEST_SUITE_P(
         // A tree far wider than its cell: fitted, or its touched part beside
         // an overview, never cut at the cell's edge.
         HandoutCase{HeapKind::Binary, 3000, 4}, HandoutCase{HeapKind::Pairing, 400, 6}));
+
+// Every cell whose frame marks elements shows them readably in its picture: the pixels of the
+// marks' fills inside the grey of the picture (the whole one, or the overview and the detail
+// box beside it) cover at least half of one ellipse drawn at half its size. A detail box that
+// finds none of the stage's elements stays all grey and leaves only the overview's specks.
+TEST(HandoutDetail, ShowsTheTouchedElementsReadably) {
+  for (const std::uint32_t keys : {12u, 40u}) {
+    DeletedMin op(HeapKind::Binomial, keys);
+    OperationTrace& trace = *op.trace;
+    QTemporaryDir dir;
+    const std::filesystem::path path = dir.filePath("handout.pdf").toStdString();
+    ASSERT_EQ(StepsHandout::write(path, trace, 4), "");
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(QString::fromStdString(path.string())), QPdfDocument::Error::None);
+    const QSizeF units(pdf.pagePointSize(0).width() * 96 / 72,
+                       pdf.pagePointSize(0).height() * 96 / 72);
+    const QSize pixels(1123, static_cast<int>(1123 * units.height() / units.width()));
+    const double s = pixels.width() / units.width();
+    const double cellWidth = (units.width() - 2 * kMargin - kGutter) / 2;
+    const double cellHeight = (units.height() - 2 * kMargin - kGutter) / 2;
+    const QRgb silver = PainterCanvas::toQColor(kSilver).rgb();
+    const auto near = [](QRgb a, QRgb b) {
+      return std::abs(qRed(a) - qRed(b)) <= 3 && std::abs(qGreen(a) - qGreen(b)) <= 3 &&
+             std::abs(qBlue(a) - qBlue(b)) <= 3;
+    };
+    const double readable = 3.14159 * TreeLayout::kHalfWidth * TreeLayout::kHalfHeight / 8;
+    for (std::size_t i = 0; i < trace.frameCount(); ++i) {
+      const TraceFrame& f = trace.frame(i);
+      if (f.marks.empty()) continue;
+      std::vector<QRgb> fills;
+      for (const auto& [node, mark] : f.marks)
+        fills.push_back(PainterCanvas::toQColor(markColour(mark)).rgb());
+      const int p = static_cast<int>(i / 4);
+      const QImage page = pdf.render(p, pixels).convertToFormat(QImage::Format_RGB32);
+      const auto k = static_cast<int>(i % 4);
+      const QRect cell(static_cast<int>((kMargin + (k % 2) * (cellWidth + kGutter)) * s),
+                       static_cast<int>((kMargin + (k / 2) * (cellHeight + kGutter)) * s),
+                       static_cast<int>(cellWidth * s), static_cast<int>(cellHeight * s));
+      // The grey of the picture: the silver pixels' bounding box.
+      QRect grey;
+      for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+          if (near(page.pixel(x, y), silver)) grey |= QRect(x, y, 1, 1);
+      ASSERT_FALSE(grey.isEmpty()) << keys << " keys, frame " << i;
+      int ink = 0;
+      for (int y = grey.top(); y <= grey.bottom(); ++y)
+        for (int x = grey.left(); x <= grey.right(); ++x)
+          ink += std::any_of(fills.begin(), fills.end(),
+                             [&](QRgb c) { return near(page.pixel(x, y), c); });
+      EXPECT_GE(ink, readable) << keys << " keys, frame " << i;
+    }
+  }
+}
 
 // The page's text with its white space removed.
 QString flatText(QPdfDocument& pdf, int page) {

@@ -462,6 +462,44 @@ const StageCase kDrawnCases[] = {
     {"LeftistDeleteMin", HeapKind::Leftist, {9, 4, 12, 7, 3, 15, 8, 20, 6}, true},
 };
 
+// A unite's rows are about as wide as the widest frame: a place a tree left goes to a later
+// one, rather than every tree ever in a row keeping a slot there.
+TEST(UniteRows, AreAboutAsWideAsTheWidestFrame) {
+  for (const std::uint32_t keys : {12u, 13u, 23u}) {
+    HeapDemo demo;
+    demo.selectKind(static_cast<std::int32_t>(HeapKind::Binomial));
+    demo.fill(keys, 999, 12);
+    demo.deleteMinKey();
+    OperationTrace trace(*demo.selectedHeap(), HeapKind::Binomial,
+                         *demo.lastOperation(static_cast<std::int32_t>(HeapKind::Binomial)));
+    const OperationStage stage(trace, LayoutOptions{}, fixedMeasure, fillOfMark,
+                               [](const WorkRow&) { return std::string("row"); });
+    // The least width any frame's row needs: its trees side by side, a column apart.
+    std::int32_t needed = 0;
+    for (std::size_t i = 0; i < trace.frameCount(); ++i) {
+      trace.show(i);
+      const StageFrame frame = stage.frame(trace);
+      const auto& elements = frame.layout.elements;
+      std::map<std::uint32_t, std::pair<std::int32_t, std::int32_t>> trees;  // by top
+      for (std::size_t k = elements.size(); k-- > 0;) {
+        std::uint32_t top = static_cast<std::uint32_t>(k);
+        while (elements[top].parent != PlacedElement::kNone) top = elements[top].parent;
+        const auto [it, added] = trees.try_emplace(top, elements[k].x, elements[k].x);
+        if (!added)
+          it->second = {std::min(it->second.first, elements[k].x),
+                        std::max(it->second.second, elements[k].x)};
+      }
+      std::map<std::int32_t, std::int32_t> rows;  // by the roots' y
+      for (const auto& [top, span] : trees)
+        rows[elements[top].y] += span.second - span.first + TreeLayout::kColumnWidth;
+      for (const auto& [y, width] : rows) needed = std::max(needed, width);
+    }
+    // A row may be a tree's width more than its tightest frame needs, as a tree that stays
+    // keeps its place; not the sum of every tree the row ever held.
+    EXPECT_LE(stage.bounds().width(), needed + 2 * TreeLayout::kColumnWidth) << keys << " keys";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Operations, DrawnStageTest, ::testing::ValuesIn(kDrawnCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

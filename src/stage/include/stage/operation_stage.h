@@ -34,7 +34,9 @@ struct WorkRow;
 // - With rowName given, the working structures (WorkingStructures) are drawn too: a binomial
 //   unite's queues, taken root, carry and result as labelled rows, one above the other, each
 //   tree in a slot of its row's own (so a tree keeps its pixels while it stays in its row,
-//   and one that changes rows moves); the frames before and after the unite stand in the
+//   and one that changes rows moves); a slot is the tree's for one stay in the row, and goes
+//   to the leftmost place no tree standing in the row with it holds, so that a row is about
+//   as wide as its widest frame; the frames before and after the unite stand in the
 //   result's row. A lazy Fibonacci consolidation's degree array as a row of slots above the
 //   roots, each with a line to the root it holds; a pairing delete-min's pairs as brackets
 //   over the roots, numbered, and pass 2's meld order as small numbers; a skew or leftist
@@ -87,17 +89,21 @@ class OperationStage {
   StageFrame frame(const OperationTrace& trace) const;
 
  private:
-  // A tree's slot in the row: its left centre, and the left centre its layouts had.
+  // A tree's slot in the row for one stay there: its width, its left centre, and the frames
+  // of the stay (first and last).
   struct Slot {
     std::int32_t width = 0;
     std::int32_t left = 0;
+    std::size_t from = 0;
+    std::size_t to = 0;
   };
 
   // The unite's rows, which are bands of the picture: HeapQueue .. Result.
   static constexpr std::size_t kBands = 5;
 
-  void place(TreeLayout& layout, bool arrays) const;
-  void lay(const OperationTrace& trace, TreeLayout& layout) const;
+  // Places layout, laid out from the trace's frame frame, on the stage.
+  void place(TreeLayout& layout, bool arrays, std::size_t frame) const;
+  void lay(const OperationTrace& trace, TreeLayout& layout, std::size_t frame) const;
   // The band of each top of layout at the frame the structures show (0 without unite rows).
   std::unordered_map<NodeRef, std::size_t> bandsOf(const TreeLayout& layout) const;
   // Each element of layout by its name into at (left empty without working structures). O(n).
@@ -118,8 +124,8 @@ class OperationStage {
   bool arrays = false;
   // Array kinds: the x of each position (index = position).
   std::vector<std::int32_t> positionX;
-  // Forests: the slot of each tree by its root's name, in each band.
-  std::array<std::unordered_map<NodeRef, Slot>, kBands> treeSlots;
+  // Forests: the slots of each tree by its root's name, in each band, one a stay.
+  std::array<std::unordered_map<NodeRef, std::vector<Slot>>, kBands> treeSlots;
   // The working structures and their names; null when none are drawn.
   mutable std::unique_ptr<WorkingStructures> work;
   RowName rowName;
