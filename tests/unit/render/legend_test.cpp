@@ -100,7 +100,8 @@ std::vector<LegendCase> legendCases() {
 }
 
 // What the frames' pictures show, read from their pixels: each element's fill below its key
-// and the rings at its left (inside their blue outlines), mapped back to the entries whose colours they are.
+// and the rings at its left (inside their blue outlines), mapped back to the entries whose colours
+// they are.
 Entries paintedEntries(OperationTrace& trace) {
   std::map<QRgb, LegendEntry> fills;
   for (const LegendEntry e : kAllLegendEntries) {
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(KindsAndOperations, LegendTest, ::testing::ValuesIn(leg
                            return name;
                          });
 
-// What a student must find in the legends the issue of each kind turns on, and what a kind
+// What a student must find in the legends that the operations of each kind turn on, and what a kind
 // never shows.
 struct ExpectedCase {
   HeapKind kind;
