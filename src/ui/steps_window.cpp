@@ -109,6 +109,11 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   watchKeys();
   showOperation(nullptr, HeapKind::Binary, nullptr);
   resize(720, 640);
+  // The window keeps its least height itself (event()) from the start, here the plain words'
+  // as the layout has it now: else the layout sets its own at the show, the rows stacked at
+  // their single-line least sizes, which with Large text remembered is taller than the window
+  // and would open it taller than it must be.
+  setMinimumHeight(layout()->totalMinimumSize().height());
 }
 
 StepsWindow::~StepsWindow() = default;
@@ -249,7 +254,8 @@ bool StepsWindow::event(QEvent* event) {
   // need more at the window's least width, which only the window itself can ask for.
   if (event->type() == QEvent::LayoutRequest) {
     const int least = minimumSizeHint().height();
-    if (least != minimumHeight()) setMinimumHeight(least);
+    // None (-1) while the layout has no rows' heights yet.
+    if (least > 0 && least != minimumHeight()) setMinimumHeight(least);
   }
   return done;
 }
