@@ -785,6 +785,8 @@ void StepsWindow::addPredict(QBoxLayout& rows, QBoxLayout& controls) {
   if (auto* top = findChild<QHBoxLayout*>("stepsTopRow")) {
     top->addSpacing(12);
     top->addWidget(predictBox);
+    // Tab reaches it as the row is read: right after the operations list.
+    setTabOrder(operations, predictBox);
   } else {
     controls.addWidget(predictBox);
   }
