@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 #include "demo/array_model.h"
@@ -136,6 +137,18 @@ QPointF FrameView::devicePoint(std::int32_t x, std::int32_t y) const {
   const double s = scale();
   return {(width() - natural.width() * s) / 2 + x * s,
           (height() - natural.height() * s) / 2 + y * s};
+}
+
+std::optional<std::uint32_t> FrameView::elementAt(QPointF point) const {
+  if (trace == nullptr) return std::nullopt;
+  const double s = scale();
+  if (s <= 0) return std::nullopt;
+  const QPointF origin = devicePoint(0, 0);
+  const auto x = static_cast<std::int32_t>(std::floor((point.x() - origin.x()) / s));
+  const auto y = static_cast<std::int32_t>(std::floor((point.y() - origin.y()) / s));
+  const TreeLayout& layout = shownLayout();
+  // A stage places its frames off the rows of depth that the quick search reads.
+  return stage != nullptr ? layout.hitTestPlaced(x, y) : layout.hitTest(x, y);
 }
 
 void FrameView::holdForGlide() {

@@ -109,6 +109,11 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   watchKeys();
   showOperation(nullptr, HeapKind::Binary, nullptr);
   resize(720, 640);
+  // The window keeps its least height itself (event()) from the start, here the plain words'
+  // as the layout has it now: else the layout sets its own at the show, the rows stacked at
+  // their single-line least sizes, which with Large text remembered is taller than the window
+  // and would open it taller than it must be.
+  setMinimumHeight(layout()->totalMinimumSize().height());
 }
 
 StepsWindow::~StepsWindow() = default;
@@ -249,7 +254,8 @@ bool StepsWindow::event(QEvent* event) {
   // need more at the window's least width, which only the window itself can ask for.
   if (event->type() == QEvent::LayoutRequest) {
     const int least = minimumSizeHint().height();
-    if (least != minimumHeight()) setMinimumHeight(least);
+    // None (-1) while the layout has no rows' heights yet.
+    if (least > 0 && least != minimumHeight()) setMinimumHeight(least);
   }
   return done;
 }
@@ -779,6 +785,8 @@ void StepsWindow::addPredict(QBoxLayout& rows, QBoxLayout& controls) {
   if (auto* top = findChild<QHBoxLayout*>("stepsTopRow")) {
     top->addSpacing(12);
     top->addWidget(predictBox);
+    // Tab reaches it as the row is read: right after the operations list.
+    setTabOrder(operations, predictBox);
   } else {
     controls.addWidget(predictBox);
   }
@@ -957,15 +965,9 @@ void StepsWindow::answerAtPicture(QPoint point) {
   const PredictQuestion* q = openQuestion();
   if (q == nullptr || q->yesNo) return;
   picture->finishGlide();
-  const double s = picture->scale();
-  if (s <= 0) return;
-  const QPointF origin = picture->devicePoint(0, 0);
-  const TreeLayout& layout = picture->shownLayout();
-  const std::optional<std::uint32_t> hit =
-      layout.hitTest(static_cast<std::int32_t>(std::floor((point.x() - origin.x()) / s)),
-                     static_cast<std::int32_t>(std::floor((point.y() - origin.y()) / s)));
+  const std::optional<std::uint32_t> hit = picture->elementAt(point);
   // A click beside every element is no answer.
-  if (hit) settle(predict.answerElement(layout.elements[*hit].node));
+  if (hit) settle(predict.answerElement(picture->shownLayout().elements[*hit].node));
 }
 
 void StepsWindow::answerAtCell(QPoint point) {

@@ -111,6 +111,40 @@ TEST(TreeLayout, HitTestFindsTheEllipseUnderAPoint) {
   }
 }
 
+// A layout moved off the grid, as an operation's stage moves it (the whole shifted for the
+// figures' labels, a root set a row lower): the placed search finds what is painted, where the
+// quick search, reading rows from depths, misses.
+TEST(TreeLayout, HitTestPlacedFindsEllipsesMovedOffTheGrid) {
+  for (const HeapKindInfo& info : heapKinds()) {
+    SCOPED_TRACE(std::string(info.word));
+    const auto heap = makeHeap(info.kind);
+    for (Key k = 0; k < 23; ++k) heap->insert((k * 7) % 11);
+    heap->extractMin();
+    TreeLayout layout = layoutHeap(*heap, info.kind);
+    for (PlacedElement& e : layout.elements) {
+      e.x += 13;
+      e.y += 31;
+    }
+    // The last top element a level and a half lower.
+    layout.elements[layout.tops.back()].y += 75;
+    bool quickMissed = false;
+    for (std::int32_t y = 0; y < layout.bounds.bottom + 120; ++y) {
+      for (std::int32_t x = 0; x < layout.bounds.right + 20; ++x) {
+        std::optional<std::uint32_t> expected;
+        for (std::uint32_t i = 0; i < layout.elements.size(); ++i) {
+          const PlacedElement& e = layout.elements[i];
+          const double dx = (x + 0.5 - e.x) / 24.0;
+          const double dy = (y + 0.5 - e.y) / 16.0;
+          if (dx * dx + dy * dy <= 1.0) expected = i;
+        }
+        ASSERT_EQ(layout.hitTestPlaced(x, y), expected) << x << "," << y;
+        quickMissed = quickMissed || layout.hitTest(x, y) != expected;
+      }
+    }
+    EXPECT_TRUE(quickMissed);
+  }
+}
+
 TEST(TreeLayout, HitTestOfTheCentreAndJustOutside) {
   FakeHeap heap(9);
   const TreeLayout layout = layoutHeap(heap, HeapKind::Binary);

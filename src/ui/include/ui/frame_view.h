@@ -56,6 +56,10 @@ class FrameView : public QWidget {
   QPointF devicePoint(std::int32_t x, std::int32_t y) const;
   // The device pixels a layout pixel takes. O(1) when kept.
   double scale() const;
+  // The index in shownLayout().elements of the element whose painted ellipse holds the
+  // widget's point, none beside every ellipse: the point goes back through the fit, and a
+  // stage's frame is searched as it was placed. O(n) on a stage, else O(log n).
+  std::optional<std::uint32_t> elementAt(QPointF point) const;
 
   // Whether the operation has a stage, and so can glide.
   bool canGlide() const { return stage != nullptr; }
