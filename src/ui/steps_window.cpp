@@ -587,7 +587,10 @@ void StepsWindow::addNavigation(QBoxLayout& rows, QBoxLayout& controls) {
 
   operations = new QComboBox(this);
   operations->setObjectName("stepsOperations");
-  operations->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  // A width of its own rather than its longest entry's: a tab's history grows, and the row
+  // must still fit the window's least width beside the title and "Predict".
+  operations->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  operations->setMinimumContentsLength(18);
   operations->setToolTip(tr("The operations of this tab, oldest first"));
   auto* operationsLabel = new QLabel(tr("&Operation:"), this);
   operationsLabel->setBuddy(operations);

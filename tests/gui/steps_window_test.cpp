@@ -1067,15 +1067,19 @@ void StepsWindowTest::controlsAreWholeAndApartInBothLanguages() {
     // At its smallest width the wrapped words may ask for more height than the hint.
     QCOMPARE(window->width(), size.width());
     const QString at = QString("at %1x%2: ").arg(window->width()).arg(window->height());
+    // Where each control stands in the window, whichever widget holds it.
+    const auto inWindow = [window](QWidget* w) {
+      return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    };
     for (QWidget* w : controls) {
       const QString name = at + w->objectName() + ' ' + w->metaObject()->className();
-      QVERIFY2(window->rect().contains(w->geometry()), qPrintable(name));
+      QVERIFY2(window->rect().contains(inWindow(w)), qPrintable(name));
       const QSize asked = w->minimumSizeHint();
       if (!w->hasHeightForWidth())
         QVERIFY2(w->width() >= asked.width() && w->height() >= asked.height(), qPrintable(name));
       QVERIFY2(w->width() >= asked.width(), qPrintable(name));
       for (QWidget* other : controls)
-        QVERIFY2(other == w || !other->geometry().intersects(w->geometry()),
+        QVERIFY2(other == w || !inWindow(other).intersects(inWindow(w)),
                  qPrintable(name + " and " + other->objectName()));
     }
     // A drag tells every value of a slider (each frame of the scrubber) from the next.
