@@ -362,6 +362,12 @@ std::optional<std::uint32_t> TreeLayout::hitTest(std::int32_t x, std::int32_t y)
   return *it;
 }
 
+std::optional<std::uint32_t> TreeLayout::hitTestPlaced(std::int32_t x, std::int32_t y) const {
+  for (std::size_t k = elements.size(); k-- > 0;)
+    if (insideEllipse(elements[k], x, y)) return static_cast<std::uint32_t>(k);
+  return std::nullopt;
+}
+
 std::vector<std::uint32_t> TreeLayout::elementsMeeting(const PixelRect& area,
                                                        std::int32_t textMargin) const {
   std::vector<std::uint32_t> found;

@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
 
 namespace heapdemo {
 
@@ -40,15 +39,9 @@ void ExercisePicture::paintEvent(QPaintEvent* event) {
 
 void ExercisePicture::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return FrameView::mousePressEvent(event);
-  // The picture is fitted: the point goes back through the fit to the layout's pixels.
-  finishGlide();
-  const double s = scale();
-  const QPointF origin = devicePoint(0, 0);
-  const QPointF p = (event->position() - origin) / s;
-  const TreeLayout& layout = shownLayout();
-  const std::optional<std::uint32_t> hit = layout.hitTest(
-      static_cast<std::int32_t>(std::floor(p.x())), static_cast<std::int32_t>(std::floor(p.y())));
-  if (hit) emit elementClicked(layout.elements[*hit].node);
+  // The same mapping and placement as the painting: the element under the point as drawn.
+  const std::optional<std::uint32_t> hit = elementAt(event->position());
+  if (hit) emit elementClicked(shownLayout().elements[*hit].node);
 }
 
 }  // namespace heapdemo

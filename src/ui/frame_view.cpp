@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 #include "demo/array_model.h"
@@ -136,6 +137,21 @@ QPointF FrameView::devicePoint(std::int32_t x, std::int32_t y) const {
   const double s = scale();
   return {(width() - natural.width() * s) / 2 + x * s,
           (height() - natural.height() * s) / 2 + y * s};
+}
+
+std::optional<std::uint32_t> FrameView::elementAt(QPointF point) {
+  finishGlide();
+  if (trace == nullptr) return std::nullopt;
+  // Back through the same fit the painting uses (devicePoint).
+  const double s = scale();
+  if (s <= 0) return std::nullopt;
+  const QPointF p = (point - devicePoint(0, 0)) / s;
+  const auto x = static_cast<std::int32_t>(std::floor(p.x()));
+  const auto y = static_cast<std::int32_t>(std::floor(p.y()));
+  const TreeLayout& layout = shownLayout();
+  // A stage places its rows of trees and shifts them by its own measures, so a depth no
+  // longer tells where a row is painted; a layout of its own stays on the grid.
+  return stage != nullptr ? layout.hitTestPlaced(x, y) : layout.hitTest(x, y);
 }
 
 void FrameView::holdForGlide() {

@@ -956,16 +956,9 @@ bool StepsWindow::handleAnswerKey(const QKeyEvent& key) {
 void StepsWindow::answerAtPicture(QPoint point) {
   const PredictQuestion* q = openQuestion();
   if (q == nullptr || q->yesNo) return;
-  picture->finishGlide();
-  const double s = picture->scale();
-  if (s <= 0) return;
-  const QPointF origin = picture->devicePoint(0, 0);
-  const TreeLayout& layout = picture->shownLayout();
-  const std::optional<std::uint32_t> hit =
-      layout.hitTest(static_cast<std::int32_t>(std::floor((point.x() - origin.x()) / s)),
-                     static_cast<std::int32_t>(std::floor((point.y() - origin.y()) / s)));
+  const std::optional<std::uint32_t> hit = picture->elementAt(point);
   // A click beside every element is no answer.
-  if (hit) settle(predict.answerElement(layout.elements[*hit].node));
+  if (hit) settle(predict.answerElement(picture->shownLayout().elements[*hit].node));
 }
 
 void StepsWindow::answerAtCell(QPoint point) {

@@ -76,6 +76,10 @@ struct TreeLayout {
   // The element whose ellipse holds the point (inscribed in its rectangle, right and
   // bottom exclusive), none when no ellipse does. O(log n).
   std::optional<std::uint32_t> hitTest(std::int32_t x, std::int32_t y) const;
+  // The same for a layout whose elements were moved off the grid of depths (an operation's
+  // stage stacks rows of trees and shifts the whole to make room for labels), where a row's
+  // depth no longer tells its height: every ellipse is tried, the last drawn first. O(n).
+  std::optional<std::uint32_t> hitTestPlaced(std::int32_t x, std::int32_t y) const;
 
   // One past the rightmost and the lowest pixel that painting the layout reaches, with text
   // measured by measure (the font of the surface); 0, 0 when there is nothing to paint. A

@@ -56,6 +56,11 @@ class FrameView : public QWidget {
   QPointF devicePoint(std::int32_t x, std::int32_t y) const;
   // The device pixels a layout pixel takes. O(1) when kept.
   double scale() const;
+  // The index in shownLayout().elements of the element whose ellipse is painted under the
+  // widget's point, none when no ellipse is. The glide is ended first, so that the point is
+  // taken against the frame at rest. O(n) on a stage (at most its element cap), else
+  // O(log n).
+  std::optional<std::uint32_t> elementAt(QPointF point);
 
   // Whether the operation has a stage, and so can glide.
   bool canGlide() const { return stage != nullptr; }
