@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <optional>
@@ -51,6 +52,14 @@ void clickElement(ExerciseWindow& window, NodeRef element) {
   QTest::mouseClick(picture, Qt::LeftButton, {}, centre->toPoint());
 }
 
+// Answers the awaited action by a click on its element. False when the click was not taken
+// (the exercise did not move on), so that a miss fails the test instead of waiting for ever.
+bool clickRight(ExerciseWindow& window) {
+  const std::size_t before = window.actionIndex();
+  clickElement(window, awaited(window).expected.element);
+  return window.finished() || window.actionIndex() > before;
+}
+
 // An element of the frame shown that is neither the action's answer nor one the tie rule
 // allows, none when there is no such element.
 std::optional<NodeRef> wrongElement(const ExerciseWindow& window, const ExerciseAction& action) {
@@ -80,6 +89,13 @@ void typeAnswer(ExerciseWindow& window, const QString& typed) {
   field->setFocus();
   QTest::keyClicks(field, typed);
   QTest::keyClick(field, Qt::Key_Return);
+}
+
+// Answers the awaited action by typing its name; false when the exercise did not move on.
+bool typeRight(ExerciseWindow& window) {
+  const std::size_t before = window.actionIndex();
+  typeAnswer(window, QString::fromStdString(awaited(window).expected.name.text()));
+  return window.finished() || window.actionIndex() > before;
 }
 
 }  // namespace
@@ -123,7 +139,11 @@ class ExerciseWindowTest : public QObject {
             ++wrongs;
           }
         }
+        const std::size_t before = window.actionIndex();
         clickElement(window, action.expected.element);
+        QVERIFY2(window.finished() || window.actionIndex() > before,
+                 qPrintable(
+                     QStringLiteral("seed %1: the right element's click was not taken").arg(seed)));
       }
       linked += links ? 1 : 0;
       const heapdemo::OperationTrace& trace = window.exercise()->trace();
@@ -169,7 +189,7 @@ class ExerciseWindowTest : public QObject {
       QTRY_VERIFY(!window.showingAnswer());
       QVERIFY(window.actionIndex() > 0);
       QVERIFY(!window.picture()->highlight().has_value());
-      while (!window.finished()) clickElement(window, awaited(window).expected.element);
+      while (!window.finished()) QVERIFY(clickRight(window));
       QCOMPARE(window.score() + 1, window.total());
     }
   }
@@ -191,14 +211,13 @@ class ExerciseWindowTest : public QObject {
         });
         if (tie == actions.end()) continue;
         const std::size_t at = static_cast<std::size_t>(tie - actions.begin());
-        while (window.actionIndex() < at)
-          typeAnswer(window, QString::fromStdString(awaited(window).expected.name.text()));
+        while (window.actionIndex() < at) QVERIFY(typeRight(window));
         QCOMPARE(&awaited(window), &*tie);
         clickElement(window, tie->alsoRight.front().element);
         QVERIFY2(text("exerciseMessage", window).contains(tieRule(kind)),
                  qPrintable(text("exerciseMessage", window)));
         QCOMPARE(window.actionIndex(), at + 1);
-        while (!window.finished()) clickElement(window, awaited(window).expected.element);
+        while (!window.finished()) QVERIFY(clickRight(window));
         QCOMPARE(window.score(), window.total());
         ++tested;
       }
@@ -226,6 +245,7 @@ class ExerciseWindowTest : public QObject {
     bool first = true;
     while (!window.finished()) {
       const QString name = QString::fromStdString(awaited(window).expected.name.text());
+      const std::size_t before = window.actionIndex();
       if (first) {
         // Typed with the picture focused: the digits land in the answer field.
         window.picture()->setFocus();
@@ -236,6 +256,7 @@ class ExerciseWindowTest : public QObject {
       } else {
         typeAnswer(window, name);
       }
+      QVERIFY2(window.finished() || window.actionIndex() > before, qPrintable(name));
       // Reduce motion: the picture stands at once, no glide runs.
       QVERIFY(!window.picture()->gliding());
     }
@@ -245,6 +266,49 @@ class ExerciseWindowTest : public QObject {
     QTest::mouseClick(window.findChild<QPushButton*>("nextExercise"), Qt::LeftButton);
     QCOMPARE(window.exercise()->spec().seed, 8u);
     QVERIFY(!window.finished());
+  }
+
+  // Every element is taken where it is painted, at every step, also where the stage stacks
+  // the working structures' rows of trees and shifts the whole picture to make room for their
+  // labels: a click at an ellipse's painted centre names that element, and a click at the
+  // painted centre of the awaited one carries the exercise on.
+  void clicksHitWhereTheStagePaints_data() {
+    QTest::addColumn<HeapKind>("kind");
+    QTest::addColumn<std::uint32_t>("seed");
+    QTest::newRow("binary") << HeapKind::Binary << 3u;
+    QTest::newRow("binomial 2") << HeapKind::Binomial << 2u;
+    QTest::newRow("binomial 5") << HeapKind::Binomial << 5u;
+    QTest::newRow("fibonacci") << HeapKind::Fibonacci << 4u;
+    QTest::newRow("pairing") << HeapKind::Pairing << 6u;
+  }
+  void clicksHitWhereTheStagePaints() {
+    QFETCH(HeapKind, kind);
+    QFETCH(std::uint32_t, seed);
+    QSettings().setValue("stepsWindow/reduceMotion", true);
+    ExerciseWindow window(nullptr, scoresPath("hits.json"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.choose(kind, ExerciseTask::DeleteMin, 12, seed);
+    heapdemo::ExercisePicture* picture = window.picture();
+    QSignalSpy clicked(picture, &heapdemo::ExercisePicture::elementClicked);
+    bool offGrid = false;
+    while (!window.finished()) {
+      const heapdemo::TreeLayout& layout = picture->shownLayout();
+      for (std::uint32_t k = 0; k < layout.elements.size(); ++k) {
+        const heapdemo::PlacedElement& e = layout.elements[k];
+        offGrid = offGrid || e.y != heapdemo::TreeLayout::kLevelHeight * std::int32_t(e.depth) +
+                                        heapdemo::TreeLayout::kLevelHeight / 2;
+        QCOMPARE(picture->elementAt(picture->devicePoint(e.x, e.y)), std::optional(k));
+      }
+      clicked.clear();
+      const NodeRef element = awaited(window).expected.element;
+      QVERIFY(clickRight(window));
+      QCOMPARE(clicked.size(), 1);
+      QCOMPARE(clicked.front().front().value<NodeRef>(), element);
+    }
+    QCOMPARE(window.score(), window.total());
+    // The forests' fixtures stack rows or shift the picture: the fault this guards against.
+    if (kind == HeapKind::Binomial) QVERIFY(offGrid);
   }
 
   // A right answer glides as the steps window does, unless reduce motion is on.
@@ -259,16 +323,15 @@ class ExerciseWindowTest : public QObject {
   }
 
   // An exercise with no action says so and waits for the next; clicks do nothing; no score.
+  // Exercises draw again a task that would take no action, except the lazy Fibonacci add,
+  // which only puts the key into the root list on any heap.
   void nothingToDo() {
     ExerciseWindow window(nullptr, scoresPath("nothing.json"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    bool found = false;
-    for (std::uint32_t seed = 1; seed <= 80 && !found; ++seed) {
-      window.choose(HeapKind::Binary, ExerciseTask::Add, 10, seed);
-      found = window.total() == 0;
-    }
-    QVERIFY(found);
+    window.choose(HeapKind::LazyFibonacci, ExerciseTask::Add, 10, 1);
+    QCOMPARE(window.exercise()->spec().kind, HeapKind::LazyFibonacci);
+    QCOMPARE(window.total(), 0u);
     QVERIFY(window.finished());
     QVERIFY(!text("exerciseMessage", window).isEmpty());
     QVERIFY(text("exerciseResult", window).isEmpty());
@@ -276,7 +339,7 @@ class ExerciseWindowTest : public QObject {
     QTest::mouseClick(window.picture(), Qt::LeftButton, {},
                       window.picture()->devicePoint(e.x, e.y).toPoint());
     typeAnswer(window, QString::number(e.key));
-    QVERIFY(window.scores().tries(HeapKind::Binary, ExerciseTask::Add).isEmpty());
+    QVERIFY(window.scores().tries(HeapKind::LazyFibonacci, ExerciseTask::Add).isEmpty());
     QVERIFY(!QFile::exists(scoresPath("nothing.json")));
   }
 
@@ -313,8 +376,7 @@ class ExerciseWindowTest : public QObject {
     {
       ExerciseWindow window(nullptr, path);
       window.choose(HeapKind::Binomial, ExerciseTask::DeleteMin, 8, 4);
-      while (!window.finished())
-        typeAnswer(window, QString::fromStdString(awaited(window).expected.name.text()));
+      while (!window.finished()) QVERIFY(typeRight(window));
     }
     ExerciseWindow reader(nullptr, path);
     reader.choose(HeapKind::Binomial, ExerciseTask::DeleteMin, 8, 5);
@@ -360,8 +422,7 @@ class ExerciseWindowTest : public QObject {
     // Replaced at once by a sound file, which a second reader takes without a word.
     QVERIFY(heapdemo::ExerciseScores(path).problem().isEmpty());
     window.choose(HeapKind::Binary, ExerciseTask::DeleteMin, 6, 2);
-    while (!window.finished())
-      typeAnswer(window, QString::fromStdString(awaited(window).expected.name.text()));
+    while (!window.finished()) QVERIFY(typeRight(window));
     QCOMPARE(heapdemo::ExerciseScores(path).tries(HeapKind::Binary, ExerciseTask::DeleteMin).size(),
              1);
   }
@@ -387,8 +448,7 @@ class ExerciseWindowTest : public QObject {
     QTest::keyClick(dialog.focusWidget(), Qt::Key_J, Qt::ControlModifier);
     QCOMPARE(dialog.exerciseWindow(), window);
 
-    while (!window->finished())
-      typeAnswer(*window, QString::fromStdString(awaited(*window).expected.name.text()));
+    while (!window->finished()) QVERIFY(typeRight(*window));
     QTest::mouseClick(window->findChild<QPushButton*>("showSolution"), Qt::LeftButton);
     heapdemo::StepsWindow* steps = dialog.stepsWindow();
     QVERIFY(steps != nullptr && steps->isVisible());
