@@ -181,6 +181,7 @@ OperationStage::OperationStage(OperationTrace& trace, const LayoutOptions& layou
   PixelRect reach;
   bool noFigures = true;
   std::vector<StageFigure> figures;
+  std::array<bool, std::size(kAllLegendEntries)> figureUsed{};
   for (std::size_t i = 0; i < trace.frameCount(); ++i) {
     const bool sameState = i > 0 && frameState[i] == frameState[i - 1];
     if (sameState && !work) continue;
@@ -193,6 +194,7 @@ OperationStage::OperationStage(OperationTrace& trace, const LayoutOptions& layou
     }
     figuresOf(layout, figures);
     for (const StageFigure& f : figures) {
+      figureUsed[static_cast<std::size_t>(f.entry)] = true;
       PixelRect box = f.box;
       if (f.kind == StageFigure::Kind::Path)
         box = {std::min(f.box.left, f.box.right) - TreeLayout::kHalfWidth,
@@ -221,6 +223,8 @@ OperationStage::OperationStage(OperationTrace& trace, const LayoutOptions& layou
                  bounds_.bottom + shiftY};
     }
   }
+  for (const LegendEntry e : kAllLegendEntries)
+    if (figureUsed[static_cast<std::size_t>(e)]) figureEntries_.push_back(e);
   if (work) work->show(shown);
   trace.show(shown);
 }
@@ -286,11 +290,12 @@ void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure
   const std::int32_t firstLeft = originX;
   const std::int32_t slotHeight = line + 6;
   const std::int32_t slotWidth = std::max<std::int32_t>(28, measure("000").cx + 8);
-  const auto text = [&](StageFigure::Kind kind, std::int32_t left, std::int32_t top,
-                        std::string words) {
+  const auto text = [&](StageFigure::Kind kind, LegendEntry entry, std::int32_t left,
+                        std::int32_t top, std::string words) {
     const TextExtent e = measure(words);
     StageFigure f;
     f.kind = kind;
+    f.entry = entry;
     f.box = {left, top, left + e.cx, top + e.cy};
     f.text = std::move(words);
     out.push_back(std::move(f));
@@ -315,6 +320,9 @@ void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure
         f.kind = StageFigure::Kind::Path;
         f.box = {from.x, from.y, e->x, e->y};
         f.style = style;
+        f.entry = style == 0   ? LegendEntry::FirstPath
+                  : style == 1 ? LegendEntry::SecondPath
+                               : LegendEntry::MergedPath;
         out.push_back(f);
       }
       before = e;
@@ -331,7 +339,8 @@ void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure
         if (!byRows) break;
         const std::string name = rowName(row);
         const TextExtent e = measure(name);
-        text(StageFigure::Kind::RowLabel, firstLeft - TreeLayout::kHalfWidth - 10 - e.cx,
+        text(StageFigure::Kind::RowLabel, LegendEntry::UniteRows,
+             firstLeft - TreeLayout::kHalfWidth - 10 - e.cx,
              bandTop[static_cast<std::size_t>(row.name)] + rootY - e.cy / 2, name);
         break;
       }
@@ -344,6 +353,7 @@ void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure
           const WorkSlot& slot = row.cells[d];
           StageFigure f;
           f.kind = StageFigure::Kind::Slot;
+          f.entry = LegendEntry::DegreeSlot;
           const std::int32_t left = first + static_cast<std::int32_t>(d) * (slotWidth + 4);
           f.box = {left, top, left + slotWidth, top + slotHeight};
           f.label = std::to_string(d);
@@ -362,7 +372,8 @@ void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure
         }
         const std::string name = rowName(row);
         const TextExtent e = measure(name);
-        text(StageFigure::Kind::RowLabel, first - 10 - e.cx, top + (slotHeight - e.cy) / 2, name);
+        text(StageFigure::Kind::RowLabel, LegendEntry::DegreeSlot, first - 10 - e.cx,
+             top + (slotHeight - e.cy) / 2, name);
         break;
       }
       case WorkName::Pairs: {
@@ -381,6 +392,7 @@ void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure
           const TextExtent e = measure(number);
           StageFigure f;
           f.kind = StageFigure::Kind::Bracket;
+          f.entry = LegendEntry::PairBracket;
           const auto [from, to] = span[label];
           f.box = {from - TreeLayout::kHalfWidth + 4, y - e.cy, to + TreeLayout::kHalfWidth - 4, y};
           f.x2 = y + 5;
@@ -396,7 +408,8 @@ void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure
           const PlacedElement* e = row.cells[k].empty() ? nullptr : element(row.cells[k].element);
           if (e == nullptr) continue;
           const std::string number = "(" + std::to_string(k + 1) + ")";
-          text(StageFigure::Kind::Number, e->x - measure(number).cx / 2, top, number);
+          text(StageFigure::Kind::Number, LegendEntry::MeldOrder, e->x - measure(number).cx / 2,
+               top, number);
         }
         break;
       }
@@ -407,6 +420,7 @@ void OperationStage::figuresOf(const TreeLayout& layout, std::vector<StageFigure
           // The moving key held beside the hole, above its right shoulder.
           StageFigure f;
           f.kind = StageFigure::Kind::Slot;
+          f.entry = LegendEntry::HoleKey;
           const std::int32_t left = e->x + TreeLayout::kHalfWidth;
           const std::int32_t top = e->y - TreeLayout::kHalfHeight - slotHeight;
           f.box = {left, top, left + slotWidth, top + slotHeight};
