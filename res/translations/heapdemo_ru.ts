@@ -1563,6 +1563,38 @@ Exercises:
         <source>ring: the selected element</source>
         <translation>кольцо: выбранный элемент</translation>
     </message>
+    <message>
+        <source>solid: right path of the tree holding the place</source>
+        <translation>сплошная: правый путь дерева, занимающего место</translation>
+    </message>
+    <message>
+        <source>dashed: right path of the tree set aside</source>
+        <translation>штрихи: правый путь отложенного дерева</translation>
+    </message>
+    <message>
+        <source>dotted: the merge path</source>
+        <translation>точки: путь слияния</translation>
+    </message>
+    <message>
+        <source>rows: the two queues, root taken, carry, result</source>
+        <translation>ряды: две очереди, взятый корень, перенос, результат</translation>
+    </message>
+    <message>
+        <source>slot A[d]: the root of degree d, lined to it</source>
+        <translation>ячейка A[d]: корень степени d, с линией к нему</translation>
+    </message>
+    <message>
+        <source>bracket: a pair of pass 1</source>
+        <translation>скобка: пара первого прохода</translation>
+    </message>
+    <message>
+        <source>(k): the k-th meld of pass 2</source>
+        <translation>(k): k-е слияние второго прохода</translation>
+    </message>
+    <message>
+        <source>box by the hole: the moving key</source>
+        <translation>рамка у дырки: перемещаемый ключ</translation>
+    </message>
 </context>
 <context>
     <name>Pseudocode</name>

@@ -65,6 +65,7 @@ Swatch swatchOf(LegendEntry entry) {
       swatch.ringWidth = kSelectionRingWidth;
       break;
     default:
+      if (isFigure(entry)) break;
       swatch.fill = fillOfMark(static_cast<Mark>(static_cast<std::uint8_t>(entry)));
       break;
   }
@@ -124,6 +125,12 @@ OperationLegend::OperationLegend(OperationTrace& trace) {
   trace.show(shown);
   for (const LegendEntry e : kAllLegendEntries)
     if (used[static_cast<std::size_t>(e)]) entries_.push_back(e);
+}
+
+void OperationLegend::add(std::span<const LegendEntry> figures) {
+  entries_.insert(entries_.end(), figures.begin(), figures.end());
+  std::sort(entries_.begin(), entries_.end());
+  entries_.erase(std::unique(entries_.begin(), entries_.end()), entries_.end());
 }
 
 bool OperationLegend::has(LegendEntry entry) const {

@@ -612,8 +612,8 @@ void StepsHandout::paintPages(QPdfWriter& writer, QPainter& painter, OperationTr
   const QSize grid = gridOf(perPage);
   const double cellWidth = (page.width() - kGutter * (grid.width() - 1)) / grid.width();
   const double cellHeight = (page.height() - kGutter * (grid.height() - 1)) / grid.height();
-  const std::vector<HandoutLegendEntry> legend = legendOf(trace);
   const std::unique_ptr<OperationStage> stage = stageOf(trace);
+  const std::vector<HandoutLegendEntry> legend = legendOf(trace, stage.get());
   const auto cells = static_cast<std::size_t>(perPage);
   for (std::size_t i = 0; i < trace.frameCount(); ++i) {
     const std::size_t k = i % cells;
@@ -642,8 +642,10 @@ std::size_t StepsHandout::pageCount(std::size_t frames, int perPage) {
   return (frames + cells - 1) / cells;
 }
 
-std::vector<HandoutLegendEntry> StepsHandout::legendOf(OperationTrace& trace) {
-  const OperationLegend legend(trace);
+std::vector<HandoutLegendEntry> StepsHandout::legendOf(OperationTrace& trace,
+                                                       const OperationStage* stage) {
+  OperationLegend legend(trace);
+  if (stage != nullptr) legend.add(stage->figureEntries());
   std::vector<HandoutLegendEntry> entries;
   for (const LegendEntry e : legend.entries()) entries.push_back({e, legendName(e)});
   return entries;

@@ -211,6 +211,7 @@ OperationStage::OperationStage(OperationTrace& trace, const LayoutOptions& layou
   // The layout's elements by name, made once per layout: a frame that keeps the state asks
   // only for the few elements its figures name.
   std::unordered_map<NodeRef, std::uint32_t> at;
+  std::array<bool, std::size(kAllLegendEntries)> figureUsed{};
   for (std::size_t i = 0; i < trace.frameCount(); ++i) {
     const bool sameState = i > 0 && frameState[i] == frameState[i - 1];
     if (sameState && !work) continue;
@@ -231,6 +232,7 @@ OperationStage::OperationStage(OperationTrace& trace, const LayoutOptions& layou
       }
     }
     for (const StageFigure& f : figures) {
+      figureUsed[static_cast<std::size_t>(f.entry)] = true;
       PixelRect box = f.box;
       if (f.kind == StageFigure::Kind::Path)
         box = {std::min(f.box.left, f.box.right) - TreeLayout::kHalfWidth,
@@ -260,6 +262,8 @@ OperationStage::OperationStage(OperationTrace& trace, const LayoutOptions& layou
                  bounds_.bottom + shiftY};
     }
   }
+  for (const LegendEntry e : kAllLegendEntries)
+    if (figureUsed[static_cast<std::size_t>(e)]) figureEntries_.push_back(e);
   if (work) work->show(shown);
   trace.show(shown);
 }
@@ -345,11 +349,12 @@ void OperationStage::rowFiguresOf(const WorkRow& row, bool paths, const TreeLayo
   const std::int32_t firstLeft = originX;
   const std::int32_t slotHeight = line + 6;
   const std::int32_t slotWidth = std::max<std::int32_t>(28, measure("000").cx + 8);
-  const auto text = [&](StageFigure::Kind kind, std::int32_t left, std::int32_t top,
-                        std::string words) {
+  const auto text = [&](StageFigure::Kind kind, LegendEntry entry, std::int32_t left,
+                        std::int32_t top, std::string words) {
     const TextExtent e = measure(words);
     StageFigure f;
     f.kind = kind;
+    f.entry = entry;
     f.box = {left, top, left + e.cx, top + e.cy};
     f.text = std::move(words);
     out.push_back(std::move(f));
@@ -372,6 +377,9 @@ void OperationStage::rowFiguresOf(const WorkRow& row, bool paths, const TreeLayo
         f.kind = StageFigure::Kind::Path;
         f.box = {from.x, from.y, e->x, e->y};
         f.style = style;
+        f.entry = style == 0   ? LegendEntry::FirstPath
+                  : style == 1 ? LegendEntry::SecondPath
+                               : LegendEntry::MergedPath;
         out.push_back(f);
       }
       before = e;
@@ -388,7 +396,8 @@ void OperationStage::rowFiguresOf(const WorkRow& row, bool paths, const TreeLayo
         if (!byRows) break;
         const std::string name = rowName(row);
         const TextExtent e = measure(name);
-        text(StageFigure::Kind::RowLabel, firstLeft - TreeLayout::kHalfWidth - 10 - e.cx,
+        text(StageFigure::Kind::RowLabel, LegendEntry::UniteRows,
+             firstLeft - TreeLayout::kHalfWidth - 10 - e.cx,
              bandTop[static_cast<std::size_t>(row.name)] + rootY - e.cy / 2, name);
         break;
       }
@@ -401,6 +410,7 @@ void OperationStage::rowFiguresOf(const WorkRow& row, bool paths, const TreeLayo
           const WorkSlot& slot = row.cells[d];
           StageFigure f;
           f.kind = StageFigure::Kind::Slot;
+          f.entry = LegendEntry::DegreeSlot;
           const std::int32_t left = first + static_cast<std::int32_t>(d) * (slotWidth + 4);
           f.box = {left, top, left + slotWidth, top + slotHeight};
           f.label = std::to_string(d);
@@ -419,7 +429,8 @@ void OperationStage::rowFiguresOf(const WorkRow& row, bool paths, const TreeLayo
         }
         const std::string name = rowName(row);
         const TextExtent e = measure(name);
-        text(StageFigure::Kind::RowLabel, first - 10 - e.cx, top + (slotHeight - e.cy) / 2, name);
+        text(StageFigure::Kind::RowLabel, LegendEntry::DegreeSlot, first - 10 - e.cx,
+             top + (slotHeight - e.cy) / 2, name);
         break;
       }
       case WorkName::Pairs: {
@@ -438,6 +449,7 @@ void OperationStage::rowFiguresOf(const WorkRow& row, bool paths, const TreeLayo
           const TextExtent e = measure(number);
           StageFigure f;
           f.kind = StageFigure::Kind::Bracket;
+          f.entry = LegendEntry::PairBracket;
           const auto [from, to] = span[label];
           f.box = {from - TreeLayout::kHalfWidth + 4, y - e.cy, to + TreeLayout::kHalfWidth - 4, y};
           f.x2 = y + 5;
@@ -453,7 +465,8 @@ void OperationStage::rowFiguresOf(const WorkRow& row, bool paths, const TreeLayo
           const PlacedElement* e = row.cells[k].empty() ? nullptr : element(row.cells[k].element);
           if (e == nullptr) continue;
           const std::string number = "(" + std::to_string(k + 1) + ")";
-          text(StageFigure::Kind::Number, e->x - measure(number).cx / 2, top, number);
+          text(StageFigure::Kind::Number, LegendEntry::MeldOrder, e->x - measure(number).cx / 2,
+               top, number);
         }
         break;
       }
@@ -464,6 +477,7 @@ void OperationStage::rowFiguresOf(const WorkRow& row, bool paths, const TreeLayo
           // The moving key held beside the hole, above its right shoulder.
           StageFigure f;
           f.kind = StageFigure::Kind::Slot;
+          f.entry = LegendEntry::HoleKey;
           const std::int32_t left = e->x + TreeLayout::kHalfWidth;
           const std::int32_t top = e->y - TreeLayout::kHalfHeight - slotHeight;
           f.box = {left, top, left + slotWidth, top + slotHeight};

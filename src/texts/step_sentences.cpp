@@ -440,6 +440,22 @@ std::string StepSentences::legendName(LegendEntry entry) const {
       return steps(QT_TRANSLATE_NOOP("Steps", "marked: it has lost a child"));
     case LegendEntry::Selected:
       return steps(QT_TRANSLATE_NOOP("Steps", "ring: the selected element"));
+    case LegendEntry::FirstPath:
+      return steps(QT_TRANSLATE_NOOP("Steps", "solid: right path of the tree holding the place"));
+    case LegendEntry::SecondPath:
+      return steps(QT_TRANSLATE_NOOP("Steps", "dashed: right path of the tree set aside"));
+    case LegendEntry::MergedPath:
+      return steps(QT_TRANSLATE_NOOP("Steps", "dotted: the merge path"));
+    case LegendEntry::UniteRows:
+      return steps(QT_TRANSLATE_NOOP("Steps", "rows: the two queues, root taken, carry, result"));
+    case LegendEntry::DegreeSlot:
+      return steps(QT_TRANSLATE_NOOP("Steps", "slot A[d]: the root of degree d, lined to it"));
+    case LegendEntry::PairBracket:
+      return steps(QT_TRANSLATE_NOOP("Steps", "bracket: a pair of pass 1"));
+    case LegendEntry::MeldOrder:
+      return steps(QT_TRANSLATE_NOOP("Steps", "(k): the k-th meld of pass 2"));
+    case LegendEntry::HoleKey:
+      return steps(QT_TRANSLATE_NOOP("Steps", "box by the hole: the moving key"));
     default:
       return markName(static_cast<Mark>(static_cast<std::uint8_t>(entry)));
   }

@@ -40,6 +40,7 @@
 #include "render/painter_canvas.h"
 #include "render/steps_handout.h"
 #include "render/word_zero_text.h"
+#include "stage/operation_stage.h"
 #include "texts/step_words.h"
 #include "texts/translations.h"
 #include "texts/vocabulary.h"
@@ -331,7 +332,10 @@ void StepsWindow::showOperation(const PriorityHeap* heap, HeapKind kind,
     for (int i = 0; i < lines.size(); ++i)
       code->addItem(QString::number(i + 1).rightJustified(2) + QStringLiteral("  ") + lines[i]);
     // Every colour and ring the operation's frames use, explained once for all its frames.
-    const OperationLegend colours(*trace_);
+    OperationLegend colours(*trace_);
+    // And the working structures the stage draws with the frames.
+    if (const OperationStage* stage = picture->operationStage())
+      colours.add(stage->figureEntries());
     legend->setEntries({colours.entries().begin(), colours.entries().end()});
     legend->show();
   } else {

@@ -24,6 +24,7 @@
 #include "render/heap_picture.h"
 #include "render/legend_swatch.h"
 #include "render/painter_canvas.h"
+#include "stage/operation_stage.h"
 #include "test_support/heap_test_support.h"
 
 namespace heapdemo {
@@ -148,6 +149,80 @@ TEST_P(LegendTest, ListsExactlyWhatTheFramesPaint) {
   EXPECT_EQ(listed, paintedEntries(trace));
 }
 
+// What the working structures of the frames on their stage draw, read from the figures'
+// shapes and the pictures' pixels: each path style by its colour painted, a slot with a
+// degree above it (the degree array, whose row label goes with it) apart from one without
+// (the hole's key), brackets, meld numbers, and row labels with no degree slot (the unite).
+Entries drawnFigures(OperationTrace& trace, const OperationStage& stage) {
+  Entries seen;
+  const QSize natural = stagePictureSize(stage);
+  for (std::size_t i = 0; i < trace.frameCount(); ++i) {
+    trace.show(i);
+    const StageFrame frame = stage.frame(trace);
+    QImage image(natural, QImage::Format_RGB32);
+    QPainter painter(&image);
+    paintFramePicture(painter, natural, trace, frame.layout, false, PainterCanvas::Drawing::Exact,
+                      &frame.figures);
+    painter.end();
+    const bool degreeSlots = std::any_of(frame.figures.begin(), frame.figures.end(), [](auto& f) {
+      return f.kind == StageFigure::Kind::Slot && !f.label.empty();
+    });
+    for (const StageFigure& f : frame.figures) {
+      switch (f.kind) {
+        case StageFigure::Kind::Path: {
+          const QRgb colour = rightPathColour(f.style).rgb();
+          bool painted = false;
+          for (int y = 0; y < image.height() && !painted; ++y)
+            for (int x = 0; x < image.width() && !painted; ++x)
+              painted = image.pixel(x, y) == colour;
+          if (painted)
+            seen.insert(f.style == 0   ? LegendEntry::FirstPath
+                        : f.style == 1 ? LegendEntry::SecondPath
+                                       : LegendEntry::MergedPath);
+          break;
+        }
+        case StageFigure::Kind::Slot:
+          seen.insert(f.label.empty() ? LegendEntry::HoleKey : LegendEntry::DegreeSlot);
+          break;
+        case StageFigure::Kind::Bracket:
+          seen.insert(LegendEntry::PairBracket);
+          break;
+        case StageFigure::Kind::Number:
+          seen.insert(LegendEntry::MeldOrder);
+          break;
+        case StageFigure::Kind::RowLabel:
+          if (!degreeSlots) seen.insert(LegendEntry::UniteRows);
+          break;
+      }
+    }
+  }
+  return seen;
+}
+
+// With the stage the window and the handout paint on, the legend lists the working
+// structures' figures too, and no figure the frames do not draw.
+TEST_P(LegendTest, ListsExactlyWhatTheStagedFramesDraw) {
+  HeapDemo demo;
+  demo.selectKind(static_cast<std::int32_t>(GetParam().kind));
+  demo.addKeys(std::vector<Key>(std::begin(kKeys), std::end(kKeys)));
+  if (!GetParam().operation.run(demo)) GTEST_SKIP() << "not offered";
+  OperationTrace trace(*demo.selectedHeap(), GetParam().kind,
+                       *demo.lastOperation(static_cast<std::int32_t>(GetParam().kind)));
+  const std::unique_ptr<OperationStage> stage = stageOf(trace);
+  ASSERT_NE(stage, nullptr);
+  OperationLegend legend(trace);
+  const Entries colours(legend.entries().begin(), legend.entries().end());
+  legend.add(stage->figureEntries());
+  EXPECT_TRUE(std::is_sorted(legend.entries().begin(), legend.entries().end()));
+  EXPECT_TRUE(std::adjacent_find(legend.entries().begin(), legend.entries().end()) ==
+              legend.entries().end())
+      << "each entry once";
+  Entries wanted = paintedEntries(trace);
+  for (const LegendEntry e : drawnFigures(trace, *stage)) wanted.insert(e);
+  EXPECT_EQ(Entries(legend.entries().begin(), legend.entries().end()), wanted);
+  for (const LegendEntry e : colours) EXPECT_FALSE(isFigure(e)) << int(e);
+}
+
 INSTANTIATE_TEST_SUITE_P(KindsAndOperations, LegendTest, ::testing::ValuesIn(legendCases()),
                          [](const auto& info) {
                            std::string name = std::string(heapKindInfo(info.param.kind).word) +
@@ -259,6 +334,69 @@ TEST(LegendSwatch, HasThePixelsOfTheElementItExplains) {
   EXPECT_GE(compared.size(), 5u) << "the swatches of several entries are compared";
 }
 
+// The working structures a student must find explained: the meld paths of skew and
+// leftist, the pairs and melds of pairing, the degree array, the unite's rows, the hole's key.
+TEST(LegendContents, NamesTheWorkingStructuresEachKindDraws) {
+  struct FigureCase {
+    HeapKind kind;
+    std::function<void(HeapDemo&)> run;
+    Entries includes;
+  };
+  const auto deleteMin = [](HeapDemo& d) { d.deleteMinKey(); };
+  const std::vector<FigureCase> cases = {
+      {HeapKind::Binary, deleteMin, {LegendEntry::HoleKey}},
+      {HeapKind::LazyFibonacci, deleteMin, {LegendEntry::DegreeSlot}},
+      {HeapKind::Pairing, deleteMin, {LegendEntry::PairBracket, LegendEntry::MeldOrder}},
+      {HeapKind::Skew,
+       deleteMin,
+       {LegendEntry::FirstPath, LegendEntry::SecondPath, LegendEntry::MergedPath}},
+      {HeapKind::Leftist,
+       deleteMin,
+       {LegendEntry::FirstPath, LegendEntry::SecondPath, LegendEntry::MergedPath}},
+      {HeapKind::Binomial, deleteMin, {LegendEntry::UniteRows}},
+  };
+  for (const FigureCase& c : cases) {
+    HeapDemo demo;
+    demo.selectKind(static_cast<std::int32_t>(c.kind));
+    demo.addKeys(std::vector<Key>(std::begin(kKeys), std::end(kKeys)));
+    c.run(demo);
+    OperationTrace trace(*demo.selectedHeap(), c.kind,
+                         *demo.lastOperation(static_cast<std::int32_t>(c.kind)));
+    const std::unique_ptr<OperationStage> stage = stageOf(trace);
+    ASSERT_NE(stage, nullptr);
+    const Entries listed(stage->figureEntries().begin(), stage->figureEntries().end());
+    for (const LegendEntry e : c.includes)
+      EXPECT_EQ(listed.count(e), 1u) << heapKindInfo(c.kind).word << " entry " << int(e);
+  }
+}
+
+// A path's swatch is a segment in the path's colour, and the three paths differ in grey by
+// their dashes; every figure's swatch paints something on the silver.
+TEST(LegendSwatch, FiguresAreDrawnAsThePictureDrawsThem) {
+  std::vector<std::vector<bool>> dashes;
+  for (const LegendEntry e : kAllLegendEntries) {
+    if (!isFigure(e)) continue;
+    const QImage image = swatchImage(e);
+    int painted = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) != rgb(kSilver)) ++painted;
+    EXPECT_GT(painted, 10) << int(e);
+    if (e > LegendEntry::MergedPath) continue;
+    const auto style = static_cast<std::uint8_t>(int(e) - int(LegendEntry::FirstPath));
+    const QRgb colour = rightPathColour(style).rgb();
+    std::vector<bool> row;
+    for (int x = 0; x < image.width(); ++x)
+      row.push_back(image.pixel(x, LegendSwatch::centre().y()) == colour);
+    EXPECT_GT(std::count(row.begin(), row.end(), true), 8) << int(e);
+    dashes.push_back(row);
+  }
+  ASSERT_EQ(dashes.size(), 3u);
+  EXPECT_NE(dashes[0], dashes[1]);
+  EXPECT_NE(dashes[1], dashes[2]);
+  EXPECT_NE(dashes[0], dashes[2]);
+}
+
 // Chosen (green) and moved (light blue) are nearly one grey; their labels set them apart.
 TEST(LegendSwatch, FillsAlikeInGreyDifferByTheirLabels) {
   const Swatch chosen = swatchOf(LegendEntry::Chosen);
@@ -280,7 +418,8 @@ TEST(LegendSwatch, EveryColourHasASecondCue) {
   std::set<std::string_view> labels;
   for (const LegendEntry e : kAllLegendEntries) {
     const Swatch s = swatchOf(e);
-    if (s.ringWidth != 0) continue;
+    // A figure's cue is its shape and dash, not a label (FiguresAreDrawnAsThePictureDrawsThem).
+    if (s.ringWidth != 0 || isFigure(e)) continue;
     EXPECT_EQ(s.label.size(), 1u) << int(e);
     EXPECT_TRUE(labels.insert(s.label).second) << "label of " << int(e) << " taken";
   }

@@ -11,7 +11,9 @@ namespace heapdemo {
 
 // The swatch of a legend's entry: one element of the step-through's picture, without a key,
 // painted by the same LayoutPainter call that paints the frames (fill, ring and label of
-// swatchOf(entry)), so that the legend and the picture cannot disagree.
+// swatchOf(entry)), so that the legend and the picture cannot disagree; an entry of a
+// working structure (isFigure) as a small one of its figures (a segment of the path, a slot,
+// a bracket, a number, a row's label), painted by paintFigures, the frames' own code.
 class LegendSwatch {
  public:
   // The room a swatch takes unscaled: the ellipse, its widest ring and its badge. O(1).

@@ -14,6 +14,7 @@
 
 namespace heapdemo {
 
+class OperationStage;
 class OperationTrace;
 
 // One line of a handout's legend: an entry of the operation's legend, drawn as the steps
@@ -41,7 +42,10 @@ class StepsHandout {
   // The legend of the trace's operation (OperationLegend: exactly the fills and rings its
   // frames use), each entry named in the current language. The trace is left showing the
   // frame it showed. O(OperationLegend).
-  static std::vector<HandoutLegendEntry> legendOf(OperationTrace& trace);
+  // With stage (the one the frames are painted on), the figures of the working structures
+  // it draws too.
+  static std::vector<HandoutLegendEntry> legendOf(OperationTrace& trace,
+                                                  const OperationStage* stage = nullptr);
   // Paints entries into box in the painter's font, each swatch as the steps window's legend
   // paints it (fill, ring and label) scaled to the text, wrapping into as many rows as needed
   // and a name longer than the box into lines; returns the height used. With paint false

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -82,6 +83,9 @@ class OperationStage {
   // One past the rightmost and lowest pixel painting any frame reaches (texts measured
   // by measure), as TreeLayout::paintedExtent. O(1).
   TextExtent paintedExtent() const { return extent_; }
+  // The legend's entries of every figure some frame draws, in the order of LegendEntry
+  // (for OperationLegend::add). O(1).
+  std::span<const LegendEntry> figureEntries() const { return figureEntries_; }
 
   // The frame the trace shows, placed on the stage, into out (its arrays reused). trace must
   // be the one the stage was made from. O(n log n).
@@ -145,6 +149,7 @@ class OperationStage {
   std::vector<std::size_t> frameState;
   PixelRect bounds_;
   TextExtent extent_{0, 0};
+  std::vector<LegendEntry> figureEntries_;
 };
 
 }  // namespace heapdemo

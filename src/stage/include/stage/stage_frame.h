@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "demo/operation_legend.h"
 #include "picture/canvas.h"
 #include "picture/pixel_rect.h"
 #include "picture/tree_layout.h"
@@ -31,6 +32,8 @@ struct StageFigure {
   std::uint8_t style = 0;
   std::string text;
   std::string label;
+  // The legend's entry that explains the figure.
+  LegendEntry entry = LegendEntry::UniteRows;
 };
 
 // One frame of an operation placed on its stage: the layout in the stage's coordinates (the

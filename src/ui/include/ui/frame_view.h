@@ -63,6 +63,8 @@ class FrameView : public QWidget {
 
   // Whether the operation has a stage, and so can glide.
   bool canGlide() const { return stage != nullptr; }
+  // The operation's stage, null when it has none (past its budget, or no trace). O(1).
+  const OperationStage* operationStage() const { return stage.get(); }
   // Notes the frame the trace shows as the start of a glide; call before the trace moves.
   // O(n log n).
   void holdForGlide();
