@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "gui_test_main.h"
+#include "ui/exercise_window.h"
 #include "ui/main_dialog.h"
 #include "ui/steps_window.h"
 
@@ -36,6 +37,7 @@ class X11KeysTest : public QObject {
   void menuKeysOpenTheMenu_data();
   void menuKeysOpenTheMenu();
   void predictAnswersTypedThroughTheServer();
+  void ctrlJOpensTheExerciseWindowFromTheKeyField();
 
  private:
   // Presses keys (xdotool's names, e.g. "ctrl+shift+Tab") through the X server into the
@@ -156,6 +158,15 @@ void X11KeysTest::predictAnswersTypedThroughTheServer() {
   QVERIFY(
       window->findChild<QLabel*>("stepsSentence")->text().startsWith(QString::fromUtf8("Верно")));
   box->setChecked(false);
+}
+
+// Ctrl+J reaches the window through a focused key field, which takes other Ctrl keys itself.
+void X11KeysTest::ctrlJOpensTheExerciseWindowFromTheKeyField() {
+  QVERIFY(dialog->findChild<QLineEdit*>("1009")->hasFocus());
+  QVERIFY(dialog->exerciseWindow() == nullptr || !dialog->exerciseWindow()->isVisible());
+  QVERIFY(press({"ctrl+j"}));
+  QTRY_VERIFY(dialog->exerciseWindow() != nullptr && dialog->exerciseWindow()->isVisible());
+  dialog->exerciseWindow()->close();
 }
 
 HEAPDEMO_GUI_TEST_MAIN(X11KeysTest)
