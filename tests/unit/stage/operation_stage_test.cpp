@@ -63,17 +63,19 @@ std::map<std::uint64_t, Standing> standings(const StageFrame& frame) {
   return out;
 }
 
-// The ids of the tree under id in a frame, with their keys and parents: a tree the step left
-// alone has the same set in both frames.
-std::set<std::tuple<std::uint64_t, Key, std::uint64_t, std::size_t>> treeOf(
-    const std::map<std::uint64_t, Standing>& frame, std::uint64_t id) {
-  std::set<std::tuple<std::uint64_t, Key, std::uint64_t, std::size_t>> tree;
+using Tree = std::set<std::tuple<std::uint64_t, Key, std::uint64_t, std::size_t>>;
+
+// The ids of every tree of a frame, with their keys and parents, by the id of its top element:
+// a tree the step left alone has the same set in both frames. One pass over the frame, so that
+// a forest of a thousand trees is not walked once for each of them.
+std::map<std::uint64_t, Tree> treesOf(const std::map<std::uint64_t, Standing>& frame) {
+  std::map<std::uint64_t, Tree> trees;
   for (const auto& [member, standing] : frame) {
-    std::uint64_t up = member;
-    while (up != 0 && up != id) up = frame.at(up).parent;
-    if (up == id) tree.emplace(member, standing.key, standing.parent, standing.order);
+    std::uint64_t top = member;
+    while (frame.at(top).parent != 0) top = frame.at(top).parent;
+    trees[top].emplace(member, standing.key, standing.parent, standing.order);
   }
-  return tree;
+  return trees;
 }
 
 class StageTest : public ::testing::TestWithParam<StageCase> {
@@ -152,6 +154,8 @@ TEST_P(StageTest, AnUntouchedElementKeepsItsPlace) {
   for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
     const auto before = standings(frames[i]);
     const auto after = standings(frames[i + 1]);
+    const auto beforeTrees = treesOf(before);
+    const auto afterTrees = treesOf(after);
     for (const auto& [id, was] : before) {
       const auto now = after.find(id);
       if (now == after.end()) continue;
@@ -167,8 +171,8 @@ TEST_P(StageTest, AnUntouchedElementKeepsItsPlace) {
       }
       // A tree of the row the step left alone, its root still in the row.
       if (was.parent != 0 || now->second.parent != 0) continue;
-      if (treeOf(before, id) != treeOf(after, id)) continue;
-      for (const auto& [member, key, parent, order] : treeOf(before, id)) {
+      if (beforeTrees.at(id) != afterTrees.at(id)) continue;
+      for (const auto& [member, key, parent, order] : beforeTrees.at(id)) {
         (void)key;
         (void)parent;
         (void)order;
@@ -312,12 +316,14 @@ TEST_P(DrawnStageTest, AnUntouchedTreeKeepsItsPixelsWhileItStaysInItsRow) {
   for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
     const auto before = standings(frames[i]);
     const auto after = standings(frames[i + 1]);
+    const auto beforeTrees = treesOf(before);
+    const auto afterTrees = treesOf(after);
     for (const auto& [id, was] : before) {
       const auto now = after.find(id);
       if (now == after.end() || was.parent != 0 || now->second.parent != 0) continue;
-      if (treeOf(before, id) != treeOf(after, id)) continue;
+      if (beforeTrees.at(id) != afterTrees.at(id)) continue;
       if (rowOf(i, was.node) != rowOf(i + 1, was.node)) continue;
-      for (const auto& entry : treeOf(before, id)) {
+      for (const auto& entry : beforeTrees.at(id)) {
         const std::uint64_t member = std::get<0>(entry);
         EXPECT_EQ(before.at(member).x, after.at(member).x) << "frame " << i;
         EXPECT_EQ(before.at(member).y, after.at(member).y) << "frame " << i;
