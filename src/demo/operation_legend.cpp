@@ -13,8 +13,14 @@ namespace {
 
 constexpr std::size_t kEntryCount = std::size(kAllLegendEntries);
 
-// The fills of the marks, as frame_picture's markColour gives them.
-Colour fillOfMark(Mark mark) {
+bool markedAt(const TraceFrame& frame, NodeRef node) {
+  return std::any_of(frame.marks.begin(), frame.marks.end(),
+                     [node](const auto& entry) { return entry.first == node; });
+}
+
+}  // namespace
+
+Colour markFill(Mark mark) {
   switch (mark) {
     case Mark::Compared:
       return kComparedFill;
@@ -35,13 +41,6 @@ Colour fillOfMark(Mark mark) {
   }
   return kSilver;
 }
-
-bool markedAt(const TraceFrame& frame, NodeRef node) {
-  return std::any_of(frame.marks.begin(), frame.marks.end(),
-                     [node](const auto& entry) { return entry.first == node; });
-}
-
-}  // namespace
 
 LegendEntry legendEntryOf(Mark mark) {
   return static_cast<LegendEntry>(static_cast<std::uint8_t>(mark));
@@ -66,7 +65,7 @@ Swatch swatchOf(LegendEntry entry) {
       break;
     default:
       if (isFigure(entry)) break;
-      swatch.fill = fillOfMark(static_cast<Mark>(static_cast<std::uint8_t>(entry)));
+      swatch.fill = markFill(static_cast<Mark>(static_cast<std::uint8_t>(entry)));
       break;
   }
   swatch.label = cueLabel(swatch.fill);

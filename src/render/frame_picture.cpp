@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "demo/heap_demo.h"
+#include "demo/operation_legend.h"
 #include "picture/swatch.h"
 #include "render/heap_picture.h"
 #include "render/painter_canvas.h"
@@ -109,25 +110,7 @@ void paintFigures(QPainter& painter, PainterCanvas& canvas, const std::vector<St
 }
 
 Colour markColour(Mark mark) {
-  switch (mark) {
-    case Mark::Compared:
-      return kComparedFill;
-    case Mark::Chosen:
-      return kChosenFill;
-    case Mark::Moved:
-      return kMovedFill;
-    case Mark::Hole:
-      return kHoleFill;
-    case Mark::New:
-      return kNewFill;
-    case Mark::Linked:
-      return kLinkedFill;
-    case Mark::Carry:
-      return kCarryFill;
-    case Mark::Cut:
-      return kCutFill;
-  }
-  return kSilver;
+  return markFill(mark);
 }
 
 PaintMarks paintMarksOf(const OperationTrace& trace) {

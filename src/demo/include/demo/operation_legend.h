@@ -52,6 +52,8 @@ constexpr bool isFigure(LegendEntry entry) {
 
 // The legend entry of a mark. O(1).
 LegendEntry legendEntryOf(Mark mark);
+// The fill the step-through paints a mark's elements in (picture/swatch.h). O(1).
+Colour markFill(Mark mark);
 
 // How an element of the entry looks in the step-through's pictures: the same fill, ring and
 // label that LayoutPainter gives it there. O(1).
