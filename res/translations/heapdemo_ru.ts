@@ -2478,6 +2478,22 @@ Exercises:
         <source>The link holds no script that can be read</source>
         <translation>В ссылке нет сценария, который можно прочитать</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>The picture is too large for an image file; save it as SVG</source>
+        <translation>Рисунок слишком велик для файла изображения; сохраните его как SVG</translation>
+    </message>
 </context>
 <context>
     <name>heapdemo::FillDialog</name>

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "page_session.h"
+#include "texts/version.h"
 
 namespace {
 
@@ -36,6 +37,10 @@ std::string texts(const heapdemo::PageSession& session) {
   return session.canvas().texts();
 }
 
+std::string version() {
+  return heapdemo::kVersion;
+}
+
 heapdemo::PageSession* makeSession(const std::string& language) {
   return new heapdemo::PageSession(language, &measure);
 }
@@ -47,7 +52,9 @@ EMSCRIPTEN_BINDINGS(heapdemo_page) {
   emscripten::class_<PageSession>("PageSession")
       .constructor(&makeSession, emscripten::allow_raw_pointers())
       .function("word", &PageSession::word)
+      .function("windowWord", &PageSession::windowWord)
       .function("phrase", &PageSession::phrase)
+      .class_function("version", &version)
       .class_function("kindCount", &PageSession::kindCount)
       .class_function("furtherKind", &PageSession::furtherKind)
       .class_function("offers", &PageSession::offers)

@@ -55,6 +55,17 @@ std::string PageSession::word(const std::string& context, const std::string& sou
   return plain;
 }
 
+std::string PageSession::windowWord(const std::string& source) const {
+  static constexpr std::array<std::string_view, 6> contexts{
+      "heapdemo::MainDialog", "heapdemo::LectureTools", "heapdemo::FillDialog",
+      "heapdemo::HelpWindow", "heapdemo::AboutDialog",  kPage};
+  for (const std::string_view context : contexts) {
+    const std::string text = texts::translate(language_, context, source);
+    if (text != source) return word(std::string(context), source);
+  }
+  return word(std::string(kPage), source);
+}
+
 std::string PageSession::phrase(const std::string& context, const std::string& source,
                                 const std::string& argument) const {
   return texts::arg(texts::translate(language_, context, source), {argument});

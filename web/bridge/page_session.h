@@ -36,6 +36,9 @@ class PageSession {
   // The window's text for source in context, translated, its & mnemonic marks removed (a
   // doubled && stays one &). O(log catalog).
   std::string word(const std::string& context, const std::string& source) const;
+  // The window's text for source as word() gives it, from the first of the window's contexts
+  // (main window, its tools, fill dialog, help, about box, the page's own) that translates it.
+  std::string windowWord(const std::string& source) const;
   // The text with %1 filled in, translated as word() translates. O(log catalog).
   std::string phrase(const std::string& context, const std::string& source,
                      const std::string& argument) const;
