@@ -221,6 +221,39 @@ test("a click on an element selects it on the kinds that change a selected eleme
   session.delete();
 });
 
+test("the tooltip names what the window's tooltip names", async () => {
+  const core = await loading;
+  const session = new core.PageSession("en");
+  // [tab, keys, key under the pointer, tooltip]
+  const cases = [
+    [0, "6 4 9", "9", "Key 9, position 3, depth 1"],
+    [2, "6 4 9", "6", "Key 6, depth 1, degree 0"],
+    [3, "6 4 9", "4", "Key 4, depth 0, degree 1"],
+    // The further kinds name what the node keeps; the course's Fibonacci heap above does not.
+    [4, "6 4 9", "4", "Key 4, depth 0, degree 0, the minimum"],
+  ];
+  for (const [kind, keys, key, tip] of cases) {
+    session.selectKind(kind);
+    session.addList(keys);
+    session.layout(false, false);
+    session.paint(0, 0, session.extentX(), session.extentY(), 1);
+    const texts = session.texts().split("\n");
+    const text = calls(session).find((call) => call[0] === 6 && texts[call[3]] === key);
+    assert.equal(session.toolTip(text[1] + 1, text[2] + 1), tip, `tab ${kind}`);
+  }
+  assert.equal(session.toolTip(-10, -10), "");
+  session.delete();
+});
+
+test("a script file larger than the window reads is refused before it is read", async () => {
+  const core = await loading;
+  const session = new core.PageSession("en");
+  assert.equal(session.refuseFile("big.heap", 64 * 1024 * 1024), "");
+  assert.equal(session.refuseFile("big.heap", 64 * 1024 * 1024 + 1),
+               "big.heap is larger than 64 MB; a script is never that long.");
+  session.delete();
+});
+
 test("memory that runs out is a message naming the limit, and the page goes on", async () => {
   const core = await loading;
   const session = new core.PageSession("en");

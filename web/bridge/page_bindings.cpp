@@ -76,6 +76,8 @@ EMSCRIPTEN_BINDINGS(heapdemo_page) {
       .function("redo", &PageSession::redo)
       .function("pick", &PageSession::pick)
       .function("fieldText", &PageSession::fieldText)
+      .function("toolTip", &PageSession::toolTip)
+      .function("refuseFile", &PageSession::refuseFile)
       .function("status", &PageSession::status)
       .function("heapText", &PageSession::heapText)
       .function("script", &PageSession::script)

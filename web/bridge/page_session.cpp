@@ -220,6 +220,42 @@ std::string PageSession::pick(std::int32_t x, std::int32_t y) {
   return status_;
 }
 
+// As the window's picture composes it (PreviewPane::toolTipAt), from the same catalog texts.
+std::string PageSession::toolTip(std::int32_t x, std::int32_t y) const {
+  const auto hit = layout_.hitTest(x, y);
+  const auto kind = heapKindFromIndex(demo_.selectedKind());
+  const PriorityHeap* heap = demo_.selectedHeap();
+  if (!hit || !kind || heap == nullptr) return {};
+  constexpr std::string_view kPane = "heapdemo::PreviewPane";
+  const PlacedElement& e = layout_.elements[*hit];
+  const HeapKindInfo& info = heapKindInfo(*kind);
+  // A header root is no element: the roots of a forest stand at depth 0.
+  const std::uint32_t depth = info.rootIsHeader ? e.depth - 1 : e.depth;
+  if (info.changesByPosition)
+    return texts::arg(texts::translate(language_, kPane, "Key %1, position %2, depth %3"),
+                      {std::to_string(e.key), std::to_string(e.node), std::to_string(depth)});
+  std::string tip =
+      texts::arg(texts::translate(language_, kPane, "Key %1, depth %2, degree %3"),
+                 {std::to_string(e.key), std::to_string(depth), std::to_string(e.childCount)});
+  const NodeFacts* facts =
+      info.showsSelectionAndFacts && (info.marksNodes || info.keepsRanks) ? heap->facts() : nullptr;
+  if (facts != nullptr) {
+    if (info.keepsRanks)
+      tip += texts::arg(texts::translate(language_, kPane, ", rank %1"),
+                        {std::to_string(facts->rank(e.node))});
+    if (facts->marked(e.node)) tip += texts::translate(language_, kPane, ", marked");
+    if (facts->isMinimum(e.node)) tip += texts::translate(language_, kPane, ", the minimum");
+  }
+  return tip;
+}
+
+std::string PageSession::refuseFile(const std::string& name, double bytes) const {
+  if (bytes <= kMaxScriptBytes) return {};
+  return texts::arg(texts::translate(language_, "ScriptFile",
+                                     "%1 is larger than %2 MB; a script is never that long."),
+                    {name, std::to_string(static_cast<int>(kMaxScriptBytes / (1024 * 1024)))});
+}
+
 std::string PageSession::heapText() const {
   const PriorityHeap* heap = demo_.selectedHeap();
   const auto kind = heapKindFromIndex(demo_.selectedKind());

@@ -75,6 +75,10 @@ class PageSession {
   // goes to the key field (fieldText) and the status says so. "" when the click hits nothing
   // and so changes nothing. O(log n) to find the element, O(n) to select it.
   std::string pick(std::int32_t x, std::int32_t y);
+  // The window's tooltip for the element at (x, y) in the layout's pixels: its key, position
+  // or degree, depth, and on the further kinds what the node keeps; "" off every element.
+  // O(log n).
+  std::string toolTip(std::int32_t x, std::int32_t y) const;
   // What pick() put into the key field, "" when it put nothing.
   const std::string& fieldText() const { return fieldText_; }
   // The status text shown last.
@@ -91,6 +95,11 @@ class PageSession {
   // what the window tells in its message box, "" when it tells nothing.
   std::string openScript(const std::string& text, const std::string& name, bool fromLink);
   const std::string& notes() const { return notes_; }
+  // The window's refusal of a script file of this size before it is read (a script is never
+  // larger than kMaxScriptBytes), "" when it may be read. O(1).
+  std::string refuseFile(const std::string& name, double bytes) const;
+  // The window's limit for a script file.
+  static constexpr double kMaxScriptBytes = 64.0 * 1024 * 1024;
   // Whether the script worked on a tab of a further kind, which the page then shows.
   bool usesFurtherKinds() const;
 

@@ -275,6 +275,13 @@
     scrollBy(0, 0);
   }
 
+  // The layout's pixel under the pointer.
+  function layoutPoint(event) {
+    const box = $("view").getBoundingClientRect();
+    return [Math.floor((event.clientX - box.left + view.shownLeft) / view.zoom),
+            Math.floor((event.clientY - box.top + view.y) / view.zoom)];
+  }
+
   function setupPicture() {
     const canvas = $("view");
     let drag = null;
@@ -283,7 +290,10 @@
       canvas.setPointerCapture(event.pointerId);
     });
     canvas.addEventListener("pointermove", (event) => {
-      if (!drag) return;
+      if (!drag) {
+        canvas.title = session.toolTip(...layoutPoint(event));
+        return;
+      }
       const dx = event.clientX - drag.x;
       const dy = event.clientY - drag.y;
       if (!drag.moved && Math.abs(dx) + Math.abs(dy) < 4) return;
@@ -296,10 +306,7 @@
       const click = drag && !drag.moved;
       drag = null;
       if (!click) return;
-      const box = canvas.getBoundingClientRect();
-      const x = Math.floor((event.clientX - box.left + view.shownLeft) / view.zoom);
-      const y = Math.floor((event.clientY - box.top + view.y) / view.zoom);
-      const status = session.pick(x, y);
+      const status = session.pick(...layoutPoint(event));
       if (status) operated(status);
     });
     canvas.addEventListener("wheel", (event) => {
@@ -376,6 +383,11 @@
 
   function openFile(file) {
     if (!file) return;
+    const refused = session.refuseFile(file.name, file.size);
+    if (refused) {
+      tell(word("Open script"), refused);
+      return;
+    }
     file.text().then(
       (text) => openScript(text, file.name, false),
       () => showStatus(session.phrase(PAGE, "The file %1 could not be read", file.name)));
@@ -567,7 +579,7 @@
         key.textContent = entry.key;
         key.setAttribute("aria-hidden", "true");
         item.append(key);
-        item.setAttribute("aria-keyshortcuts", entry.key.replace("−", "-"));
+        item.setAttribute("aria-keyshortcuts", entry.key.replace("−", "-").replaceAll("Ctrl", "Control"));
       }
       item.entry = entry;
       item.addEventListener("click", () => { closeMenu(true); entry.run(); });
