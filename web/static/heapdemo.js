@@ -186,25 +186,38 @@
         }
         case OP.ellipse: target.ellipse(ops[i + 1], ops[i + 2], ops[i + 3], ops[i + 4], pen, brush); i += 5; break;
         case OP.text: target.text(ops[i + 1], ops[i + 2], words[ops[i + 3]]); i += 4; break;
-        default: return;
+        default: i = ops.length;
       }
     }
+    if (target.end) target.end();
   }
 
-  // The replay's target on an HTML canvas.
-  function canvasTarget(context) {
+  // The replay's target on an HTML canvas. Lines in one pen go into one path, stroked when
+  // anything else comes, so that a picture of many elements costs few strokes. The pen stays
+  // at least one device pixel wide when zoomed out, so that a far-off view keeps its shape.
+  function canvasTarget(context, zoom = 1) {
+    let pathPen = null;
+    const flush = () => {
+      if (pathPen === null) return;
+      context.strokeStyle = pathPen;
+      context.stroke();
+      pathPen = null;
+    };
     return {
-      set lineWidth(v) { context.lineWidth = v; },
+      set lineWidth(v) { context.lineWidth = Math.max(v, 1 / zoom); },
       set textBaseline(v) { context.textBaseline = v; },
       set font(v) { context.font = v; },
       line(x0, y0, x1, y1, pen) {
-        context.strokeStyle = pen;
-        context.beginPath();
+        if (pen !== pathPen) {
+          flush();
+          context.beginPath();
+          pathPen = pen;
+        }
         context.moveTo(x0 + 0.5, y0 + 0.5);
         context.lineTo(x1 + 0.5, y1 + 0.5);
-        context.stroke();
       },
       ellipse(left, top, right, bottom, pen, brush) {
+        flush();
         const rx = (right - left - 1) / 2;
         const ry = (bottom - top - 1) / 2;
         context.beginPath();
@@ -213,9 +226,11 @@
         if (pen) { context.strokeStyle = pen; context.stroke(); }
       },
       text(x, y, text) {
+        flush();
         context.fillStyle = "black";
         context.fillText(text, x, y);
       },
+      end: flush,
     };
   }
 
@@ -237,7 +252,7 @@
     context.setTransform(ratio * zoom, 0, 0, ratio * zoom, -left * ratio, -view.y * ratio);
     session.paint(Math.floor(left / zoom), Math.floor(view.y / zoom),
                   Math.ceil((left + width) / zoom), Math.ceil((view.y + height) / zoom), zoom);
-    replay(session.ops(), session.texts(), canvasTarget(context));
+    replay(session.ops(), session.texts(), canvasTarget(context, zoom));
     const zoomText = $("zoom-text");
     zoomText.textContent = zoom === 1 ? "" : session.phrase(MAIN, "Zoom %1%", String(Number((zoom * 100).toPrecision(zoom < 0.1 ? 2 : 3))));
   }
@@ -634,6 +649,10 @@
     return target instanceof HTMLInputElement || target instanceof HTMLTextAreaElement;
   }
 
+  function digitField(target) {
+    return target === $("key-field") || target === $("delta-field");
+  }
+
   function setupKeys() {
     document.addEventListener("keydown", (event) => {
       if (document.querySelector("dialog[open]")) return;
@@ -649,7 +668,9 @@
       else if (ctrl && !event.shiftKey && (key === "s" || key === "S")) run = saveScript;
       else if (ctrl && event.shiftKey && (key === "s" || key === "S")) run = askPicture;
       else if (key === "F1") run = openHelp;
-      else if (!ctrl && !event.altKey && !field) {
+      // The key and delta fields take typed digits only, as the window's: every other
+      // printable key there is free for the single-key commands (0 stays a digit).
+      else if (!ctrl && !event.altKey && (!field || digitField(event.target))) {
         const single = {
           "+": () => zoomTo(view.zoom * 1.25), "=": () => zoomTo(view.zoom * 1.25),
           "-": () => zoomTo(view.zoom * 0.8), "0": () => zoomTo(1),
@@ -660,6 +681,8 @@
           m: openMenu, M: openMenu,
         };
         if (!$("menu").contains(event.target)) run = single[key] || null;
+        if (field && key === "0") run = null;
+        if (!run && field && key.length === 1 && !/[0-9]/.test(key)) run = () => {};
       }
       if (!run) return;
       event.preventDefault();
