@@ -1,4 +1,8 @@
 // The page's bridge to the core: embind classes and functions that web/heapdemo.js calls.
+// A further view (the steps of an operation, an exercise, the costs) is a class of its own
+// beside PageSession, over the same core classes the window's view uses, built from the
+// session's HeapDemo (PageSession hands it out to C++ only) and bound here; it paints through a
+// RecordingCanvas as the picture does, so the page replays its frames with the same code.
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
