@@ -115,6 +115,10 @@ class PageSession {
              double zoom);
   const RecordingCanvas& canvas() const { return canvas_; }
 
+  // The demo itself, for the further views of the bridge (not bound for JavaScript).
+  HeapDemo& demo() { return demo_; }
+  const HeapDemo& demo() const { return demo_; }
+
   // The most memory the page may take, in MiB, as the memory message names it.
   static std::int32_t memoryLimitMiB();
 
