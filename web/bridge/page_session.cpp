@@ -8,6 +8,7 @@
 #include "heaps/heap_kind.h"
 #include "heaps/heap_text.h"
 #include "heaps/position_changing_heap.h"
+#include "heaps/translate_marker.h"
 #include "picture/layout_painter.h"
 #include "script/demonstration_script.h"
 #include "script/script_runner.h"
@@ -27,6 +28,20 @@ constexpr std::int32_t kMemoryLimitMiB = 2048;
 
 constexpr std::string_view kPage = "WebPage";
 constexpr std::string_view kLecture = "heapdemo::LectureTools";
+
+// The words of the page's own controls and messages, which heapdemo.js asks for by their
+// source text (windowWord, phrase); listed here for lupdate, which reads C++ only.
+[[maybe_unused]] constexpr std::array<const char*, 9> kPageWords{
+    QT_TRANSLATE_NOOP("WebPage", "Copy link"),
+    QT_TRANSLATE_NOOP("WebPage", "Link to this demonstration copied"),
+    QT_TRANSLATE_NOOP("WebPage", "Link to this demonstration: %1"),
+    QT_TRANSLATE_NOOP("WebPage", "The file %1 could not be read"),
+    QT_TRANSLATE_NOOP("WebPage", "The link holds no script that can be read"),
+    QT_TRANSLATE_NOOP("WebPage", "OK"),
+    QT_TRANSLATE_NOOP("WebPage", "Yes"),
+    QT_TRANSLATE_NOOP("WebPage", "No"),
+    QT_TRANSLATE_NOOP("WebPage", "The picture is too large for an image file; save it as SVG"),
+};
 
 Language languageOf(const std::string& word) {
   return word == "en" ? Language::English : Language::Russian;
@@ -107,8 +122,9 @@ std::string PageSession::show(Outcome outcome) {
 std::string PageSession::outOfMemory() {
   fieldText_.clear();
   status_ = texts::arg(texts::translate(language_, kPage,
-                                        "Not enough memory for this operation: the page may use "
-                                        "at most %1 MiB"),
+                                        QT_TRANSLATE_NOOP("WebPage",
+                                                          "Not enough memory for this operation: "
+                                                          "the page may use at most %1 MiB")),
                        {std::to_string(kMemoryLimitMiB)});
   return status_;
 }
@@ -282,7 +298,9 @@ std::string PageSession::openScript(const std::string& text, const std::string& 
     ScriptRunner runner(demo_, out, errors, language_, PictureWriter{}, HandoutWriter{});
     const int result = runner.runText(text);
     const bool good = result == ScriptRunner::kSuccess;
-    const std::string shown = fromLink ? texts::translate(language_, kPage, "from the link") : name;
+    const std::string shown =
+        fromLink ? texts::translate(language_, kPage, QT_TRANSLATE_NOOP("WebPage", "from the link"))
+                 : name;
     status_ = texts::arg(
         texts::translate(language_, kLecture,
                          good ? "Script %1 opened" : "Script %1 opened up to a bad line"),
