@@ -564,7 +564,8 @@
 
   function toggleMoreKinds() {
     view.more = !view.more;
-    if (!view.more && session.selectedKind() >= core.PageSession.kindCount(false)) session.selectKind(0);
+    // Leaving a further kind's tab for the first one when they go, as the window does.
+    if (!view.more && session.selectedKind() >= core.PageSession.kindCount(false)) showStatus(session.selectKind(0));
     makeTabs();
     refresh();
   }
