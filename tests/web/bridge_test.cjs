@@ -167,7 +167,7 @@ test("the picture is recorded as the core paints it, only the part asked for", a
   const core = await loading;
   const session = new core.PageSession("en");
   session.addList("5 3 8 1 9 7 2");
-  session.layout(false, false);
+  session.layout(false, false, false);
   const [width, height] = [session.extentX(), session.extentY()];
   assert.ok(width > 0 && height > 0);
   session.paint(0, 0, width, height, 1);
@@ -196,12 +196,39 @@ test("the picture is recorded as the core paints it, only the part asked for", a
   session.delete();
 });
 
+test("the picture's options and the further kinds' marks are painted as the window paints them", async () => {
+  const core = await loading;
+  const session = new core.PageSession("en");
+  const MINIMUM_RING = 0x009000;
+  const brushes = () => calls(session).filter((call) => call[0] === 2).map((call) => call[1]);
+  // [tab, options (textbook, positions, ranks), texts written, whether the minimum is ringed]
+  const cases = [
+    [0, [false, false, false], ["4", "6", "9"], false],
+    [0, [false, true, false], ["1", "2", "3", "4", "6", "9"], false],
+    // Positions are an array's: a forest has none to show.
+    [2, [false, true, false], ["4", "6", "9"], false],
+    [3, [false, false, false], ["4", "6", "9"], false],
+    [4, [false, false, false], ["4", "6", "9"], true],
+  ];
+  for (const [kind, options, texts, ringed] of cases) {
+    session.selectKind(kind);
+    session.clear();
+    session.addList("6 4 9");
+    session.layout(...options);
+    session.paint(0, 0, session.extentX(), session.extentY(), 1);
+    const label = `tab ${kind}, options ${options}`;
+    assert.deepEqual(session.texts().split("\n").sort(), texts, label);
+    assert.equal(brushes().includes(MINIMUM_RING), ringed, label);
+  }
+  session.delete();
+});
+
 test("a click on an element selects it on the kinds that change a selected element", { skip: !cli }, async () => {
   const core = await loading;
   const session = new core.PageSession("en");
   session.selectKind(5);
   session.addList("6 4 9");
-  session.layout(false, false);
+  session.layout(false, false, false);
   session.paint(0, 0, session.extentX(), session.extentY(), 1);
   const texts = session.texts().split("\n");
   const nine = calls(session).find((call) => call[0] === 6 && texts[call[3]] === "9");
@@ -213,7 +240,7 @@ test("a click on an element selects it on the kinds that change a selected eleme
   // On an array kind the position goes to the key field.
   session.selectKind(0);
   session.addList("6 4 9");
-  session.layout(false, false);
+  session.layout(false, false, false);
   session.paint(0, 0, session.extentX(), session.extentY(), 1);
   const root = calls(session).find((call) => call[0] === 5 && call[2] < 20);
   assert.equal(session.pick(root[1] + 24, root[2] + 16), "Position 1 selected");
@@ -235,7 +262,7 @@ test("the tooltip names what the window's tooltip names", async () => {
   for (const [kind, keys, key, tip] of cases) {
     session.selectKind(kind);
     session.addList(keys);
-    session.layout(false, false);
+    session.layout(false, false, false);
     session.paint(0, 0, session.extentX(), session.extentY(), 1);
     const texts = session.texts().split("\n");
     const text = calls(session).find((call) => call[0] === 6 && texts[call[3]] === key);

@@ -9,7 +9,6 @@
 #include "heaps/heap_text.h"
 #include "heaps/position_changing_heap.h"
 #include "heaps/translate_marker.h"
-#include "picture/layout_painter.h"
 #include "script/demonstration_script.h"
 #include "script/script_runner.h"
 #include "texts/catalog.h"
@@ -25,6 +24,8 @@ constexpr double kSmallestKeyHeight = 6.0;
 constexpr double kSmallestEllipseHeight = 3.0;
 // The WebAssembly memory the page is linked with (-sMAXIMUM_MEMORY, web/CMakeLists.txt).
 constexpr std::int32_t kMemoryLimitMiB = 2048;
+// The widest rank the window's picture leaves room for.
+constexpr std::uint32_t kWidestRank = 99;
 
 constexpr std::string_view kPage = "WebPage";
 constexpr std::string_view kLecture = "heapdemo::LectureTools";
@@ -332,23 +333,38 @@ bool PageSession::usesFurtherKinds() const {
   return false;
 }
 
-void PageSession::layout(bool textbook, bool positions) {
+void PageSession::layout(bool textbook, bool positions, bool ranks) {
   const PriorityHeap* heap = demo_.selectedHeap();
   const auto kind = heapKindFromIndex(demo_.selectedKind());
   extent_ = {};
+  style_ = {};
   if (heap == nullptr || !kind) {
     layout_ = {};
     return;
   }
+  // As the window's picture (HeapScene) lays a heap out and styles it.
+  const HeapKindInfo& info = heapKindInfo(*kind);
   LayoutOptions options;
   options.textbook = textbook;
-  positions_ = positions && heapKindInfo(*kind).changesByPosition;
-  if (positions_) {
+  const bool shownPositions = positions && info.changesByPosition;
+  const bool shownRanks = ranks && info.keepsRanks;
+  // Room right of every ellipse for the largest number's text.
+  if (shownPositions) {
     if (const PositionChangingHeap* array = heap->byPosition())
       options.columnWidth =
           TreeLayout::kColumnWidth + canvas_.measure(std::to_string(array->size())).cx + 4;
   }
+  if (shownRanks)
+    options.columnWidth =
+        TreeLayout::kColumnWidth + canvas_.measure(std::to_string(kWidestRank)).cx + 4;
   layoutHeapInto(layout_, *heap, *kind, options, demo_.lastResult());
+  style_.positions = shownPositions || shownRanks;
+  style_.ranks = shownRanks;
+  // The course's pictures stay as they were: the kind says whether it draws these.
+  if (info.showsSelectionAndFacts) {
+    style_.selected = demo_.selection();
+    style_.facts = info.marksNodes || info.keepsRanks ? heap->facts() : nullptr;
+  }
   RecordingCanvas& measuring = canvas_;
   extent_ = layout_.paintedExtent(
       [&measuring](std::string_view text) { return measuring.measure(text); });
@@ -360,15 +376,12 @@ void PageSession::paint(std::int32_t left, std::int32_t top, std::int32_t right,
   if (layout_.empty()) return;
   const std::int32_t keyWidth = canvas_.measure("4294967295").cx;
   const std::int32_t margin =
-      keyWidth / 2 + 2 + (positions_ ? canvas_.measure("0000000").cx + 4 : 0);
+      keyWidth / 2 + 2 + (style_.positions ? canvas_.measure("0000000").cx + 4 : 0);
   const std::vector<std::uint32_t> which =
       layout_.elementsMeeting(PixelRect{left, top, right, bottom}, margin);
-  PaintStyle style;
-  style.positions = positions_;
+  PaintStyle style = style_;
   style.keys = zoom * canvas_.measure("0").cy >= kSmallestKeyHeight;
   style.ellipses = zoom * 2 * TreeLayout::kHalfHeight >= kSmallestEllipseHeight;
-  const auto kind = heapKindFromIndex(demo_.selectedKind());
-  if (kind && heapKindInfo(*kind).showsSelectionAndFacts) style.selected = demo_.selection();
   try {
     LayoutPainter(layout_, demo_.lastResult(), canvas_, nullptr, style).run(which);
   } catch (const std::bad_alloc&) {

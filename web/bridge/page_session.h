@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "demo/heap_demo.h"
+#include "picture/layout_painter.h"
 #include "picture/tree_layout.h"
 #include "recording_canvas.h"
 #include "texts/language.h"
@@ -104,8 +105,10 @@ class PageSession {
   bool usesFurtherKinds() const;
 
   // ---- the picture ----
-  // Lays the selected heap out anew; its painted width and height are then extentX/Y. O(n).
-  void layout(bool textbook, bool positions);
+  // Lays the selected heap out anew as the window's picture with its options (textbook layout,
+  // array positions, ranks on the kinds that keep them); its painted width and height are then
+  // extentX/Y. O(n).
+  void layout(bool textbook, bool positions, bool ranks);
   std::int32_t extentX() const { return extent_.cx; }
   std::int32_t extentY() const { return extent_.cy; }
   // Records the painting of the part of the layout within the rectangle (layout pixels) at
@@ -132,7 +135,7 @@ class PageSession {
   HeapDemo demo_;
   TreeLayout layout_;
   TextExtent extent_;
-  bool positions_ = false;
+  PaintStyle style_;
   RecordingCanvas canvas_;
   std::string status_;
   std::string notes_;

@@ -21,7 +21,7 @@
 
   let core = null;
   let session = null;
-  const view = { zoom: 1, x: 0, y: 0, textbook: false, positions: false, more: false };
+  const view = { zoom: 1, x: 0, y: 0, textbook: false, positions: false, ranks: false, more: false, large: false };
   // What the last operation left in the fields, so that Ctrl+Z there undoes the heap, not
   // the typing, as in the window.
   let fieldsLeft = null;
@@ -146,7 +146,7 @@
   }
 
   function refresh() {
-    session.layout(view.textbook, view.positions);
+    session.layout(view.textbook, view.positions, view.ranks);
     $("heap-text").textContent = session.heapText();
     paint();
   }
@@ -450,7 +450,7 @@
   }
 
   function savePicture(format) {
-    session.layout(view.textbook, view.positions);
+    session.layout(view.textbook, view.positions, view.ranks);
     const width = Math.max(1, session.extentX());
     const height = Math.max(1, session.extentY());
     session.paint(0, 0, width, height, 1);
@@ -548,6 +548,8 @@
     null,
     { text: "Show positions", key: "I", check: () => view.positions, run: () => { view.positions = !view.positions; refresh(); } },
     { text: "Textbook layout", key: "L", check: () => view.textbook, run: () => { view.textbook = !view.textbook; refresh(); } },
+    { text: "Show ranks", check: () => view.ranks, run: () => { view.ranks = !view.ranks; refresh(); } },
+    { text: "Large text", check: () => view.large, run: () => { view.large = !view.large; $("status-bar").classList.toggle("large", view.large); } },
     { text: "More heap kinds", check: () => view.more, run: toggleMoreKinds },
     null,
     { text: "Undo", key: "Ctrl+Z", run: () => operated(session.undo()) },
