@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "demo/random_keys.h"
 #include "heaps/heap_step.h"
@@ -77,6 +78,204 @@ class PotentialTracker : public HeapObserver {
   std::unordered_map<NodeRef, std::int64_t> degrees;
 };
 
+// Keeps a skew heap's count of right-heavy nodes up to date. A meld changes subtree sizes
+// only along its merge path, whose nodes its steps name; at the end of each operation those
+// nodes' sizes and heaviness are made again from their children, deepest first, the other
+// subtrees' sizes known from before. O(the nodes the steps name) an operation.
+class SkewTracker : public HeapObserver {
+ public:
+  explicit SkewTracker(const PriorityHeap& heap) : heap(heap) {}
+
+  void step(const HeapStep& step) override {
+    switch (step.kind) {
+      case StepKind::AddRoot:
+        known[step.first] = {1, false};
+        touch(step.first);
+        break;
+      case StepKind::RemoveRoot:
+        if (const auto found = known.find(step.first); found != known.end()) {
+          if (found->second.heavy) --heavy;
+          known.erase(found);
+        }
+        touched.erase(step.first);
+        break;
+      case StepKind::CompareKeys:
+      case StepKind::MeldStep:
+      case StepKind::LinkUnder:
+        touch(step.first);
+        touch(step.second);
+        break;
+      case StepKind::SwapChildren:
+        touch(step.first);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Makes the named nodes' sizes and heaviness again; call after each operation.
+  void settle() {
+    for (const NodeRef node : std::vector<NodeRef>(touched.begin(), touched.end())) settle(node);
+    touched.clear();
+  }
+
+  std::int64_t heavyNodes() const { return heavy; }
+
+ private:
+  struct Facts {
+    std::uint64_t size;
+    bool heavy;
+  };
+
+  void touch(NodeRef node) {
+    if (node != 0 && node != heap.root()) touched.insert(node);
+  }
+
+  // Post-order over the touched nodes below node, by an explicit stack.
+  void settle(NodeRef start) {
+    if (!touched.contains(start)) return;
+    std::vector<std::pair<NodeRef, bool>> stack{{start, false}};
+    while (!stack.empty()) {
+      auto [node, expanded] = stack.back();
+      if (!expanded) {
+        stack.back().second = true;
+        forEachChild(heap, node, [&](NodeRef child) {
+          if (touched.contains(child)) stack.push_back({child, false});
+          return true;
+        });
+        continue;
+      }
+      stack.pop_back();
+      std::uint64_t sizes[2] = {0, 0};
+      std::size_t children = 0;
+      forEachChild(heap, node, [&](NodeRef child) {
+        sizes[children++] = known[child].size;
+        return true;
+      });
+      // A lone child is a left one: a meld always leaves its path there.
+      const bool nowHeavy = children == 2 && sizes[1] > sizes[0];
+      Facts& facts = known[node];
+      heavy += (nowHeavy ? 1 : 0) - (facts.heavy ? 1 : 0);
+      facts = {1 + sizes[0] + sizes[1], nowHeavy};
+      touched.erase(node);
+    }
+  }
+
+  const PriorityHeap& heap;
+  std::unordered_map<NodeRef, Facts> known;
+  std::unordered_set<NodeRef> touched;
+  std::int64_t heavy = 0;
+};
+
+// Keeps a pairing heap's Σ log2 of binary subtree sizes up to date, step by step, from each
+// node's subtree size and parent as the links and cuts made them, and the order of the
+// children as the walk shows it: a link changes the binary sizes of its two roots only; the
+// children of a removed root become roots; a cut changes them along the path up from the
+// node cut, worked out at the step that names it (NodeDecreased, NodeDeleted) while it still
+// stands in its place. O(1) a link, O(children) a removed root, O(the children of the path's
+// nodes) a cut. Summed in long double, so that 10^5 operations drift by far less than 10^-9.
+class PairingTracker : public HeapObserver {
+ public:
+  explicit PairingTracker(const PriorityHeap& heap) : heap(heap) {}
+
+  void step(const HeapStep& step) override {
+    switch (step.kind) {
+      case StepKind::AddRoot:
+        known[step.first] = {1, 0};
+        break;
+      case StepKind::LinkUnder: {
+        const std::uint64_t childSize = known[step.second].size;
+        known[step.second].parent = step.first;
+        Facts& parent = known[step.first];
+        const long double a = static_cast<long double>(parent.size);
+        const long double b = static_cast<long double>(childSize);
+        // The child becomes the parent's first child, whose right is the parent's old first.
+        phi += log2(a + b) + log2(a + b - 1) - log2(a) - log2(b);
+        parent.size += childSize;
+        break;
+      }
+      case StepKind::NodeDecreased:
+      case StepKind::NodeDeleted:
+        prepareCut(step.first);
+        break;
+      case StepKind::Cut:
+        phi += pendingCut;
+        pendingCut = 0;
+        for (NodeRef above = known[step.first].parent; above != 0; above = known[above].parent)
+          known[above].size -= known[step.first].size;
+        known[step.first].parent = 0;
+        break;
+      case StepKind::ChildrenUp: {
+        const NodeRef top = step.first;
+        const long double size = static_cast<long double>(known[top].size);
+        long double after = size - 1;
+        phi -= log2(size);
+        // The children stand after it among the roots, newest first.
+        for (NodeRef child = heap.nextSibling(top); child != top && known[child].parent == top;
+             child = heap.nextSibling(child)) {
+          const long double own = static_cast<long double>(known[child].size);
+          phi += log2(own) - log2(after);
+          after -= own;
+          known[child].parent = 0;
+        }
+        known[top].size = 1;
+        break;
+      }
+      case StepKind::RemoveRoot:
+        if (const auto found = known.find(step.first); found != known.end()) {
+          phi -= log2(static_cast<long double>(found->second.size));
+          known.erase(found);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  double textbook() const { return static_cast<double>(phi); }
+
+ private:
+  struct Facts {
+    std::uint64_t size;
+    NodeRef parent;  // 0: a root
+  };
+
+  static long double log2(long double x) { return std::log2(x); }
+
+  // What cutting node from its parent will change: node's binary size becomes its own
+  // size; every binary size that holds it (its newer siblings', and all along the path
+  // up, each ancestor's and its newer siblings') loses it.
+  void prepareCut(NodeRef node) {
+    pendingCut = 0;
+    const Facts facts = known[node];
+    if (facts.parent == 0) return;
+    const long double cut = static_cast<long double>(facts.size);
+    NodeRef at = node;
+    for (NodeRef parent = facts.parent; parent != 0; at = parent, parent = known[parent].parent) {
+      long double binary = static_cast<long double>(known[parent].size) - 1;
+      forEachChild(heap, parent, [&](NodeRef child) {
+        if (child == at && at == node) {
+          pendingCut += log2(cut) - log2(binary);
+          return false;
+        }
+        pendingCut += log2(binary - cut) - log2(binary);
+        if (child == at) return false;
+        binary -= static_cast<long double>(known[child].size);
+        return true;
+      });
+      if (known[parent].parent == 0) {
+        const long double size = static_cast<long double>(known[parent].size);
+        pendingCut += log2(size - cut) - log2(size);
+      }
+    }
+  }
+
+  const PriorityHeap& heap;
+  std::unordered_map<NodeRef, Facts> known;
+  long double phi = 0;
+  long double pendingCut = 0;
+};
+
 std::string changeWords(const HeapChange& change) {
   const auto number = [](std::uint32_t value) { return std::to_string(value); };
   switch (change.kind) {
@@ -136,12 +335,21 @@ class Replay {
   void restart() {
     heap = makeHeap(kind);
     tracker = std::make_unique<PotentialTracker>(kind);
+    skew = std::make_unique<SkewTracker>(*heap);
+    pairing = std::make_unique<PairingTracker>(*heap);
     size = 0;
     phi = 0;
   }
 
   // Whether Φ follows the steps, or is read from the heap after each row.
   bool tracked() const { return kind == HeapKind::LazyFibonacci || kind == HeapKind::Binomial; }
+
+  HeapObserver* observer() const {
+    if (tracked()) return tracker.get();
+    if (kind == HeapKind::Skew) return skew.get();
+    if (kind == HeapKind::Pairing) return pairing.get();
+    return nullptr;
+  }
 
   void operate(const HeapChange& change, std::size_t index, std::optional<std::size_t> part,
                HeapChange::Kind bounded) {
@@ -155,8 +363,7 @@ class Replay {
     if (change.kind == HeapChange::Kind::Clear) {
       restart();
     } else {
-      HeapObserver* const observer = tracked() ? tracker.get() : nullptr;
-      const std::optional<Key> answer = change.apply(*heap, kind, {observer, &row.work});
+      const std::optional<Key> answer = change.apply(*heap, kind, {observer(), &row.work});
       if (const std::optional<std::size_t> known = heap->knownSize()) {
         size = *known;
       } else if (change.kind == HeapChange::Kind::Add) {
@@ -166,6 +373,11 @@ class Replay {
       }
       if (tracked()) {
         phi = info.scale * tracker->textbook();
+      } else if (kind == HeapKind::Skew) {
+        skew->settle();
+        phi = info.scale * static_cast<double>(skew->heavyNodes());
+      } else if (kind == HeapKind::Pairing) {
+        phi = info.scale * pairing->textbook();
       } else if (info.analysis == CostAnalysis::Potential) {
         phi = potentialOf(*heap, kind);
       }
@@ -177,7 +389,7 @@ class Replay {
     row.actualSum = (rows.empty() ? 0 : rows.back().actualSum) + row.actual;
     row.amortizedSum = (rows.empty() ? 0 : rows.back().amortizedSum) + row.amortized;
     row.bound = costBound(kind, bounded, row.sizeBefore);
-    if (row.amortized > largest) largest = row.amortized;
+    if (rows.empty() || row.amortized > largest) largest = row.amortized;
     rows.push_back(std::move(row));
   }
 
@@ -187,6 +399,8 @@ class Replay {
   double& largest;
   std::unique_ptr<PriorityHeap> heap;
   std::unique_ptr<PotentialTracker> tracker;
+  std::unique_ptr<SkewTracker> skew;
+  std::unique_ptr<PairingTracker> pairing;
   std::uint64_t size = 0;
   double phi = 0;
 };

@@ -16,11 +16,13 @@ namespace heapdemo {
 class CostTable {
  public:
   // The rows of the standing history of kind's tab, made by replaying it on a fresh heap of
-  // the kind with a step observer; the demo is not touched. Φ follows the steps as they come
-  // (ΔΦ per step, from the step and the few nodes it names) on the binomial and both
-  // Fibonacci heaps, and is 0 on the worst-case kinds; the skew and pairing heaps' Φ depends
-  // on subtree sizes all along a path, so theirs is taken from the heap after each row, O(n)
-  // a row. Cost: the replay, O(the standing operations' work), plus that for those two.
+  // the kind with a step observer; the demo is not touched. Φ follows the steps as they come,
+  // never recomputed from the whole heap: ΔΦ per step from the step and the few nodes it
+  // names (roots, marks and trees; a pairing link's two roots, a removed root's children, a
+  // cut's path up), and for the skew heap from the nodes of each operation's merge path;
+  // it is 0 on the worst-case kinds. Cost: the replay, O(the standing operations' work),
+  // and a hash lookup a step; a pairing heap's cut also walks the children along its path.
+  // 10^5 operations of any kind take well under a second (docs/performance.md).
   // An index outside the table gives an empty table.
   static CostTable of(const HeapDemo& demo, std::int32_t kind);
   // The same for a list of changes run on a fresh heap of kind, a clear emptying it.
