@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "demo/random_keys.h"
 #include "heaps/heap_step.h"
@@ -89,15 +89,16 @@ class SkewTracker : public HeapObserver {
   void step(const HeapStep& step) override {
     switch (step.kind) {
       case StepKind::AddRoot:
-        known[step.first] = {1, false};
+        known[step.first] = {1, false, 0};
         touch(step.first);
         break;
       case StepKind::RemoveRoot:
+        // Forgotten once the operation has settled: the touched nodes point into the map.
         if (const auto found = known.find(step.first); found != known.end()) {
           if (found->second.heavy) --heavy;
-          known.erase(found);
+          found->second = {0, false, 0};
+          gone.push_back(step.first);
         }
-        touched.erase(step.first);
         break;
       case StepKind::CompareKeys:
       case StepKind::MeldStep:
@@ -115,8 +116,12 @@ class SkewTracker : public HeapObserver {
 
   // Makes the named nodes' sizes and heaviness again; call after each operation.
   void settle() {
-    for (const NodeRef node : std::vector<NodeRef>(touched.begin(), touched.end())) settle(node);
+    for (std::size_t i = 0; i < touched.size(); ++i) settle(touchedNodes[i], touched[i]);
     touched.clear();
+    touchedNodes.clear();
+    for (const NodeRef node : gone) known.erase(node);
+    gone.clear();
+    ++round;
   }
 
   std::int64_t heavyNodes() const { return heavy; }
@@ -125,45 +130,65 @@ class SkewTracker : public HeapObserver {
   struct Facts {
     std::uint64_t size;
     bool heavy;
+    // The operation that named the node and has not settled it yet; 0: none.
+    std::uint64_t pending;
   };
 
   void touch(NodeRef node) {
-    if (node != 0 && node != heap.root()) touched.insert(node);
+    if (node == 0 || node == heap.root()) return;
+    Facts& facts = known[node];
+    if (facts.pending == round) return;
+    facts.pending = round;
+    touched.push_back(&facts);
+    touchedNodes.push_back(node);
   }
 
-  // Post-order over the touched nodes below node, by an explicit stack.
-  void settle(NodeRef start) {
-    if (!touched.contains(start)) return;
-    std::vector<std::pair<NodeRef, bool>> stack{{start, false}};
+  // One node on the stack of the post-order: its facts and its children's, looked up once
+  // (an unordered_map's elements stay where they are while it grows).
+  struct Visit {
+    NodeRef node;
+    Facts* facts;
+    Facts* children[2];
+    std::size_t count;
+    bool expanded;
+  };
+
+  // Post-order over the named nodes below start, by an explicit stack.
+  void settle(NodeRef start, Facts* startFacts) {
+    if (startFacts->pending != round) return;
+    stack.assign(1, {start, startFacts, {nullptr, nullptr}, 0, false});
     while (!stack.empty()) {
-      auto [node, expanded] = stack.back();
-      if (!expanded) {
-        stack.back().second = true;
-        forEachChild(heap, node, [&](NodeRef child) {
-          if (touched.contains(child)) stack.push_back({child, false});
+      Visit& top = stack.back();
+      if (!top.expanded) {
+        top.expanded = true;
+        const std::size_t at = stack.size() - 1;
+        forEachChild(heap, top.node, [&](NodeRef child) {
+          Facts* const facts = &known[child];
+          Visit& parent = stack[at];
+          parent.children[parent.count++] = facts;
+          if (facts->pending == round)
+            stack.push_back({child, facts, {nullptr, nullptr}, 0, false});
           return true;
         });
         continue;
       }
-      stack.pop_back();
-      std::uint64_t sizes[2] = {0, 0};
-      std::size_t children = 0;
-      forEachChild(heap, node, [&](NodeRef child) {
-        sizes[children++] = known[child].size;
-        return true;
-      });
+      const std::uint64_t left = top.count > 0 ? top.children[0]->size : 0;
+      const std::uint64_t right = top.count > 1 ? top.children[1]->size : 0;
       // A lone child is a left one: a meld always leaves its path there.
-      const bool nowHeavy = children == 2 && sizes[1] > sizes[0];
-      Facts& facts = known[node];
-      heavy += (nowHeavy ? 1 : 0) - (facts.heavy ? 1 : 0);
-      facts = {1 + sizes[0] + sizes[1], nowHeavy};
-      touched.erase(node);
+      const bool nowHeavy = top.count == 2 && right > left;
+      heavy += (nowHeavy ? 1 : 0) - (top.facts->heavy ? 1 : 0);
+      *top.facts = {1 + left + right, nowHeavy, 0};
+      stack.pop_back();
     }
   }
 
   const PriorityHeap& heap;
   std::unordered_map<NodeRef, Facts> known;
-  std::unordered_set<NodeRef> touched;
+  std::vector<Facts*> touched;
+  std::vector<NodeRef> touchedNodes;
+  std::vector<NodeRef> gone;
+  std::vector<Visit> stack;
+  std::uint64_t round = 1;
   std::int64_t heavy = 0;
 };
 
@@ -240,7 +265,9 @@ class PairingTracker : public HeapObserver {
     NodeRef parent;  // 0: a root
   };
 
-  static long double log2(long double x) { return std::log2(x); }
+  // Each term in double, which is exact to 10^-15 and several times faster; the sum in long
+  // double.
+  static long double log2(long double x) { return std::log2(static_cast<double>(x)); }
 
   // What cutting node from its parent will change: node's binary size becomes its own
   // size; every binary size that holds it (its newer siblings', and all along the path

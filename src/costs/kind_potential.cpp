@@ -113,7 +113,11 @@ double log2Of(double x) {
 }  // namespace
 
 const KindPotential& kindPotential(HeapKind kind) {
-  return kRows[static_cast<std::size_t>(kind)];
+  // A kind added later without a row here states nothing: Φ = 0 and no bound.
+  static constexpr KindPotential kUnknown = {HeapKind::Binary, CostAnalysis::None, 0, ""};
+  for (const KindPotential& row : kRows)
+    if (row.kind == kind) return row;
+  return kUnknown;
 }
 
 double potentialOf(const PriorityHeap& heap, HeapKind kind) {
