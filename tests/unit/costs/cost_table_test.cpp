@@ -228,6 +228,26 @@ TEST_P(CostTableKinds, RandomHistoriesAgreeWithThePotentialOfTheTextForm) {
   }
 }
 
+// The stated constants hold on larger heaps too, where a wrong factor of log n shows: a fill
+// of a few thousand keys, then a random mix, with many delete-mins in a row.
+TEST_P(CostTableKinds, BoundsHoldOnLargerHeaps) {
+  const std::int32_t kind = GetParam();
+  if (*heapKindFromIndex(kind) == HeapKind::Fibonacci) GTEST_SKIP() << "no bound to hold";
+  for (std::uint32_t seed = 1; seed <= 2; ++seed) {
+    HeapDemo demo;
+    demo.selectKind(kind);
+    demo.fill(3000, 1'000'000, seed);
+    for (int i = 0; i < 300; ++i) demo.deleteMinKey();
+    randomHistory(demo, kind, seed, 600);
+    const CostTable table = CostTable::of(demo, kind);
+    for (const CostRow& row : table.rows()) {
+      if (!row.bound) continue;
+      EXPECT_LE(row.amortized, *row.bound + 1e-9)
+          << "row " << row.index << " " << row.words << ", n = " << row.sizeBefore;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, CostTableKinds, ::testing::Range(0, 8),
                          [](const ::testing::TestParamInfo<std::int32_t>& info) {
                            std::string word(heapKinds()[static_cast<std::size_t>(info.param)].word);
