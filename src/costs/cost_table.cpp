@@ -442,7 +442,7 @@ CostTable CostTable::of(std::span<const HeapChange> changes, HeapKind kind) {
 
 CostTable CostTable::of(const HeapDemo& demo, std::int32_t kind) {
   const std::optional<HeapKind> known = heapKindFromIndex(kind);
-  if (!known) return CostTable(kindPotential(HeapKind::Binary));
+  if (!known) return CostTable(kindPotential(static_cast<HeapKind>(kind)));
   return of(demo.history(kind).standing(), *known);
 }
 

@@ -366,6 +366,7 @@ TEST(CostTableRows, AKindOutsideTheTableGivesNoRows) {
   HeapDemo demo;
   EXPECT_TRUE(CostTable::of(demo, -1).rows().empty());
   EXPECT_TRUE(CostTable::of(demo, 99).rows().empty());
+  EXPECT_EQ(CostTable::of(demo, 99).potential().analysis, CostAnalysis::None);
 }
 
 // ---- the text form's marks ----

@@ -63,7 +63,8 @@ double potentialOf(const PriorityHeap& heap, HeapKind kind);
 //    delete 3·logφ n + 7.
 //  - binomial: insert 1; find-min log2 n; delete-min 2·log2 n.
 //  - skew: insert and delete-min 6·log2(n + 1) + 4; find-min 0.
-//  - pairing: insert 4; find-min 0; delete-min 6·log2(n + 1) + 4; decrease and delete
+//  - pairing: insert 2·log2(n + 1) + 2 (met exactly: its one link raises Φ by
+//    2·log2(n + 1)); find-min 0; delete-min 6·log2(n + 1) + 4; decrease and delete
 //    6·log2(n + 1) + 8.
 //  - binary: insert and decrease 2·log2(n + 1) + 2; delete-min and increase 3·log2(n + 1) + 3.
 //  - 3-ary: insert and decrease 2·log3(2n + 1) + 2; delete-min and increase 4·log3(2n + 1) + 4.
