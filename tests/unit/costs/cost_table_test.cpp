@@ -198,6 +198,8 @@ TEST_P(CostTableKinds, RandomHistoriesAgreeWithThePotentialOfTheTextForm) {
       const HeapChange& change = standing[row.change];
       if (change.kind == HeapChange::Kind::Clear) heap = makeHeap(heapKind);
       for (const HeapChange& one : rowChange(change, row)) one.apply(*heap, heapKind);
+      // The text form's reading of a lone child as a left one rests on the kind's rules.
+      ASSERT_EQ(heapKindInfo(heapKind).checkInvariants(*heap).value_or("not this kind"), "");
       const std::string text = heapText(*heap, heapKind);
       marked = marked || text.find('*') != std::string::npos;
       EXPECT_NEAR(row.potentialAfter, textPotential(text, heapKind), 1e-9) << text;
