@@ -483,6 +483,58 @@
         <translation>в раздаточном материале %1 было бы страниц: %2, больше %3; чтобы всё же записать его: steps %4 --all</translation>
     </message>
     <message>
+        <source>cannot write the costs to %1: the file name must end in .csv, .svg or .pdf</source>
+        <translation>не удаётся записать стоимости в %1: имя файла должно оканчиваться на .csv, .svg или .pdf</translation>
+    </message>
+    <message>
+        <source>operation</source>
+        <translation>операция</translation>
+    </message>
+    <message>
+        <source>actual</source>
+        <translation>фактическая</translation>
+    </message>
+    <message>
+        <source>comparisons</source>
+        <translation>сравнения</translation>
+    </message>
+    <message>
+        <source>moves</source>
+        <translation>перемещения</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>связывания</translation>
+    </message>
+    <message>
+        <source>cuts</source>
+        <translation>вырезания</translation>
+    </message>
+    <message>
+        <source>Φ before</source>
+        <translation>Φ до</translation>
+    </message>
+    <message>
+        <source>Φ after</source>
+        <translation>Φ после</translation>
+    </message>
+    <message>
+        <source>amortized</source>
+        <translation>амортизированная</translation>
+    </message>
+    <message>
+        <source>Σ actual</source>
+        <translation>Σ фактических</translation>
+    </message>
+    <message>
+        <source>Σ amortized</source>
+        <translation>Σ амортизированных</translation>
+    </message>
+    <message>
+        <source>bound</source>
+        <translation>граница</translation>
+    </message>
+    <message>
         <source>the frames %1 would be %2 SVG files, more than %3; to write them anyway: steps %4 --all</source>
         <translation>кадров %1 было бы файлов SVG: %2, больше %3; чтобы всё же записать их: steps %4 --all</translation>
     </message>
@@ -598,7 +650,8 @@ Commands:
   redo                   make the tab&apos;s latest undone change again; a new
                          change forgets the undone ones
   show                   print the heap as its picture shows it, each key followed by
-                         its children in parentheses
+                         its children in parentheses; on the lazy-fibonacci tab a
+                         marked node&apos;s key is followed by *
   array                  print the key array of the binary or d-ary heap, positions 1
                          to the count; an error for the node kinds
   render [--textbook] [--positions] FILE
@@ -641,6 +694,17 @@ Commands:
                          degree table, legend, sentence, pseudocode and counters. More
                          than 500 pages or files are refused at once unless --all is
                          given
+  costs [FILE]           print the costs of the tab&apos;s history (after undo and redo),
+                         one line per operation, a fill&apos;s or a list&apos;s keys each on
+                         a line of its own under the fill&apos;s line; tab-separated
+                         under a header line: the operation, the size n before it,
+                         its actual cost (the units of work of its steps) and its
+                         comparisons, moves, links and cuts, the kind&apos;s potential
+                         before and after, the amortized cost (actual + change of
+                         the potential), the running sums, and the kind&apos;s bound at
+                         n (&quot;-&quot; where it has none). With FILE ending in .csv, write
+                         the table there as CSV with a header row instead; any
+                         other name than .csv, .svg or .pdf is a bad line
 
 A field&apos;s text is read as the window reads it: leading blanks skipped, an optional
 minus, digits up to the first other character; a number from 0 to 4294967295 is
@@ -659,8 +723,9 @@ line says so and the script goes on.
 
 compare SCRIPT runs the add, fill, findmin, deletemin and clear lines of one tab of a
 script on a fresh heap of every kind and prints a row per kind: the comparisons, moves,
-links and cuts its steps report, with --time its time in ms, and the answers of its
-find-mins and delete-mins; then whether every kind gave the same answers. The tab is
+links and cuts its steps report, its actual cost in all and the largest amortized cost
+of one operation (as costs gives them), with --time its time in ms, and the answers of
+its find-mins and delete-mins; then whether every kind gave the same answers. The tab is
 the one --tab names, else that of the script&apos;s last tab line (binary when it has
 none), so that a script the window saved compares as it stands. The other tabs&apos; lines
 and the tab&apos;s lines that not every kind runs (increase, select, show, render, ...) are
@@ -744,7 +809,8 @@ Options:
   redo                   снова выполнить последнее отменённое изменение
                          вкладки; новое изменение забывает отменённые
   show                   напечатать кучу так, как её показывает картинка:
-                         каждый ключ, а за ним в скобках его дети
+                         каждый ключ, а за ним в скобках его дети; на вкладке
+                         lazy-fibonacci за ключом помеченного узла стоит *
   array                  напечатать массив ключей бинарной кучи или d-кучи,
                          позиции от 1 до числа элементов; для куч из узлов —
                          ошибка
@@ -795,6 +861,19 @@ Options:
                          легенда, фраза, псевдокод и счётчики. Больше 500
                          страниц или файлов отклоняется сразу, если не дано
                          --all
+  costs [FILE]           напечатать стоимости истории вкладки (после отмен и
+                         повторов), строку на операцию, каждый ключ заполнения
+                         или списка отдельной строкой под строкой заполнения;
+                         через табуляцию под строкой заголовков: операция,
+                         размер n перед ней, её фактическая стоимость (единицы
+                         работы её шагов) и её сравнения, перемещения,
+                         связывания и вырезания, потенциал вида до и после,
+                         амортизированная стоимость (фактическая + изменение
+                         потенциала), нарастающие суммы и граница вида при n
+                         (&quot;-&quot;, где её нет). С FILE, оканчивающимся на .csv,
+                         вместо этого записать таблицу туда в CSV со строкой
+                         заголовков; любое имя, кроме .csv, .svg и .pdf, —
+                         ошибочная строка
 
 Текст поля читается так, как его читает окно: начальные пробелы пропускаются,
 затем необязательный минус и цифры до первого другого знака; число от 0 до
@@ -816,7 +895,8 @@ fill вне его границ, строка длиннее 65536 байт) з�
 compare SCRIPT выполняет строки add, fill, findmin, deletemin и clear одной
 вкладки сценария на новой куче каждого вида и печатает по строке на вид: число
 сравнений, перемещений, связываний и вырезаний, о которых сообщают его шаги,
-с --time — его время в мс, и ответы его поисков и удалений минимума; затем —
+его фактическая стоимость всего и наибольшая амортизированная стоимость одной
+операции (как их даёт costs), с --time — его время в мс, и ответы его поисков и удалений минимума; затем —
 дали ли все виды одинаковые ответы. Вкладка — та, что названа в --tab, иначе
 вкладка последней строки tab сценария (binary, если таких строк нет), так что
 сценарий, сохранённый окном, сравнивается как есть. Строки других вкладок и
@@ -950,6 +1030,14 @@ render, ...), пропускаются, и последняя строка вы�
     <message>
         <source>cannot open script &apos;%1&apos;: %2</source>
         <translation>не удаётся открыть сценарий &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the costs &quot;%1&quot;: this program writes them as CSV only</source>
+        <translation>не удаётся записать стоимости &quot;%1&quot;: эта программа записывает их только в CSV</translation>
+    </message>
+    <message>
+        <source>cannot write the costs &quot;%1&quot;: %2</source>
+        <translation>не удаётся записать стоимости &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>cannot read script &apos;%1&apos;</source>

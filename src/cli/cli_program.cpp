@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCommandLineParser>
+#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -18,6 +19,7 @@
 #include "cli/comparison_script.h"
 #include "cli/exercise_command.h"
 #include "cli/lazy_picture_writer.h"
+#include "costs/cost_csv.h"
 #include "script/script_runner.h"
 #include "texts/language.h"
 #include "texts/translations.h"
@@ -43,6 +45,25 @@ std::string outOfMemory(const char* source) {
   } catch (const std::bad_alloc&) {
     return source;
   }
+}
+
+// Writes "costs FILE.csv" whole or not at all: a failed write leaves an older file as it was.
+std::string writeCosts(const std::filesystem::path& path, const CostTable& table) {
+  std::string extension = path.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension != ".csv")
+    return message(QT_TRANSLATE_NOOP("CliProgram",
+                                     "cannot write the costs \"%1\": this program writes them as "
+                                     "CSV only"),
+                   {path.string()});
+  const std::string csv = costCsv(table);
+  QSaveFile file(QString::fromStdString(path.string()));
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
+      !file.commit())
+    return message(QT_TRANSLATE_NOOP("CliProgram", "cannot write the costs \"%1\": %2"),
+                   {path.string(), file.errorString().toStdString()});
+  return {};
 }
 
 }  // namespace
@@ -332,6 +353,7 @@ int CliProgram::runScript(const Options& options) {
       [&pictures](const std::filesystem::path& path, OperationTrace& trace, int framesPerPage) {
         return pictures.handout(path, trace, framesPerPage);
       });
+  runner.setCostsWriter(writeCosts);
   // Lines are flushed one by one to a terminal and when asked; through a pipe, buffered.
   runner.setFlushEachLine(options.lineBuffered || isatty(STDOUT_FILENO) || pictureOut);
   if (streamed) return runner.run(std::cin, interactive ? "> " : "");

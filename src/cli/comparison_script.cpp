@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <span>
 
+#include "costs/cost_csv.h"
+#include "costs/cost_table.h"
 #include "demo/heap_demo.h"
 #include "script/script_runner.h"
 #include "script/script_version.h"
@@ -221,8 +223,8 @@ std::string ComparisonScript::table(const KindComparison& comparison, bool timed
   constexpr std::size_t kShown = 8;
   std::string out;
   char line[256];
-  std::snprintf(line, sizeof line, "%-16s %12s %12s %12s %12s", "kind", "comparisons", "moves",
-                "links", "cuts");
+  std::snprintf(line, sizeof line, "%-16s %12s %12s %12s %12s %12s %14s", "kind", "comparisons",
+                "moves", "links", "cuts", "actual", "max amortized");
   out += line;
   if (timed) out += "      time ms";
   out += "  answers\n";
@@ -233,6 +235,13 @@ std::string ComparisonScript::table(const KindComparison& comparison, bool timed
         std::string(heapKindInfo(result.kind).word).c_str(),
         static_cast<unsigned long long>(w.comparisons), static_cast<unsigned long long>(w.moves),
         static_cast<unsigned long long>(w.links), static_cast<unsigned long long>(w.cuts));
+    out += line;
+    // The costs of the same operations, one row each: their sum is the work above, rebuilds
+    // of the course Fibonacci heap's table included.
+    const CostTable costs = CostTable::of(comparison.compared(), result.kind);
+    const std::uint64_t actual = costs.rows().empty() ? 0 : costs.rows().back().actualSum;
+    std::snprintf(line, sizeof line, " %12llu %14s", static_cast<unsigned long long>(actual),
+                  costNumber(costs.largestAmortized(), 3).c_str());
     out += line;
     if (timed) {
       const double ms = result.time ? static_cast<double>(result.time->count()) / 1e6 : 0.0;

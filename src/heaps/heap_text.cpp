@@ -3,6 +3,8 @@
 #include <limits>
 #include <vector>
 
+#include "heaps/node_facts.h"
+
 namespace heapdemo {
 
 namespace {
@@ -20,8 +22,9 @@ struct Listing {
 class TextWriter {
  public:
   // Stops once out holds limit characters; what it wrote beyond is for the caller to cut.
-  TextWriter(const HeapWalk& heap, std::string& out, std::size_t limit)
-      : heap(heap), out(out), limit(limit) {}
+  // With marks, a marked element's key is followed by '*'.
+  TextWriter(const HeapWalk& heap, std::string& out, std::size_t limit, const NodeFacts* marks)
+      : heap(heap), out(out), limit(limit), marks(marks) {}
 
   // The children of x, each with its subtree, in ring order from nextSibling(firstChild(x)).
   void listChildren(NodeRef x, bool parenthesised) {
@@ -37,17 +40,22 @@ class TextWriter {
       if (child != top.start) out += ", ";
       top.next = heap.nextSibling(child);
       if (top.next == top.start) top.next = 0;
-      out += std::to_string(heap.keyAt(child));
+      key(child);
       if (heap.firstChild(child) != 0) open(child, true);
     }
   }
 
   void element(NodeRef x) {
-    out += std::to_string(heap.keyAt(x));
+    key(x);
     if (heap.firstChild(x) != 0 && out.size() < limit) listChildren(x, true);
   }
 
  private:
+  void key(NodeRef x) {
+    out += std::to_string(heap.keyAt(x));
+    if (marks != nullptr && marks->marked(x)) out += '*';
+  }
+
   void open(NodeRef x, bool parenthesised) {
     if (parenthesised) out += " (";
     const NodeRef start = heap.nextSibling(heap.firstChild(x));
@@ -57,6 +65,7 @@ class TextWriter {
   const HeapWalk& heap;
   std::string& out;
   std::size_t limit;
+  const NodeFacts* marks;
   std::vector<Listing> stack;
 };
 
@@ -122,7 +131,14 @@ std::string heapText(const HeapWalk& heap, HeapKind kind) {
 std::string heapText(const HeapWalk& heap, HeapKind kind, std::size_t limit) {
   std::string out;
   if (limit == 0 || !hasElements(heap, kind)) return out;
-  TextWriter writer(heap, out, limit);
+  // The further kinds' marks are part of the state their potentials count, so the text
+  // shows them; the course's kinds keep none.
+  const HeapKindInfo& info = heapKindInfo(kind);
+  const NodeFacts* marks = nullptr;
+  if (!info.course && info.marksNodes)
+    if (const auto* priorityHeap = dynamic_cast<const PriorityHeap*>(&heap))
+      marks = priorityHeap->facts();
+  TextWriter writer(heap, out, limit, marks);
   if (heapKindInfo(kind).rootIsHeader) {
     writer.listChildren(heap.root(), false);
   } else {

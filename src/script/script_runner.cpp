@@ -15,6 +15,8 @@
 #include <streambuf>
 #include <utility>
 
+#include "costs/cost_csv.h"
+#include "costs/cost_table.h"
 #include "demo/operation_trace.h"
 #include "demo/working_structures.h"
 #include "heaps/heap_text.h"
@@ -253,6 +255,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
       // Two options, "--" and the file.
       {"render", "[--textbook] [--positions] FILE", 1, 4, &ScriptRunner::render},
       {"steps", "[FILE [FRAMES-PER-PAGE] [--all]]", 0, 3, &ScriptRunner::steps},
+      {"costs", "[FILE]", 0, 1, &ScriptRunner::costs},
   };
   return table;
 }
@@ -661,6 +664,76 @@ std::string placeLine(Language language, const PlaceChange& change) {
 
 }  // namespace
 
+namespace {
+
+// The line of a fill or a list above the rows of its keys: the line a script would hold,
+// a long list cut short.
+std::string groupLine(const HeapChange& change) {
+  constexpr std::size_t kShownKeys = 10;
+  if (change.kind == HeapChange::Kind::Fill)
+    return "fill " + std::to_string(change.count) + ' ' + std::to_string(change.delta) + ' ' +
+           std::to_string(change.seed);
+  std::string line = "add";
+  for (std::size_t i = 0; i < change.keys.size() && i < kShownKeys; ++i)
+    line += ' ' + std::to_string(change.keys[i]);
+  if (change.keys.size() > kShownKeys) line += " \u2026";
+  return line;
+}
+
+}  // namespace
+
+int ScriptRunner::costs(Args args) {
+  const CostTable table = CostTable::of(demo_, demo_.selectedKind());
+  if (!args.empty()) {
+    const std::string_view file = args[0];
+    if (file.find('\0') != std::string_view::npos) return refuseNul("costs", file);
+    std::string extension = std::filesystem::path(std::string(file)).extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension != ".csv" && extension != ".svg" && extension != ".pdf")
+      return fail(message(language_,
+                          QT_TRANSLATE_NOOP("ScriptRunner",
+                                            "cannot write the costs to %1: the file name must end "
+                                            "in .csv, .svg or .pdf"),
+                          {quoted(file)}));
+    if (!writeCosts_) {
+      skipped_.push_back(lineNumber_);
+      return kSuccess;
+    }
+    const std::string error = writeCosts_(std::filesystem::path(std::string(file)), table);
+    if (!error.empty()) return fail(printable(error), kWriteFailed);
+    return kSuccess;
+  }
+  // One line per row, tab-separated under a header line; a fill's or a list's rows indented
+  // under the line that made them.
+  const auto name = [&](const char* source) { return message(language_, source, {}); };
+  std::string text = "#\t" + name(QT_TRANSLATE_NOOP("ScriptRunner", "operation")) + "\tn\t" +
+                     name(QT_TRANSLATE_NOOP("ScriptRunner", "actual")) + '\t' +
+                     name(QT_TRANSLATE_NOOP("ScriptRunner", "comparisons")) + '\t' +
+                     name(QT_TRANSLATE_NOOP("ScriptRunner", "moves")) + '\t' +
+                     name(QT_TRANSLATE_NOOP("ScriptRunner", "links")) + '\t' +
+                     name(QT_TRANSLATE_NOOP("ScriptRunner", "cuts")) + '\t' +
+                     name(QT_TRANSLATE_NOOP("ScriptRunner", "\u03a6 before")) + '\t' +
+                     name(QT_TRANSLATE_NOOP("ScriptRunner", "\u03a6 after")) + '\t' +
+                     name(QT_TRANSLATE_NOOP("ScriptRunner", "amortized")) + '\t' +
+                     name(QT_TRANSLATE_NOOP("ScriptRunner", "\u03a3 actual")) + '\t' +
+                     name(QT_TRANSLATE_NOOP("ScriptRunner", "\u03a3 amortized")) + '\t' +
+                     name(QT_TRANSLATE_NOOP("ScriptRunner", "bound"));
+  const auto standing = demo_.history(demo_.selectedKind()).standing();
+  for (const CostRow& row : table.rows()) {
+    if (row.part == std::size_t{0}) text += '\n' + groupLine(standing[row.change]);
+    const WorkCounts& w = row.work;
+    text += '\n' + std::to_string(row.index + 1) + '\t' + (row.part ? "  " : "") + row.words +
+            '\t' + std::to_string(row.sizeBefore) + '\t' + std::to_string(row.actual) + '\t' +
+            std::to_string(w.comparisons) + '\t' + std::to_string(w.moves) + '\t' +
+            std::to_string(w.links) + '\t' + std::to_string(w.cuts) + '\t' +
+            costNumber(row.potentialBefore, 3) + '\t' + costNumber(row.potentialAfter, 3) + '\t' +
+            costNumber(row.amortized, 3) + '\t' + std::to_string(row.actualSum) + '\t' +
+            costNumber(row.amortizedSum, 3) + '\t' +
+            (row.bound ? costNumber(*row.bound, 3) : std::string("-"));
+  }
+  return print(text);
+}
+
 int ScriptRunner::steps(Args args) {
   constexpr std::string_view kUsage = "steps [FILE [FRAMES-PER-PAGE] [--all]]";
   if (!args.empty() && args[0].find('\0') != std::string_view::npos)
@@ -901,7 +974,8 @@ Commands:
   redo                   make the tab's latest undone change again; a new
                          change forgets the undone ones
   show                   print the heap as its picture shows it, each key followed by
-                         its children in parentheses
+                         its children in parentheses; on the lazy-fibonacci tab a
+                         marked node's key is followed by *
   array                  print the key array of the binary or d-ary heap, positions 1
                          to the count; an error for the node kinds
   render [--textbook] [--positions] FILE
@@ -944,6 +1018,17 @@ Commands:
                          degree table, legend, sentence, pseudocode and counters. More
                          than 500 pages or files are refused at once unless --all is
                          given
+  costs [FILE]           print the costs of the tab's history (after undo and redo),
+                         one line per operation, a fill's or a list's keys each on
+                         a line of its own under the fill's line; tab-separated
+                         under a header line: the operation, the size n before it,
+                         its actual cost (the units of work of its steps) and its
+                         comparisons, moves, links and cuts, the kind's potential
+                         before and after, the amortized cost (actual + change of
+                         the potential), the running sums, and the kind's bound at
+                         n ("-" where it has none). With FILE ending in .csv, write
+                         the table there as CSV with a header row instead; any
+                         other name than .csv, .svg or .pdf is a bad line
 
 A field's text is read as the window reads it: leading blanks skipped, an optional
 minus, digits up to the first other character; a number from 0 to 4294967295 is
@@ -962,8 +1047,9 @@ line says so and the script goes on.
 
 compare SCRIPT runs the add, fill, findmin, deletemin and clear lines of one tab of a
 script on a fresh heap of every kind and prints a row per kind: the comparisons, moves,
-links and cuts its steps report, with --time its time in ms, and the answers of its
-find-mins and delete-mins; then whether every kind gave the same answers. The tab is
+links and cuts its steps report, its actual cost in all and the largest amortized cost
+of one operation (as costs gives them), with --time its time in ms, and the answers of
+its find-mins and delete-mins; then whether every kind gave the same answers. The tab is
 the one --tab names, else that of the script's last tab line (binary when it has
 none), so that a script the window saved compares as it stands. The other tabs' lines
 and the tab's lines that not every kind runs (increase, select, show, render, ...) are

@@ -108,22 +108,33 @@ TEST(CliMoreKinds, CompareCountsAsTheStepsWindow) {
              "tab binary\nadd 5\nadd 7\nadd 9\nadd 3\nshow\nadd 8,1\ndeletemin\nadd 2\nfindmin\n");
   ASSERT_EQ(r.status, 0) << r.err;
   // The eight kinds' rows by id; a kind beyond them has its row, in tab order, before the
-  // summary.
+  // summary. The actual cost is the four counts' sum, and for the course Fibonacci heap its
+  // degree table's rebuilds too (14 here); the largest amortized cost is one operation's.
   const std::vector<std::string> rows = {
-      "binary                     15           15            0            0  1 2",
-      "dary                       12           14            0            0  1 2",
-      "binomial                    2            0            5            0  1 2",
-      "fibonacci                   2            1            5            0  1 2",
-      "lazy-fibonacci             10            0            3            0  1 2",
-      "pairing                     6            0            6            0  1 2",
-      "skew                        6            6            6            0  1 2",
-      "leftist                     6            4            6            0  1 2"};
+      "binary                     15           15            0            0           30           "
+      "   6  1 2",
+      "dary                       12           14            0            0           26           "
+      "   6  1 2",
+      "binomial                    2            0            5            0            7           "
+      "   1  1 2",
+      "fibonacci                   2            1            5            0           22           "
+      "   5  1 2",
+      "lazy-fibonacci             10            0            3            0           13           "
+      "   3  1 2",
+      "pairing                     6            0            6            0           12          "
+      "7.170  1 2",
+      "skew                        6            6            6            0           18           "
+      "   5  1 2",
+      "leftist                     6            4            6            0           16           "
+      "   3  1 2"};
   std::vector<std::string> lines;
   std::istringstream out(r.out);
   for (std::string line; std::getline(out, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), heapKinds().size() + 3) << r.out;
-  EXPECT_EQ(lines.front(),
-            "kind              comparisons        moves        links         cuts  answers");
+  EXPECT_EQ(
+      lines.front(),
+      "kind              comparisons        moves        links         cuts       actual  max "
+      "amortized  answers");
   for (std::size_t i = 0; i < heapKinds().size(); ++i) {
     if (i < rows.size())
       EXPECT_EQ(lines[1 + i], rows[i]);

@@ -234,9 +234,9 @@ CompareOutput compareOutput(const std::string& out) {
   std::string line;
   std::getline(lines, line);  // the heading
   for (std::size_t row = 0; row < heapKinds().size() && std::getline(lines, line); ++row) {
-    // The answers follow the kind's word and the four counts' columns, each answer after
-    // a blank.
-    constexpr std::size_t kAnswers = 16 + 4 * 13 + 1;
+    // The answers follow the kind's word, the four counts' columns and the two of the
+    // costs, each answer after a blank.
+    constexpr std::size_t kAnswers = 16 + 5 * 13 + 15 + 1;
     const std::string answers = line.size() > kAnswers ? line.substr(kAnswers + 1) : "";
     parsed.answers.push_back(answers);
   }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "costs/cost_table.h"
 #include "demo/heap_demo.h"
 #include "heaps/heap_kind.h"
 #include "heaps/heap_text.h"
@@ -145,6 +146,32 @@ TEST_F(ReplayTest, FileLinesWithoutWritersAreSkippedAndListed) {
   EXPECT_EQ(run(writing, script), ScriptRunner::kSuccess) << err.str();
   EXPECT_EQ(writing.skippedLines(), std::vector<std::size_t>{});
   EXPECT_EQ(written, (std::vector<std::string>{a, handout, b}));
+}
+
+// "costs FILE" writes through the costs writer alone: a replay without one skips the line,
+// as the window's safe replay of a script from outside must.
+TEST_F(ReplayTest, CostsFilesWithoutAWriterAreSkipped) {
+  const ScratchDir dir;
+  const std::string file = (dir.path() / "costs.csv").string();
+  const std::string script = "add 2 1\ncosts " + file + "\ncosts\n";
+  demo.selectKind(0);
+  ScriptRunner runner = replayer();
+  EXPECT_EQ(run(runner, script), ScriptRunner::kSuccess) << err.str();
+  EXPECT_EQ(runner.skippedLines(), std::vector<std::size_t>{2});
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+  EXPECT_NE(out.str().find("\n#\toperation\tn\t"), std::string::npos) << out.str();
+
+  std::vector<std::size_t> written;
+  HeapDemo other;
+  other.selectKind(0);
+  std::ostringstream otherOut;
+  ScriptRunner writing(other, otherOut, err, Language::English, {});
+  writing.setCostsWriter([&written](const std::filesystem::path&, const CostTable& table) {
+    written.push_back(table.rows().size());
+    return std::string();
+  });
+  EXPECT_EQ(run(writing, script), ScriptRunner::kSuccess) << err.str();
+  EXPECT_EQ(written, std::vector<std::size_t>{2});
 }
 
 struct BadLineCase {

@@ -43,8 +43,11 @@ class ComparisonScript {
   // script without tab lines that left nothing out, whose output stays the table alone.
   static std::string skippedLine(const Reading& reading);
   // The table: a row per kind, labelled by its script word, with its answers (the first
-  // few and their count), its comparisons, moves, links and cuts, and its time in ms when
-  // timed; then a line saying whether every kind gave the same answers.
+  // few and their count), its comparisons, moves, links and cuts, its actual cost in all
+  // (every unit of work, as the costs command counts it) and the largest amortized cost of
+  // one operation (for the kinds without a potential, the largest actual one), and its time
+  // in ms when timed; then a line saying whether every kind gave the same answers. The costs
+  // replay the operations once more per kind (costs/cost_table.h).
   static std::string table(const KindComparison& comparison, bool timed);
 };
 

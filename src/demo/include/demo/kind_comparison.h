@@ -51,6 +51,8 @@ class KindComparison {
   // Runs every kind once, counting its work; with timed, keeps how long that run took.
   void run(bool timed);
   const std::vector<KindResult>& results() const { return results_; }
+  // The operations compared, in order.
+  const std::vector<HeapChange>& compared() const { return operations; }
   // The first disagreement of the answers, none when every kind gave every answer alike.
   std::optional<Disagreement> disagreement() const;
 

@@ -34,6 +34,12 @@ class OperationTrace;
 using HandoutWriter = std::function<std::string(const std::filesystem::path& path,
                                                 OperationTrace& trace, int framesPerPage)>;
 
+class CostTable;
+// Writes the cost table of a tab's history to a file, as CSV, SVG or PDF by its extension
+// (.csv, .svg, .pdf in any case); "" or a one-line message, as above.
+using CostsWriter =
+    std::function<std::string(const std::filesystem::path& path, const CostTable& table)>;
+
 // Runs script lines against one HeapDemo, each command acting like the window's control
 // of the same purpose and printing what the status bar would show, in the language it was
 // made with. The first bad line ends the script: a message naming its number goes to err.
@@ -80,6 +86,10 @@ class ScriptRunner {
   int runLine(std::string_view line);
   // Runs the lines of a whole script held in memory, as run() runs those of a stream.
   int runText(std::string_view text);
+
+  // From now on "costs FILE" writes through writer; without one (the default) such lines are
+  // skipped, as a picture line is without a picture writer.
+  void setCostsWriter(CostsWriter writer) { writeCosts_ = std::move(writer); }
 
   // Whether every printed line is flushed at once (the default) or left to the stream's
   // buffer, which is flushed before a prompt, before an error message and at the end.
@@ -171,6 +181,7 @@ class ScriptRunner {
   // Refuses a file name that holds a NUL byte; returns the status of the line.
   int refuseNul(std::string_view command, std::string_view file);
   int steps(Args args);
+  int costs(Args args);
 
   // runLine without its guard against a failed allocation.
   int runCommand(std::string_view line);
@@ -199,6 +210,7 @@ class ScriptRunner {
   Language language_;
   PictureWriter writePicture_;
   HandoutWriter writeHandout_;
+  CostsWriter writeCosts_;
   // The outcomes' texts in the current language, made once.
   std::array<std::string, std::size(kAllOutcomes)> outcomeTexts_;
   std::size_t lineNumber_ = 0;
