@@ -709,6 +709,12 @@ void StepsWindow::showTab(const HeapDemo& source) {
       case HeapChange::Kind::DeleteSelected:
         named.operation = Operation::DeleteSelected;
         break;
+      case HeapChange::Kind::Build:
+        named.operation = Operation::Build;
+        break;
+      case HeapChange::Kind::Sort:
+        named.operation = Operation::Sort;
+        break;
       default:
         named.operation = Operation::Add;
         break;

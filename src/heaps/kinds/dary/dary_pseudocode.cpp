@@ -50,8 +50,38 @@ const char* const kFindMinLines[] = {
     QT_TRANSLATE_NOOP("Pseudocode", "the least key is a[1]"),
 };
 
+const char* const kBuildLines[] = {
+    QT_TRANSLATE_NOOP("Pseudocode",
+                      "a[1 … n] ← the keys in the order given (the array doubled until they fit)"),
+    QT_TRANSLATE_NOOP("Pseudocode", "for i ← parent(n) down to 1: key ← a[i]; hole ← i"),
+    QT_TRANSLATE_NOOP("Pseudocode", "    while hole has a child:"),
+    QT_TRANSLATE_NOOP(
+        "Pseudocode",
+        "        child ← the first child of hole holding the least key, in ring order"),
+    QT_TRANSLATE_NOOP("Pseudocode", "        if not a[child] < key: leave the loop"),
+    QT_TRANSLATE_NOOP("Pseudocode", "        a[hole] ← a[child]; hole ← child"),
+    QT_TRANSLATE_NOOP("Pseudocode", "    a[hole] ← key"),
+};
+
+const char* const kSortLines[] = {
+    QT_TRANSLATE_NOOP("Pseudocode", "if count = 0: the heap is empty"),
+    QT_TRANSLATE_NOOP("Pseudocode",
+                      "for last ← n down to 2: swap a[1] and a[last]; count ← last − 1; key ← "
+                      "a[1]; hole ← 1"),
+    QT_TRANSLATE_NOOP("Pseudocode", "    while hole has a child:"),
+    QT_TRANSLATE_NOOP(
+        "Pseudocode",
+        "        child ← the first child of hole holding the least key, in ring order"),
+    QT_TRANSLATE_NOOP("Pseudocode", "        if not a[child] < key: leave the loop"),
+    QT_TRANSLATE_NOOP("Pseudocode", "        a[hole] ← a[child]; hole ← child"),
+    QT_TRANSLATE_NOOP("Pseudocode", "    a[hole] ← key"),
+    QT_TRANSLATE_NOOP("Pseudocode", "reverse a[1 … n]; count ← n (ascending order, itself a heap)"),
+};
+
 }  // namespace
 
+const Pseudocode kBuild{kBuildLines};
+const Pseudocode kSort{kSortLines};
 const Pseudocode kInsert{kInsertLines};
 const Pseudocode kDeleteMin{kDeleteMinLines};
 const Pseudocode kIncrease{kIncreaseLines};
@@ -74,7 +104,8 @@ const Pseudocode& of(CodedOperation op) {
 }
 
 std::span<const Pseudocode* const> pseudocodes() {
-  static const Pseudocode* const all[] = {&kInsert, &kDeleteMin, &kIncrease, &kDecrease, &kFindMin};
+  static const Pseudocode* const all[] = {&kInsert,  &kDeleteMin, &kIncrease, &kDecrease,
+                                          &kFindMin, &kBuild,     &kSort};
   return all;
 }
 
