@@ -607,7 +607,7 @@ Commands:
                          the status line says the change is refused
   sort                   on the binary and d-ary tabs: heap-sort the array in place
                          and print the status, then the sorted keys on one line as
-                         array prints them; they stay the tab's heap
+                         array prints them; they stay the tab&apos;s heap
   clear                  empty the heap
   undo                   take back the tab&apos;s latest change (an add, a list, a
                          fill, a delete, an increase or decrease, a clear): the
@@ -1769,12 +1769,12 @@ Exercises:
         <translation>наименьший ключ — a[1]</translation>
     </message>
     <message>
-        <source>a[1 … n] ← the keys in the order given (the array doubled until they fit)</source>
-        <translation>a[1 … n] ← ключи в данном порядке (массив удваивается, пока они не поместятся)</translation>
+        <source>a[1 … count] ← the keys in the order given (the array doubled until they fit)</source>
+        <translation>a[1 … count] ← ключи в данном порядке (массив удваивается, пока они не поместятся)</translation>
     </message>
     <message>
-        <source>for i ← parent(n) down to 1: key ← a[i]; hole ← i</source>
-        <translation>для i ← parent(n) вниз до 1: key ← a[i]; hole ← i</translation>
+        <source>for pos ← parent(count) down to 1: key ← a[pos]; hole ← pos</source>
+        <translation>для pos ← parent(count) вниз до 1: key ← a[pos]; hole ← pos</translation>
     </message>
     <message>
         <source>    while hole has a child:</source>
@@ -1797,12 +1797,16 @@ Exercises:
         <translation>    a[hole] ← key</translation>
     </message>
     <message>
-        <source>for last ← n down to 2: swap a[1] and a[last]; count ← last − 1; key ← a[1]; hole ← 1</source>
-        <translation>для last ← n вниз до 2: обменять a[1] и a[last]; count ← last − 1; key ← a[1]; hole ← 1</translation>
+        <source>N ← count; if N = 0: the heap is empty</source>
+        <translation>N ← count; если N = 0: куча пуста</translation>
     </message>
     <message>
-        <source>reverse a[1 … n]; count ← n (ascending order, itself a heap)</source>
-        <translation>обратить a[1 … n]; count ← n (порядок по возрастанию — сам по себе куча)</translation>
+        <source>for last ← N down to 2: swap a[1] and a[last]; count ← last − 1; key ← a[1]; hole ← 1</source>
+        <translation>для last ← N вниз до 2: обменять a[1] и a[last]; count ← last − 1; key ← a[1]; hole ← 1</translation>
+    </message>
+    <message>
+        <source>reverse a[1 … N]; count ← N (ascending order, itself a heap)</source>
+        <translation>обратить a[1 … N]; count ← N (порядок по возрастанию — сам по себе куча)</translation>
     </message>
     <message>
         <source>make a heap of one tree holding the key</source>
@@ -2541,6 +2545,14 @@ Exercises:
         <source>No demonstration has been kept yet.</source>
         <translation>Сохранённой демонстрации пока нет.</translation>
     </message>
+    <message>
+        <source>Build from a list…</source>
+        <translation>Построить из списка…</translation>
+    </message>
+    <message>
+        <source>Sort the heap</source>
+        <translation>Отсортировать кучу</translation>
+    </message>
 </context>
 <context>
     <name>heapdemo::FillDialog</name>
@@ -3234,6 +3246,29 @@ Exercises:
     <message>
         <source>%1, not part of the heap: an earlier add&apos;s sentinel, never read here</source>
         <translation>%1, не часть кучи: ограничитель прежней вставки, здесь не читается</translation>
+    </message>
+</context>
+<context>
+    <name>heapdemo::ListDialog</name>
+    <message>
+        <source>Build from a list</source>
+        <translation>Построить из списка</translation>
+    </message>
+    <message>
+        <source>Keys, separated by blanks or commas:</source>
+        <translation>Ключи через пробел или запятую:</translation>
+    </message>
+    <message>
+        <source>&amp;Insert one by one</source>
+        <translation>&amp;Добавить по одному</translation>
+    </message>
+    <message>
+        <source>&amp;Build bottom-up</source>
+        <translation>&amp;Построить снизу вверх</translation>
+    </message>
+    <message>
+        <source>The keys replace the heap: placed in the order given, then each position with a child is sifted down, from the last to the root</source>
+        <translation>Ключи заменяют кучу: они ставятся в данном порядке, затем каждая позиция с ребёнком просеивается вниз, от последней до корня</translation>
     </message>
 </context>
 </TS>

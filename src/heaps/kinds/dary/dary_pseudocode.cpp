@@ -51,9 +51,10 @@ const char* const kFindMinLines[] = {
 };
 
 const char* const kBuildLines[] = {
-    QT_TRANSLATE_NOOP("Pseudocode",
-                      "a[1 … n] ← the keys in the order given (the array doubled until they fit)"),
-    QT_TRANSLATE_NOOP("Pseudocode", "for i ← parent(n) down to 1: key ← a[i]; hole ← i"),
+    QT_TRANSLATE_NOOP(
+        "Pseudocode",
+        "a[1 … count] ← the keys in the order given (the array doubled until they fit)"),
+    QT_TRANSLATE_NOOP("Pseudocode", "for pos ← parent(count) down to 1: key ← a[pos]; hole ← pos"),
     QT_TRANSLATE_NOOP("Pseudocode", "    while hole has a child:"),
     QT_TRANSLATE_NOOP(
         "Pseudocode",
@@ -64,9 +65,9 @@ const char* const kBuildLines[] = {
 };
 
 const char* const kSortLines[] = {
-    QT_TRANSLATE_NOOP("Pseudocode", "if count = 0: the heap is empty"),
+    QT_TRANSLATE_NOOP("Pseudocode", "N ← count; if N = 0: the heap is empty"),
     QT_TRANSLATE_NOOP("Pseudocode",
-                      "for last ← n down to 2: swap a[1] and a[last]; count ← last − 1; key ← "
+                      "for last ← N down to 2: swap a[1] and a[last]; count ← last − 1; key ← "
                       "a[1]; hole ← 1"),
     QT_TRANSLATE_NOOP("Pseudocode", "    while hole has a child:"),
     QT_TRANSLATE_NOOP(
@@ -75,7 +76,7 @@ const char* const kSortLines[] = {
     QT_TRANSLATE_NOOP("Pseudocode", "        if not a[child] < key: leave the loop"),
     QT_TRANSLATE_NOOP("Pseudocode", "        a[hole] ← a[child]; hole ← child"),
     QT_TRANSLATE_NOOP("Pseudocode", "    a[hole] ← key"),
-    QT_TRANSLATE_NOOP("Pseudocode", "reverse a[1 … n]; count ← n (ascending order, itself a heap)"),
+    QT_TRANSLATE_NOOP("Pseudocode", "reverse a[1 … N]; count ← N (ascending order, itself a heap)"),
 };
 
 }  // namespace
