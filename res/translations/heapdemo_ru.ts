@@ -1595,11 +1595,11 @@ Exercises:
     </message>
     <message>
         <source>Build the heap bottom-up from a list</source>
-        <translation>Построить кучу снизу вверх из списка</translation>
+        <translation>построить кучу снизу вверх из списка</translation>
     </message>
     <message>
         <source>Sort the heap</source>
-        <translation>Отсортировать кучу</translation>
+        <translation>отсортировать кучу</translation>
     </message>
     <message>
         <source>%1 is the key to delete.</source>
