@@ -79,6 +79,14 @@
         <source>No key selected!</source>
         <translation>Ключ не выбран!</translation>
     </message>
+    <message>
+        <source>Heap built bottom-up from %1 keys</source>
+        <translation>Куча построена снизу вверх из ключей: %1</translation>
+    </message>
+    <message>
+        <source>Heap sorted: %1 keys in ascending order</source>
+        <translation>Куча отсортирована: ключей по возрастанию: %1</translation>
+    </message>
 </context>
 <context>
     <name>HeapKind</name>
@@ -643,6 +651,15 @@ Commands:
                          selected both print &quot;%6&quot;; on the skew and leftist tabs,
                          and for increase, the status line says the change is
                          refused. select and delete are errors on the first four tabs
+  build KEY KEY ...      on the binary and d-ary tabs: make the heap the keys,
+                         built bottom-up (placed in the order given, then each
+                         position with a child sifted down from the last to the
+                         root), as one change; prints the count. An item that is
+                         no number builds nothing and is named; on the other tabs
+                         the status line says the change is refused
+  sort                   on the binary and d-ary tabs: heap-sort the array in place
+                         and print the status, then the sorted keys on one line as
+                         array prints them; they stay the tab&apos;s heap
   clear                  empty the heap
   undo                   take back the tab&apos;s latest change (an add, a list, a
                          fill, a delete, an increase or decrease, a clear): the
@@ -721,11 +738,12 @@ its line number; the output of the lines before it stands. A field or a list
 item without a number and nothing to undo or redo are no bad lines: the status
 line says so and the script goes on.
 
-compare SCRIPT runs the add, fill, findmin, deletemin and clear lines of one tab of a
-script on a fresh heap of every kind and prints a row per kind: the comparisons, moves,
-links and cuts its steps report, its actual cost in all and the largest amortized cost
-of one operation (as costs gives them), with --time its time in ms, and the answers of
-its find-mins and delete-mins; then whether every kind gave the same answers. The tab is
+compare SCRIPT runs the add, build, fill, findmin, deletemin and clear lines of one tab
+of a script on a fresh heap of every kind and prints a row per kind: the comparisons, moves,
+links and cuts its steps report, its actual cost in all and the largest amortized cost of
+one operation (as costs gives them), with --time its time in ms, and the answers of its
+find-mins and delete-mins; then whether every kind gave the same answers. A build line
+runs on the kinds without a bottom-up build as a clear and adds of the same keys. The tab is
 the one --tab names, else that of the script&apos;s last tab line (binary when it has
 none), so that a script the window saved compares as it stands. The other tabs&apos; lines
 and the tab&apos;s lines that not every kind runs (increase, select, show, render, ...) are
@@ -801,6 +819,17 @@ Options:
                          вкладках skew и leftist, как и для increase, строка
                          состояния сообщает, что изменение отклонено. select и
                          delete на первых четырёх вкладках — ошибка
+  build KEY KEY ...      на вкладках двоичной и d-арной кучи: сделать кучей эти
+                         ключи, построив её снизу вверх (ключи ставятся в данном
+                         порядке, затем каждая позиция с ребёнком просеивается
+                         вниз, от последней до корня), как одно изменение;
+                         печатает их число. Элемент списка, который не число,
+                         ничего не строит и называется; на других вкладках строка
+                         состояния сообщает, что изменение отклонено
+  sort                   на вкладках двоичной и d-арной кучи: отсортировать массив
+                         пирамидальной сортировкой на месте и напечатать
+                         состояние, затем отсортированные ключи одной строкой, как
+                         их печатает array; они остаются кучей вкладки
   clear                  очистить кучу
   undo                   отменить последнее изменение вкладки (добавление,
                          список, заполнение, удаление, увеличение или
@@ -892,12 +921,13 @@ fill вне его границ, строка длиннее 65536 байт) з�
 отменить или повторить, — не ошибки: строка состояния сообщает об этом, и
 сценарий продолжается.
 
-compare SCRIPT выполняет строки add, fill, findmin, deletemin и clear одной
+compare SCRIPT выполняет строки add, build, fill, findmin, deletemin и clear одной
 вкладки сценария на новой куче каждого вида и печатает по строке на вид: число
 сравнений, перемещений, связываний и вырезаний, о которых сообщают его шаги,
 его фактическая стоимость всего и наибольшая амортизированная стоимость одной
 операции (как их даёт costs), с --time — его время в мс, и ответы его поисков и удалений минимума; затем —
-дали ли все виды одинаковые ответы. Вкладка — та, что названа в --tab, иначе
+дали ли все виды одинаковые ответы. Строка build на видах без построения снизу
+вверх выполняется как очистка и добавление тех же ключей. Вкладка — та, что названа в --tab, иначе
 вкладка последней строки tab сценария (binary, если таких строк нет), так что
 сценарий, сохранённый окном, сравнивается как есть. Строки других вкладок и
 строки этой вкладки, которые выполняют не все виды (increase, select, show,
@@ -959,6 +989,10 @@ render, ...), пропускаются, и последняя строка вы�
     <message>
         <source>add needs numbers, not %1</source>
         <translation>для add нужны числа, а не %1</translation>
+    </message>
+    <message>
+        <source>build needs numbers, not %1</source>
+        <translation>для build нужны числа, а не %1</translation>
     </message>
     <message>
         <source>usage: fill N [MAX [SEED]]</source>
@@ -1290,6 +1324,22 @@ Exercises:
     <message>
         <source>The least key is at the root: %1.</source>
         <translation>Наименьший ключ лежит в корне: %1.</translation>
+    </message>
+    <message>
+        <source>The %1 keys are placed in the array in the order given; each position with a child is now sifted down, from the last to the root.</source>
+        <translation>%1 ключей помещены в массив в данном порядке; теперь каждая позиция, у которой есть ребёнок, просеивается вниз, от последней до корня.</translation>
+    </message>
+    <message>
+        <source>%1 at position %2 is held for a sift-down: the subtrees below it are heaps already.</source>
+        <translation>%1 в позиции %2 отложен для просеивания вниз: поддеревья под ним уже кучи.</translation>
+    </message>
+    <message>
+        <source>The least key %1 goes to position %2 and joins the sorted part; %3 from there is held for the hole at the root.</source>
+        <translation>Наименьший ключ %1 уходит в позицию %2 и присоединяется к отсортированной части; %3 оттуда отложен для дырки в корне.</translation>
+    </message>
+    <message>
+        <source>The %1 keys, sorted in descending order, are reversed: ascending, they are a heap again.</source>
+        <translation>%1 ключей, отсортированные по убыванию, переставлены в обратном порядке: по возрастанию они снова куча.</translation>
     </message>
     <message>
         <source>The heap is empty.</source>
@@ -1632,6 +1682,14 @@ Exercises:
         <translation>удалить выбранный ключ %1</translation>
     </message>
     <message>
+        <source>Build the heap bottom-up from a list</source>
+        <translation>построить кучу снизу вверх из списка</translation>
+    </message>
+    <message>
+        <source>Sort the heap</source>
+        <translation>отсортировать кучу</translation>
+    </message>
+    <message>
         <source>%1 is the key to delete.</source>
         <translation>%1 — удаляемый ключ.</translation>
     </message>
@@ -1797,6 +1855,46 @@ Exercises:
     <message>
         <source>the least key is a[1]</source>
         <translation>наименьший ключ — a[1]</translation>
+    </message>
+    <message>
+        <source>a[1 … count] ← the keys in the order given (the array doubled until they fit)</source>
+        <translation>a[1 … count] ← ключи в данном порядке (массив удваивается, пока они не поместятся)</translation>
+    </message>
+    <message>
+        <source>for pos ← parent(count) down to 1: key ← a[pos]; hole ← pos</source>
+        <translation>для pos ← parent(count) вниз до 1: key ← a[pos]; hole ← pos</translation>
+    </message>
+    <message>
+        <source>    while hole has a child:</source>
+        <translation>    пока у позиции hole есть ребёнок:</translation>
+    </message>
+    <message>
+        <source>        child ← the first child of hole holding the least key, in ring order</source>
+        <translation>        child ← первый по кольцу ребёнок позиции hole с наименьшим ключом</translation>
+    </message>
+    <message>
+        <source>        if not a[child] &lt; key: leave the loop</source>
+        <translation>        если не a[child] &lt; key: выйти из цикла</translation>
+    </message>
+    <message>
+        <source>        a[hole] ← a[child]; hole ← child</source>
+        <translation>        a[hole] ← a[child]; hole ← child</translation>
+    </message>
+    <message>
+        <source>    a[hole] ← key</source>
+        <translation>    a[hole] ← key</translation>
+    </message>
+    <message>
+        <source>N ← count; if N = 0: the heap is empty</source>
+        <translation>N ← count; если N = 0: куча пуста</translation>
+    </message>
+    <message>
+        <source>for last ← N down to 2: swap a[1] and a[last]; count ← last − 1; key ← a[1]; hole ← 1</source>
+        <translation>для last ← N вниз до 2: обменять a[1] и a[last]; count ← last − 1; key ← a[1]; hole ← 1</translation>
+    </message>
+    <message>
+        <source>reverse a[1 … N]; count ← N (ascending order, itself a heap)</source>
+        <translation>обратить a[1 … N]; count ← N (порядок по возрастанию — сам по себе куча)</translation>
     </message>
     <message>
         <source>make a heap of one tree holding the key</source>
@@ -2534,6 +2632,14 @@ Exercises:
     <message>
         <source>No demonstration has been kept yet.</source>
         <translation>Сохранённой демонстрации пока нет.</translation>
+    </message>
+    <message>
+        <source>Build from a list…</source>
+        <translation>Построить из списка…</translation>
+    </message>
+    <message>
+        <source>Sort the heap</source>
+        <translation>Отсортировать кучу</translation>
     </message>
 </context>
 <context>
@@ -3275,6 +3381,29 @@ Exercises:
     <message>
         <source>%1, not part of the heap: an earlier add&apos;s sentinel, never read here</source>
         <translation>%1, не часть кучи: ограничитель прежней вставки, здесь не читается</translation>
+    </message>
+</context>
+<context>
+    <name>heapdemo::ListDialog</name>
+    <message>
+        <source>Build from a list</source>
+        <translation>Построить из списка</translation>
+    </message>
+    <message>
+        <source>Keys, separated by blanks or commas:</source>
+        <translation>Ключи через пробел или запятую:</translation>
+    </message>
+    <message>
+        <source>&amp;Insert one by one</source>
+        <translation>&amp;Добавить по одному</translation>
+    </message>
+    <message>
+        <source>&amp;Build bottom-up</source>
+        <translation>&amp;Построить снизу вверх</translation>
+    </message>
+    <message>
+        <source>The keys replace the heap: placed in the order given, then each position with a child is sifted down, from the last to the root</source>
+        <translation>Ключи заменяют кучу: они ставятся в данном порядке, затем каждая позиция с ребёнком просеивается вниз, от последней до корня</translation>
     </message>
 </context>
 </TS>

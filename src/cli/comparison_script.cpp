@@ -49,6 +49,24 @@ std::optional<HeapChange> addOf(const ScriptRunner::Words& words, std::string& e
   return add;
 }
 
+// A build's keys, as the tab's build reads them: every word a list item.
+std::optional<HeapChange> buildOf(const ScriptRunner::Words& words, std::string& error) {
+  std::string text;
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    text += words[i];
+    text += ' ';
+  }
+  HeapDemo::KeyList list = HeapDemo::readKeyList(text);
+  if (list.badItem) {
+    error = message(QT_TRANSLATE_NOOP("ComparisonScript", "build needs numbers, not %1"),
+                    {ScriptRunner::quoted(*list.badItem)});
+    return std::nullopt;
+  }
+  HeapChange build = HeapChange::of(HeapChange::Kind::Build);
+  build.keys = std::move(list.keys);
+  return build;
+}
+
 std::optional<HeapChange> fillOf(const ScriptRunner::Words& words, std::uint32_t seed,
                                  std::string& error) {
   if (words.size() < 2 || words.size() > 4) {
@@ -151,7 +169,7 @@ std::optional<ComparisonScript::Reading> ComparisonScript::read(std::string_view
     // The compared commands first: a long script is mostly these, and the search through
     // every command is then left for the rest.
     const bool compared = command == "add" || command == "deletemin" || command == "fill" ||
-                          command == "findmin" || command == "clear";
+                          command == "findmin" || command == "clear" || command == "build";
     if (!compared && !ScriptRunner::isCommand(command)) {
       // As the script would be refused when run.
       if (version && *version > kScriptVersion) {
@@ -173,6 +191,8 @@ std::optional<ComparisonScript::Reading> ComparisonScript::read(std::string_view
       operation = addOf(words, problem);
     } else if (command == "fill") {
       operation = fillOf(words, seed, problem);
+    } else if (command == "build") {
+      operation = buildOf(words, problem);
     } else if (command == "findmin" || command == "deletemin" || command == "clear") {
       if (words.size() > 1) {
         problem = message(QT_TRANSLATE_NOOP("ComparisonScript", "%1 takes no argument"), {command});

@@ -1,5 +1,7 @@
 #include "demo/array_model.h"
 
+#include <algorithm>
+
 #include "heaps/dary_layout.h"
 
 namespace heapdemo {
@@ -16,6 +18,11 @@ ArrayModel::ArrayModel(const PositionChangingHeap& heap)
 Key& ArrayModel::slot(std::uint64_t position) {
   if (position >= keys.size()) keys.resize(position + 1, 0);
   return keys[position];
+}
+
+void ArrayModel::reverse(std::uint32_t n) {
+  slot(n);
+  std::reverse(keys.begin() + 1, keys.begin() + 1 + n);
 }
 
 NodeRef ArrayModel::root() const {
@@ -67,6 +74,26 @@ void ArrayModel::redo(const HeapStep& s) {
       hole_ = static_cast<std::uint32_t>(s.first);
       held_ = s.secondKey;
       break;
+    case StepKind::Load:
+      count_ = static_cast<std::uint32_t>(s.first);
+      hole_ = 0;
+      break;
+    case StepKind::SiftFrom:
+      hole_ = static_cast<std::uint32_t>(s.first);
+      held_ = s.firstKey;
+      break;
+    case StepKind::SortSwap:
+      count_ = static_cast<std::uint32_t>(s.second) - 1;
+      slot(s.second) = s.firstKey;
+      hole_ = static_cast<std::uint32_t>(s.first);
+      held_ = s.secondKey;
+      ++sorted_;
+      break;
+    case StepKind::Reverse:
+      reverse(static_cast<std::uint32_t>(s.first));
+      count_ = static_cast<std::uint32_t>(s.first);
+      sorted_ = 0;
+      break;
     default:
       break;
   }
@@ -101,8 +128,26 @@ void ArrayModel::undo(const HeapStep& s) {
       hole_ = 0;
       break;
     case StepKind::ChangeKey:
+    case StepKind::SiftFrom:
       slot(s.first) = s.firstKey;
       hole_ = 0;
+      break;
+    case StepKind::Load:
+      // A build starts from an empty heap (HeapChange::Build).
+      count_ = 0;
+      break;
+    case StepKind::SortSwap:
+      count_ = static_cast<std::uint32_t>(s.second);
+      slot(s.second) = s.secondKey;
+      slot(s.first) = s.firstKey;
+      hole_ = 0;
+      --sorted_;
+      break;
+    case StepKind::Reverse:
+      // Before the reversal the heap part is position 1 alone, the rest sorted.
+      reverse(static_cast<std::uint32_t>(s.first));
+      count_ = s.first > 0 ? 1 : 0;
+      sorted_ = s.first > 0 ? static_cast<std::uint32_t>(s.first) - 1 : 0;
       break;
     default:
       break;

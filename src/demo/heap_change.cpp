@@ -71,6 +71,14 @@ std::optional<Key> HeapChange::apply(PriorityHeap& heap, HeapKind heapKind,
     case Kind::DeleteSelected:
       changing->removeNode(node);
       break;
+    case Kind::Build:
+      // An empty list changes nothing, as HeapDemo::buildFrom answers it.
+      if (PositionChangingHeap* array = heap.byPosition(); array != nullptr && !keys.empty())
+        array->buildFrom(keys);
+      break;
+    case Kind::Sort:
+      if (PositionChangingHeap* array = heap.byPosition()) array->sortInPlace();
+      break;
     case Kind::Clear:
       break;
   }

@@ -55,7 +55,9 @@ KindOffers HeapDemo::offers(std::int32_t kind) {
           .increase = positions,
           .decrease = positions || selection,
           .decreaseSelected = selection,
-          .deleteSelected = selection};
+          .deleteSelected = selection,
+          .build = positions,
+          .sort = positions};
 }
 
 PriorityHeap* HeapDemo::beginRecording(Operation operation, Key key, std::uint32_t delta) {
@@ -320,9 +322,10 @@ void HeapDemo::recordChange(HeapChange change, bool traced) {
 void HeapDemo::makeCopies(std::size_t kind, OperationRecord& record) const {
   const auto heapKind = static_cast<HeapKind>(kind);
   const PriorityHeap& live = *heaps[kind];
-  const bool changed = record.outcome == Outcome::KeyAdded ||
-                       record.outcome == Outcome::KeyDeleted ||
-                       record.outcome == Outcome::KeyChanged;
+  const bool changed =
+      record.outcome == Outcome::KeyAdded || record.outcome == Outcome::KeyDeleted ||
+      record.outcome == Outcome::KeyChanged || record.outcome == Outcome::HeapBuilt ||
+      record.outcome == Outcome::HeapSorted;
   if (!changed) {
     // The heap is as it was before: every frame shows it.
     if (!atMost(live, kSnapshotElements)) return;
@@ -396,6 +399,8 @@ std::unique_ptr<PriorityHeap> HeapDemo::replayAgain(std::size_t kind, const Oper
       break;
     case Operation::DeleteSelected:
     case Operation::Add:
+    case Operation::Build:
+    case Operation::Sort:
       break;
   }
   again.begin(heap.get(), false);
@@ -441,9 +446,10 @@ bool pairNodes(const HeapWalk& from, const HeapWalk& to, NodePairs& pairs) {
 }  // namespace
 
 bool HeapDemo::remakeSteps(std::size_t kind, OperationRecord& record) const {
-  const bool changed = record.outcome == Outcome::KeyAdded ||
-                       record.outcome == Outcome::KeyDeleted ||
-                       record.outcome == Outcome::KeyChanged;
+  const bool changed =
+      record.outcome == Outcome::KeyAdded || record.outcome == Outcome::KeyDeleted ||
+      record.outcome == Outcome::KeyChanged || record.outcome == Outcome::HeapBuilt ||
+      record.outcome == Outcome::HeapSorted;
   const PriorityHeap& live = *heaps[kind];
   NodeRef selected = 0;
   Recorder again;
@@ -491,6 +497,8 @@ bool HeapDemo::isSingleOperation(const HeapChange& change) {
     case HeapChange::Kind::Decrease:
     case HeapChange::Kind::DecreaseSelected:
     case HeapChange::Kind::DeleteSelected:
+    case HeapChange::Kind::Build:
+    case HeapChange::Kind::Sort:
       return true;
     case HeapChange::Kind::AddList:
     case HeapChange::Kind::Fill:
@@ -527,7 +535,8 @@ std::optional<HeapDemo::ReplayedOperation> HeapDemo::replayOperation(std::int32_
     if (record.selected == 0) return std::nullopt;
   }
   const bool byPosition =
-      change.kind == HeapChange::Kind::Increase || change.kind == HeapChange::Kind::Decrease;
+      change.kind == HeapChange::Kind::Increase || change.kind == HeapChange::Kind::Decrease ||
+      change.kind == HeapChange::Kind::Build || change.kind == HeapChange::Kind::Sort;
   if (byPosition && heap.byPosition() == nullptr) return std::nullopt;
   Recorder again;
   // The same copies as lastOperation() makes; the steps are all kept, as it keeps them once
@@ -566,6 +575,18 @@ std::optional<HeapDemo::ReplayedOperation> HeapDemo::replayOperation(std::int32_
       record.operation = Operation::DeleteSelected;
       record.outcome = Outcome::KeyDeleted;
       record.lastResult = heap.byNode()->removeNode(record.selected);
+      break;
+    case HeapChange::Kind::Build:
+      record.operation = Operation::Build;
+      record.outcome = Outcome::HeapBuilt;
+      heap.byPosition()->buildFrom(change.keys);
+      record.lastResult = heap.byPosition()->keyAtPosition(1);
+      break;
+    case HeapChange::Kind::Sort:
+      record.operation = Operation::Sort;
+      record.outcome = Outcome::HeapSorted;
+      heap.byPosition()->sortInPlace();
+      record.lastResult = heap.byPosition()->keyAtPosition(1);
       break;
     case HeapChange::Kind::AddList:
     case HeapChange::Kind::Fill:
@@ -606,6 +627,52 @@ Outcome HeapDemo::addKeys(const std::vector<Key>& keys) {
     change.keys = keys;
     recordChange(std::move(change), false);
     return Outcome::KeysAdded;
+  });
+}
+
+Outcome HeapDemo::buildFrom(const std::vector<Key>& keys) {
+  return guarded([&]() -> Outcome {
+    PriorityHeap* selected = selectedHeap();
+    PositionChangingHeap* heap = selected != nullptr ? selected->byPosition() : nullptr;
+    if (heap == nullptr) {
+      selection_ = 0;
+      return refuse(Outcome::KeyNotFound);
+    }
+    detail_ = Detail{};
+    if (keys.empty()) {
+      selection_ = 0;
+      return Outcome::KeysAdded;
+    }
+    beginRecording(Operation::Build, 0, 0);
+    heap->buildFrom(keys);
+    lastResult_ = heap->keyAtPosition(1);
+    detail_.count = keys.size();
+    endRecording(selected, Outcome::HeapBuilt);
+    HeapChange change = HeapChange::of(HeapChange::Kind::Build);
+    change.keys = keys;
+    recordChange(std::move(change), true);
+    return Outcome::HeapBuilt;
+  });
+}
+
+Outcome HeapDemo::sortHeap() {
+  return guarded([&]() -> Outcome {
+    PriorityHeap* selected = selectedHeap();
+    PositionChangingHeap* heap = selected != nullptr ? selected->byPosition() : nullptr;
+    if (heap == nullptr) {
+      selection_ = 0;
+      return refuse(Outcome::KeyNotFound);
+    }
+    const std::uint32_t n = heap->size();
+    beginRecording(Operation::Sort, 0, 0);
+    heap->sortInPlace();
+    lastResult_ = n > 0 ? heap->keyAtPosition(1) : 0;
+    if (n == 0) return endRecording(selected, Outcome::HeapEmpty);
+    detail_ = Detail{};
+    detail_.count = n;
+    endRecording(selected, Outcome::HeapSorted);
+    recordChange(HeapChange::of(HeapChange::Kind::Sort), true);
+    return Outcome::HeapSorted;
   });
 }
 

@@ -16,6 +16,7 @@ std::vector<HeapChange> comparedOperations(std::span<const HeapChange> changes,
       case HeapChange::Kind::FindMin:
       case HeapChange::Kind::DeleteMin:
       case HeapChange::Kind::Clear:
+      case HeapChange::Kind::Build:
         operations.push_back(change);
         break;
       default:
@@ -37,6 +38,16 @@ void KindComparison::apply(const HeapKindInfo& info, WorkCounts& tally,
     // As the window clears: a new heap, which is no work.
     if (operation.kind == HeapChange::Kind::Clear) {
       heap = info.make();
+      continue;
+    }
+    // A kind without the bottom-up build takes the same keys as a clear and inserts, so
+    // that every kind holds the same keys after it and gives the same answers.
+    if (operation.kind == HeapChange::Kind::Build && heap->byPosition() == nullptr) {
+      if (operation.keys.empty()) continue;
+      heap = info.make();
+      HeapChange inserts = HeapChange::of(HeapChange::Kind::AddList);
+      inserts.keys = operation.keys;
+      inserts.apply(*heap, info.kind, {nullptr, &tally});
       continue;
     }
     if (const std::optional<Key> answer = operation.apply(*heap, info.kind, {nullptr, &tally}))

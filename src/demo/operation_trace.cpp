@@ -29,6 +29,10 @@ CodedOperation codedOperation(Operation operation) {
       return CodedOperation::DecreaseNode;
     case Operation::DeleteSelected:
       return CodedOperation::DeleteNode;
+    case Operation::Build:
+    case Operation::Sort:
+      // Both report steps from the first, which name their code.
+      break;
   }
   return CodedOperation::FindMin;
 }
@@ -274,6 +278,12 @@ void OperationTrace::markFrame(TraceFrame& f) const {
         break;
       case StepKind::ArrayMin:
         mark(1, Mark::Chosen);
+        break;
+      case StepKind::SiftFrom:
+        mark(first, Mark::Chosen);
+        break;
+      case StepKind::SortSwap:
+        mark(first, Mark::Moved);
         break;
       case StepKind::LeastRoot:
       case StepKind::Take:

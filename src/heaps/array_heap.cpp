@@ -133,6 +133,70 @@ Key ArrayHeap::decreaseWith(std::uint32_t position, std::uint32_t delta, Sink si
   return result;
 }
 
+void ArrayHeap::buildFrom(std::span<const Key> list) {
+  withSteps(observer_, [&](auto sink) { buildWith(list, sink); });
+}
+
+void ArrayHeap::sortInPlace() {
+  withSteps(observer_, [&](auto sink) { sortWith(sink); });
+}
+
+template <class Sink>
+void ArrayHeap::buildWith(std::span<const Key> list, Sink sink) {
+  const Pseudocode& code = dary_pseudocode::kBuild;
+  // The elements before are dropped first, so that the array grows by the same doublings,
+  // seen as Grow steps, whatever the heap held.
+  count = 0;
+  while (capacity < list.size()) {
+    const std::uint32_t old = capacity;
+    grow();
+    if constexpr (Sink::kOn)
+      sink.report([&] {
+        return HeapStep{StepKind::Grow, 0, 0, 0, 0, old, capacity}.at(code, SiftDownLine::Refuse);
+      });
+  }
+  std::copy(list.begin(), list.end(), keys.get() + 1);
+  count = static_cast<std::uint32_t>(list.size());
+  if constexpr (Sink::kOn)
+    sink.report([&] { return HeapStep{StepKind::Load, count}.at(code, SiftDownLine::Refuse); });
+  if (count < 2) return;
+  for (std::uint32_t i = DaryLayout::parentOf(count, arity); i >= 1; --i) {
+    if constexpr (Sink::kOn)
+      sink.report([&] {
+        return HeapStep{StepKind::SiftFrom, i, 0, keys[i]}.at(code, SiftDownLine::Start);
+      });
+    siftDown(i, code, sink);
+  }
+}
+
+template <class Sink>
+void ArrayHeap::sortWith(Sink sink) {
+  const Pseudocode& code = dary_pseudocode::kSort;
+  const std::uint32_t n = count;
+  if (n == 0) {
+    if constexpr (Sink::kOn)
+      sink.report([&] { return HeapStep{StepKind::Empty}.at(code, SiftDownLine::Refuse); });
+    return;
+  }
+  for (std::uint32_t last = n; last >= 2; --last) {
+    if constexpr (Sink::kOn)
+      sink.report([&] {
+        return HeapStep{StepKind::SortSwap, 1, last, keys[1], keys[last]}.at(code,
+                                                                             SiftDownLine::Start);
+      });
+    std::swap(keys[1], keys[last]);
+    count = last - 1;
+    siftDown(1, code, sink);
+  }
+  // Descending now, as a min-heap leaves it; reversed, ascending, which is a heap itself.
+  std::reverse(keys.get() + 1, keys.get() + n + 1);
+  count = n;
+  if constexpr (Sink::kOn)
+    sink.report([&] {
+      return HeapStep{StepKind::Reverse, n}.at(code, dary_pseudocode::SortLine::Reverse);
+    });
+}
+
 void ArrayHeap::grow() {
   // Every word is overwritten by the copy or stays above count, so the new array is not
   // zero-filled first.

@@ -49,6 +49,7 @@ constexpr double kLeastPictureShare = 0.3;
 constexpr double kLeastFontFactor = 0.35;
 constexpr Colour kRunningLine = 0x0080FFFF;  // the yellow of a compared element
 constexpr Colour kCellLine = 0x00808080;
+constexpr Colour kSortedCell = 0x00C9E6C8;  // a heap sort's sorted part, as the steps window's
 
 QString words(const char* source) {
   return Translations::text("StepsHandout", source);
@@ -124,7 +125,7 @@ struct StripCell {
   QString label;
   QString value;
   std::optional<Colour> fill;
-  bool apart = false;  // a[0], which is no cell of the heap
+  bool apart = false;  // a[0] or a sort's sorted part, which are no cells of the heap
 };
 
 struct Strip {
@@ -155,6 +156,10 @@ Strip stripOf(const OperationTrace& trace, const TreeLayout& layout) {
       strip.cells.push_back({QString::number(p), QString::number(array->keyAt(p)), markOf(p)});
       if (strip.focus == 0 && strip.cells.back().fill) strip.focus = strip.cells.size() - 1;
     }
+    // A heap sort's sorted part, dashed as no cell of the heap.
+    for (std::uint32_t p = array->count() + 1; p <= array->count() + array->sorted(); ++p)
+      strip.cells.push_back(
+          {QString::number(p), QString::number(array->keyAt(p)), kSortedCell, true});
     return strip;
   }
   const std::vector<DegreeTableEntry> row = degreeTableRow(trace, layout);

@@ -68,6 +68,16 @@ void writeChange(std::string& script, const HeapChange& change) {
     case HeapChange::Kind::DeleteSelected:
       script += "select " + number(change.value) + ' ' + number(change.count) + "\ndelete\n";
       break;
+    case HeapChange::Kind::Build: {
+      // One line, since a build cannot be split into parts the way a list of adds can.
+      std::string line = "build";
+      for (const Key key : change.keys) line += ' ' + std::to_string(key);
+      script += line + '\n';
+      break;
+    }
+    case HeapChange::Kind::Sort:
+      script += "sort\n";
+      break;
     case HeapChange::Kind::Clear:
       script += "clear\n";
       break;

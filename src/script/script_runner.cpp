@@ -178,7 +178,8 @@ std::optional<std::uint32_t> plainNumber(std::string_view word) {
 // Whether the status text of outcome names the demo's latest detail.
 bool namesDetail(Outcome outcome) {
   return outcome == Outcome::KeysAdded || outcome == Outcome::BadListItem ||
-         outcome == Outcome::KeysFilled;
+         outcome == Outcome::KeysFilled || outcome == Outcome::HeapBuilt ||
+         outcome == Outcome::HeapSorted;
 }
 
 // Reads one line of at most limit bytes without its line break into line. Answers false
@@ -247,6 +248,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
       {"decrease", "[POS [DELTA]] | [DELTA]", 0, 2, &ScriptRunner::decrease},
       {"select", "K [N]", 1, 2, &ScriptRunner::select},
       {"delete", "", 0, 0, &ScriptRunner::remove},
+      {"build", "KEY KEY ...", 0, kMaxLineLength, &ScriptRunner::build},
+      {"sort", "", 0, 0, &ScriptRunner::sort},
       {"clear", "", 0, 0, &ScriptRunner::clear},
       {"undo", "", 0, 0, &ScriptRunner::undo},
       {"redo", "", 0, 0, &ScriptRunner::redo},
@@ -466,6 +469,24 @@ int ScriptRunner::fill(Args args) {
   const auto numbers = readFill(args, args.size() < 3 ? clockSeed() : 0, error, language_);
   if (!numbers) return fail(error);
   return print(demo_.fill(numbers->count, numbers->delta, numbers->seed));
+}
+
+int ScriptRunner::build(Args args) {
+  std::string text;
+  for (const std::string_view word : args) {
+    text += word;
+    text += ' ';
+  }
+  const HeapDemo::KeyList list = HeapDemo::readKeyList(text);
+  if (list.badItem) return print(demo_.badListItem(escaped(*list.badItem)));
+  return print(demo_.buildFrom(list.keys));
+}
+
+int ScriptRunner::sort(Args) {
+  const Outcome outcome = demo_.sortHeap();
+  if (const int status = print(outcome); status != kSuccess) return status;
+  if (outcome != Outcome::HeapSorted) return kSuccess;
+  return array({});
 }
 
 int ScriptRunner::clear(Args) {
@@ -967,6 +988,15 @@ Commands:
                          selected both print "%6"; on the skew and leftist tabs,
                          and for increase, the status line says the change is
                          refused. select and delete are errors on the first four tabs
+  build KEY KEY ...      on the binary and d-ary tabs: make the heap the keys,
+                         built bottom-up (placed in the order given, then each
+                         position with a child sifted down from the last to the
+                         root), as one change; prints the count. An item that is
+                         no number builds nothing and is named; on the other tabs
+                         the status line says the change is refused
+  sort                   on the binary and d-ary tabs: heap-sort the array in place
+                         and print the status, then the sorted keys on one line as
+                         array prints them; they stay the tab's heap
   clear                  empty the heap
   undo                   take back the tab's latest change (an add, a list, a
                          fill, a delete, an increase or decrease, a clear): the
@@ -1045,11 +1075,12 @@ its line number; the output of the lines before it stands. A field or a list
 item without a number and nothing to undo or redo are no bad lines: the status
 line says so and the script goes on.
 
-compare SCRIPT runs the add, fill, findmin, deletemin and clear lines of one tab of a
-script on a fresh heap of every kind and prints a row per kind: the comparisons, moves,
-links and cuts its steps report, its actual cost in all and the largest amortized cost
-of one operation (as costs gives them), with --time its time in ms, and the answers of
-its find-mins and delete-mins; then whether every kind gave the same answers. The tab is
+compare SCRIPT runs the add, build, fill, findmin, deletemin and clear lines of one tab
+of a script on a fresh heap of every kind and prints a row per kind: the comparisons, moves,
+links and cuts its steps report, its actual cost in all and the largest amortized cost of
+one operation (as costs gives them), with --time its time in ms, and the answers of its
+find-mins and delete-mins; then whether every kind gave the same answers. A build line
+runs on the kinds without a bottom-up build as a clear and adds of the same keys. The tab is
 the one --tab names, else that of the script's last tab line (binary when it has
 none), so that a script the window saved compares as it stands. The other tabs' lines
 and the tab's lines that not every kind runs (increase, select, show, render, ...) are

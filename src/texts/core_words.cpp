@@ -58,6 +58,12 @@ std::string CoreWords::outcomeText(Outcome outcome, const HeapDemo::Detail& deta
       return text(QT_TRANSLATE_NOOP("Outcome", "Key selected"));
     case Outcome::NoKeySelected:
       return text(QT_TRANSLATE_NOOP("Outcome", "No key selected!"));
+    case Outcome::HeapBuilt:
+      return text(QT_TRANSLATE_NOOP("Outcome", "Heap built bottom-up from %1 keys"))
+          .arg(detail.count);
+    case Outcome::HeapSorted:
+      return text(QT_TRANSLATE_NOOP("Outcome", "Heap sorted: %1 keys in ascending order"))
+          .arg(detail.count);
   }
   return {};
 }

@@ -125,6 +125,27 @@ std::string StepSentences::arraySentence(const TraceFrame& f) const {
       break;
     case StepKind::ArrayMin:
       return steps(QT_TRANSLATE_NOOP("Steps", "The least key is at the root: %1.")).arg(k1);
+    case StepKind::Load:
+      return steps(QT_TRANSLATE_NOOP("Steps",
+                                     "The %1 keys are placed in the array in the order given; "
+                                     "each position with a child is now sifted down, from the "
+                                     "last to the root."))
+          .arg(p1);
+    case StepKind::SiftFrom:
+      return steps(QT_TRANSLATE_NOOP("Steps",
+                                     "%1 at position %2 is held for a sift-down: the subtrees "
+                                     "below it are heaps already."))
+          .arg(k1, p1);
+    case StepKind::SortSwap:
+      return steps(QT_TRANSLATE_NOOP("Steps",
+                                     "The least key %1 goes to position %2 and joins the sorted "
+                                     "part; %3 from there is held for the hole at the root."))
+          .arg(k1, p2, k2);
+    case StepKind::Reverse:
+      return steps(QT_TRANSLATE_NOOP("Steps",
+                                     "The %1 keys, sorted in descending order, are reversed: "
+                                     "ascending, they are a heap again."))
+          .arg(p1);
     case StepKind::Empty:
       return steps(QT_TRANSLATE_NOOP("Steps", "The heap is empty."));
     default:
@@ -390,9 +411,20 @@ std::string StepSentences::frameSentence(const OperationTrace& trace, std::size_
   const TraceFrame& f = trace.frame(i);
   if (f.moment == Moment::Start)
     return steps(QT_TRANSLATE_NOOP("Steps", "The heap before the operation."));
-  if (f.moment == Moment::Done)
+  if (f.moment == Moment::Done) {
+    // A build or a sort names its count, which its steps hold: the heap as it ends.
+    HeapDemo::Detail detail;
+    const Outcome outcome = trace.record().outcome;
+    if (outcome == Outcome::HeapBuilt || outcome == Outcome::HeapSorted)
+      for (const HeapStep& step : trace.record().steps)
+        if (step.kind == StepKind::Load || step.kind == StepKind::SortSwap) {
+          // The build's load comes after its growth; a sort's first swap names the count.
+          detail.count = step.kind == StepKind::Load ? step.first : step.second;
+          break;
+        }
     return steps(QT_TRANSLATE_NOOP("Steps", "Done: %1"))
-        .arg(CoreWords(language_).outcomeText(trace.record().outcome));
+        .arg(CoreWords(language_).outcomeText(outcome, detail));
+  }
   if (heapKindInfo(trace.kind()).changesByPosition) return arraySentence(f);
   return nodeSentence(trace, f);
 }
@@ -482,6 +514,10 @@ std::string StepSentences::operationTitle(const OperationRecord& record) const {
           .arg(key, delta);
     case Operation::DeleteSelected:
       return steps(QT_TRANSLATE_NOOP("Steps", "Delete the selected key %1")).arg(key);
+    case Operation::Build:
+      return steps(QT_TRANSLATE_NOOP("Steps", "Build the heap bottom-up from a list"));
+    case Operation::Sort:
+      return steps(QT_TRANSLATE_NOOP("Steps", "Sort the heap"));
   }
   return {};
 }

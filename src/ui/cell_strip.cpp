@@ -70,7 +70,11 @@ int CellStrip::place(int width, std::vector<QRect>* placed) const {
   if (placed != nullptr) placed->clear();
   int x = m.titleWidth;
   int row = 0;
+  bool afterHeapCell = false;
   for (const Cell& cell : cells_) {
+    // A run of cells apart after the heap's cells (a sorted part) starts after the gap too.
+    if (cell.apart && afterHeapCell) x += kApartGap;
+    afterHeapCell = !cell.apart;
     if (x + kCellWidth > width && x > m.titleWidth) {
       ++row;
       x = m.titleWidth;

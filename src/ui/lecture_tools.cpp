@@ -26,6 +26,7 @@
 #include "script/script_runner.h"
 #include "texts/translations.h"
 #include "ui/fill_dialog.h"
+#include "ui/list_dialog.h"
 #include "ui/main_dialog.h"
 #include "ui/preview_pane.h"
 #include "ui/script_file.h"
@@ -69,6 +70,9 @@ LectureTools::LectureTools(MainDialog& window, HeapDemo& demo, PreviewPane& pane
   separator();
   makeAction("addListAction", tr("Add a list of keys…"), {QKeySequence(tr("Ctrl+Shift+A"))},
              &LectureTools::askForList);
+  // The array kinds only: the window shows them on those tabs (MainDialog::showKindControls).
+  makeAction("buildListAction", tr("Build from a list…"), {}, &LectureTools::askForBuild);
+  makeAction("sortAction", tr("Sort the heap"), {}, &LectureTools::sortHeap);
   makeAction("fillAction", tr("Fill with random keys…"), {QKeySequence(tr("Ctrl+R"))},
              &LectureTools::askForFill);
   makeAction("clearAction", tr("Clear the heap"), {QKeySequence(tr("Ctrl+Shift+Del"))},
@@ -181,6 +185,22 @@ void LectureTools::askForList() {
 void LectureTools::addList(const QString& text) {
   const HeapDemo::KeyList list = HeapDemo::readKeyList(text.toStdString());
   window.refreshView(list.badItem ? demo.badListItem(*list.badItem) : demo.addKeys(list.keys));
+}
+
+void LectureTools::askForBuild() {
+  ListDialog dialog(&window);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!dialog.buildsBottomUp()) return addList(dialog.text());
+  buildList(dialog.text());
+}
+
+void LectureTools::buildList(const QString& text) {
+  const HeapDemo::KeyList list = HeapDemo::readKeyList(text.toStdString());
+  window.refreshView(list.badItem ? demo.badListItem(*list.badItem) : demo.buildFrom(list.keys));
+}
+
+void LectureTools::sortHeap() {
+  window.refreshView(demo.sortHeap());
 }
 
 void LectureTools::askForFill() {

@@ -718,6 +718,9 @@ void MainDialog::onTabChanged() {
 void MainDialog::showKindControls() {
   const KindOffers offers = HeapDemo::offers(heapDemo.selectedKind());
   for (const auto& [widget, control] : kindControls) widget->setVisible(control->shownFor(offers));
+  // The menu's entries of the array kinds.
+  if (auto* build = findChild<QAction*>("buildListAction")) build->setVisible(offers.build);
+  if (auto* sort = findChild<QAction*>("sortAction")) sort->setVisible(offers.sort);
 }
 
 std::optional<std::uint32_t> MainDialog::fieldValue(const QLineEdit* field) const {

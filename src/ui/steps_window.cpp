@@ -455,6 +455,13 @@ void StepsWindow::updateFrame() {
   announceSentence();
 }
 
+namespace {
+
+// The cells of a heap sort's sorted part.
+const QColor kSortedFill(0xC8, 0xE6, 0xC9);
+
+}  // namespace
+
 void StepsWindow::updateStrip() {
   std::vector<CellStrip::Cell> cells;
   cellElements.clear();
@@ -475,6 +482,12 @@ void StepsWindow::updateStrip() {
     for (std::uint32_t p = 1; p <= array->count(); ++p) {
       cells.push_back({QString::number(p), QString::number(array->keyAt(p)), markOf(p)});
       cellElements.push_back(p);
+    }
+    // A heap sort's sorted part, past the heap part and set apart from it: no element of the
+    // tree, so no click selects it.
+    for (std::uint32_t p = array->count() + 1; p <= array->count() + array->sorted(); ++p) {
+      cells.push_back({QString::number(p), QString::number(array->keyAt(p)), kSortedFill, true});
+      cellElements.push_back(0);
     }
     // The key that moves, from its cell to the hole it fills.
     std::optional<std::pair<std::size_t, std::size_t>> arrow;
@@ -708,6 +721,12 @@ void StepsWindow::showTab(const HeapDemo& source) {
         break;
       case HeapChange::Kind::DeleteSelected:
         named.operation = Operation::DeleteSelected;
+        break;
+      case HeapChange::Kind::Build:
+        named.operation = Operation::Build;
+        break;
+      case HeapChange::Kind::Sort:
+        named.operation = Operation::Sort;
         break;
       default:
         named.operation = Operation::Add;

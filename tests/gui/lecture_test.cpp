@@ -13,11 +13,13 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabBar>
@@ -35,6 +37,7 @@
 #include "render/picture_file.h"
 #include "ui/fill_dialog.h"
 #include "ui/lecture_tools.h"
+#include "ui/list_dialog.h"
 #include "ui/main_dialog.h"
 #include "ui/preview_pane.h"
 #include "ui/script_file.h"
@@ -59,6 +62,7 @@ class LectureTest : public QObject {
 
   void listGoesInThroughItsDialog();
   void badListItemIsNamedAndNothingGoesIn();
+  void buildAndSortThroughTheMenuAndTheListDialog();
   void fillDialogNamesItsSeedAndRepeats();
   void fillDialogRefusesBadNumbers();
   void largeFillCanBeCancelled();
@@ -88,6 +92,9 @@ class LectureTest : public QObject {
   QAction* action(const char* name) const { return dialog->findChild<QAction*>(name); }
   heapdemo::LectureTools& lecture() const { return dialog->lecture(); }
   void selectTab(int index);
+  // Opens the window's menu by a click on its button and clicks the entry named name.
+  void clickMenuEntry(const char* name);
+  QString array() const;
   // A window manager gives the window back its activation when a dialog over it closes;
   // the offscreen platform needs asking, or the window's shortcuts stay asleep.
   void reactivate();
@@ -146,6 +153,72 @@ void LectureTest::listGoesInThroughItsDialog() {
   // One step: one undo takes all four back.
   QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(show(HeapKind::Binary), QString(""));
+}
+
+void LectureTest::clickMenuEntry(const char* name) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, name] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    timer->stop();
+    timer->deleteLater();
+    for (QAction* entry : menu->actions())
+      if (entry->objectName() == QLatin1String(name)) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+        return;
+      }
+    menu->close();  // the entry is not in the menu: the caller's checks fail
+  });
+  timer->start();
+  QTest::mouseClick(dialog->findChild<QPushButton*>("menuButton"), Qt::LeftButton);
+}
+
+QString LectureTest::array() const {
+  const auto& heap = dynamic_cast<const heapdemo::ArrayHeap&>(*dialog->demo().selectedHeap());
+  QStringList keys;
+  for (std::uint32_t p = 1; p <= heap.size(); ++p) keys << QString::number(heap.keyAt(p));
+  return keys.join(' ');
+}
+
+void LectureTest::buildAndSortThroughTheMenuAndTheListDialog() {
+  addKeys({"40"});
+  // Typed, and "Build bottom-up" clicked: the list replaces the heap, sifted bottom-up.
+  whenShown<heapdemo::ListDialog>([](heapdemo::ListDialog* list) {
+    QTest::keyClicks(list->findChild<QLineEdit*>("listField"), "5 3 8, 1 9 2 7");
+    QTest::mouseClick(list->findChild<QRadioButton*>("buildChoice"), Qt::LeftButton);
+    QTest::mouseClick(list->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+  });
+  clickMenuEntry("buildListAction");
+  QTRY_COMPARE(status(), u8("Куча построена снизу вверх из ключей: 7"));
+  QCOMPARE(array(), QString("1 3 2 5 9 8 7"));
+  reactivate();
+  // The default choice inserts one by one, as "Add a list of keys" does.
+  whenShown<heapdemo::ListDialog>([](heapdemo::ListDialog* list) {
+    QTest::keyClicks(list->findChild<QLineEdit*>("listField"), "6 0");
+    QTest::keyClick(list->findChild<QLineEdit*>("listField"), Qt::Key_Return);
+  });
+  clickMenuEntry("buildListAction");
+  QTRY_COMPARE(status(), u8("Ключей добавлено: 2"));
+  QCOMPARE(array(), QString("0 1 2 3 9 8 7 6 5"));
+  reactivate();
+  clickMenuEntry("sortAction");
+  QTRY_COMPARE(status(), u8("Куча отсортирована: ключей по возрастанию: 9"));
+  QCOMPARE(array(), QString("0 1 2 3 5 6 7 8 9"));
+  reactivate();
+  // One undo each: the sort, then the inserts, then the build.
+  QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(array(), QString("0 1 2 3 9 8 7 6 5"));
+  QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(array(), QString("40"));
+  // The node kinds have neither entry.
+  selectTab(2);
+  QVERIFY(!action("buildListAction")->isVisible());
+  QVERIFY(!action("sortAction")->isVisible());
+  selectTab(1);
+  QVERIFY(action("sortAction")->isVisible());
 }
 
 void LectureTest::badListItemIsNamedAndNothingGoesIn() {

@@ -29,12 +29,14 @@
 #include <tuple>
 #include <vector>
 
+#include "demo/array_model.h"
 #include "demo/operation_trace.h"
 #include "gui_test_main.h"
 #include "render/frame_picture.h"
 #include "render/painter_canvas.h"
 #include "texts/step_words.h"
 #include "texts/translations.h"
+#include "ui/cell_strip.h"
 #include "ui/frame_view.h"
 #include "ui/help_window.h"
 #include "ui/lecture_tools.h"
@@ -101,6 +103,7 @@ class StepsWindowTest : public QObject {
   void cleanup();
 
   void opensOnTheLastFrameOfTheLatestOperation();
+  void sortShowsItsSortedPartApartInTheStrip();
   void keysActOnTheFramesWhateverHasTheFocus();
   void buttonsStepAndPlayToTheEnd();
   void frameShowsItsSentenceLineAndMarks();
@@ -196,6 +199,42 @@ void StepsWindowTest::opensOnTheLastFrameOfTheLatestOperation() {
   QVERIFY(action != nullptr);
   QVERIFY(dialog->preview().actions().contains(action));
   QCOMPARE(dialog->preview().contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+// Midway through a sort the strip holds the heap part, then, past a gap, the sorted part in
+// descending order, each of its cells apart; the tree holds the heap part only.
+void StepsWindowTest::sortShowsItsSortedPartApartInTheStrip() {
+  dialog->lecture().buildList("6 2 9 4 1 7");
+  dialog->lecture().sortHeap();
+  StepsWindow* window = openWithCtrlT();
+  QVERIFY(window != nullptr);
+  QCOMPARE(label("stepsTitle"), u8("Бинарная куча: отсортировать кучу"));
+  const heapdemo::OperationTrace* trace = window->trace();
+  // The frame of the third swap: three keys sorted, three in the heap part.
+  std::size_t third = 0;
+  int swaps = 0;
+  for (std::size_t i = 0; i < trace->frameCount() && third == 0; ++i)
+    if (trace->frame(i).moment == heapdemo::TraceFrame::Moment::Step &&
+        trace->frame(i).step.kind == heapdemo::StepKind::SortSwap && ++swaps == 3)
+      third = i;
+  QVERIFY(third != 0);
+  window->showFrame(third);
+  const auto* strip = window->findChild<heapdemo::CellStrip*>("stepsStrip");
+  const auto& cells = strip->cells();
+  // The binary heap's a[0] first, apart too.
+  QCOMPARE(cells.size(), std::size_t{7});
+  QCOMPARE(cells[0].label, QString("0"));
+  QStringList sorted;
+  for (std::size_t i = 1; i < cells.size(); ++i) {
+    QCOMPARE(cells[i].apart, i >= 4);
+    QCOMPARE(cells[i].label, QString::number(i));
+    if (cells[i].apart) sorted << cells[i].value;
+  }
+  QCOMPARE(sorted, (QStringList{"4", "2", "1"}));
+  // A gap wider than between the heap's own cells before the sorted part.
+  const int step = strip->cellRect(2).left() - strip->cellRect(1).left();
+  QVERIFY(strip->cellRect(4).left() - strip->cellRect(3).left() > step);
+  QCOMPARE(window->trace()->array()->count(), 3u);
 }
 
 void StepsWindowTest::keysActOnTheFramesWhateverHasTheFocus() {

@@ -112,6 +112,37 @@ std::string ModelledDemo::change(bool increase, std::uint32_t position, std::uin
   return expect(what, outcome, Outcome::KeyChanged, changed);
 }
 
+std::string ModelledDemo::build(const std::vector<Key>& keys) {
+  trail_ += " build";
+  for (const Key key : keys) trail_ += " " + std::to_string(key);
+  const bool offered = kind() && heapKindInfo(*kind()).changesByPosition;
+  const Key before = demo_.lastResult();
+  const Outcome outcome = demo_.buildFrom(keys);
+  if (!offered) return expect("build", outcome, Outcome::KeyNotFound, 0);
+  if (keys.empty()) return expect("build", outcome, Outcome::KeysAdded, before);
+  std::multiset<Key>* m = selectedModel();
+  *m = std::multiset<Key>(keys.begin(), keys.end());
+  return expect("build", outcome, Outcome::HeapBuilt, *m->begin());
+}
+
+std::string ModelledDemo::sort() {
+  trail_ += " sort";
+  const bool offered = kind() && heapKindInfo(*kind()).changesByPosition;
+  const Outcome outcome = demo_.sortHeap();
+  if (!offered) return expect("sort", outcome, Outcome::KeyNotFound, 0);
+  const std::multiset<Key>& m = *selectedModel();
+  if (m.empty()) return expect("sort", outcome, Outcome::HeapEmpty, 0);
+  if (std::string fault = expect("sort", outcome, Outcome::HeapSorted, *m.begin()); !fault.empty())
+    return fault;
+  const auto& heap = dynamic_cast<const ArrayHeap&>(*demo_.selectedHeap());
+  std::uint32_t position = 1;
+  for (const Key key : m)
+    if (heap.keyAt(position++) != key)
+      return "sort left position " + std::to_string(position - 1) +
+             " out of order; operations:" + trail_;
+  return "";
+}
+
 std::string ModelledDemo::changeSelected(Key key, std::uint32_t nth, bool remove,
                                          std::uint32_t delta) {
   trail_ += " select " + std::to_string(key) + " " + std::to_string(nth) +

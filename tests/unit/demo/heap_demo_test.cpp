@@ -399,7 +399,14 @@ TEST_P(OffersTest, FollowTheKindTable) {
   EXPECT_EQ(HeapDemo::offers(GetParam().kind), GetParam().offers);
 }
 
-constexpr KindOffers kEverything = {true, true, true, true, true};
+// The array kinds: every change by position, the bottom-up build and the sort.
+constexpr KindOffers kEverything = {.add = true,
+                                    .findMin = true,
+                                    .deleteMin = true,
+                                    .increase = true,
+                                    .decrease = true,
+                                    .build = true,
+                                    .sort = true};
 // No change by position: no increase, no decrease.
 constexpr KindOffers kNoChanges = {true, true, true, false, false};
 // A decrease and a delete of the selected key instead.

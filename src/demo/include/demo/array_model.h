@@ -29,16 +29,22 @@ class ArrayModel : public StepModel {
   // The hole's position, 0 while no key is held.
   std::uint32_t hole() const { return hole_; }
   Key held() const { return held_; }
+  // The number of positions after count that hold a heap sort's sorted part, 0 outside a
+  // sort: positions count + 1 to count + sorted(), read with keyAt().
+  std::uint32_t sorted() const { return sorted_; }
   Key wordZero() const { return wordZero_; }
   std::uint32_t capacity() const { return capacity_; }
 
  private:
   // The stored key at position, the array grown as far as needed.
   Key& slot(std::uint64_t position);
+  // Reverses positions 1 to n.
+  void reverse(std::uint32_t n);
 
   std::vector<Key> keys;
   std::uint32_t count_;
   std::uint32_t hole_ = 0;
+  std::uint32_t sorted_ = 0;
   Key held_ = 0;
   Key wordZero_;
   std::uint32_t capacity_;

@@ -29,6 +29,9 @@ struct KindOffers {
   // Decrease and delete of the element a click or "select" chose.
   bool decreaseSelected = false;
   bool deleteSelected = false;
+  // The bottom-up build of a list and the heap sort (the array kinds).
+  bool build = false;
+  bool sort = false;
   friend constexpr bool operator==(const KindOffers&, const KindOffers&) = default;
 };
 
@@ -163,6 +166,16 @@ class HeapDemo {
   // lastResult. A cancel by progress leaves the heap as it was (FillCancelled); a count of
   // 0 or above kMaxFill is InvalidNumber. O(count inserts).
   Outcome fill(std::uint32_t count, Key largest, std::uint32_t seed, const Progress& progress = {});
+  // Makes the selected heap the keys, built bottom-up (the array kinds), as one change that
+  // one undo takes back and a step-through shows: HeapBuilt with the count. An empty list
+  // changes nothing (KeysAdded with none, as addKeys); a kind without a key array answers
+  // KeyNotFound, as increaseKeyAt does. O(k d).
+  Outcome buildFrom(const std::vector<Key>& keys);
+  // Heap-sorts the selected heap's array in place (the array kinds), as one change: its
+  // keys end ascending, still a heap. HeapSorted with the count; HeapEmpty on an empty heap;
+  // KeyNotFound on a kind without a key array. lastResult becomes the least key.
+  // O(n d log_d n).
+  Outcome sortHeap();
   // Empties the selected heap, as one change when it held elements. HeapCleared.
   Outcome clear();
   // Takes back the latest change of the selected heap, or makes the latest undone one

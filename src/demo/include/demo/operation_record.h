@@ -19,6 +19,8 @@ enum class Operation : std::uint8_t {
   Decrease,
   DecreaseSelected,
   DeleteSelected,
+  Build,  // the array kinds' bottom-up build of a list
+  Sort,   // the array kinds' heap sort
 };
 
 // The steps of one operation, in order. A deque rather than a vector: an operation may report

@@ -25,13 +25,16 @@ enum class Outcome : std::int32_t {
   NothingToRedo = 16,
   KeySelected = 17,    // an element was selected for a decrease or a delete
   NoKeySelected = 18,  // a decrease or a delete of the selection with none selected
+  HeapBuilt = 19,      // a list became the heap bottom-up; the detail holds the count
+  HeapSorted = 20,     // the array was heap-sorted; the detail holds the count
 };
 
 inline constexpr Outcome kAllOutcomes[] = {
-    Outcome::Ready,         Outcome::KeyAdded,    Outcome::KeyFound,     Outcome::KeyDeleted,
-    Outcome::HeapEmpty,     Outcome::KeyChanged,  Outcome::KeyNotFound,  Outcome::InvalidNumber,
-    Outcome::KeysAdded,     Outcome::BadListItem, Outcome::KeysFilled,   Outcome::FillCancelled,
-    Outcome::HeapCleared,   Outcome::Undone,      Outcome::Redone,       Outcome::NothingToUndo,
-    Outcome::NothingToRedo, Outcome::KeySelected, Outcome::NoKeySelected};
+    Outcome::Ready,         Outcome::KeyAdded,    Outcome::KeyFound,      Outcome::KeyDeleted,
+    Outcome::HeapEmpty,     Outcome::KeyChanged,  Outcome::KeyNotFound,   Outcome::InvalidNumber,
+    Outcome::KeysAdded,     Outcome::BadListItem, Outcome::KeysFilled,    Outcome::FillCancelled,
+    Outcome::HeapCleared,   Outcome::Undone,      Outcome::Redone,        Outcome::NothingToUndo,
+    Outcome::NothingToRedo, Outcome::KeySelected, Outcome::NoKeySelected, Outcome::HeapBuilt,
+    Outcome::HeapSorted};
 
 }  // namespace heapdemo

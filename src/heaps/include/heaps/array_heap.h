@@ -44,6 +44,11 @@ class ArrayHeap : public PriorityHeap, public PositionChangingHeap {
   // O(log_d n).
   Key decreaseKey(std::uint32_t position, std::uint32_t delta) override;
 
+  // The bottom-up build and the heap sort, reported at lines of dary_pseudocode's kBuild and
+  // kSort. O(k d) and O(n d log_d n).
+  void buildFrom(std::span<const Key> keys) override;
+  void sortInPlace() override;
+
   // Number of elements. O(1).
   std::uint32_t size() const override { return count; }
   Key keyAtPosition(std::uint32_t position) const override { return keys[position]; }
@@ -90,6 +95,10 @@ class ArrayHeap : public PriorityHeap, public PositionChangingHeap {
   friend class HeapInvariants;
 
   void grow();
+  template <class Sink>
+  void buildWith(std::span<const Key> keys, Sink sink);
+  template <class Sink>
+  void sortWith(Sink sink);
   template <class Sink>
   Key increaseWith(std::uint32_t position, std::uint32_t delta, Sink sink);
   template <class Sink>

@@ -30,6 +30,13 @@ enum class StepKind : std::uint8_t {
   Refuse,           // first: position; a: a RefuseReason; firstKey: the key there (if
                     // any), secondKey: the delta; b: the count
   ArrayMin,         // firstKey: the key at position 1
+  Load,             // a bottom-up build: first: the number of keys now in a[1 ..], placed
+                    // in the order given; the heap held none before
+  SiftFrom,         // first: the position whose key is held for a sift-down (a build);
+                    // firstKey: that key
+  SortSwap,         // first: 1, second: the heap part's last position, where the least key
+                    // goes; firstKey: that least key, secondKey: the key held for the hole
+  Reverse,          // first: the number of keys reversed; the sorted part becomes the heap
 
   // ---- both families ----
   Empty,  // find-min or delete-min on an empty heap

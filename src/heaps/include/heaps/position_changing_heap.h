@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "heaps/priority_heap.h"
 
@@ -23,6 +24,15 @@ class PositionChangingHeap {
   // Removes the element at position (1 to size()) and returns its key; 0 when empty.
   // O(d log_d n).
   virtual Key removeAt(std::uint32_t position) = 0;
+
+  // Makes the heap the keys alone, bottom-up: they go into positions 1 to k in the order
+  // given and each position with a child is sifted down, from the last to the root, as a
+  // delete-min sifts. The elements held before are dropped. O(k d).
+  virtual void buildFrom(std::span<const Key> keys) = 0;
+  // Sorts the array in place: the least key is swapped with the last of the shrinking heap
+  // part and the held key sifted down, until one is left; the array, then descending, is
+  // reversed, so it ends ascending and is still a heap of the same keys. O(n d log_d n).
+  virtual void sortInPlace() = 0;
 
   // The number of elements, the positions 1 to size(). O(1).
   virtual std::uint32_t size() const = 0;

@@ -50,8 +50,39 @@ const char* const kFindMinLines[] = {
     QT_TRANSLATE_NOOP("Pseudocode", "the least key is a[1]"),
 };
 
+const char* const kBuildLines[] = {
+    QT_TRANSLATE_NOOP(
+        "Pseudocode",
+        "a[1 … count] ← the keys in the order given (the array doubled until they fit)"),
+    QT_TRANSLATE_NOOP("Pseudocode", "for pos ← parent(count) down to 1: key ← a[pos]; hole ← pos"),
+    QT_TRANSLATE_NOOP("Pseudocode", "    while hole has a child:"),
+    QT_TRANSLATE_NOOP(
+        "Pseudocode",
+        "        child ← the first child of hole holding the least key, in ring order"),
+    QT_TRANSLATE_NOOP("Pseudocode", "        if not a[child] < key: leave the loop"),
+    QT_TRANSLATE_NOOP("Pseudocode", "        a[hole] ← a[child]; hole ← child"),
+    QT_TRANSLATE_NOOP("Pseudocode", "    a[hole] ← key"),
+};
+
+const char* const kSortLines[] = {
+    QT_TRANSLATE_NOOP("Pseudocode", "N ← count; if N = 0: the heap is empty"),
+    QT_TRANSLATE_NOOP("Pseudocode",
+                      "for last ← N down to 2: swap a[1] and a[last]; count ← last − 1; key ← "
+                      "a[1]; hole ← 1"),
+    QT_TRANSLATE_NOOP("Pseudocode", "    while hole has a child:"),
+    QT_TRANSLATE_NOOP(
+        "Pseudocode",
+        "        child ← the first child of hole holding the least key, in ring order"),
+    QT_TRANSLATE_NOOP("Pseudocode", "        if not a[child] < key: leave the loop"),
+    QT_TRANSLATE_NOOP("Pseudocode", "        a[hole] ← a[child]; hole ← child"),
+    QT_TRANSLATE_NOOP("Pseudocode", "    a[hole] ← key"),
+    QT_TRANSLATE_NOOP("Pseudocode", "reverse a[1 … N]; count ← N (ascending order, itself a heap)"),
+};
+
 }  // namespace
 
+const Pseudocode kBuild{kBuildLines};
+const Pseudocode kSort{kSortLines};
 const Pseudocode kInsert{kInsertLines};
 const Pseudocode kDeleteMin{kDeleteMinLines};
 const Pseudocode kIncrease{kIncreaseLines};
@@ -74,7 +105,8 @@ const Pseudocode& of(CodedOperation op) {
 }
 
 std::span<const Pseudocode* const> pseudocodes() {
-  static const Pseudocode* const all[] = {&kInsert, &kDeleteMin, &kIncrease, &kDecrease, &kFindMin};
+  static const Pseudocode* const all[] = {&kInsert,  &kDeleteMin, &kIncrease, &kDecrease,
+                                          &kFindMin, &kBuild,     &kSort};
   return all;
 }
 

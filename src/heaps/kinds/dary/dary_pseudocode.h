@@ -22,12 +22,18 @@ enum class SiftDownLine : std::uint8_t {
   Place
 };
 enum class FindMinLine : std::uint8_t { Empty = 1, Least };
+// The bottom-up build and the heap sort run the sift-down as delete-min does, so their lines
+// 2 to 7 are numbered as SiftDownLine; line 1 loads the keys (build) or finds the heap empty
+// (sort), and the sort's line 8 reverses the array.
+enum class SortLine : std::uint8_t { Reverse = 8 };
 
 extern const Pseudocode kInsert;
 extern const Pseudocode kDeleteMin;
 extern const Pseudocode kIncrease;
 extern const Pseudocode kDecrease;
 extern const Pseudocode kFindMin;
+extern const Pseudocode kBuild;
+extern const Pseudocode kSort;
 
 // The pseudocode op runs, or find-min's for an operation the kind does not offer; for the
 // operations that report no step, whose frames still show their code. O(1).

@@ -169,6 +169,10 @@ class ScriptRunner {
   int findMin(Args args);
   int deleteMin(Args args);
   int increase(Args args);
+  // The bottom-up build of the keys, and the heap sort, whose status line is followed by
+  // the sorted keys as "array" prints them.
+  int build(Args args);
+  int sort(Args args);
   int decrease(Args args);
   int select(Args args);
   int remove(Args args);

@@ -33,6 +33,10 @@ class LectureTools : public QObject {
   // What the actions run, also callable without their dialogs (for scripts at start and tests).
   // The list's text is read by HeapDemo::readKeyList.
   void addList(const QString& text);
+  // The keys of text built bottom-up into the tab's heap (the array kinds), and the heap
+  // sort, with the status either gives.
+  void buildList(const QString& text);
+  void sortHeap();
   // Large fills show a progress dialog with a cancel button.
   void fill(std::uint32_t count, std::uint32_t largest, std::uint32_t seed);
   // Asks first when ask is set and the heap is larger than the frame shows.
@@ -73,6 +77,7 @@ class LectureTools : public QObject {
   void createLanguageMenu();
   void askForList();
   void askForFill();
+  void askForBuild();
   void askToClear();
   void askToSavePicture();
   void askToSaveScript();

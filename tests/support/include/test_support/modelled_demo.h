@@ -32,6 +32,11 @@ class ModelledDemo {
   // Selects the nth element holding key and decreases it by delta, or deletes it: on the
   // kinds that change a selected key as the model says, refused on the others.
   std::string changeSelected(Key key, std::uint32_t nth, bool remove, std::uint32_t delta);
+  // The bottom-up build of keys and the heap sort: on the array kinds the model becomes the
+  // keys (an empty list changes nothing), and the sort must leave the model's keys ascending
+  // in the array; refused on the others.
+  std::string build(const std::vector<Key>& keys);
+  std::string sort();
   // Keys put into the selected heap directly (insertAll): the model follows.
   void noteInserted(std::span<const Key> keys);
   // The model of the selected kind loses one key (after a removal made directly).
