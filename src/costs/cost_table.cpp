@@ -303,6 +303,17 @@ class PairingTracker : public HeapObserver {
   long double pendingCut = 0;
 };
 
+// The keys of a build or a meld as its script line names them, the first few only: a row's
+// words name the operation, the table is no place for a list of thousands.
+std::string keyWords(const std::vector<Key>& keys) {
+  constexpr std::size_t kShown = 5;
+  std::string words;
+  for (std::size_t k = 0; k < keys.size() && k < kShown; ++k)
+    words += (k == 0 ? "" : " ") + std::to_string(keys[k]);
+  if (keys.size() > kShown) words += " … (" + std::to_string(keys.size()) + ")";
+  return words;
+}
+
 std::string changeWords(const HeapChange& change) {
   const auto number = [](std::uint32_t value) { return std::to_string(value); };
   switch (change.kind) {
@@ -325,6 +336,10 @@ std::string changeWords(const HeapChange& change) {
       return "select " + number(change.value) + ' ' + number(change.count) + ", delete";
     case HeapChange::Kind::Clear:
       return "clear";
+    case HeapChange::Kind::Build:
+      return "build " + keyWords(change.keys);
+    case HeapChange::Kind::Sort:
+      return "sort";
   }
   return {};
 }
@@ -415,7 +430,10 @@ class Replay {
     row.amortized = static_cast<double>(row.actual) + row.potentialAfter - row.potentialBefore;
     row.actualSum = (rows.empty() ? 0 : rows.back().actualSum) + row.actual;
     row.amortizedSum = (rows.empty() ? 0 : rows.back().amortizedSum) + row.amortized;
-    row.bound = costBound(kind, bounded, row.sizeBefore);
+    // A build's bound counts the keys it builds from, not the heap it replaces.
+    row.bound =
+        costBound(kind, bounded,
+                  change.kind == HeapChange::Kind::Build ? change.keys.size() : row.sizeBefore);
     if (rows.empty() || row.amortized > largest) largest = row.amortized;
     rows.push_back(std::move(row));
   }

@@ -154,11 +154,18 @@ std::optional<double> costBound(HeapKind kind, HeapChange::Kind operation, std::
       return 6 * log2n1 + 8;
     case HeapKind::Binary:
       if (operation == Op::FindMin) return 0;
+      // Bottom-up: a sift-down from height h costs at most 3h + 1 (two comparisons and a
+      // move a level, the place), and the heights of a heap of n sum to less than n.
+      if (operation == Op::Build) return 4 * size + 4;
+      if (operation == Op::Sort) return size * (3 * log2n1 + 3);
       if (inserts || operation == Op::Decrease) return 2 * log2n1 + 2;
       return 3 * log2n1 + 3;
     case HeapKind::Dary: {
       if (operation == Op::FindMin) return 0;
       const double levels = std::log(2 * size + 1) / std::log(3.0);
+      // Four units a level and the heights of a 3-ary heap sum to less than n / 2.
+      if (operation == Op::Build) return 4 * size + 4;
+      if (operation == Op::Sort) return size * (4 * levels + 4);
       if (inserts || operation == Op::Decrease) return 2 * levels + 2;
       return 4 * levels + 4;
     }
