@@ -47,6 +47,23 @@ std::optional<HeapChange> addOf(const ScriptRunner::Words& words, std::string& e
   return add;
 }
 
+std::optional<HeapChange> meldOf(const ScriptRunner::Words& words, std::string& error) {
+  std::string text;
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    text += words[i];
+    text += ' ';
+  }
+  HeapDemo::KeyList list = HeapDemo::readKeyList(text);
+  if (list.badItem) {
+    error = message(QT_TRANSLATE_NOOP("ComparisonScript", "meld needs numbers, not %1"),
+                    {ScriptRunner::quoted(*list.badItem)});
+    return std::nullopt;
+  }
+  HeapChange meld = HeapChange::of(HeapChange::Kind::Meld);
+  meld.keys = std::move(list.keys);
+  return meld;
+}
+
 std::optional<HeapChange> fillOf(const ScriptRunner::Words& words, std::uint32_t seed,
                                  std::string& error) {
   if (words.size() < 2 || words.size() > 4) {
@@ -149,7 +166,7 @@ std::optional<ComparisonScript::Reading> ComparisonScript::read(std::string_view
     // The compared commands first: a long script is mostly these, and the search through
     // every command is then left for the rest.
     const bool compared = command == "add" || command == "deletemin" || command == "fill" ||
-                          command == "findmin" || command == "clear";
+                          command == "findmin" || command == "clear" || command == "meld";
     if (!compared && !ScriptRunner::isCommand(command)) {
       // As the script would be refused when run.
       if (version && *version > kScriptVersion) {
@@ -171,6 +188,8 @@ std::optional<ComparisonScript::Reading> ComparisonScript::read(std::string_view
       operation = addOf(words, problem);
     } else if (command == "fill") {
       operation = fillOf(words, seed, problem);
+    } else if (command == "meld") {
+      operation = meldOf(words, problem);
     } else if (command == "findmin" || command == "deletemin" || command == "clear") {
       if (words.size() > 1) {
         problem = message(QT_TRANSLATE_NOOP("ComparisonScript", "%1 takes no argument"), {command});

@@ -71,6 +71,9 @@ std::optional<Key> HeapChange::apply(PriorityHeap& heap, HeapKind heapKind,
     case Kind::DeleteSelected:
       changing->removeNode(node);
       break;
+    case Kind::Meld:
+      heap.meldNew(keys);
+      break;
     case Kind::Clear:
       break;
   }

@@ -55,7 +55,8 @@ KindOffers HeapDemo::offers(std::int32_t kind) {
           .increase = positions,
           .decrease = positions || selection,
           .decreaseSelected = selection,
-          .deleteSelected = selection};
+          .deleteSelected = selection,
+          .meld = heapKindInfo(*heapKind).melds};
 }
 
 PriorityHeap* HeapDemo::beginRecording(Operation operation, Key key, std::uint32_t delta) {
@@ -322,7 +323,8 @@ void HeapDemo::makeCopies(std::size_t kind, OperationRecord& record) const {
   const PriorityHeap& live = *heaps[kind];
   const bool changed = record.outcome == Outcome::KeyAdded ||
                        record.outcome == Outcome::KeyDeleted ||
-                       record.outcome == Outcome::KeyChanged;
+                       record.outcome == Outcome::KeyChanged ||
+                       record.outcome == Outcome::HeapsMelded;
   if (!changed) {
     // The heap is as it was before: every frame shows it.
     if (!atMost(live, kSnapshotElements)) return;
@@ -396,6 +398,7 @@ std::unique_ptr<PriorityHeap> HeapDemo::replayAgain(std::size_t kind, const Oper
       break;
     case Operation::DeleteSelected:
     case Operation::Add:
+    case Operation::Meld:
       break;
   }
   again.begin(heap.get(), false);
@@ -443,7 +446,8 @@ bool pairNodes(const HeapWalk& from, const HeapWalk& to, NodePairs& pairs) {
 bool HeapDemo::remakeSteps(std::size_t kind, OperationRecord& record) const {
   const bool changed = record.outcome == Outcome::KeyAdded ||
                        record.outcome == Outcome::KeyDeleted ||
-                       record.outcome == Outcome::KeyChanged;
+                       record.outcome == Outcome::KeyChanged ||
+                       record.outcome == Outcome::HeapsMelded;
   const PriorityHeap& live = *heaps[kind];
   NodeRef selected = 0;
   Recorder again;
@@ -491,6 +495,7 @@ bool HeapDemo::isSingleOperation(const HeapChange& change) {
     case HeapChange::Kind::Decrease:
     case HeapChange::Kind::DecreaseSelected:
     case HeapChange::Kind::DeleteSelected:
+    case HeapChange::Kind::Meld:
       return true;
     case HeapChange::Kind::AddList:
     case HeapChange::Kind::Fill:
@@ -567,6 +572,14 @@ std::optional<HeapDemo::ReplayedOperation> HeapDemo::replayOperation(std::int32_
       record.outcome = Outcome::KeyDeleted;
       record.lastResult = heap.byNode()->removeNode(record.selected);
       break;
+    case HeapChange::Kind::Meld:
+      record.operation = Operation::Meld;
+      record.outcome = Outcome::HeapsMelded;
+      record.key = static_cast<Key>(change.keys.size());
+      heap.meldNew(change.keys);
+      heap.setObserver(nullptr);
+      record.lastResult = heap.findMin();
+      break;
     case HeapChange::Kind::AddList:
     case HeapChange::Kind::Fill:
     case HeapChange::Kind::Clear:
@@ -606,6 +619,30 @@ Outcome HeapDemo::addKeys(const std::vector<Key>& keys) {
     change.keys = keys;
     recordChange(std::move(change), false);
     return Outcome::KeysAdded;
+  });
+}
+
+Outcome HeapDemo::meldKeys(const std::vector<Key>& keys) {
+  return guarded([&]() -> Outcome {
+    selection_ = 0;
+    PriorityHeap* selected = selectedHeap();
+    if (selected == nullptr || !heapKindInfo(static_cast<HeapKind>(selectedKind_)).melds)
+      return refuse(Outcome::KeyNotFound);
+    // A saved script writes a meld on one line, which must stay short enough to be read.
+    if (keys.size() > kMaxMeldKeys) return Outcome::InvalidNumber;
+    detail_ = Detail{};
+    detail_.count = keys.size();
+    if (keys.empty()) return Outcome::HeapsMelded;
+    PriorityHeap* heap = beginRecording(Operation::Meld, static_cast<Key>(keys.size()), 0);
+    heap->meldNew(keys);
+    // The least key is read without a listener: its scan is no step of the meld.
+    heap->setObserver(nullptr);
+    lastResult_ = heap->findMin();
+    endRecording(heap, Outcome::HeapsMelded);
+    HeapChange change = HeapChange::of(HeapChange::Kind::Meld);
+    change.keys = keys;
+    recordChange(std::move(change), true);
+    return Outcome::HeapsMelded;
   });
 }
 

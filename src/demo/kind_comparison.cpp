@@ -16,6 +16,7 @@ std::vector<HeapChange> comparedOperations(std::span<const HeapChange> changes,
       case HeapChange::Kind::FindMin:
       case HeapChange::Kind::DeleteMin:
       case HeapChange::Kind::Clear:
+      case HeapChange::Kind::Meld:
         operations.push_back(change);
         break;
       default:
@@ -37,6 +38,14 @@ void KindComparison::apply(const HeapKindInfo& info, WorkCounts& tally,
     // As the window clears: a new heap, which is no work.
     if (operation.kind == HeapChange::Kind::Clear) {
       heap = info.make();
+      continue;
+    }
+    // A kind without a meld takes the second heap's keys as inserts: the same keys, so the
+    // same answers after.
+    if (operation.kind == HeapChange::Kind::Meld && !info.melds) {
+      HeapChange inserts = HeapChange::of(HeapChange::Kind::AddList);
+      inserts.keys = operation.keys;
+      inserts.apply(*heap, info.kind, {nullptr, &tally});
       continue;
     }
     if (const std::optional<Key> answer = operation.apply(*heap, info.kind, {nullptr, &tally}))

@@ -29,6 +29,8 @@ CodedOperation codedOperation(Operation operation) {
       return CodedOperation::DecreaseNode;
     case Operation::DeleteSelected:
       return CodedOperation::DeleteNode;
+    case Operation::Meld:
+      return CodedOperation::Meld;
   }
   return CodedOperation::FindMin;
 }
@@ -296,6 +298,10 @@ void OperationTrace::markFrame(TraceFrame& f) const {
         break;
       case StepKind::AddRoot:
         mark(first, Mark::New);
+        break;
+      case StepKind::JoinRoots:
+        mark(first, Mark::New);
+        mark(second, Mark::Chosen);
         break;
       case StepKind::NewMinimum:
         mark(first, Mark::Chosen);

@@ -68,6 +68,14 @@ void writeChange(std::string& script, const HeapChange& change) {
     case HeapChange::Kind::DeleteSelected:
       script += "select " + number(change.value) + ' ' + number(change.count) + "\ndelete\n";
       break;
+    case HeapChange::Kind::Meld: {
+      // One line: a meld split over two lines would be two melds, another heap. The demo
+      // takes no more keys than fit one line.
+      std::string line = "meld";
+      for (const Key key : change.keys) line += ' ' + number(key);
+      script += line + '\n';
+      break;
+    }
     case HeapChange::Kind::Clear:
       script += "clear\n";
       break;

@@ -176,7 +176,7 @@ std::optional<std::uint32_t> plainNumber(std::string_view word) {
 // Whether the status text of outcome names the demo's latest detail.
 bool namesDetail(Outcome outcome) {
   return outcome == Outcome::KeysAdded || outcome == Outcome::BadListItem ||
-         outcome == Outcome::KeysFilled;
+         outcome == Outcome::KeysFilled || outcome == Outcome::HeapsMelded;
 }
 
 // Reads one line of at most limit bytes without its line break into line. Answers false
@@ -239,6 +239,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
       // Any number of keys: the line's length is the only bound.
       {"add", "[TEXT | KEY KEY ...]", 0, kMaxLineLength, &ScriptRunner::add},
       {"fill", "N [MAX [SEED]]", 1, 3, &ScriptRunner::fill},
+      {"meld", "[KEY KEY ...]", 0, kMaxLineLength, &ScriptRunner::meld},
       {"findmin", "", 0, 0, &ScriptRunner::findMin},
       {"deletemin", "", 0, 0, &ScriptRunner::deleteMin},
       {"increase", "[POS [DELTA]]", 0, 2, &ScriptRunner::increase},
@@ -455,6 +456,18 @@ int ScriptRunner::add(Args args) {
   for (std::size_t i = 0; i < list.keys.size(); ++i)
     if (const int status = print(Outcome::KeyAdded); status != kSuccess) return status;
   return kSuccess;
+}
+
+int ScriptRunner::meld(Args args) {
+  std::string text;
+  for (const std::string_view word : args) {
+    text += word;
+    text += ' ';
+  }
+  const HeapDemo::KeyList list = HeapDemo::readKeyList(text);
+  if (list.badItem) return print(demo_.badListItem(escaped(*list.badItem)));
+  // On a kind without a meld the status line says the change is refused, as for increase.
+  return print(demo_.meldKeys(list.keys));
 }
 
 int ScriptRunner::fill(Args args) {

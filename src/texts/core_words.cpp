@@ -58,6 +58,8 @@ std::string CoreWords::outcomeText(Outcome outcome, const HeapDemo::Detail& deta
       return text(QT_TRANSLATE_NOOP("Outcome", "Key selected"));
     case Outcome::NoKeySelected:
       return text(QT_TRANSLATE_NOOP("Outcome", "No key selected!"));
+    case Outcome::HeapsMelded:
+      return text(QT_TRANSLATE_NOOP("Outcome", "Melded with a heap of keys: %1")).arg(detail.count);
   }
   return {};
 }

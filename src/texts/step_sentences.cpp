@@ -233,6 +233,15 @@ std::string StepSentences::moreKindsSentence(const TraceFrame& f, const std::str
       return steps(QT_TRANSLATE_NOOP("Steps", "The key %1 is lowered to %2.")).arg(k1, k2);
     case StepKind::NodeDeleted:
       return steps(QT_TRANSLATE_NOOP("Steps", "%1 is the key to delete.")).arg(k1);
+    case StepKind::JoinRoots:
+      if (s.a == 1)
+        return steps(QT_TRANSLATE_NOOP(
+                         "Steps", "The second heap's only root %1 joins the end of the root list."))
+            .arg(k1);
+      return steps(QT_TRANSLATE_NOOP("Steps",
+                                     "The second heap's %2 roots, %1 first, join the end of the "
+                                     "root list; its minimum is %3."))
+          .arg(k1, number(s.a), k2);
     default:
       return {};
   }
@@ -390,9 +399,13 @@ std::string StepSentences::frameSentence(const OperationTrace& trace, std::size_
   const TraceFrame& f = trace.frame(i);
   if (f.moment == Moment::Start)
     return steps(QT_TRANSLATE_NOOP("Steps", "The heap before the operation."));
-  if (f.moment == Moment::Done)
+  if (f.moment == Moment::Done) {
+    // A meld's record keeps its count of keys, which its status names.
+    HeapDemo::Detail detail;
+    if (trace.record().operation == Operation::Meld) detail.count = trace.record().key;
     return steps(QT_TRANSLATE_NOOP("Steps", "Done: %1"))
-        .arg(CoreWords(language_).outcomeText(trace.record().outcome));
+        .arg(CoreWords(language_).outcomeText(trace.record().outcome, detail));
+  }
   if (heapKindInfo(trace.kind()).changesByPosition) return arraySentence(f);
   return nodeSentence(trace, f);
 }
@@ -482,6 +495,8 @@ std::string StepSentences::operationTitle(const OperationRecord& record) const {
           .arg(key, delta);
     case Operation::DeleteSelected:
       return steps(QT_TRANSLATE_NOOP("Steps", "Delete the selected key %1")).arg(key);
+    case Operation::Meld:
+      return steps(QT_TRANSLATE_NOOP("Steps", "Meld with a new heap of %1 keys")).arg(key);
   }
   return {};
 }

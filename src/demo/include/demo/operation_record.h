@@ -19,6 +19,7 @@ enum class Operation : std::uint8_t {
   Decrease,
   DecreaseSelected,
   DeleteSelected,
+  Meld,
 };
 
 // The steps of one operation, in order. A deque rather than a vector: an operation may report

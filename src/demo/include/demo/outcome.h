@@ -25,6 +25,7 @@ enum class Outcome : std::int32_t {
   NothingToRedo = 16,
   KeySelected = 17,    // an element was selected for a decrease or a delete
   NoKeySelected = 18,  // a decrease or a delete of the selection with none selected
+  HeapsMelded = 19,    // a second heap made of a list was melded in; the detail holds the count
 };
 
 inline constexpr Outcome kAllOutcomes[] = {
@@ -32,6 +33,7 @@ inline constexpr Outcome kAllOutcomes[] = {
     Outcome::HeapEmpty,     Outcome::KeyChanged,  Outcome::KeyNotFound,  Outcome::InvalidNumber,
     Outcome::KeysAdded,     Outcome::BadListItem, Outcome::KeysFilled,   Outcome::FillCancelled,
     Outcome::HeapCleared,   Outcome::Undone,      Outcome::Redone,       Outcome::NothingToUndo,
-    Outcome::NothingToRedo, Outcome::KeySelected, Outcome::NoKeySelected};
+    Outcome::NothingToRedo, Outcome::KeySelected, Outcome::NoKeySelected,
+    Outcome::HeapsMelded};
 
 }  // namespace heapdemo
