@@ -321,10 +321,9 @@ void HeapDemo::recordChange(HeapChange change, bool traced) {
 void HeapDemo::makeCopies(std::size_t kind, OperationRecord& record) const {
   const auto heapKind = static_cast<HeapKind>(kind);
   const PriorityHeap& live = *heaps[kind];
-  const bool changed = record.outcome == Outcome::KeyAdded ||
-                       record.outcome == Outcome::KeyDeleted ||
-                       record.outcome == Outcome::KeyChanged ||
-                       record.outcome == Outcome::HeapsMelded;
+  const bool changed =
+      record.outcome == Outcome::KeyAdded || record.outcome == Outcome::KeyDeleted ||
+      record.outcome == Outcome::KeyChanged || record.outcome == Outcome::HeapsMelded;
   if (!changed) {
     // The heap is as it was before: every frame shows it.
     if (!atMost(live, kSnapshotElements)) return;
@@ -444,10 +443,9 @@ bool pairNodes(const HeapWalk& from, const HeapWalk& to, NodePairs& pairs) {
 }  // namespace
 
 bool HeapDemo::remakeSteps(std::size_t kind, OperationRecord& record) const {
-  const bool changed = record.outcome == Outcome::KeyAdded ||
-                       record.outcome == Outcome::KeyDeleted ||
-                       record.outcome == Outcome::KeyChanged ||
-                       record.outcome == Outcome::HeapsMelded;
+  const bool changed =
+      record.outcome == Outcome::KeyAdded || record.outcome == Outcome::KeyDeleted ||
+      record.outcome == Outcome::KeyChanged || record.outcome == Outcome::HeapsMelded;
   const PriorityHeap& live = *heaps[kind];
   NodeRef selected = 0;
   Recorder again;

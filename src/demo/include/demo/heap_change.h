@@ -61,9 +61,9 @@ struct HeapChange {
   // Runs the change on heap, a heap of kind, its steps going to watch for the change alone.
   // A change of a key or of a selected element that the heap does not offer, or whose
   // element it does not hold, or a meld on a kind without one, does nothing; a clear does
-  // nothing either, the caller starting a fresh heap as it sees fit. Answers the key a find-min or delete-min gave
-  // (0 on an empty heap), nothing for the others. The cost of the operation; a selected
-  // element is found first, O(n).
+  // nothing either, the caller starting a fresh heap as it sees fit. Answers the key a
+  // find-min or delete-min gave (0 on an empty heap), nothing for the others. The cost of the
+  // operation; a selected element is found first, O(n).
   std::optional<Key> apply(PriorityHeap& heap, HeapKind kind, ChangeWatch watch = {}) const;
 
   friend bool operator==(const HeapChange&, const HeapChange&) = default;

@@ -29,11 +29,10 @@ enum class Outcome : std::int32_t {
 };
 
 inline constexpr Outcome kAllOutcomes[] = {
-    Outcome::Ready,         Outcome::KeyAdded,    Outcome::KeyFound,     Outcome::KeyDeleted,
-    Outcome::HeapEmpty,     Outcome::KeyChanged,  Outcome::KeyNotFound,  Outcome::InvalidNumber,
-    Outcome::KeysAdded,     Outcome::BadListItem, Outcome::KeysFilled,   Outcome::FillCancelled,
-    Outcome::HeapCleared,   Outcome::Undone,      Outcome::Redone,       Outcome::NothingToUndo,
-    Outcome::NothingToRedo, Outcome::KeySelected, Outcome::NoKeySelected,
-    Outcome::HeapsMelded};
+    Outcome::Ready,         Outcome::KeyAdded,    Outcome::KeyFound,      Outcome::KeyDeleted,
+    Outcome::HeapEmpty,     Outcome::KeyChanged,  Outcome::KeyNotFound,   Outcome::InvalidNumber,
+    Outcome::KeysAdded,     Outcome::BadListItem, Outcome::KeysFilled,    Outcome::FillCancelled,
+    Outcome::HeapCleared,   Outcome::Undone,      Outcome::Redone,        Outcome::NothingToUndo,
+    Outcome::NothingToRedo, Outcome::KeySelected, Outcome::NoKeySelected, Outcome::HeapsMelded};
 
 }  // namespace heapdemo

@@ -123,8 +123,7 @@ BinaryTreeNode* BinaryTreeHeap::addRoot(Key key, std::uint32_t rank, Sink sink) 
 
 template <class Insert, class Sink>
 BinaryTreeNode* BinaryTreeHeap::buildBeside(std::span<const Key> keys, Insert insert,
-                                            const Pseudocode& code, std::uint8_t line,
-                                            Sink sink) {
+                                            const Pseudocode& code, std::uint8_t line, Sink sink) {
   BinaryTreeNode* const mine = roots[0];
   setRoots(nullptr, nullptr, nullptr);
   for (const Key key : keys) insert(key);

@@ -56,8 +56,8 @@ void LazyFibonacciHeap::meldNewWith(std::span<const Key> keys, Sink sink) {
   }
   if constexpr (Sink::kOn)
     atLine(sink, code::kMeld, code::MeldLine::Join).report([&] {
-      return HeapStep{StepKind::JoinRoots, ref(first), ref(least), first->key, least->key,
-                      static_cast<std::int64_t>(keys.size())};
+      return HeapStep{StepKind::JoinRoots, ref(first), ref(least),
+                      first->key,          least->key, static_cast<std::int64_t>(keys.size())};
     });
   const auto atMinimum = atLine(sink, code::kMeld, code::MeldLine::Minimum);
   if (minimum == nullptr) {

@@ -15,8 +15,7 @@ const char* const kInsertLines[] = {
 const char* const kMeldLines[] = {
     QT_TRANSLATE_NOOP("Pseudocode",
                       "make a second heap of the keys, inserting them one by one; m ← its minimum"),
-    QT_TRANSLATE_NOOP("Pseudocode",
-                      "its root list joins the right end of the root list"),
+    QT_TRANSLATE_NOOP("Pseudocode", "its root list joins the right end of the root list"),
     QT_TRANSLATE_NOOP("Pseudocode", "if there is no minimum or m's key < min's key: min ← m"),
 };
 
@@ -84,8 +83,8 @@ const Pseudocode& of(CodedOperation op) {
 }
 
 std::span<const Pseudocode* const> pseudocodes() {
-  static const Pseudocode* const all[] = {&kInsert, &kFindMin, &kDeleteMin, &kDecrease, &kDelete,
-                                          &kMeld};
+  static const Pseudocode* const all[] = {&kInsert,   &kFindMin, &kDeleteMin,
+                                          &kDecrease, &kDelete,  &kMeld};
   return all;
 }
 

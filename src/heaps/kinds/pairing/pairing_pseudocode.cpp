@@ -81,8 +81,8 @@ const Pseudocode& of(CodedOperation op) {
 }
 
 std::span<const Pseudocode* const> pseudocodes() {
-  static const Pseudocode* const all[] = {&kInsert, &kFindMin, &kDeleteMin, &kDecrease, &kDelete,
-                                          &kMeld};
+  static const Pseudocode* const all[] = {&kInsert,   &kFindMin, &kDeleteMin,
+                                          &kDecrease, &kDelete,  &kMeld};
   return all;
 }
 
