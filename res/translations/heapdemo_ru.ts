@@ -79,6 +79,10 @@
         <source>No key selected!</source>
         <translation>Ключ не выбран!</translation>
     </message>
+    <message>
+        <source>Melded with a heap of keys: %1</source>
+        <translation>Слито с кучей ключей: %1</translation>
+    </message>
 </context>
 <context>
     <name>HeapKind</name>
@@ -881,6 +885,10 @@ render, ...), пропускаются, и последняя строка вы�
         <translation>для add нужны числа, а не %1</translation>
     </message>
     <message>
+        <source>meld needs numbers, not %1</source>
+        <translation>для meld нужны числа, а не %1</translation>
+    </message>
+    <message>
         <source>usage: fill N [MAX [SEED]]</source>
         <translation>формат: fill N [MAX [SEED]]</translation>
     </message>
@@ -1544,8 +1552,20 @@ Exercises:
         <translation>удалить выбранный ключ %1</translation>
     </message>
     <message>
+        <source>Meld with a new heap of %1 keys</source>
+        <translation>слить с новой кучей ключей (%1)</translation>
+    </message>
+    <message>
         <source>%1 is the key to delete.</source>
         <translation>%1 — удаляемый ключ.</translation>
+    </message>
+    <message>
+        <source>The second heap&apos;s only root %1 joins the end of the root list.</source>
+        <translation>Единственный корень второй кучи %1 встаёт в конец списка корней.</translation>
+    </message>
+    <message>
+        <source>The second heap&apos;s %2 roots, %1 first, join the end of the root list; its minimum is %3.</source>
+        <translation>Корни второй кучи (%2), начиная с %1, встают в конец списка корней; её минимум — %3.</translation>
     </message>
     <message>
         <source>the result of the operation</source>
@@ -1715,6 +1735,14 @@ Exercises:
         <translation>создать кучу из одного дерева с ключом</translation>
     </message>
     <message>
+        <source>make a second heap of the keys, inserting them one by one</source>
+        <translation>построить вторую кучу из ключей, вставляя их по одному</translation>
+    </message>
+    <message>
+        <source>if the heap has no roots: the second heap becomes the heap; stop</source>
+        <translation>если у кучи нет корней: вторая куча становится кучей; стоп</translation>
+    </message>
+    <message>
         <source>if the heap has no roots: the new heap becomes the heap; stop</source>
         <translation>если в куче нет корней: новая куча и становится кучей; конец</translation>
     </message>
@@ -1819,6 +1847,18 @@ Exercises:
         <translation>если минимума нет или ключ x &lt; ключа min: min ← x</translation>
     </message>
     <message>
+        <source>make a second heap of the keys, inserting them one by one; m ← its minimum</source>
+        <translation>построить вторую кучу из ключей, вставляя их по одному; m ← её минимум</translation>
+    </message>
+    <message>
+        <source>its root list joins the right end of the root list</source>
+        <translation>её список корней встаёт в правый конец списка корней</translation>
+    </message>
+    <message>
+        <source>if there is no minimum or m&apos;s key &lt; min&apos;s key: min ← m</source>
+        <translation>если минимума нет или ключ m &lt; ключа min: min ← m</translation>
+    </message>
+    <message>
         <source>z ← min; if there is none: the heap is empty</source>
         <translation>z ← min; если его нет: куча пуста</translation>
     </message>
@@ -1907,6 +1947,14 @@ Exercises:
         <translation>если был корень r: слить r и x: корень с большим ключом становится самым левым ребёнком другого (при равных ключах сверху остаётся r)</translation>
     </message>
     <message>
+        <source>y ← a second tree of the keys, inserted one by one, right of the root</source>
+        <translation>y ← второе дерево из ключей, вставленных по одному, справа от корня</translation>
+    </message>
+    <message>
+        <source>if there was a root r: meld r and y: the root with the greater key becomes the leftmost child of the other (on equal keys r stays on top)</source>
+        <translation>если был корень r: слить r и y: корень с большим ключом становится самым левым ребёнком другого (при равных ключах сверху остаётся r)</translation>
+    </message>
+    <message>
         <source>r ← the root; if there is none: the heap is empty</source>
         <translation>r ← корень; если его нет: куча пуста</translation>
     </message>
@@ -1965,6 +2013,10 @@ Exercises:
     <message>
         <source>x ← a one-node tree holding the key, beside the tree</source>
         <translation>x ← дерево из одной вершины с ключом, рядом с деревом</translation>
+    </message>
+    <message>
+        <source>y ← a second tree of the keys, inserted one by one, beside the tree</source>
+        <translation>y ← второе дерево из ключей, вставленных по одному, рядом с деревом</translation>
     </message>
     <message>
         <source>x ← a one-node tree holding the key (rank 1), beside the tree</source>
@@ -2300,6 +2352,10 @@ Exercises:
         <translation>Добавить список ключей…</translation>
     </message>
     <message>
+        <source>Meld with a new heap of keys…</source>
+        <translation>Слить с новой кучей ключей…</translation>
+    </message>
+    <message>
         <source>Ctrl+Shift+A</source>
         <translation>Ctrl+Shift+A</translation>
     </message>
@@ -2370,6 +2426,14 @@ Exercises:
     <message>
         <source>Keys, separated by blanks or commas:</source>
         <translation>Ключи через пробел или запятую:</translation>
+    </message>
+    <message>
+        <source>Meld with a new heap of keys</source>
+        <translation>Слить с новой кучей ключей</translation>
+    </message>
+    <message>
+        <source>Keys of the second heap, separated by blanks or commas:</source>
+        <translation>Ключи второй кучи через пробел или запятую:</translation>
     </message>
     <message>
         <source>Adding random keys…</source>

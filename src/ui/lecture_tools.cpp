@@ -69,6 +69,10 @@ LectureTools::LectureTools(MainDialog& window, HeapDemo& demo, PreviewPane& pane
   separator();
   makeAction("addListAction", tr("Add a list of keys…"), {QKeySequence(tr("Ctrl+Shift+A"))},
              &LectureTools::askForList);
+  // Only on the kinds with a union: hidden until a tab of one is chosen.
+  meldAction =
+      makeAction("meldAction", tr("Meld with a new heap of keys…"), {}, &LectureTools::askForMeld);
+  meldAction->setVisible(false);
   makeAction("fillAction", tr("Fill with random keys…"), {QKeySequence(tr("Ctrl+R"))},
              &LectureTools::askForFill);
   makeAction("clearAction", tr("Clear the heap"), {QKeySequence(tr("Ctrl+Shift+Del"))},
@@ -181,6 +185,24 @@ void LectureTools::askForList() {
 void LectureTools::addList(const QString& text) {
   const HeapDemo::KeyList list = HeapDemo::readKeyList(text.toStdString());
   window.refreshView(list.badItem ? demo.badListItem(*list.badItem) : demo.addKeys(list.keys));
+}
+
+void LectureTools::askForMeld() {
+  bool ok = false;
+  const QString text = QInputDialog::getText(&window, tr("Meld with a new heap of keys"),
+                                             tr("Keys of the second heap, separated by blanks "
+                                                "or commas:"),
+                                             QLineEdit::Normal, QString(), &ok);
+  if (ok) meldList(text);
+}
+
+void LectureTools::meldList(const QString& text) {
+  const HeapDemo::KeyList list = HeapDemo::readKeyList(text.toStdString());
+  window.refreshView(list.badItem ? demo.badListItem(*list.badItem) : demo.meldKeys(list.keys));
+}
+
+void LectureTools::showFor(const KindOffers& offers) {
+  meldAction->setVisible(offers.meld);
 }
 
 void LectureTools::askForFill() {

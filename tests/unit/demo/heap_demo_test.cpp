@@ -404,17 +404,20 @@ constexpr KindOffers kEverything = {true, true, true, true, true};
 constexpr KindOffers kNoChanges = {true, true, true, false, false};
 // A decrease and a delete of the selected key instead.
 constexpr KindOffers kBySelection = {true, true, true, false, true, true, true};
+// The kinds with a union meld as well.
+constexpr KindOffers kNoChangesMelds = {true, true, true, false, false, false, false, true};
+constexpr KindOffers kBySelectionMelds = {true, true, true, false, true, true, true, true};
 
-INSTANTIATE_TEST_SUITE_P(Kinds, OffersTest,
-                         ::testing::Values(OffersCase{0, kEverything}, OffersCase{1, kEverything},
-                                           OffersCase{2, kNoChanges}, OffersCase{3, kNoChanges},
-                                           OffersCase{4, kBySelection}, OffersCase{5, kBySelection},
-                                           OffersCase{6, kNoChanges}, OffersCase{7, kNoChanges},
-                                           OffersCase{-1, KindOffers{}},
-                                           // The first index past the table.
-                                           OffersCase{static_cast<std::int32_t>(heapKinds().size()),
-                                                      KindOffers{}}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, OffersTest,
+    ::testing::Values(OffersCase{0, kEverything}, OffersCase{1, kEverything},
+                      OffersCase{2, kNoChangesMelds}, OffersCase{3, kNoChanges},
+                      OffersCase{4, kBySelectionMelds}, OffersCase{5, kBySelectionMelds},
+                      OffersCase{6, kNoChangesMelds}, OffersCase{7, kNoChangesMelds},
+                      OffersCase{-1, KindOffers{}},
+                      // The first index past the table.
+                      OffersCase{static_cast<std::int32_t>(heapKinds().size()), KindOffers{}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace heapdemo::testing

@@ -33,6 +33,10 @@ class LectureTools : public QObject {
   // What the actions run, also callable without their dialogs (for scripts at start and tests).
   // The list's text is read by HeapDemo::readKeyList.
   void addList(const QString& text);
+  // A second heap of the listed keys melded into the tab's heap, read as addList reads.
+  void meldList(const QString& text);
+  // Shows the actions that only some kinds offer (the meld) for a kind that offers them.
+  void showFor(const KindOffers& offers);
   // Large fills show a progress dialog with a cancel button.
   void fill(std::uint32_t count, std::uint32_t largest, std::uint32_t seed);
   // Asks first when ask is set and the heap is larger than the frame shows.
@@ -72,6 +76,7 @@ class LectureTools : public QObject {
   void separator();
   void createLanguageMenu();
   void askForList();
+  void askForMeld();
   void askForFill();
   void askToClear();
   void askToSavePicture();
@@ -86,6 +91,7 @@ class LectureTools : public QObject {
   PreviewPane& pane;
   QLineEdit* keyField;
   QLineEdit* deltaField;
+  QAction* meldAction = nullptr;
   QString keyLeft;
   QString deltaLeft;
   QString lastMessage_;
