@@ -7,12 +7,13 @@
 //   op % 10 = 0..2 add a key      3 find-min      4..5 delete-min
 //             6 increase(position byte, delta)    7 decrease(position byte, delta)
 //             8 select tab (byte % (kinds + 2) - 1, so -1 and the kinds' count select nothing)
-//             9 extra: byte % 6 = 0 add from a field text (length byte % 16, then text)
+//             9 extra: byte % 7 = 0 add from a field text (length byte % 16, then text)
 //                                 1 insertAll (count byte % 8, then keys)
 //                                 2 remove (the binomial heap's removal of a root, by its key)
 //                                 3 check what the tab's kind offers
 //                                 4 select (key, nth byte % 3) and decrease (delta)
 //                                 5 select (key, nth byte % 3) and delete
+//                                 6 meld a second heap (count byte % 8, then keys)
 // A key (and a delta) is one byte: below 0x80 itself, 0x80-0xBF 2^31 + low bits,
 // 0xC0-0xEF 2^32 - 1 - low bits, 0xF0-0xFF the next four bytes, little-endian.
 #include <charconv>
@@ -131,7 +132,7 @@ void DemoRun::nodeRemove(Key key) {
 }
 
 void DemoRun::extra(ByteReader& in) {
-  const std::uint8_t op = in.byte() % 6;
+  const std::uint8_t op = in.byte() % 7;
   switch (op) {
     case 0: {
       const std::string field = in.text(in.byte() % 16);
@@ -162,9 +163,15 @@ void DemoRun::extra(ByteReader& in) {
       const bool all = kind.has_value();
       const bool changes = all && heapKindInfo(*kind).changesByPosition;
       const bool selects = all && heapKindInfo(*kind).changesBySelection;
-      const KindOffers want{all, all, all, changes, changes || selects, selects, selects};
+      const bool melds = all && heapKindInfo(*kind).melds;
+      const KindOffers want{all, all, all, changes, changes || selects, selects, selects, melds};
       if (!(offers == want)) fail("offers of tab " + std::to_string(run.demo().selectedKind()));
       return;
+    }
+    case 6: {
+      std::vector<Key> keys(in.byte() % 8);
+      for (Key& key : keys) key = in.key();
+      return check(run.meld(keys));
     }
     default: {
       const bool remove = op == 5;

@@ -580,6 +580,13 @@ Commands:
                          &quot;fill N MAX SEED&quot; adds the same keys again. N is from
                          1 to 10000000, MAX and SEED from 0 to 4294967295, in
                          plain digits
+  meld [KEY KEY ...]     build a second heap of the tab&apos;s kind from the keys, added
+                         in order, and meld it into the heap with the kind&apos;s union,
+                         as &quot;Meld with a new heap of keys…&quot; does: one change, and
+                         one operation for steps; on the binomial, lazy-fibonacci,
+                         pairing, skew and leftist tabs, refused on the others as
+                         increase is; an item that is no number melds nothing and
+                         the status line names it
   findmin                press &quot;Find min key&quot;
   deletemin              press &quot;Delete min key&quot;
   increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
@@ -661,12 +668,13 @@ its line number; the output of the lines before it stands. A field or a list
 item without a number and nothing to undo or redo are no bad lines: the status
 line says so and the script goes on.
 
-compare SCRIPT runs the add, fill, findmin, deletemin and clear lines of one tab of a
-script on a fresh heap of every kind and prints a row per kind: the comparisons, moves,
+compare SCRIPT runs the add, fill, meld, findmin, deletemin and clear lines of one tab
+of a script on a fresh heap of every kind and prints a row per kind: the comparisons, moves,
 links and cuts its steps report, with --time its time in ms, and the answers of its
 find-mins and delete-mins; then whether every kind gave the same answers. The tab is
 the one --tab names, else that of the script&apos;s last tab line (binary when it has
-none), so that a script the window saved compares as it stands. The other tabs&apos; lines
+none), so that a script the window saved compares as it stands. A kind without a
+union runs a meld as adds of its keys. The other tabs&apos; lines
 and the tab&apos;s lines that not every kind runs (increase, select, show, render, ...) are
 left out, and a last line counts them. An unknown command or kind is a bad line. A
 fill without a seed takes one seed for every kind.
@@ -721,6 +729,13 @@ Options:
                          что &quot;fill N MAX SEED&quot; добавит те же ключи снова. N —
                          от 1 до 10000000, MAX и SEED — от 0 до 4294967295,
                          только цифрами
+  meld [KEY KEY ...]     построить вторую кучу вида вкладки из ключей, добавленных
+                         по порядку, и слить её с кучей объединением этого вида,
+                         как &quot;Слить с новой кучей ключей…&quot;: одно изменение и одна
+                         операция для шагов; на вкладках binomial, lazy-fibonacci,
+                         pairing, skew и leftist, на остальных изменение
+                         отклоняется, как increase; если элемент списка не число,
+                         ничего не сливается, и строка состояния его называет
   findmin                нажать &quot;Найти мин. ключ&quot;
   deletemin              нажать &quot;Удалить мин. ключ&quot;
   increase [POS [DELTA]] ввести POS в поле ключа и DELTA в поле дельты и нажать
@@ -817,13 +832,14 @@ fill вне его границ, строка длиннее 65536 байт) з�
 отменить или повторить, — не ошибки: строка состояния сообщает об этом, и
 сценарий продолжается.
 
-compare SCRIPT выполняет строки add, fill, findmin, deletemin и clear одной
+compare SCRIPT выполняет строки add, fill, meld, findmin, deletemin и clear одной
 вкладки сценария на новой куче каждого вида и печатает по строке на вид: число
 сравнений, перемещений, связываний и вырезаний, о которых сообщают его шаги,
 с --time — его время в мс, и ответы его поисков и удалений минимума; затем —
 дали ли все виды одинаковые ответы. Вкладка — та, что названа в --tab, иначе
 вкладка последней строки tab сценария (binary, если таких строк нет), так что
-сценарий, сохранённый окном, сравнивается как есть. Строки других вкладок и
+сценарий, сохранённый окном, сравнивается как есть. Вид без объединения
+выполняет meld как добавления его ключей. Строки других вкладок и
 строки этой вкладки, которые выполняют не все виды (increase, select, show,
 render, ...), пропускаются, и последняя строка вывода их считает. Неизвестная
 команда или неизвестный вид кучи — ошибочная строка. fill без зерна берёт одно

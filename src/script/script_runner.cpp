@@ -892,6 +892,13 @@ Commands:
                          "fill N MAX SEED" adds the same keys again. N is from
                          1 to 10000000, MAX and SEED from 0 to 4294967295, in
                          plain digits
+  meld [KEY KEY ...]     build a second heap of the tab's kind from the keys, added
+                         in order, and meld it into the heap with the kind's union,
+                         as "Meld with a new heap of keys…" does: one change, and
+                         one operation for steps; on the binomial, lazy-fibonacci,
+                         pairing, skew and leftist tabs, refused on the others as
+                         increase is; an item that is no number melds nothing and
+                         the status line names it
   findmin                press "Find min key"
   deletemin              press "Delete min key"
   increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
@@ -973,12 +980,13 @@ its line number; the output of the lines before it stands. A field or a list
 item without a number and nothing to undo or redo are no bad lines: the status
 line says so and the script goes on.
 
-compare SCRIPT runs the add, fill, findmin, deletemin and clear lines of one tab of a
-script on a fresh heap of every kind and prints a row per kind: the comparisons, moves,
+compare SCRIPT runs the add, fill, meld, findmin, deletemin and clear lines of one tab
+of a script on a fresh heap of every kind and prints a row per kind: the comparisons, moves,
 links and cuts its steps report, with --time its time in ms, and the answers of its
 find-mins and delete-mins; then whether every kind gave the same answers. The tab is
 the one --tab names, else that of the script's last tab line (binary when it has
-none), so that a script the window saved compares as it stands. The other tabs' lines
+none), so that a script the window saved compares as it stands. A kind without a
+union runs a meld as adds of its keys. The other tabs' lines
 and the tab's lines that not every kind runs (increase, select, show, render, ...) are
 left out, and a last line counts them. An unknown command or kind is a bad line. A
 fill without a seed takes one seed for every kind.
