@@ -215,6 +215,21 @@ TEST(CliMeld, MeldsOnTheMergeableKindsAndIsRefusedElsewhere) {
   }
 }
 
+// The lazy Fibonacci meld's one step, both forms, in the default language, and the title and
+// the last frame that name the second heap's size.
+TEST(CliMeld, StepsTellTheJoinOfTheRootLists) {
+  const CliResult r = runCli({}, "tab lazy-fibonacci\nadd 5\nmeld 4 2\nsteps\nmeld 3\nsteps\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\tКорни второй кучи (2), начиная с 4, встают в конец списка корней; её "
+                       "минимум — 2.\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("\tЕдинственный корень второй кучи 3 встаёт в конец списка корней.\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("\tГотово: Слито с кучей ключей: 2\n"), std::string::npos) << r.out;
+}
+
 // compare runs a meld on every kind, as inserts where there is no union: the same answers.
 TEST(CliMeld, CompareRunsMeldOnEveryKind) {
   const CliResult r = runCli({"compare", "-", "--lang", "en"},
