@@ -83,6 +83,10 @@
         <source>Melded with a heap of keys: %1</source>
         <translation>Слито с кучей ключей: %1</translation>
     </message>
+    <message>
+        <source>Too many keys to meld: %1, at most %2; nothing melded</source>
+        <translation>Слишком много ключей для слияния: %1, не больше %2; ничего не слито</translation>
+    </message>
 </context>
 <context>
     <name>HeapKind</name>

@@ -627,9 +627,9 @@ Outcome HeapDemo::meldKeys(const std::vector<Key>& keys) {
     if (selected == nullptr || !heapKindInfo(static_cast<HeapKind>(selectedKind_)).melds)
       return refuse(Outcome::KeyNotFound);
     // A saved script writes a meld on one line, which must stay short enough to be read.
-    if (keys.size() > kMaxMeldKeys) return Outcome::InvalidNumber;
     detail_ = Detail{};
     detail_.count = keys.size();
+    if (keys.size() > kMaxMeldKeys) return Outcome::TooManyKeys;
     if (keys.empty()) return Outcome::HeapsMelded;
     PriorityHeap* heap = beginRecording(Operation::Meld, static_cast<Key>(keys.size()), 0);
     heap->meldNew(keys);

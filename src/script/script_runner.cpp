@@ -176,7 +176,8 @@ std::optional<std::uint32_t> plainNumber(std::string_view word) {
 // Whether the status text of outcome names the demo's latest detail.
 bool namesDetail(Outcome outcome) {
   return outcome == Outcome::KeysAdded || outcome == Outcome::BadListItem ||
-         outcome == Outcome::KeysFilled || outcome == Outcome::HeapsMelded;
+         outcome == Outcome::KeysFilled || outcome == Outcome::HeapsMelded ||
+         outcome == Outcome::TooManyKeys;
 }
 
 // Reads one line of at most limit bytes without its line break into line. Answers false

@@ -434,9 +434,9 @@ TEST_P(EveryKindTest, MeldIsOneChangeUndoneAndRedoneByReplay) {
   EXPECT_EQ(demo_.lastDetail().count, 0u);
   EXPECT_EQ(text(), melded);
   EXPECT_EQ(demo_.history(index()).standing().size(), changes + 1);
-  // More keys than a saved line holds: refused as no number, nothing done.
-  EXPECT_EQ(demo_.meldKeys(std::vector<Key>(HeapDemo::kMaxMeldKeys + 1, 3)),
-            Outcome::InvalidNumber);
+  // More keys than a saved line holds: refused, with the count, nothing done.
+  EXPECT_EQ(demo_.meldKeys(std::vector<Key>(HeapDemo::kMaxMeldKeys + 1, 3)), Outcome::TooManyKeys);
+  EXPECT_EQ(demo_.lastDetail().count, HeapDemo::kMaxMeldKeys + 1);
   EXPECT_EQ(text(), melded);
 }
 

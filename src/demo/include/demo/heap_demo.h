@@ -162,8 +162,9 @@ class HeapDemo {
   // into the selected heap with the kind's union: one operation, with steps to go through,
   // and one change, undone and redone by replay; the least key of the result becomes
   // lastResult. HeapsMelded with the count of keys (none for an empty list, which changes
-  // nothing); KeyNotFound and nothing done on a kind without a meld; InvalidNumber and
-  // nothing done for more than kMaxMeldKeys keys. O(k inserts) and the union.
+  // nothing); KeyNotFound and nothing done on a kind without a meld; TooManyKeys and
+  // nothing done for more than kMaxMeldKeys keys, which a saved line could not hold. O(k inserts)
+  // and the union.
   static constexpr std::size_t kMaxMeldKeys = 5000;
   Outcome meldKeys(const std::vector<Key>& keys);
   // What a list with an item that is no number answers: nothing is inserted, the item is

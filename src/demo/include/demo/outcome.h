@@ -26,6 +26,8 @@ enum class Outcome : std::int32_t {
   KeySelected = 17,    // an element was selected for a decrease or a delete
   NoKeySelected = 18,  // a decrease or a delete of the selection with none selected
   HeapsMelded = 19,    // a second heap made of a list was melded in; the detail holds the count
+  TooManyKeys = 20,    // a meld's list is longer than one saved line holds; the detail holds
+                       // the count; nothing was done
 };
 
 inline constexpr Outcome kAllOutcomes[] = {
@@ -33,6 +35,7 @@ inline constexpr Outcome kAllOutcomes[] = {
     Outcome::HeapEmpty,     Outcome::KeyChanged,  Outcome::KeyNotFound,   Outcome::InvalidNumber,
     Outcome::KeysAdded,     Outcome::BadListItem, Outcome::KeysFilled,    Outcome::FillCancelled,
     Outcome::HeapCleared,   Outcome::Undone,      Outcome::Redone,        Outcome::NothingToUndo,
-    Outcome::NothingToRedo, Outcome::KeySelected, Outcome::NoKeySelected, Outcome::HeapsMelded};
+    Outcome::NothingToRedo, Outcome::KeySelected, Outcome::NoKeySelected, Outcome::HeapsMelded,
+    Outcome::TooManyKeys};
 
 }  // namespace heapdemo
