@@ -1,9 +1,8 @@
 #pragma once
 
-#include <span>
-
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "heaps/heap_step.h"
 #include "heaps/linked_node_heap.h"

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <span>
-
 #include <cstdint>
+#include <span>
 
 #include "heaps/binary_tree_heap.h"
 #include "heaps/node_facts.h"
