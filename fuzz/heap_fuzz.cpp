@@ -7,7 +7,7 @@
 //   op % 10 = 0..2 add a key      3 find-min      4..5 delete-min
 //             6 increase(position byte, delta)    7 decrease(position byte, delta)
 //             8 select tab (byte % (kinds + 2) - 1, so -1 and the kinds' count select nothing)
-//             9 extra: byte % 8 = 0 add from a field text (length byte % 16, then text)
+//             9 extra: byte % 9 = 0 add from a field text (length byte % 16, then text)
 //                                 1 insertAll (count byte % 8, then keys)
 //                                 2 remove (the binomial heap's removal of a root, by its key)
 //                                 3 check what the tab's kind offers
@@ -15,6 +15,7 @@
 //                                 5 select (key, nth byte % 3) and delete
 //                                 6 build bottom-up (count byte % 24, then keys)
 //                                 7 heap sort
+//                                 8 meld a second heap (count byte % 8, then keys)
 // A key (and a delta) is one byte: below 0x80 itself, 0x80-0xBF 2^31 + low bits,
 // 0xC0-0xEF 2^32 - 1 - low bits, 0xF0-0xFF the next four bytes, little-endian.
 #include <charconv>
@@ -133,7 +134,7 @@ void DemoRun::nodeRemove(Key key) {
 }
 
 void DemoRun::extra(ByteReader& in) {
-  const std::uint8_t op = in.byte() % 8;
+  const std::uint8_t op = in.byte() % 9;
   switch (op) {
     case 0: {
       const std::string field = in.text(in.byte() % 16);
@@ -164,8 +165,9 @@ void DemoRun::extra(ByteReader& in) {
       const bool all = kind.has_value();
       const bool changes = all && heapKindInfo(*kind).changesByPosition;
       const bool selects = all && heapKindInfo(*kind).changesBySelection;
+      const bool melds = all && heapKindInfo(*kind).melds;
       const KindOffers want{all,     all,     all,     changes, changes || selects,
-                            selects, selects, changes, changes};
+                            selects, selects, changes, changes, melds};
       if (!(offers == want)) fail("offers of tab " + std::to_string(run.demo().selectedKind()));
       return;
     }
@@ -176,6 +178,11 @@ void DemoRun::extra(ByteReader& in) {
     }
     case 7:
       return check(run.sort());
+    case 8: {
+      std::vector<Key> keys(in.byte() % 8);
+      for (Key& key : keys) key = in.key();
+      return check(run.meld(keys));
+    }
     default: {
       const bool remove = op == 5;
       const Key key = in.key();

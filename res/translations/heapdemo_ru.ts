@@ -87,6 +87,14 @@
         <source>Heap sorted: %1 keys in ascending order</source>
         <translation>Куча отсортирована: ключей по возрастанию: %1</translation>
     </message>
+    <message>
+        <source>Melded with a heap of keys: %1</source>
+        <translation>Слито с кучей ключей: %1</translation>
+    </message>
+    <message>
+        <source>Too many keys to meld: %1, at most %2; nothing melded</source>
+        <translation>Слишком много ключей для слияния: %1, не больше %2; ничего не слито</translation>
+    </message>
 </context>
 <context>
     <name>HeapKind</name>
@@ -636,6 +644,13 @@ Commands:
                          &quot;fill N MAX SEED&quot; adds the same keys again. N is from
                          1 to 10000000, MAX and SEED from 0 to 4294967295, in
                          plain digits
+  meld [KEY KEY ...]     build a second heap of the tab&apos;s kind from the keys, added
+                         in order, and meld it into the heap with the kind&apos;s union,
+                         as &quot;Meld with a new heap of keys…&quot; does: one change, and
+                         one operation for steps; on the binomial, lazy-fibonacci,
+                         pairing, skew and leftist tabs, refused on the others as
+                         increase is; an item that is no number melds nothing and
+                         the status line names it
   findmin                press &quot;Find min key&quot;
   deletemin              press &quot;Delete min key&quot;
   increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
@@ -738,14 +753,16 @@ its line number; the output of the lines before it stands. A field or a list
 item without a number and nothing to undo or redo are no bad lines: the status
 line says so and the script goes on.
 
-compare SCRIPT runs the add, build, fill, findmin, deletemin and clear lines of one tab
-of a script on a fresh heap of every kind and prints a row per kind: the comparisons, moves,
-links and cuts its steps report, its actual cost in all and the largest amortized cost of
-one operation (as costs gives them), with --time its time in ms, and the answers of its
-find-mins and delete-mins; then whether every kind gave the same answers. A build line
-runs on the kinds without a bottom-up build as a clear and adds of the same keys. The tab is
+compare SCRIPT runs the add, build, fill, meld, findmin, deletemin and clear lines of one
+tab of a script on a fresh heap of every kind and prints a row per kind: the comparisons,
+moves, links and cuts its steps report, its actual cost in all and the largest amortized
+cost of one operation (as costs gives them), with --time its time in ms, and the answers
+of its find-mins and delete-mins; then whether every kind gave the same answers. A build
+line runs on the kinds without a bottom-up build as a clear and adds of the same keys, a
+meld line on the kinds without a meld as adds of its keys. The tab is
 the one --tab names, else that of the script&apos;s last tab line (binary when it has
-none), so that a script the window saved compares as it stands. The other tabs&apos; lines
+none), so that a script the window saved compares as it stands. A kind without a
+union runs a meld as adds of its keys. The other tabs&apos; lines
 and the tab&apos;s lines that not every kind runs (increase, select, show, render, ...) are
 left out, and a last line counts them. An unknown command or kind is a bad line. A
 fill without a seed takes one seed for every kind.
@@ -800,6 +817,13 @@ Options:
                          что &quot;fill N MAX SEED&quot; добавит те же ключи снова. N —
                          от 1 до 10000000, MAX и SEED — от 0 до 4294967295,
                          только цифрами
+  meld [KEY KEY ...]     построить вторую кучу вида вкладки из ключей, добавленных
+                         по порядку, и слить её с кучей объединением этого вида,
+                         как &quot;Слить с новой кучей ключей…&quot;: одно изменение и одна
+                         операция для шагов; на вкладках binomial, lazy-fibonacci,
+                         pairing, skew и leftist, на остальных изменение
+                         отклоняется, как increase; если элемент списка не число,
+                         ничего не сливается, и строка состояния его называет
   findmin                нажать &quot;Найти мин. ключ&quot;
   deletemin              нажать &quot;Удалить мин. ключ&quot;
   increase [POS [DELTA]] ввести POS в поле ключа и DELTA в поле дельты и нажать
@@ -921,15 +945,17 @@ fill вне его границ, строка длиннее 65536 байт) з�
 отменить или повторить, — не ошибки: строка состояния сообщает об этом, и
 сценарий продолжается.
 
-compare SCRIPT выполняет строки add, build, fill, findmin, deletemin и clear одной
+compare SCRIPT выполняет строки add, build, fill, meld, findmin, deletemin и clear одной
 вкладки сценария на новой куче каждого вида и печатает по строке на вид: число
 сравнений, перемещений, связываний и вырезаний, о которых сообщают его шаги,
 его фактическая стоимость всего и наибольшая амортизированная стоимость одной
 операции (как их даёт costs), с --time — его время в мс, и ответы его поисков и удалений минимума; затем —
 дали ли все виды одинаковые ответы. Строка build на видах без построения снизу
-вверх выполняется как очистка и добавление тех же ключей. Вкладка — та, что названа в --tab, иначе
+вверх выполняется как очистка и добавление тех же ключей, строка meld на видах
+без слияния — как добавление её ключей. Вкладка — та, что названа в --tab, иначе
 вкладка последней строки tab сценария (binary, если таких строк нет), так что
-сценарий, сохранённый окном, сравнивается как есть. Строки других вкладок и
+сценарий, сохранённый окном, сравнивается как есть. Вид без объединения
+выполняет meld как добавления его ключей. Строки других вкладок и
 строки этой вкладки, которые выполняют не все виды (increase, select, show,
 render, ...), пропускаются, и последняя строка вывода их считает. Неизвестная
 команда или неизвестный вид кучи — ошибочная строка. fill без зерна берёт одно
@@ -993,6 +1019,10 @@ render, ...), пропускаются, и последняя строка вы�
     <message>
         <source>build needs numbers, not %1</source>
         <translation>для build нужны числа, а не %1</translation>
+    </message>
+    <message>
+        <source>meld needs numbers, not %1</source>
+        <translation>для meld нужны числа, а не %1</translation>
     </message>
     <message>
         <source>usage: fill N [MAX [SEED]]</source>
@@ -1690,8 +1720,20 @@ Exercises:
         <translation>отсортировать кучу</translation>
     </message>
     <message>
+        <source>Meld with a new heap of %1 keys</source>
+        <translation>слить с новой кучей ключей (%1)</translation>
+    </message>
+    <message>
         <source>%1 is the key to delete.</source>
         <translation>%1 — удаляемый ключ.</translation>
+    </message>
+    <message>
+        <source>The second heap&apos;s only root %1 joins the end of the root list.</source>
+        <translation>Единственный корень второй кучи %1 встаёт в конец списка корней.</translation>
+    </message>
+    <message>
+        <source>The second heap&apos;s %2 roots, %1 first, join the end of the root list; its minimum is %3.</source>
+        <translation>Корни второй кучи (%2), начиная с %1, встают в конец списка корней; её минимум — %3.</translation>
     </message>
     <message>
         <source>the result of the operation</source>
@@ -1901,6 +1943,14 @@ Exercises:
         <translation>создать кучу из одного дерева с ключом</translation>
     </message>
     <message>
+        <source>make a second heap of the keys, inserting them one by one</source>
+        <translation>построить вторую кучу из ключей, вставляя их по одному</translation>
+    </message>
+    <message>
+        <source>if the heap has no roots: the second heap becomes the heap; stop</source>
+        <translation>если у кучи нет корней: вторая куча становится кучей; стоп</translation>
+    </message>
+    <message>
         <source>if the heap has no roots: the new heap becomes the heap; stop</source>
         <translation>если в куче нет корней: новая куча и становится кучей; конец</translation>
     </message>
@@ -2005,6 +2055,18 @@ Exercises:
         <translation>если минимума нет или ключ x &lt; ключа min: min ← x</translation>
     </message>
     <message>
+        <source>make a second heap of the keys, inserting them one by one; m ← its minimum</source>
+        <translation>построить вторую кучу из ключей, вставляя их по одному; m ← её минимум</translation>
+    </message>
+    <message>
+        <source>its root list joins the right end of the root list</source>
+        <translation>её список корней встаёт в правый конец списка корней</translation>
+    </message>
+    <message>
+        <source>if there is no minimum or m&apos;s key &lt; min&apos;s key: min ← m</source>
+        <translation>если минимума нет или ключ m &lt; ключа min: min ← m</translation>
+    </message>
+    <message>
         <source>z ← min; if there is none: the heap is empty</source>
         <translation>z ← min; если его нет: куча пуста</translation>
     </message>
@@ -2093,6 +2155,14 @@ Exercises:
         <translation>если был корень r: слить r и x: корень с большим ключом становится самым левым ребёнком другого (при равных ключах сверху остаётся r)</translation>
     </message>
     <message>
+        <source>y ← a second tree of the keys, inserted one by one, right of the root</source>
+        <translation>y ← второе дерево из ключей, вставленных по одному, справа от корня</translation>
+    </message>
+    <message>
+        <source>if there was a root r: meld r and y: the root with the greater key becomes the leftmost child of the other (on equal keys r stays on top)</source>
+        <translation>если был корень r: слить r и y: корень с большим ключом становится самым левым ребёнком другого (при равных ключах сверху остаётся r)</translation>
+    </message>
+    <message>
         <source>r ← the root; if there is none: the heap is empty</source>
         <translation>r ← корень; если его нет: куча пуста</translation>
     </message>
@@ -2151,6 +2221,10 @@ Exercises:
     <message>
         <source>x ← a one-node tree holding the key, beside the tree</source>
         <translation>x ← дерево из одной вершины с ключом, рядом с деревом</translation>
+    </message>
+    <message>
+        <source>y ← a second tree of the keys, inserted one by one, beside the tree</source>
+        <translation>y ← второе дерево из ключей, вставленных по одному, рядом с деревом</translation>
     </message>
     <message>
         <source>x ← a one-node tree holding the key (rank 1), beside the tree</source>
@@ -2486,6 +2560,10 @@ Exercises:
         <translation>Добавить список ключей…</translation>
     </message>
     <message>
+        <source>Meld with a new heap of keys…</source>
+        <translation>Слить с новой кучей ключей…</translation>
+    </message>
+    <message>
         <source>Ctrl+Shift+A</source>
         <translation>Ctrl+Shift+A</translation>
     </message>
@@ -2556,6 +2634,14 @@ Exercises:
     <message>
         <source>Keys, separated by blanks or commas:</source>
         <translation>Ключи через пробел или запятую:</translation>
+    </message>
+    <message>
+        <source>Meld with a new heap of keys</source>
+        <translation>Слить с новой кучей ключей</translation>
+    </message>
+    <message>
+        <source>Keys of the second heap, separated by blanks or commas:</source>
+        <translation>Ключи второй кучи через пробел или запятую:</translation>
     </message>
     <message>
         <source>Adding random keys…</source>

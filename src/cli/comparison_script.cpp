@@ -49,8 +49,9 @@ std::optional<HeapChange> addOf(const ScriptRunner::Words& words, std::string& e
   return add;
 }
 
-// A build's keys, as the tab's build reads them: every word a list item.
-std::optional<HeapChange> buildOf(const ScriptRunner::Words& words, std::string& error) {
+// A build's or a meld's keys, as the tab's build and meld read them: every word a list item.
+std::optional<HeapChange> keysOf(HeapChange::Kind kind, const ScriptRunner::Words& words,
+                                 std::string& error) {
   std::string text;
   for (std::size_t i = 1; i < words.size(); ++i) {
     text += words[i];
@@ -58,13 +59,16 @@ std::optional<HeapChange> buildOf(const ScriptRunner::Words& words, std::string&
   }
   HeapDemo::KeyList list = HeapDemo::readKeyList(text);
   if (list.badItem) {
-    error = message(QT_TRANSLATE_NOOP("ComparisonScript", "build needs numbers, not %1"),
-                    {ScriptRunner::quoted(*list.badItem)});
+    error = kind == HeapChange::Kind::Build
+                ? message(QT_TRANSLATE_NOOP("ComparisonScript", "build needs numbers, not %1"),
+                          {ScriptRunner::quoted(*list.badItem)})
+                : message(QT_TRANSLATE_NOOP("ComparisonScript", "meld needs numbers, not %1"),
+                          {ScriptRunner::quoted(*list.badItem)});
     return std::nullopt;
   }
-  HeapChange build = HeapChange::of(HeapChange::Kind::Build);
-  build.keys = std::move(list.keys);
-  return build;
+  HeapChange change = HeapChange::of(kind);
+  change.keys = std::move(list.keys);
+  return change;
 }
 
 std::optional<HeapChange> fillOf(const ScriptRunner::Words& words, std::uint32_t seed,
@@ -169,7 +173,8 @@ std::optional<ComparisonScript::Reading> ComparisonScript::read(std::string_view
     // The compared commands first: a long script is mostly these, and the search through
     // every command is then left for the rest.
     const bool compared = command == "add" || command == "deletemin" || command == "fill" ||
-                          command == "findmin" || command == "clear" || command == "build";
+                          command == "findmin" || command == "clear" || command == "build" ||
+                          command == "meld";
     if (!compared && !ScriptRunner::isCommand(command)) {
       // As the script would be refused when run.
       if (version && *version > kScriptVersion) {
@@ -192,7 +197,9 @@ std::optional<ComparisonScript::Reading> ComparisonScript::read(std::string_view
     } else if (command == "fill") {
       operation = fillOf(words, seed, problem);
     } else if (command == "build") {
-      operation = buildOf(words, problem);
+      operation = keysOf(HeapChange::Kind::Build, words, problem);
+    } else if (command == "meld") {
+      operation = keysOf(HeapChange::Kind::Meld, words, problem);
     } else if (command == "findmin" || command == "deletemin" || command == "clear") {
       if (words.size() > 1) {
         problem = message(QT_TRANSLATE_NOOP("ComparisonScript", "%1 takes no argument"), {command});

@@ -340,6 +340,8 @@ std::string changeWords(const HeapChange& change) {
       return "build " + keyWords(change.keys);
     case HeapChange::Kind::Sort:
       return "sort";
+    case HeapChange::Kind::Meld:
+      return "meld " + keyWords(change.keys);
   }
   return {};
 }
@@ -393,6 +395,20 @@ class Replay {
     return nullptr;
   }
 
+  // A build's bound counts the keys it builds from, not the heap it replaces. A meld pays
+  // for its second heap too, whose inserts report no steps but leave their potential: its
+  // keys' inserts, each within the insert's bound at the size after, and the union.
+  std::optional<double> boundOf(const HeapChange& change, HeapChange::Kind bounded,
+                                std::uint64_t before) const {
+    const std::uint64_t keys = change.keys.size();
+    if (change.kind == HeapChange::Kind::Build) return costBound(kind, bounded, keys);
+    if (change.kind != HeapChange::Kind::Meld) return costBound(kind, bounded, before);
+    const std::optional<double> insert = costBound(kind, HeapChange::Kind::Add, before + keys);
+    const std::optional<double> meld = costBound(kind, HeapChange::Kind::Meld, before + keys);
+    if (!insert || !meld) return std::nullopt;
+    return static_cast<double>(keys) * *insert + *meld;
+  }
+
   void operate(const HeapChange& change, std::size_t index, std::optional<std::size_t> part,
                HeapChange::Kind bounded) {
     CostRow row;
@@ -412,6 +428,8 @@ class Replay {
         ++size;
       } else if (change.kind == HeapChange::Kind::DeleteMin && answer && size > 0) {
         --size;
+      } else if (change.kind == HeapChange::Kind::Meld) {
+        size += change.keys.size();
       }
       if (tracked()) {
         phi = info.scale * tracker->textbook();

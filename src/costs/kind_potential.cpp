@@ -142,6 +142,8 @@ std::optional<double> costBound(HeapKind kind, HeapChange::Kind operation, std::
       return 3 * logPhi;
     case HeapKind::Binomial:
       if (inserts) return 1;
+      // Two root lists of up to log2 n + 1 trees each: a comparison and a link a carry.
+      if (operation == Op::Meld) return 4 * log2n1 + 4;
       if (operation == Op::FindMin) return log2n;
       return 2 * log2n;
     case HeapKind::Skew:

@@ -79,6 +79,9 @@ std::optional<Key> HeapChange::apply(PriorityHeap& heap, HeapKind heapKind,
     case Kind::Sort:
       if (PositionChangingHeap* array = heap.byPosition()) array->sortInPlace();
       break;
+    case Kind::Meld:
+      heap.meldNew(keys);
+      break;
     case Kind::Clear:
       break;
   }

@@ -57,7 +57,8 @@ KindOffers HeapDemo::offers(std::int32_t kind) {
           .decreaseSelected = selection,
           .deleteSelected = selection,
           .build = positions,
-          .sort = positions};
+          .sort = positions,
+          .meld = heapKindInfo(*heapKind).melds};
 }
 
 PriorityHeap* HeapDemo::beginRecording(Operation operation, Key key, std::uint32_t delta) {
@@ -325,7 +326,7 @@ void HeapDemo::makeCopies(std::size_t kind, OperationRecord& record) const {
   const bool changed =
       record.outcome == Outcome::KeyAdded || record.outcome == Outcome::KeyDeleted ||
       record.outcome == Outcome::KeyChanged || record.outcome == Outcome::HeapBuilt ||
-      record.outcome == Outcome::HeapSorted;
+      record.outcome == Outcome::HeapSorted || record.outcome == Outcome::HeapsMelded;
   if (!changed) {
     // The heap is as it was before: every frame shows it.
     if (!atMost(live, kSnapshotElements)) return;
@@ -401,6 +402,7 @@ std::unique_ptr<PriorityHeap> HeapDemo::replayAgain(std::size_t kind, const Oper
     case Operation::Add:
     case Operation::Build:
     case Operation::Sort:
+    case Operation::Meld:
       break;
   }
   again.begin(heap.get(), false);
@@ -449,7 +451,7 @@ bool HeapDemo::remakeSteps(std::size_t kind, OperationRecord& record) const {
   const bool changed =
       record.outcome == Outcome::KeyAdded || record.outcome == Outcome::KeyDeleted ||
       record.outcome == Outcome::KeyChanged || record.outcome == Outcome::HeapBuilt ||
-      record.outcome == Outcome::HeapSorted;
+      record.outcome == Outcome::HeapSorted || record.outcome == Outcome::HeapsMelded;
   const PriorityHeap& live = *heaps[kind];
   NodeRef selected = 0;
   Recorder again;
@@ -499,6 +501,7 @@ bool HeapDemo::isSingleOperation(const HeapChange& change) {
     case HeapChange::Kind::DeleteSelected:
     case HeapChange::Kind::Build:
     case HeapChange::Kind::Sort:
+    case HeapChange::Kind::Meld:
       return true;
     case HeapChange::Kind::AddList:
     case HeapChange::Kind::Fill:
@@ -588,6 +591,14 @@ std::optional<HeapDemo::ReplayedOperation> HeapDemo::replayOperation(std::int32_
       heap.byPosition()->sortInPlace();
       record.lastResult = heap.byPosition()->keyAtPosition(1);
       break;
+    case HeapChange::Kind::Meld:
+      record.operation = Operation::Meld;
+      record.outcome = Outcome::HeapsMelded;
+      record.key = static_cast<Key>(change.keys.size());
+      heap.meldNew(change.keys);
+      heap.setObserver(nullptr);
+      record.lastResult = heap.findMin();
+      break;
     case HeapChange::Kind::AddList:
     case HeapChange::Kind::Fill:
     case HeapChange::Kind::Clear:
@@ -673,6 +684,30 @@ Outcome HeapDemo::sortHeap() {
     endRecording(selected, Outcome::HeapSorted);
     recordChange(HeapChange::of(HeapChange::Kind::Sort), true);
     return Outcome::HeapSorted;
+  });
+}
+
+Outcome HeapDemo::meldKeys(const std::vector<Key>& keys) {
+  return guarded([&]() -> Outcome {
+    selection_ = 0;
+    PriorityHeap* selected = selectedHeap();
+    if (selected == nullptr || !heapKindInfo(static_cast<HeapKind>(selectedKind_)).melds)
+      return refuse(Outcome::KeyNotFound);
+    // A saved script writes a meld on one line, which must stay short enough to be read.
+    detail_ = Detail{};
+    detail_.count = keys.size();
+    if (keys.size() > kMaxMeldKeys) return Outcome::TooManyKeys;
+    if (keys.empty()) return Outcome::HeapsMelded;
+    PriorityHeap* heap = beginRecording(Operation::Meld, static_cast<Key>(keys.size()), 0);
+    heap->meldNew(keys);
+    // The least key is read without a listener: its scan is no step of the meld.
+    heap->setObserver(nullptr);
+    lastResult_ = heap->findMin();
+    endRecording(heap, Outcome::HeapsMelded);
+    HeapChange change = HeapChange::of(HeapChange::Kind::Meld);
+    change.keys = keys;
+    recordChange(std::move(change), true);
+    return Outcome::HeapsMelded;
   });
 }
 

@@ -17,6 +17,7 @@ std::vector<HeapChange> comparedOperations(std::span<const HeapChange> changes,
       case HeapChange::Kind::DeleteMin:
       case HeapChange::Kind::Clear:
       case HeapChange::Kind::Build:
+      case HeapChange::Kind::Meld:
         operations.push_back(change);
         break;
       default:
@@ -40,11 +41,17 @@ void KindComparison::apply(const HeapKindInfo& info, WorkCounts& tally,
       heap = info.make();
       continue;
     }
-    // A kind without the bottom-up build takes the same keys as a clear and inserts, so
-    // that every kind holds the same keys after it and gives the same answers.
-    if (operation.kind == HeapChange::Kind::Build && heap->byPosition() == nullptr) {
-      if (operation.keys.empty()) continue;
-      heap = info.make();
+    // A kind without the bottom-up build takes the same keys as a clear and inserts, and a
+    // kind without a meld takes the second heap's keys as inserts: the same keys, so that
+    // every kind gives the same answers after.
+    const bool buildsAsInserts =
+        operation.kind == HeapChange::Kind::Build && heap->byPosition() == nullptr;
+    const bool meldsAsInserts = operation.kind == HeapChange::Kind::Meld && !info.melds;
+    if (buildsAsInserts || meldsAsInserts) {
+      if (buildsAsInserts) {
+        if (operation.keys.empty()) continue;
+        heap = info.make();
+      }
       HeapChange inserts = HeapChange::of(HeapChange::Kind::AddList);
       inserts.keys = operation.keys;
       inserts.apply(*heap, info.kind, {nullptr, &tally});

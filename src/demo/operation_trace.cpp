@@ -33,6 +33,8 @@ CodedOperation codedOperation(Operation operation) {
     case Operation::Sort:
       // Both report steps from the first, which name their code.
       break;
+    case Operation::Meld:
+      return CodedOperation::Meld;
   }
   return CodedOperation::FindMin;
 }
@@ -306,6 +308,10 @@ void OperationTrace::markFrame(TraceFrame& f) const {
         break;
       case StepKind::AddRoot:
         mark(first, Mark::New);
+        break;
+      case StepKind::JoinRoots:
+        mark(first, Mark::New);
+        mark(second, Mark::Chosen);
         break;
       case StepKind::NewMinimum:
         mark(first, Mark::Chosen);

@@ -71,13 +71,21 @@ void writeChange(std::string& script, const HeapChange& change) {
     case HeapChange::Kind::Build: {
       // One line, since a build cannot be split into parts the way a list of adds can.
       std::string line = "build";
-      for (const Key key : change.keys) line += ' ' + std::to_string(key);
+      for (const Key key : change.keys) line += ' ' + number(key);
       script += line + '\n';
       break;
     }
     case HeapChange::Kind::Sort:
       script += "sort\n";
       break;
+    case HeapChange::Kind::Meld: {
+      // One line: a meld split over two lines would be two melds, another heap. The demo
+      // takes no more keys than fit one line.
+      std::string line = "meld";
+      for (const Key key : change.keys) line += ' ' + number(key);
+      script += line + '\n';
+      break;
+    }
     case HeapChange::Kind::Clear:
       script += "clear\n";
       break;

@@ -179,7 +179,8 @@ std::optional<std::uint32_t> plainNumber(std::string_view word) {
 bool namesDetail(Outcome outcome) {
   return outcome == Outcome::KeysAdded || outcome == Outcome::BadListItem ||
          outcome == Outcome::KeysFilled || outcome == Outcome::HeapBuilt ||
-         outcome == Outcome::HeapSorted;
+         outcome == Outcome::HeapSorted || outcome == Outcome::HeapsMelded ||
+         outcome == Outcome::TooManyKeys;
 }
 
 // Reads one line of at most limit bytes without its line break into line. Answers false
@@ -242,6 +243,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
       // Any number of keys: the line's length is the only bound.
       {"add", "[TEXT | KEY KEY ...]", 0, kMaxLineLength, &ScriptRunner::add},
       {"fill", "N [MAX [SEED]]", 1, 3, &ScriptRunner::fill},
+      {"meld", "[KEY KEY ...]", 0, kMaxLineLength, &ScriptRunner::meld},
       {"findmin", "", 0, 0, &ScriptRunner::findMin},
       {"deletemin", "", 0, 0, &ScriptRunner::deleteMin},
       {"increase", "[POS [DELTA]]", 0, 2, &ScriptRunner::increase},
@@ -461,6 +463,18 @@ int ScriptRunner::add(Args args) {
   for (std::size_t i = 0; i < list.keys.size(); ++i)
     if (const int status = print(Outcome::KeyAdded); status != kSuccess) return status;
   return kSuccess;
+}
+
+int ScriptRunner::meld(Args args) {
+  std::string text;
+  for (const std::string_view word : args) {
+    text += word;
+    text += ' ';
+  }
+  const HeapDemo::KeyList list = HeapDemo::readKeyList(text);
+  if (list.badItem) return print(demo_.badListItem(escaped(*list.badItem)));
+  // On a kind without a meld the status line says the change is refused, as for increase.
+  return print(demo_.meldKeys(list.keys));
 }
 
 int ScriptRunner::fill(Args args) {
@@ -973,6 +987,13 @@ Commands:
                          "fill N MAX SEED" adds the same keys again. N is from
                          1 to 10000000, MAX and SEED from 0 to 4294967295, in
                          plain digits
+  meld [KEY KEY ...]     build a second heap of the tab's kind from the keys, added
+                         in order, and meld it into the heap with the kind's union,
+                         as "Meld with a new heap of keys…" does: one change, and
+                         one operation for steps; on the binomial, lazy-fibonacci,
+                         pairing, skew and leftist tabs, refused on the others as
+                         increase is; an item that is no number melds nothing and
+                         the status line names it
   findmin                press "Find min key"
   deletemin              press "Delete min key"
   increase [POS [DELTA]] type POS in the key field and DELTA in the delta field, press
@@ -1075,14 +1096,16 @@ its line number; the output of the lines before it stands. A field or a list
 item without a number and nothing to undo or redo are no bad lines: the status
 line says so and the script goes on.
 
-compare SCRIPT runs the add, build, fill, findmin, deletemin and clear lines of one tab
-of a script on a fresh heap of every kind and prints a row per kind: the comparisons, moves,
-links and cuts its steps report, its actual cost in all and the largest amortized cost of
-one operation (as costs gives them), with --time its time in ms, and the answers of its
-find-mins and delete-mins; then whether every kind gave the same answers. A build line
-runs on the kinds without a bottom-up build as a clear and adds of the same keys. The tab is
+compare SCRIPT runs the add, build, fill, meld, findmin, deletemin and clear lines of one
+tab of a script on a fresh heap of every kind and prints a row per kind: the comparisons,
+moves, links and cuts its steps report, its actual cost in all and the largest amortized
+cost of one operation (as costs gives them), with --time its time in ms, and the answers
+of its find-mins and delete-mins; then whether every kind gave the same answers. A build
+line runs on the kinds without a bottom-up build as a clear and adds of the same keys, a
+meld line on the kinds without a meld as adds of its keys. The tab is
 the one --tab names, else that of the script's last tab line (binary when it has
-none), so that a script the window saved compares as it stands. The other tabs' lines
+none), so that a script the window saved compares as it stands. A kind without a
+union runs a meld as adds of its keys. The other tabs' lines
 and the tab's lines that not every kind runs (increase, select, show, render, ...) are
 left out, and a last line counts them. An unknown command or kind is a bad line. A
 fill without a seed takes one seed for every kind.

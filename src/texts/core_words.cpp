@@ -64,6 +64,12 @@ std::string CoreWords::outcomeText(Outcome outcome, const HeapDemo::Detail& deta
     case Outcome::HeapSorted:
       return text(QT_TRANSLATE_NOOP("Outcome", "Heap sorted: %1 keys in ascending order"))
           .arg(detail.count);
+    case Outcome::HeapsMelded:
+      return text(QT_TRANSLATE_NOOP("Outcome", "Melded with a heap of keys: %1")).arg(detail.count);
+    case Outcome::TooManyKeys:
+      return text(QT_TRANSLATE_NOOP("Outcome",
+                                    "Too many keys to meld: %1, at most %2; nothing melded"))
+          .arg(std::to_string(detail.count), std::to_string(HeapDemo::kMaxMeldKeys));
   }
   return {};
 }

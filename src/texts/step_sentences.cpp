@@ -254,6 +254,15 @@ std::string StepSentences::moreKindsSentence(const TraceFrame& f, const std::str
       return steps(QT_TRANSLATE_NOOP("Steps", "The key %1 is lowered to %2.")).arg(k1, k2);
     case StepKind::NodeDeleted:
       return steps(QT_TRANSLATE_NOOP("Steps", "%1 is the key to delete.")).arg(k1);
+    case StepKind::JoinRoots:
+      if (s.a == 1)
+        return steps(QT_TRANSLATE_NOOP(
+                         "Steps", "The second heap's only root %1 joins the end of the root list."))
+            .arg(k1);
+      return steps(QT_TRANSLATE_NOOP("Steps",
+                                     "The second heap's %2 roots, %1 first, join the end of the "
+                                     "root list; its minimum is %3."))
+          .arg(k1, number(s.a), k2);
     default:
       return {};
   }
@@ -412,7 +421,8 @@ std::string StepSentences::frameSentence(const OperationTrace& trace, std::size_
   if (f.moment == Moment::Start)
     return steps(QT_TRANSLATE_NOOP("Steps", "The heap before the operation."));
   if (f.moment == Moment::Done) {
-    // A build or a sort names its count, which its steps hold: the heap as it ends.
+    // A build or a sort names its count, which its steps hold: the heap as it ends; a meld's
+    // record keeps its count of keys, which its status names.
     HeapDemo::Detail detail;
     const Outcome outcome = trace.record().outcome;
     if (outcome == Outcome::HeapBuilt || outcome == Outcome::HeapSorted)
@@ -422,6 +432,7 @@ std::string StepSentences::frameSentence(const OperationTrace& trace, std::size_
           detail.count = step.kind == StepKind::Load ? step.first : step.second;
           break;
         }
+    if (trace.record().operation == Operation::Meld) detail.count = trace.record().key;
     return steps(QT_TRANSLATE_NOOP("Steps", "Done: %1"))
         .arg(CoreWords(language_).outcomeText(outcome, detail));
   }
@@ -518,6 +529,8 @@ std::string StepSentences::operationTitle(const OperationRecord& record) const {
       return steps(QT_TRANSLATE_NOOP("Steps", "Build the heap bottom-up from a list"));
     case Operation::Sort:
       return steps(QT_TRANSLATE_NOOP("Steps", "Sort the heap"));
+    case Operation::Meld:
+      return steps(QT_TRANSLATE_NOOP("Steps", "Meld with a new heap of %1 keys")).arg(key);
   }
   return {};
 }

@@ -70,9 +70,13 @@ LectureTools::LectureTools(MainDialog& window, HeapDemo& demo, PreviewPane& pane
   separator();
   makeAction("addListAction", tr("Add a list of keys…"), {QKeySequence(tr("Ctrl+Shift+A"))},
              &LectureTools::askForList);
-  // The array kinds only: the window shows them on those tabs (MainDialog::showKindControls).
-  makeAction("buildListAction", tr("Build from a list…"), {}, &LectureTools::askForBuild);
-  makeAction("sortAction", tr("Sort the heap"), {}, &LectureTools::sortHeap);
+  // Only on the kinds that offer them: hidden until a tab of one is chosen (showFor).
+  buildAction =
+      makeAction("buildListAction", tr("Build from a list…"), {}, &LectureTools::askForBuild);
+  sortAction = makeAction("sortAction", tr("Sort the heap"), {}, &LectureTools::sortHeap);
+  meldAction =
+      makeAction("meldAction", tr("Meld with a new heap of keys…"), {}, &LectureTools::askForMeld);
+  for (QAction* action : {buildAction, sortAction, meldAction}) action->setVisible(false);
   makeAction("fillAction", tr("Fill with random keys…"), {QKeySequence(tr("Ctrl+R"))},
              &LectureTools::askForFill);
   makeAction("clearAction", tr("Clear the heap"), {QKeySequence(tr("Ctrl+Shift+Del"))},
@@ -201,6 +205,26 @@ void LectureTools::buildList(const QString& text) {
 
 void LectureTools::sortHeap() {
   window.refreshView(demo.sortHeap());
+}
+
+void LectureTools::askForMeld() {
+  bool ok = false;
+  const QString text = QInputDialog::getText(&window, tr("Meld with a new heap of keys"),
+                                             tr("Keys of the second heap, separated by blanks "
+                                                "or commas:"),
+                                             QLineEdit::Normal, QString(), &ok);
+  if (ok) meldList(text);
+}
+
+void LectureTools::meldList(const QString& text) {
+  const HeapDemo::KeyList list = HeapDemo::readKeyList(text.toStdString());
+  window.refreshView(list.badItem ? demo.badListItem(*list.badItem) : demo.meldKeys(list.keys));
+}
+
+void LectureTools::showFor(const KindOffers& offers) {
+  buildAction->setVisible(offers.build);
+  sortAction->setVisible(offers.sort);
+  meldAction->setVisible(offers.meld);
 }
 
 void LectureTools::askForFill() {

@@ -342,6 +342,7 @@ void MainDialog::createActions() {
   connect(previewPane, &PreviewPane::positionClicked, this, &MainDialog::pickPosition);
   connect(previewPane, &PreviewPane::nodeClicked, this, &MainDialog::pickNode);
   lectureTools = new LectureTools(*this, heapDemo, *previewPane, keyField, deltaField);
+  lectureTools->showFor(HeapDemo::offers(heapDemo.selectedKind()));
   setAcceptDrops(true);
 }
 
@@ -718,9 +719,7 @@ void MainDialog::onTabChanged() {
 void MainDialog::showKindControls() {
   const KindOffers offers = HeapDemo::offers(heapDemo.selectedKind());
   for (const auto& [widget, control] : kindControls) widget->setVisible(control->shownFor(offers));
-  // The menu's entries of the array kinds.
-  if (auto* build = findChild<QAction*>("buildListAction")) build->setVisible(offers.build);
-  if (auto* sort = findChild<QAction*>("sortAction")) sort->setVisible(offers.sort);
+  if (lectureTools != nullptr) lectureTools->showFor(offers);
 }
 
 std::optional<std::uint32_t> MainDialog::fieldValue(const QLineEdit* field) const {

@@ -733,14 +733,20 @@ void StepsWindow::showTab(const HeapDemo& source) {
         break;
     }
     named.key = standing[i].value;
+    // A meld is titled by the size of its second heap.
+    if (standing[i].kind == HeapChange::Kind::Meld) {
+      named.operation = Operation::Meld;
+      named.key = static_cast<Key>(standing[i].keys.size());
+    }
     named.delta = standing[i].delta;
     listed.emplace_back(i);
     // Numbered by its place among the tab's standing changes, lists and fills included.
     operations->addItem(tr("%1. %2").arg(i + 1).arg(operationTitle(named)));
   }
-  const bool changed = latest != nullptr && (latest->outcome == Outcome::KeyAdded ||
-                                             latest->outcome == Outcome::KeyDeleted ||
-                                             latest->outcome == Outcome::KeyChanged);
+  const bool changed =
+      latest != nullptr &&
+      (latest->outcome == Outcome::KeyAdded || latest->outcome == Outcome::KeyDeleted ||
+       latest->outcome == Outcome::KeyChanged || latest->outcome == Outcome::HeapsMelded);
   latestEntry = -1;
   if (latest != nullptr && !changed) {
     // A find-min or a refused change: the latest operation, though no change of the history.

@@ -189,3 +189,68 @@ TEST(CliMoreKinds, CompareRefusesOtherLinesAndOptions) {
 
 }  // namespace
 }  // namespace heapdemo::testing
+
+namespace heapdemo::testing {
+namespace {
+
+// meld on every kind: the union on the kinds that meld, taken back and made again whole by
+// undo and redo; refused on the others with the status of a refused change, the heap as it
+// was; an item that is no number melds nothing and is named.
+TEST(CliMeld, MeldsOnTheMergeableKindsAndIsRefusedElsewhere) {
+  for (const HeapKindInfo& info : heapKinds()) {
+    const CliResult r =
+        runCli({"--lang", "en"}, "tab " + std::string(info.word) +
+                                     "\nadd 5 3\nmeld 4 1 4\nshow\nundo\nshow\nredo\nmeld 2 x\n"
+                                     "meld\ndeletemin\ndeletemin\ndeletemin\ndeletemin\ndeletemin\n"
+                                     "findmin\n");
+    ASSERT_EQ(r.status, 0) << info.word << r.err;
+    if (info.melds) {
+      EXPECT_NE(r.out.find("Melded with a heap of keys: 3\n"), std::string::npos) << info.word;
+      EXPECT_NE(r.out.find("Undone\n"), std::string::npos);
+      // After redo the five keys come out in order, then the heap is empty.
+      EXPECT_TRUE(
+          r.out.ends_with("Invalid number in the list: \"x\"; no key added\n"
+                          "Melded with a heap of keys: 0\n"
+                          "Key deleted\nKey deleted\nKey deleted\nKey deleted\n"
+                          "Key deleted\nHeap is empty!\n"))
+          << info.word << r.out;
+    } else {
+      EXPECT_EQ(r.out.find("Melded"), std::string::npos) << info.word;
+      // Two keys, so the third delete-min finds the heap empty.
+      EXPECT_NE(r.out.find("Key not found!\n"), std::string::npos) << info.word;
+      EXPECT_TRUE(
+          r.out.ends_with("Key deleted\nKey deleted\nHeap is empty!\nHeap is empty!\n"
+                          "Heap is empty!\nHeap is empty!\n"))
+          << info.word << r.out;
+    }
+  }
+}
+
+// The lazy Fibonacci meld's one step, both forms, in the default language, and the title and
+// the last frame that name the second heap's size.
+TEST(CliMeld, StepsTellTheJoinOfTheRootLists) {
+  const CliResult r = runCli({}, "tab lazy-fibonacci\nadd 5\nmeld 4 2\nsteps\nmeld 3\nsteps\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\tКорни второй кучи (2), начиная с 4, встают в конец списка корней; её "
+                       "минимум — 2.\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("\tЕдинственный корень второй кучи 3 встаёт в конец списка корней.\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("\tГотово: Слито с кучей ключей: 2\n"), std::string::npos) << r.out;
+}
+
+// compare runs a meld on every kind, as inserts where there is no union: the same answers.
+TEST(CliMeld, CompareRunsMeldOnEveryKind) {
+  const CliResult r = runCli({"compare", "-", "--lang", "en"},
+                             "add 5 3 8\nmeld 7 1 1 9\ndeletemin\ndeletemin\nmeld 0\nfindmin\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  EXPECT_TRUE(r.out.ends_with("\nevery kind gave the same answers (3)\n")) << r.out;
+  const CliResult bad = runCli({"compare", "-", "--lang", "en"}, "meld 1 y\n");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("meld needs numbers, not \"y\""), std::string::npos) << bad.err;
+}
+
+}  // namespace
+}  // namespace heapdemo::testing

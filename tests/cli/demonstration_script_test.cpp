@@ -133,7 +133,11 @@ void playRandomly(HeapDemo& demo, std::uint32_t seed) {
       case 2: {
         std::vector<Key> keys(below(6));
         for (Key& k : keys) k = key();
-        demo.addKeys(keys);
+        // A meld on every third list: refused on the kinds without one.
+        if (below(3) == 0)
+          demo.meldKeys(keys);
+        else
+          demo.addKeys(keys);
         break;
       }
       case 3:

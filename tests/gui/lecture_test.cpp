@@ -63,6 +63,7 @@ class LectureTest : public QObject {
   void listGoesInThroughItsDialog();
   void badListItemIsNamedAndNothingGoesIn();
   void buildAndSortThroughTheMenuAndTheListDialog();
+  void meldGoesInThroughTheMenuOnTheMergeableKinds();
   void fillDialogNamesItsSeedAndRepeats();
   void fillDialogRefusesBadNumbers();
   void largeFillCanBeCancelled();
@@ -225,6 +226,54 @@ void LectureTest::badListItemIsNamedAndNothingGoesIn() {
   lecture().addList("4 7x 2 abc 8");
   QCOMPARE(status(), u8("Неверное число в списке: «abc»; ключи не добавлены"));
   QCOMPARE(show(HeapKind::Binary), QString(""));
+}
+
+// The menu entry is there on the kinds with a union only; clicked, its list dialog melds a
+// second heap in as one step that one undo takes back; a bad item melds nothing.
+void LectureTest::meldGoesInThroughTheMenuOnTheMergeableKinds() {
+  auto* button = dialog->findChild<QPushButton*>("menuButton");
+  // Opens the menu by a click and answers whether the entry showed; clicks it when asked.
+  const auto openMenu = [&](bool clickMeld) {
+    bool shown = false;
+    bool opened = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr || opened) return;
+      opened = true;
+      QAction* meld = action("meldAction");
+      shown = menu->actions().contains(meld) && meld->isVisible() &&
+              !menu->actionGeometry(meld).isEmpty();
+      if (clickMeld && shown) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(meld).center());
+      } else {
+        menu->close();
+      }
+    });
+    poll.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    [&] { QTRY_VERIFY(opened); }();
+    return shown;
+  };
+  QVERIFY(!openMenu(false));
+  reactivate();
+  selectTab(static_cast<int>(HeapKind::Binomial));
+  addKeys({"5", "3", "8"});
+  whenShown<QInputDialog>([](QInputDialog* input) {
+    input->setTextValue("4, 1 7");
+    input->accept();
+  });
+  QVERIFY(openMenu(true));
+  QTRY_COMPARE(status(), u8("Слито с кучей ключей: 3"));
+  // 8 and 7 link, then 3 takes the carry: the degrees of six keys, 2 and 1.
+  QCOMPARE(show(HeapKind::Binomial), QString("3 (7 (8), 5), 1 (4)"));
+  reactivate();
+  QTest::keyClick(keyField(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(show(HeapKind::Binomial), QString("3 (5), 8"));
+  lecture().meldList("2 zz");
+  QCOMPARE(status(), u8("Неверное число в списке: «zz»; ключи не добавлены"));
+  QCOMPARE(show(HeapKind::Binomial), QString("3 (5), 8"));
 }
 
 void LectureTest::fillDialogNamesItsSeedAndRepeats() {

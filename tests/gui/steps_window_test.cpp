@@ -32,6 +32,7 @@
 #include "demo/array_model.h"
 #include "demo/operation_trace.h"
 #include "gui_test_main.h"
+#include "heaps/heap_text.h"
 #include "render/frame_picture.h"
 #include "render/painter_canvas.h"
 #include "texts/step_words.h"
@@ -122,6 +123,7 @@ class StepsWindowTest : public QObject {
   void anEarlierOperationShowsTheFramesItShowedAsTheLatest_data();
   void anEarlierOperationShowsTheFramesItShowedAsTheLatest();
   void theListFollowsUndoRedoAndNewOperations();
+  void aMeldIsOneOperationWithTheSecondHeapBeside();
   void largeTextSetsTheFontsAndGivesThemBack();
   void largeTextOffLeavesTheWindowAsItWas();
   void largeTextByItsMnemonic();
@@ -826,6 +828,26 @@ void StepsWindowTest::anEarlierOperationShowsTheFramesItShowedAsTheLatest() {
     QVERIFY2(again.pictures == asLatest[std::size_t(entry)].pictures, qPrintable(again.title));
   }
   QVERIFY(list->itemText(0).startsWith("1. "));
+}
+
+// A meld is listed once, by its own title, and its first frame shows the second heap beside
+// the first, before the union's first step.
+void StepsWindowTest::aMeldIsOneOperationWithTheSecondHeapBeside() {
+  auto* tabs = dialog->findChild<QTabBar*>("tabBar");
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+  addKeys({"5", "3"});
+  dialog->lecture().meldList("4 1");
+  StepsWindow* window = openWithCtrlT();
+  QComboBox* list = operationList();
+  QCOMPARE(list->count(), 3);
+  QCOMPARE(list->itemText(2), u8("3. слить с новой кучей ключей (2)"));
+  QCOMPARE(label("stepsTitle"), u8("Биномиальная куча: слить с новой кучей ключей (2)"));
+  QCOMPARE(label("stepsSentence"), u8("Готово: Слито с кучей ключей: 2"));
+  window->showFrame(0);
+  // The heap of 5 and 3 and the second one of 4 and 1, side by side: two trees of degree 1.
+  const heapdemo::StepModel& start = window->trace()->structure();
+  QCOMPARE(QString::fromStdString(heapdemo::heapText(start, heapdemo::HeapKind::Binomial)),
+           QString("3 (5), 1 (4)"));
 }
 
 void StepsWindowTest::theListFollowsUndoRedoAndNewOperations() {

@@ -73,6 +73,20 @@ std::string ModelledDemo::add(Key key) {
   return expect("add", outcome, Outcome::KeyAdded, key);
 }
 
+std::string ModelledDemo::meld(std::span<const Key> keys) {
+  trail_ += " meld";
+  for (const Key key : keys) trail_ += " " + std::to_string(key);
+  const Key before = demo_.lastResult();
+  const Outcome outcome = demo_.meldKeys(std::vector<Key>(keys.begin(), keys.end()));
+  std::multiset<Key>* m = selectedModel();
+  if (m == nullptr || !heapKindInfo(*kind()).melds)
+    return expect("meld", outcome, Outcome::KeyNotFound, 0);
+  // No keys change nothing, the latest answer included.
+  if (keys.empty()) return expect("meld", outcome, Outcome::HeapsMelded, before);
+  m->insert(keys.begin(), keys.end());
+  return expect("meld", outcome, Outcome::HeapsMelded, *m->begin());
+}
+
 std::string ModelledDemo::findMin() {
   trail_ += " find";
   const Outcome outcome = demo_.findMinKey();
@@ -219,7 +233,11 @@ std::string ModelledDemo::randomStep(std::mt19937& rng, Key (*draw)(std::mt19937
   const bool selects = kind() && heapKindInfo(*kind()).changesBySelection;
   const std::uint32_t choice = rng() % (changes || selects ? 10 : 7);
   std::string fault;
-  if (selects && choice >= 7) {
+  if (kind() && heapKindInfo(*kind()).melds && choice == 0 && rng() % 3 == 0) {
+    std::vector<Key> keys(rng() % 6);
+    for (Key& key : keys) key = draw(rng);
+    fault = meld(keys);
+  } else if (selects && choice >= 7) {
     // A key the model holds, mostly, so that most selections find their element.
     const std::multiset<Key>& m = *selectedModel();
     Key key = draw(rng);

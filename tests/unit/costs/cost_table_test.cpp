@@ -161,6 +161,18 @@ void randomHistory(HeapDemo& demo, std::int32_t kind, std::uint32_t seed, int st
       demo.redo();
     } else if (choice < 85) {
       demo.clear();
+    } else if (choice < 88 && (offers.build || offers.meld)) {
+      // A bottom-up build replaces the heap, a meld adds a second heap's keys: both in one
+      // row, of any length from none to a few dozen.
+      std::vector<Key> keys(below(30));
+      for (Key& key : keys) key = below(1000);
+      if (offers.build) {
+        demo.buildFrom(keys);
+      } else {
+        demo.meldKeys(keys);
+      }
+    } else if (choice < 89 && offers.sort) {
+      demo.sortHeap();
     } else {
       demo.findMinKey();
     }

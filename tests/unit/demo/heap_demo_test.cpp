@@ -386,6 +386,60 @@ TEST(HeapDemoTest, ReleasedSlotsOperateOnNothing) {
   demo.releaseHeaps();  // a second release finds nothing to destroy
 }
 
+// ---- meld with a new heap ----
+
+// A meld is one change and one operation: its record holds the union's steps (and, for the
+// kinds stepped through from copies, a copy at every step), undo gives the heap before it
+// back by replay and redo the melded heap; on a kind without a union nothing changes and no
+// history is written.
+TEST_P(EveryKindTest, MeldIsOneChangeUndoneAndRedoneByReplay) {
+  addAll({6, 2, 9});
+  const std::string before = text();
+  const std::size_t changes = demo_.history(index()).standing().size();
+  const Outcome outcome = demo_.meldKeys({4, 2, 7, 1});
+  if (!heapKindInfo(kind_).melds) {
+    EXPECT_EQ(outcome, Outcome::KeyNotFound);
+    EXPECT_EQ(text(), before);
+    EXPECT_EQ(demo_.history(index()).standing().size(), changes);
+    return;
+  }
+  ASSERT_EQ(outcome, Outcome::HeapsMelded);
+  EXPECT_EQ(demo_.lastDetail().count, 4u);
+  EXPECT_EQ(demo_.lastResult(), 1u);
+  EXPECT_EQ(check(), "");
+  const std::string melded = text();
+  const OperationRecord* record = demo_.lastOperation(index());
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->operation, Operation::Meld);
+  EXPECT_EQ(record->key, 4u);
+  EXPECT_FALSE(record->steps.empty());
+  const std::size_t steps = record->steps.size();
+  if (heapKindInfo(kind_).stepRecording == StepRecording::Snapshots) {
+    EXPECT_EQ(record->snapshots.size(), record->steps.size() + 1);
+  }
+  ASSERT_EQ(demo_.history(index()).standing().size(), changes + 1);
+  EXPECT_TRUE(HeapDemo::isSingleOperation(demo_.history(index()).standing().back()));
+  ASSERT_EQ(demo_.undo(), Outcome::Undone);
+  EXPECT_EQ(text(), before);
+  ASSERT_EQ(demo_.redo(), Outcome::Redone);
+  EXPECT_EQ(text(), melded);
+  // Made again for the steps window from the history, it gives the same steps.
+  const auto replayed = demo_.replayOperation(index(), changes);
+  ASSERT_TRUE(replayed.has_value());
+  EXPECT_EQ(replayed->record.operation, Operation::Meld);
+  EXPECT_EQ(replayed->record.lastResult, 1u);
+  EXPECT_EQ(replayed->record.steps.size(), steps);
+  // No keys: nothing changes, and nothing is written to the history.
+  EXPECT_EQ(demo_.meldKeys({}), Outcome::HeapsMelded);
+  EXPECT_EQ(demo_.lastDetail().count, 0u);
+  EXPECT_EQ(text(), melded);
+  EXPECT_EQ(demo_.history(index()).standing().size(), changes + 1);
+  // More keys than a saved line holds: refused, with the count, nothing done.
+  EXPECT_EQ(demo_.meldKeys(std::vector<Key>(HeapDemo::kMaxMeldKeys + 1, 3)), Outcome::TooManyKeys);
+  EXPECT_EQ(demo_.lastDetail().count, HeapDemo::kMaxMeldKeys + 1);
+  EXPECT_EQ(text(), melded);
+}
+
 // ---- what each kind offers ----
 
 struct OffersCase {
@@ -411,17 +465,20 @@ constexpr KindOffers kEverything = {.add = true,
 constexpr KindOffers kNoChanges = {true, true, true, false, false};
 // A decrease and a delete of the selected key instead.
 constexpr KindOffers kBySelection = {true, true, true, false, true, true, true};
+// The kinds with a union meld as well.
+constexpr KindOffers kNoChangesMelds = {true, true, true, false, false, false, false, true};
+constexpr KindOffers kBySelectionMelds = {true, true, true, false, true, true, true, true};
 
-INSTANTIATE_TEST_SUITE_P(Kinds, OffersTest,
-                         ::testing::Values(OffersCase{0, kEverything}, OffersCase{1, kEverything},
-                                           OffersCase{2, kNoChanges}, OffersCase{3, kNoChanges},
-                                           OffersCase{4, kBySelection}, OffersCase{5, kBySelection},
-                                           OffersCase{6, kNoChanges}, OffersCase{7, kNoChanges},
-                                           OffersCase{-1, KindOffers{}},
-                                           // The first index past the table.
-                                           OffersCase{static_cast<std::int32_t>(heapKinds().size()),
-                                                      KindOffers{}}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, OffersTest,
+    ::testing::Values(OffersCase{0, kEverything}, OffersCase{1, kEverything},
+                      OffersCase{2, kNoChangesMelds}, OffersCase{3, kNoChanges},
+                      OffersCase{4, kBySelectionMelds}, OffersCase{5, kBySelectionMelds},
+                      OffersCase{6, kNoChangesMelds}, OffersCase{7, kNoChangesMelds},
+                      OffersCase{-1, KindOffers{}},
+                      // The first index past the table.
+                      OffersCase{static_cast<std::int32_t>(heapKinds().size()), KindOffers{}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace heapdemo::testing

@@ -31,6 +31,8 @@ struct HeapChange {
     Clear,
     DecreaseSelected,
     DeleteSelected,
+    // A second heap of the kind made of keys, inserted one by one, melded in.
+    Meld,
     // Changes nothing, so no history holds it; a comparison asks it for its answer.
     FindMin,
     // The array kinds': the heap becomes keys, built bottom-up; and the heap sort.
@@ -48,7 +50,7 @@ struct HeapChange {
   // elements with that key, counted as heapdemo-cli's "select" counts.
   std::uint32_t count = 0;
   std::uint32_t seed = 0;
-  // AddList, Build: the keys in the order they went in.
+  // AddList, Build, Meld: the keys in the order they went in.
   std::vector<Key> keys;
 
   static HeapChange of(Kind kind, std::uint32_t value = 0, std::uint32_t delta = 0) {
@@ -61,8 +63,8 @@ struct HeapChange {
 
   // Runs the change on heap, a heap of kind, its steps going to watch for the change alone.
   // A change of a key or of a selected element that the heap does not offer, or whose
-  // element it does not hold, does nothing, as do a build and a sort on a kind without a key
-  // array; a clear does nothing either, the caller
+  // element it does not hold, or a meld on a kind without one, does nothing, as do a build
+  // and a sort on a kind without a key array; a clear does nothing either, the caller
   // starting a fresh heap as it sees fit. Answers the key a find-min or delete-min gave
   // (0 on an empty heap), nothing for the others. The cost of the operation; a selected
   // element is found first, O(n).

@@ -32,6 +32,8 @@ struct KindOffers {
   // The bottom-up build of a list and the heap sort (the array kinds).
   bool build = false;
   bool sort = false;
+  // A meld with a second heap made of a list of keys.
+  bool meld = false;
   friend constexpr bool operator==(const KindOffers&, const KindOffers&) = default;
 };
 
@@ -159,6 +161,15 @@ class HeapDemo {
   // Inserts keys in order as Add would, as one change; the last becomes lastResult.
   // KeysAdded with the count (none for an empty list, which changes nothing). O(k inserts).
   Outcome addKeys(const std::vector<Key>& keys);
+  // Builds a second heap of the selected kind from keys, inserted one by one, and melds it
+  // into the selected heap with the kind's union: one operation, with steps to go through,
+  // and one change, undone and redone by replay; the least key of the result becomes
+  // lastResult. HeapsMelded with the count of keys (none for an empty list, which changes
+  // nothing); KeyNotFound and nothing done on a kind without a meld; TooManyKeys and
+  // nothing done for more than kMaxMeldKeys keys, which a saved line could not hold. O(k inserts)
+  // and the union.
+  static constexpr std::size_t kMaxMeldKeys = 5000;
+  Outcome meldKeys(const std::vector<Key>& keys);
   // What a list with an item that is no number answers: nothing is inserted, the item is
   // named in the detail.
   Outcome badListItem(std::string_view item);

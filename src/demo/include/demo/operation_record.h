@@ -21,6 +21,7 @@ enum class Operation : std::uint8_t {
   DeleteSelected,
   Build,  // the array kinds' bottom-up build of a list
   Sort,   // the array kinds' heap sort
+  Meld,
 };
 
 // The steps of one operation, in order. A deque rather than a vector: an operation may report

@@ -27,6 +27,9 @@ enum class Outcome : std::int32_t {
   NoKeySelected = 18,  // a decrease or a delete of the selection with none selected
   HeapBuilt = 19,      // a list became the heap bottom-up; the detail holds the count
   HeapSorted = 20,     // the array was heap-sorted; the detail holds the count
+  HeapsMelded = 21,    // a second heap made of a list was melded in; the detail holds the count
+  TooManyKeys = 22,    // a meld's list is longer than one saved line holds; the detail holds
+                       // the count; nothing was done
 };
 
 inline constexpr Outcome kAllOutcomes[] = {
@@ -35,6 +38,6 @@ inline constexpr Outcome kAllOutcomes[] = {
     Outcome::KeysAdded,     Outcome::BadListItem, Outcome::KeysFilled,    Outcome::FillCancelled,
     Outcome::HeapCleared,   Outcome::Undone,      Outcome::Redone,        Outcome::NothingToUndo,
     Outcome::NothingToRedo, Outcome::KeySelected, Outcome::NoKeySelected, Outcome::HeapBuilt,
-    Outcome::HeapSorted};
+    Outcome::HeapSorted, Outcome::HeapsMelded, Outcome::TooManyKeys};
 
 }  // namespace heapdemo

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 #include "heaps/binary_tree_node.h"
@@ -75,6 +76,15 @@ class BinaryTreeHeap : public PriorityHeap {
   BinaryTreeNode* meldAlongPath(BinaryTreeNode* aside, const Pseudocode& code, std::uint8_t begin,
                                 Sink sink);
 
+  // The start of a meld with a new heap: the tree is set aside while insert(key) builds a
+  // second tree of keys in the emptied heap, silently; then the second tree stands beside
+  // the tree as a further root, or is the tree of a heap that was empty, and AddRoot names
+  // its root at line of code. Answers the second tree when it is still to be melded along
+  // the path, null otherwise. O(the inserts).
+  template <class Insert, class Sink>
+  BinaryTreeNode* buildBeside(std::span<const Key> keys, Insert insert, const Pseudocode& code,
+                              std::uint8_t line, Sink sink);
+
   static NodeRef ref(const BinaryTreeNode* node) { return reinterpret_cast<NodeRef>(node); }
   static BinaryTreeNode* nodeAt(NodeRef x) { return reinterpret_cast<BinaryTreeNode*>(x); }
   bool isHeader(const BinaryTreeNode* node) const { return node == &header; }
@@ -109,6 +119,24 @@ BinaryTreeNode* BinaryTreeHeap::addRoot(Key key, std::uint32_t rank, Sink sink) 
   if constexpr (Sink::kOn)
     sink.report([&] { return HeapStep{StepKind::AddRoot, ref(node), 0, key}; });
   return node;
+}
+
+template <class Insert, class Sink>
+BinaryTreeNode* BinaryTreeHeap::buildBeside(std::span<const Key> keys, Insert insert,
+                                            const Pseudocode& code, std::uint8_t line, Sink sink) {
+  BinaryTreeNode* const mine = roots[0];
+  setRoots(nullptr, nullptr, nullptr);
+  for (const Key key : keys) insert(key);
+  BinaryTreeNode* const second = roots[0];
+  if (mine != nullptr) setRoots(mine, nullptr, nullptr);
+  if (second == nullptr) return nullptr;
+  if constexpr (Sink::kOn) {
+    if (mine != nullptr) setRoots(mine, second, nullptr);
+    sink.report([&] {
+      return HeapStep{StepKind::AddRoot, ref(second), 0, second->key}.at(code, line);
+    });
+  }
+  return mine != nullptr ? second : nullptr;
 }
 
 template <class Line, class Sink>

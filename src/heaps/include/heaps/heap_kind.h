@@ -83,6 +83,9 @@ struct HeapKindInfo {
   // Whether the window's picture draws the selected element and the node facts (marks, the
   // minimum pointer, ranks) when its options ask for them; the course's pictures draw neither.
   bool showsSelectionAndFacts;
+  // Whether the kind melds a second heap into its own with its own union (meldNew()); the
+  // course Fibonacci heap and the array kinds do not.
+  bool melds = false;
   // How the script commands that change keys read their arguments.
   ScriptChanges scriptChanges;
   // The kind's invariants: nothing when the heap is of another kind, else "" when it keeps

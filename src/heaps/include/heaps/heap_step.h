@@ -96,6 +96,9 @@ enum class StepKind : std::uint8_t {
   SetRank,        // first: the node; a: its new rank, b: the old one (leftist)
   NodeDecreased,  // first: the node; firstKey: its old key, secondKey: the new one
   NodeDeleted,    // first: the node leaving; firstKey: its key
+  JoinRoots,      // a second heap's root list joins the right end of the root list (lazy
+                  // Fibonacci meld); first: its leftmost root, second: its minimum;
+                  // firstKey, secondKey: their keys; a: the number of roots joining
 };
 
 // Why a change by position was refused.

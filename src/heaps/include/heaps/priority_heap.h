@@ -70,6 +70,13 @@ class PriorityHeap : public HeapWalk {
   virtual Key extractMin() = 0;
   // The least key, 0 when empty; changes nothing.
   virtual Key findMin() const = 0;
+  // Builds a second heap of the kind from keys, inserted one by one as insert() would put
+  // them (this reports no step), and melds it into this heap with the kind's own union, whose
+  // steps are reported as one operation. No keys: nothing changes; an empty heap takes the
+  // second heap as it is. Answers false and changes nothing on a kind without a union. The
+  // keys' inserts, then the union: O(log n + log k) on the binomial, skew and leftist heaps
+  // (amortised on skew), O(1) on the lazy Fibonacci and pairing heaps.
+  virtual bool meldNew(std::span<const Key> keys);
 
   // The heap as one that changes and removes keys by their array position, or null when
   // the kind keeps no key array. Valid as long as the heap. O(1).

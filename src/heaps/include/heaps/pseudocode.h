@@ -30,8 +30,8 @@ constexpr std::array<const char*, N + M> joinLines(const std::array<const char*,
 }
 
 // The operations a kind shows pseudocode for, as the front ends offer them: insert, find-min,
-// delete-min, the change of the key at an array position, and the decrease and delete of a
-// chosen element.
+// delete-min, the change of the key at an array position, the decrease and delete of a
+// chosen element, and the meld with a second heap.
 enum class CodedOperation : std::uint8_t {
   Insert,
   FindMin,
@@ -40,6 +40,7 @@ enum class CodedOperation : std::uint8_t {
   DecreaseAt,
   DecreaseNode,
   DeleteNode,
+  Meld,
 };
 
 }  // namespace heapdemo

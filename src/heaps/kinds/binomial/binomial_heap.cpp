@@ -10,6 +10,7 @@ namespace {
 using binomial_pseudocode::DeleteMinLine;
 using binomial_pseudocode::FindMinLine;
 using binomial_pseudocode::InsertLine;
+using binomial_pseudocode::MeldLine;
 using binomial_pseudocode::UniteLine;
 
 // The step as the unite that begins in line begin of code runs it.
@@ -192,11 +193,16 @@ Key BinomialHeap::insert(Key key) {
   return withSteps(observer_, [&](auto sink) { return insertWith(key, sink); });
 }
 
+HeapNode* BinomialHeap::singleTree(Key key) {
+  HeapNode* const single = newHeader();
+  link(single, newNode(key));
+  return single;
+}
+
 template <class Sink>
 Key BinomialHeap::insertWith(Key key, Sink sink) {
-  HeapNode* const single = newHeader();
-  HeapNode* const node = newNode(key);
-  link(single, node);
+  HeapNode* const single = singleTree(key);
+  HeapNode* const node = single->child;
   const Pseudocode& code = binomial_pseudocode::kInsert;
   if constexpr (Sink::kOn)
     sink.report([&] {
@@ -210,6 +216,33 @@ Key BinomialHeap::insertWith(Key key, Sink sink) {
     header = unite(header, single, false, code, lineOf(InsertLine::Unite), sink);
   }
   return key;
+}
+
+bool BinomialHeap::meldNew(std::span<const Key> keys) {
+  if (keys.empty()) return true;
+  // The second heap is built as insert builds one, by the same unite, without steps: only
+  // the union is the meld's.
+  HeapNode* second = singleTree(keys.front());
+  for (const Key key : keys.subspan(1))
+    second = unite(second, singleTree(key), false, binomial_pseudocode::kInsert,
+                   lineOf(InsertLine::Unite), Silent{});
+  withSteps(observer_, [&](auto sink) {
+    meldWith(second, sink);
+    return 0;
+  });
+  return true;
+}
+
+template <class Sink>
+void BinomialHeap::meldWith(HeapNode* second, Sink sink) {
+  const Pseudocode& code = binomial_pseudocode::kMeld;
+  if (header == nullptr) {
+    header = second;
+    if constexpr (Sink::kOn)
+      sink.report([&] { return HeapStep{StepKind::Adopt}.at(code, MeldLine::Adopt); });
+    return;
+  }
+  header = unite(header, second, false, code, lineOf(MeldLine::Unite), sink);
 }
 
 HeapNode* BinomialHeap::firstLeastRoot() const {

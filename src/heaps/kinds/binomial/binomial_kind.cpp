@@ -39,6 +39,7 @@ HeapKindInfo binomialKind() {
   info.keepsRanks = false;
   info.showsSelectionAndFacts = false;
   info.scriptChanges = ScriptChanges::ByPosition;
+  info.melds = true;
   info.stepRecording = StepRecording::Structural;
   info.checkInvariants = checkBinomialHeap;
   info.tieRule = QT_TRANSLATE_NOOP(

@@ -6,7 +6,7 @@ namespace heapdemo::binomial_pseudocode {
 
 namespace {
 
-// The unite that insert and delete-min end in, from the line that begins it.
+// The unite that insert, delete-min and meld end in, from the line that begins it.
 constexpr std::array kUniteLines{
     QT_TRANSLATE_NOOP("Pseudocode", "unite the two heaps:"),
     QT_TRANSLATE_NOOP("Pseudocode",
@@ -42,6 +42,15 @@ constexpr auto kDeleteMinLines = joinLines(
     },
     kUniteLines);
 
+constexpr auto kMeldLines = joinLines(
+    std::array{
+        QT_TRANSLATE_NOOP("Pseudocode",
+                          "make a second heap of the keys, inserting them one by one"),
+        QT_TRANSLATE_NOOP("Pseudocode",
+                          "if the heap has no roots: the second heap becomes the heap; stop"),
+    },
+    kUniteLines);
+
 const char* const kFindMinLines[] = {
     QT_TRANSLATE_NOOP("Pseudocode", "if the heap has no roots: it is empty"),
     QT_TRANSLATE_NOOP("Pseudocode",
@@ -55,6 +64,7 @@ const char* const kFindMinLines[] = {
 const Pseudocode kInsert{kInsertLines};
 const Pseudocode kDeleteMin{kDeleteMinLines, 2};
 const Pseudocode kFindMin{kFindMinLines, 2};
+const Pseudocode kMeld{kMeldLines};
 
 const Pseudocode& of(CodedOperation op) {
   switch (op) {
@@ -62,13 +72,15 @@ const Pseudocode& of(CodedOperation op) {
       return kInsert;
     case CodedOperation::DeleteMin:
       return kDeleteMin;
+    case CodedOperation::Meld:
+      return kMeld;
     default:
       return kFindMin;
   }
 }
 
 std::span<const Pseudocode* const> pseudocodes() {
-  static const Pseudocode* const all[] = {&kInsert, &kDeleteMin, &kFindMin};
+  static const Pseudocode* const all[] = {&kInsert, &kDeleteMin, &kFindMin, &kMeld};
   return all;
 }
 

@@ -31,6 +31,44 @@ Key LazyFibonacciHeap::insertWith(Key key, Sink sink) {
   return key;
 }
 
+bool LazyFibonacciHeap::meldNew(std::span<const Key> keys) {
+  withSteps(observer_, [&](auto sink) {
+    meldNewWith(keys, sink);
+    return 0;
+  });
+  return true;
+}
+
+template <class Sink>
+void LazyFibonacciHeap::meldNewWith(std::span<const Key> keys, Sink sink) {
+  if (keys.empty()) return;
+  // The second heap as its inserts would leave it: its roots in the order of the keys, its
+  // minimum the first least. They are made at the right end of the root list at once, which
+  // is where the concatenation puts them, so that no second ring needs splicing.
+  LinkedNode* first = nullptr;
+  LinkedNode* least = nullptr;
+  for (const Key key : keys) {
+    LinkedNode* const x = newNode(key);
+    appendChild(header, x);
+    ++rootCount;
+    if (first == nullptr) first = x;
+    if (least == nullptr || key < least->key) least = x;
+  }
+  if constexpr (Sink::kOn)
+    atLine(sink, code::kMeld, code::MeldLine::Join).report([&] {
+      return HeapStep{StepKind::JoinRoots, ref(first), ref(least),
+                      first->key,          least->key, static_cast<std::int64_t>(keys.size())};
+    });
+  const auto atMinimum = atLine(sink, code::kMeld, code::MeldLine::Minimum);
+  if (minimum == nullptr) {
+    pointMinimumAt(least, atMinimum);
+    return;
+  }
+  const bool smaller = least->key < minimum->key;
+  reportCompare(atMinimum, minimum, least, smaller, CompareRole::Minimum);
+  if (smaller) pointMinimumAt(least, atMinimum);
+}
+
 template <class Sink>
 void LazyFibonacciHeap::pointMinimumAt(LinkedNode* x, Sink sink) {
   minimum = x;

@@ -39,6 +39,7 @@ HeapKindInfo lazyFibonacciKind() {
   info.keepsRanks = false;
   info.showsSelectionAndFacts = true;
   info.scriptChanges = ScriptChanges::BySelection;
+  info.melds = true;
   info.stepRecording = StepRecording::Snapshots;
   info.checkInvariants = checkLazyFibonacciHeap;
   info.tieRule = QT_TRANSLATE_NOOP(

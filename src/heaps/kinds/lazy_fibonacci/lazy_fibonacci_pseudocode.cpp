@@ -12,6 +12,13 @@ const char* const kInsertLines[] = {
     QT_TRANSLATE_NOOP("Pseudocode", "if there is no minimum or x's key < min's key: min ← x"),
 };
 
+const char* const kMeldLines[] = {
+    QT_TRANSLATE_NOOP("Pseudocode",
+                      "make a second heap of the keys, inserting them one by one; m ← its minimum"),
+    QT_TRANSLATE_NOOP("Pseudocode", "its root list joins the right end of the root list"),
+    QT_TRANSLATE_NOOP("Pseudocode", "if there is no minimum or m's key < min's key: min ← m"),
+};
+
 const char* const kFindMinLines[] = {
     QT_TRANSLATE_NOOP("Pseudocode", "if the heap has no root: it is empty"),
     QT_TRANSLATE_NOOP("Pseudocode", "the least key is min's key"),
@@ -56,6 +63,7 @@ const Pseudocode kFindMin{kFindMinLines};
 const Pseudocode kDeleteMin{kDeleteMinLines};
 const Pseudocode kDecrease{kDecreaseLines};
 const Pseudocode kDelete{kDeleteLines};
+const Pseudocode kMeld{kMeldLines};
 
 const Pseudocode& of(CodedOperation op) {
   switch (op) {
@@ -67,13 +75,16 @@ const Pseudocode& of(CodedOperation op) {
       return kDecrease;
     case CodedOperation::DeleteNode:
       return kDelete;
+    case CodedOperation::Meld:
+      return kMeld;
     default:
       return kFindMin;
   }
 }
 
 std::span<const Pseudocode* const> pseudocodes() {
-  static const Pseudocode* const all[] = {&kInsert, &kFindMin, &kDeleteMin, &kDecrease, &kDelete};
+  static const Pseudocode* const all[] = {&kInsert,   &kFindMin, &kDeleteMin,
+                                          &kDecrease, &kDelete,  &kMeld};
   return all;
 }
 

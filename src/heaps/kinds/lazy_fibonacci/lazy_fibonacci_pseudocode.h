@@ -10,6 +10,7 @@ namespace heapdemo::lazy_fibonacci_pseudocode {
 
 enum class InsertLine : std::uint8_t { Add = 1, Minimum };
 enum class FindMinLine : std::uint8_t { Empty = 1, Least };
+enum class MeldLine : std::uint8_t { Build = 1, Join, Minimum };
 enum class DeleteMinLine : std::uint8_t {
   Empty = 1,
   ChildrenUp,
@@ -37,6 +38,7 @@ extern const Pseudocode kFindMin;
 extern const Pseudocode kDeleteMin;
 extern const Pseudocode kDecrease;
 extern const Pseudocode kDelete;
+extern const Pseudocode kMeld;
 
 // The pseudocode op runs, or find-min's for an operation the kind does not offer; for the
 // operations that report no step, whose frames still show their code. O(1).

@@ -53,6 +53,23 @@ Key LeftistHeap::extractWith(Sink sink) {
   return key;
 }
 
+bool LeftistHeap::meldNew(std::span<const Key> keys) {
+  withSteps(observer_, [&](auto sink) {
+    meldNewWith(keys, sink);
+    return 0;
+  });
+  return true;
+}
+
+template <class Sink>
+void LeftistHeap::meldNewWith(std::span<const Key> keys, Sink sink) {
+  using Line = code::MeldNewLine;
+  BinaryTreeNode* const second = buildBeside(
+      keys, [this](Key key) { insertWith(key, Silent{}); }, code::kMeldNew,
+      static_cast<std::uint8_t>(Line::Build), sink);
+  if (second != nullptr) meld(second, code::kMeldNew, static_cast<std::uint8_t>(Line::Meld), sink);
+}
+
 template <class Sink>
 void LeftistHeap::meld(BinaryTreeNode* aside, const Pseudocode& pseudocode, std::uint8_t begin,
                        Sink sink) {

@@ -39,6 +39,7 @@ HeapKindInfo leftistKind() {
   info.keepsRanks = true;
   info.showsSelectionAndFacts = true;
   info.scriptChanges = ScriptChanges::BySelection;
+  info.melds = true;
   info.stepRecording = StepRecording::Snapshots;
   info.checkInvariants = checkLeftistHeap;
   info.tieRule = QT_TRANSLATE_NOOP(

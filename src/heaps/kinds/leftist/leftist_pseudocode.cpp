@@ -36,6 +36,14 @@ constexpr auto kDeleteMinLines = joinLines(
     },
     kMeldLines);
 
+constexpr auto kMeldNewLines = joinLines(
+    std::array{
+        QT_TRANSLATE_NOOP("Pseudocode",
+                          "y ← a second tree of the keys, inserted one by one, beside the tree"),
+        QT_TRANSLATE_NOOP("Pseudocode", "meld the two trees:"),
+    },
+    kMeldLines);
+
 const char* const kFindMinLines[] = {
     QT_TRANSLATE_NOOP("Pseudocode", "if the heap has no root: it is empty"),
     QT_TRANSLATE_NOOP("Pseudocode", "the least key is the root's key"),
@@ -46,6 +54,7 @@ const char* const kFindMinLines[] = {
 const Pseudocode kInsert{kInsertLines};
 const Pseudocode kDeleteMin{kDeleteMinLines};
 const Pseudocode kFindMin{kFindMinLines};
+const Pseudocode kMeldNew{kMeldNewLines};
 
 const Pseudocode& of(CodedOperation op) {
   switch (op) {
@@ -53,13 +62,15 @@ const Pseudocode& of(CodedOperation op) {
       return kInsert;
     case CodedOperation::DeleteMin:
       return kDeleteMin;
+    case CodedOperation::Meld:
+      return kMeldNew;
     default:
       return kFindMin;
   }
 }
 
 std::span<const Pseudocode* const> pseudocodes() {
-  static const Pseudocode* const all[] = {&kInsert, &kDeleteMin, &kFindMin};
+  static const Pseudocode* const all[] = {&kInsert, &kDeleteMin, &kFindMin, &kMeldNew};
   return all;
 }
 

@@ -53,6 +53,34 @@ Key PairingHeap::insertWith(Key key, Sink sink) {
   return key;
 }
 
+bool PairingHeap::meldNew(std::span<const Key> keys) {
+  withSteps(observer_, [&](auto sink) {
+    meldNewWith(keys, sink);
+    return 0;
+  });
+  return true;
+}
+
+template <class Sink>
+void PairingHeap::meldNewWith(std::span<const Key> keys, Sink sink) {
+  // The tree is set aside while the inserts build the second one in the emptied header.
+  LinkedNode* const mine = treeRoot();
+  if (mine != nullptr) unlinkChild(mine);
+  for (const Key key : keys) insertWith(key, Silent{});
+  LinkedNode* const second = treeRoot();
+  if (second == nullptr) {
+    if (mine != nullptr) appendChild(header, mine);
+    return;
+  }
+  if (mine != nullptr) {
+    unlinkChild(second);
+    appendChild(header, mine);
+    appendChild(header, second);
+  }
+  reportNodes(atLine(sink, code::kMeld, code::MeldLine::Build), StepKind::AddRoot, second);
+  if (mine != nullptr) meld(mine, atLine(sink, code::kMeld, code::MeldLine::Meld));
+}
+
 // ---- extract-min ----
 
 Key PairingHeap::findMin() const {

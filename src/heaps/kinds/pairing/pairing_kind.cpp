@@ -39,6 +39,7 @@ HeapKindInfo pairingKind() {
   info.keepsRanks = false;
   info.showsSelectionAndFacts = true;
   info.scriptChanges = ScriptChanges::BySelection;
+  info.melds = true;
   info.stepRecording = StepRecording::Snapshots;
   info.checkInvariants = checkPairingHeap;
   info.tieRule = QT_TRANSLATE_NOOP(

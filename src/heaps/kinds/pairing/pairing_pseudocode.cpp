@@ -13,6 +13,14 @@ const char* const kInsertLines[] = {
                       "the leftmost child of the other (on equal keys r stays on top)"),
 };
 
+const char* const kMeldLines[] = {
+    QT_TRANSLATE_NOOP("Pseudocode",
+                      "y ← a second tree of the keys, inserted one by one, right of the root"),
+    QT_TRANSLATE_NOOP("Pseudocode",
+                      "if there was a root r: meld r and y: the root with the greater key becomes "
+                      "the leftmost child of the other (on equal keys r stays on top)"),
+};
+
 const char* const kFindMinLines[] = {
     QT_TRANSLATE_NOOP("Pseudocode", "if the heap has no root: it is empty"),
     QT_TRANSLATE_NOOP("Pseudocode", "the least key is the root's key"),
@@ -53,6 +61,7 @@ const Pseudocode kFindMin{kFindMinLines};
 const Pseudocode kDeleteMin{kDeleteMinLines};
 const Pseudocode kDecrease{kDecreaseLines};
 const Pseudocode kDelete{kDeleteLines};
+const Pseudocode kMeld{kMeldLines};
 
 const Pseudocode& of(CodedOperation op) {
   switch (op) {
@@ -64,13 +73,16 @@ const Pseudocode& of(CodedOperation op) {
       return kDecrease;
     case CodedOperation::DeleteNode:
       return kDelete;
+    case CodedOperation::Meld:
+      return kMeld;
     default:
       return kFindMin;
   }
 }
 
 std::span<const Pseudocode* const> pseudocodes() {
-  static const Pseudocode* const all[] = {&kInsert, &kFindMin, &kDeleteMin, &kDecrease, &kDelete};
+  static const Pseudocode* const all[] = {&kInsert,   &kFindMin, &kDeleteMin,
+                                          &kDecrease, &kDelete,  &kMeld};
   return all;
 }
 

@@ -42,6 +42,25 @@ Key SkewHeap::extractWith(Sink sink) {
   return key;
 }
 
+bool SkewHeap::meldNew(std::span<const Key> keys) {
+  withSteps(observer_, [&](auto sink) {
+    meldNewWith(keys, sink);
+    return 0;
+  });
+  return true;
+}
+
+template <class Sink>
+void SkewHeap::meldNewWith(std::span<const Key> keys, Sink sink) {
+  using Line = code::MeldNewLine;
+  BinaryTreeNode* const second = buildBeside(
+      keys, [this](Key key) { insertWith(key, Silent{}); }, code::kMeldNew,
+      static_cast<std::uint8_t>(Line::Build), sink);
+  if (second != nullptr)
+    meldAlongPath<true, code::MeldLine>(second, code::kMeldNew,
+                                        static_cast<std::uint8_t>(Line::Meld), sink);
+}
+
 const Pseudocode& SkewHeap::pseudocodeOf(CodedOperation op) const {
   return skew_pseudocode::of(op);
 }

@@ -39,6 +39,7 @@ HeapKindInfo skewKind() {
   info.keepsRanks = false;
   info.showsSelectionAndFacts = true;
   info.scriptChanges = ScriptChanges::BySelection;
+  info.melds = true;
   info.stepRecording = StepRecording::Snapshots;
   info.checkInvariants = checkSkewHeap;
   info.tieRule = QT_TRANSLATE_NOOP(

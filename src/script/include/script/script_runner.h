@@ -162,6 +162,7 @@ class ScriptRunner {
 
   int tab(Args args);
   int add(Args args);
+  int meld(Args args);
   int fill(Args args);
   int clear(Args args);
   int undo(Args args);

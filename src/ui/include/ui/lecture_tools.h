@@ -37,6 +37,11 @@ class LectureTools : public QObject {
   // sort, with the status either gives.
   void buildList(const QString& text);
   void sortHeap();
+  // A second heap of the listed keys melded into the tab's heap, read as addList reads.
+  void meldList(const QString& text);
+  // Shows the actions that only some kinds offer (build, sort, meld) for a kind that offers
+  // them.
+  void showFor(const KindOffers& offers);
   // Large fills show a progress dialog with a cancel button.
   void fill(std::uint32_t count, std::uint32_t largest, std::uint32_t seed);
   // Asks first when ask is set and the heap is larger than the frame shows.
@@ -76,6 +81,7 @@ class LectureTools : public QObject {
   void separator();
   void createLanguageMenu();
   void askForList();
+  void askForMeld();
   void askForFill();
   void askForBuild();
   void askToClear();
@@ -91,6 +97,9 @@ class LectureTools : public QObject {
   PreviewPane& pane;
   QLineEdit* keyField;
   QLineEdit* deltaField;
+  QAction* buildAction = nullptr;
+  QAction* sortAction = nullptr;
+  QAction* meldAction = nullptr;
   QString keyLeft;
   QString deltaLeft;
   QString lastMessage_;

@@ -37,6 +37,9 @@ class ModelledDemo {
   // in the array; refused on the others.
   std::string build(const std::vector<Key>& keys);
   std::string sort();
+  // Melds a second heap of keys into the selected one: the union on the kinds that meld,
+  // refused on the others.
+  std::string meld(std::span<const Key> keys);
   // Keys put into the selected heap directly (insertAll): the model follows.
   void noteInserted(std::span<const Key> keys);
   // The model of the selected kind loses one key (after a removal made directly).
@@ -51,7 +54,8 @@ class ModelledDemo {
   // One random operation on the selected heap: add (keys from draw), find-min, delete-min,
   // and on a kind that offers them increase and decrease at a position up to one past the
   // last, by a small or a 32-bit delta, or a decrease or delete of a selected key (one the
-  // model holds, or one drawn); then checkSelected.
+  // model holds, or one drawn); on the kinds that meld, now and then a meld of a few keys;
+  // then checkSelected.
   std::string randomStep(std::mt19937& rng, Key (*draw)(std::mt19937&));
 
   HeapDemo& demo() { return demo_; }

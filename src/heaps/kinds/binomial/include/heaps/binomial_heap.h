@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "heaps/node_heap.h"
 #include "heaps/pseudocode.h"
@@ -29,12 +30,20 @@ class BinomialHeap : public NodeHeap {
   Key removeRoot(Key key);
   // The least root key, 0 when empty. O(log n).
   Key findMin() const override;
+  // Inserts keys one by one into a second forest of this heap's nodes, silently, and unites
+  // it with the heap by the same unite as insert and delete-min. O(k log k) for the second
+  // forest, then O(log n + log k).
+  bool meldNew(std::span<const Key> keys) override;
 
  private:
   template <class Sink>
   Key insertWith(Key key, Sink sink);
   template <class Sink>
   Key extractWith(Sink sink);
+  template <class Sink>
+  void meldWith(HeapNode* second, Sink sink);
+  // A forest under a new header holding key, which becomes the anchor's only root.
+  HeapNode* singleTree(Key key);
   template <class Sink>
   Key removeWith(std::uint32_t key, Sink sink);
   // Takes x out of its parent's child list and returns it detached.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "heaps/heap_step.h"
 #include "heaps/linked_node_heap.h"
@@ -72,6 +73,10 @@ class LazyFibonacciHeap final : public LinkedNodeHeap, public NodeFacts {
   // Removes the root the minimum pointer names and returns its key, 0 when empty.
   // Amortised O(log n).
   Key extractMin() override;
+  // Inserts keys one by one into a second root list, silently, whose roots then join the
+  // right end of the root list in one step; the minimum pointer moves to the second heap's
+  // when that is smaller. The inserts, then O(1).
+  bool meldNew(std::span<const Key> keys) override;
   // The minimum's key, 0 when empty. O(1).
   Key findMin() const override;
 
@@ -97,6 +102,8 @@ class LazyFibonacciHeap final : public LinkedNodeHeap, public NodeFacts {
 
   template <class Sink>
   Key insertWith(Key key, Sink sink);
+  template <class Sink>
+  void meldNewWith(std::span<const Key> keys, Sink sink);
   template <class Sink>
   Key decreaseWith(LinkedNode* x, std::uint32_t delta, Sink sink);
   template <class Sink>

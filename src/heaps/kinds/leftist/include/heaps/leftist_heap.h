@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "heaps/binary_tree_heap.h"
 #include "heaps/node_facts.h"
@@ -52,6 +53,10 @@ class LeftistHeap : public BinaryTreeHeap, public NodeFacts {
   const Pseudocode& pseudocodeOf(CodedOperation op) const override;
   // Removes the root and melds its two subtrees; returns its key, 0 when empty. O(log n).
   Key extractMin() override;
+  // Inserts keys one by one into a second tree, silently, and melds it into the tree along
+  // the merge path as insert and extract-min meld, restoring the ranks on the way back up.
+  // The inserts, then O(log n + log k): the right paths are short by rank.
+  bool meldNew(std::span<const Key> keys) override;
   // The node's rank; 0 for the header. O(1).
   std::uint32_t rank(NodeRef node) const override;
   // This heap itself: its ranks. O(1).
@@ -64,6 +69,8 @@ class LeftistHeap : public BinaryTreeHeap, public NodeFacts {
   Key insertWith(Key key, Sink sink);
   template <class Sink>
   Key extractWith(Sink sink);
+  template <class Sink>
+  void meldNewWith(std::span<const Key> keys, Sink sink);
   // Melds the tree aside into the tree and restores the ranks along the merge path.
   // Its steps run the meld's lines of pseudocode, counted from begin, the line that begins it.
   template <class Sink>

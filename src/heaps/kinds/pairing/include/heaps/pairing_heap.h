@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "heaps/linked_node_heap.h"
 
@@ -64,6 +65,9 @@ class PairingHeap final : public LinkedNodeHeap {
   const Pseudocode& pseudocodeOf(CodedOperation op) const override;
   // Removes the root and returns its key, 0 when empty. Amortised O(log n).
   Key extractMin() override;
+  // Inserts keys one by one into a second tree, silently, which stands right of the root,
+  // and melds the two roots as insert does. The inserts, then O(1).
+  bool meldNew(std::span<const Key> keys) override;
   // The root's key, 0 when empty. O(1).
   Key findMin() const override;
 
@@ -76,6 +80,8 @@ class PairingHeap final : public LinkedNodeHeap {
   Key removeNode(NodeRef node) override;
 
  private:
+  template <class Sink>
+  void meldNewWith(std::span<const Key> keys, Sink sink);
   friend class HeapInvariants;
 
   template <class Sink>

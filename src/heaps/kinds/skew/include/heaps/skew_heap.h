@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "heaps/binary_tree_heap.h"
 
 namespace heapdemo {
@@ -45,6 +47,10 @@ class SkewHeap : public BinaryTreeHeap {
   // Removes the root and melds its two subtrees; returns its key, 0 when empty.
   // Amortised O(log n).
   Key extractMin() override;
+  // Inserts keys one by one into a second tree, silently, and melds it into the tree along
+  // the merge path as insert and extract-min meld. The inserts, then amortised O(log n +
+  // log k).
+  bool meldNew(std::span<const Key> keys) override;
 
  private:
   friend class HeapInvariants;
@@ -53,6 +59,8 @@ class SkewHeap : public BinaryTreeHeap {
   Key insertWith(Key key, Sink sink);
   template <class Sink>
   Key extractWith(Sink sink);
+  template <class Sink>
+  void meldNewWith(std::span<const Key> keys, Sink sink);
 };
 
 }  // namespace heapdemo
