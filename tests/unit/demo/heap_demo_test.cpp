@@ -466,8 +466,15 @@ constexpr KindOffers kNoChanges = {true, true, true, false, false};
 // A decrease and a delete of the selected key instead.
 constexpr KindOffers kBySelection = {true, true, true, false, true, true, true};
 // The kinds with a union meld as well.
-constexpr KindOffers kNoChangesMelds = {true, true, true, false, false, false, false, true};
-constexpr KindOffers kBySelectionMelds = {true, true, true, false, true, true, true, true};
+constexpr KindOffers kNoChangesMelds = {
+    .add = true, .findMin = true, .deleteMin = true, .meld = true};
+constexpr KindOffers kBySelectionMelds = {.add = true,
+                                          .findMin = true,
+                                          .deleteMin = true,
+                                          .decrease = true,
+                                          .decreaseSelected = true,
+                                          .deleteSelected = true,
+                                          .meld = true};
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, OffersTest,
