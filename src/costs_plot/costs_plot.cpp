@@ -120,6 +120,8 @@ void CostsPlot::gather() {
     column.potential = -std::numeric_limits<double>::infinity();
     for (std::size_t r = column.first; r < column.last; ++r) {
       const CostRow& row = rows[r];
+      if (row.amortized != static_cast<double>(row.actual)) amortizedDiffers = true;
+      if (row.potentialAfter != 0 || row.potentialBefore != 0) potentialShown = true;
       if (row.actual > column.actual) {
         column.actual = row.actual;
         column.peak = r;
@@ -202,8 +204,8 @@ void CostsPlot::paintLegend(Canvas& canvas) const {
     x += canvas.measure(text).cx + 14;
   };
   entry(labels.actual, kActualColour, true);
-  entry(labels.amortized, kAmortizedColour, false);
-  entry(labels.potential, kPotentialShade, true);
+  if (amortizedDiffers) entry(labels.amortized, kAmortizedColour, false);
+  if (potentialShown) entry(labels.potential, kPotentialShade, true);
   const bool anyBound =
       std::any_of(cols.begin(), cols.end(), [](const Column& c) { return c.bound.has_value(); });
   if (anyBound) entry(labels.bound, kBoundColour, false);
@@ -278,14 +280,27 @@ void CostsPlot::paintCostPanel(Canvas& canvas) const {
                     column.right - gap, base + 1, kActualColour);
   }
   PenSet pens(canvas);
-  // The potential's edge, a step for each column as its shade is.
-  pens.use(kPotentialEdge);
-  canvas.moveTo(cols.front().left, costY(cols.front().potential));
-  for (const Column& column : cols) {
-    canvas.lineTo(column.left, costY(column.potential));
-    canvas.lineTo(column.right, costY(column.potential));
+  // The potential's edge, a step for each column as its shade is; none for a kind without
+  // one, where it would only cover the axis.
+  if (potentialShown) {
+    pens.use(kPotentialEdge);
+    canvas.moveTo(cols.front().left, costY(cols.front().potential));
+    for (const Column& column : cols) {
+      canvas.lineTo(column.left, costY(column.potential));
+      canvas.lineTo(column.right, costY(column.potential));
+    }
   }
-  // The amortized cost through the columns' centres, with the spread of a column's rows.
+  // The amortized cost through the columns' centres, with the spread of a column's rows;
+  // left out where it is the actual cost throughout (no potential), as it would hide the bars.
+  if (amortizedDiffers) {
+    paintAmortizedLine(canvas);
+  }
+  paintBound(canvas);
+  paintOperationAxis(canvas, costArea);
+}
+
+void CostsPlot::paintAmortizedLine(Canvas& canvas) const {
+  PenSet pens(canvas);
   pens.use(kAmortizedColour);
   canvas.moveTo(centreOf(cols.front()), costY(cols.front().amortizedHigh));
   for (const Column& column : cols) {
@@ -301,7 +316,11 @@ void CostsPlot::paintCostPanel(Canvas& canvas) const {
     }
   }
   canvas.lineTo(centreOf(cols.back()) + 1, costY(cols.back().amortizedHigh));
-  // The bound, broken where rows state none, labelled at its last column.
+}
+
+void CostsPlot::paintBound(Canvas& canvas) const {
+  // Broken where rows state none, labelled at its last column.
+  PenSet pens(canvas);
   pens.use(kBoundColour);
   const Column* lastBound = nullptr;
   bool drawing = false;
@@ -323,7 +342,6 @@ void CostsPlot::paintCostPanel(Canvas& canvas) const {
     const std::int32_t y = std::max(costArea.top, costY(*lastBound->bound) - extent.cy - 1);
     canvas.write(x, y, labels.bound);
   }
-  paintOperationAxis(canvas, costArea);
 }
 
 void CostsPlot::paintSumPanel(Canvas& canvas) const {

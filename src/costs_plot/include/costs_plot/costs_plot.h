@@ -38,10 +38,11 @@ struct CostsRange {
 
 // The plot of a history's costs, in plain C++ on any Canvas: an upper panel of bars of the
 // actual cost per operation, the potential as a shaded curve behind them, the amortized cost
-// as a line and the kind's bound for reference; a lower panel of the running sums of actual
-// and amortized cost; axes with ticks. Where there are more rows than pixel columns, each
-// column stands for a run of rows and draws their largest cost, so that no peak is lost and
-// drawing costs O(width) after an O(rows) pass. The rows must outlive the plot.
+// as a line (where it differs from the actual cost) and the kind's bound for reference; a lower
+// panel of the running sums of actual and amortized cost; axes with ticks. Where there are more
+// rows than pixel columns, each column stands for a run of rows and draws their largest cost, so
+// that no peak is lost and drawing costs O(width) after an O(rows) pass. The rows must outlive the
+// plot.
 class CostsPlot {
  public:
   // The rows one column of the panels stands for, and what it draws.
@@ -107,6 +108,8 @@ class CostsPlot {
   void gather();
   void paintCostPanel(Canvas& canvas) const;
   void paintSumPanel(Canvas& canvas) const;
+  void paintAmortizedLine(Canvas& canvas) const;
+  void paintBound(Canvas& canvas) const;
   void paintLegend(Canvas& canvas) const;
   void paintOperationAxis(Canvas& canvas, const PixelRect& area) const;
   void paintValueAxis(Canvas& canvas, const PixelRect& area, double low, double high,
@@ -121,6 +124,10 @@ class CostsPlot {
   PixelRect costArea;
   PixelRect sumArea;
   std::vector<Column> cols;
+  // Whether some row's amortized cost is not its actual cost.
+  bool amortizedDiffers = false;
+  // Whether some row has a potential other than 0.
+  bool potentialShown = false;
   double costLow = 0;
   double costHigh = 1;
   double sumLow = 0;
