@@ -45,6 +45,13 @@ std::string outOfMemory(const char* source) {
   }
 }
 
+// The one place where heapdemo-cli gets the rows of a tab's costs: every picture and table of
+// costs it writes takes them from here. Until the table of costs is built in it gives none,
+// and the plots say there is no history.
+CostRowsSource cliCostRows() {
+  return [](const HeapDemo&, std::int32_t) { return std::vector<CostRow>{}; };
+}
+
 }  // namespace
 
 CliProgram::CliProgram(int argc, char** argv)
@@ -332,6 +339,11 @@ int CliProgram::runScript(const Options& options) {
       [&pictures](const std::filesystem::path& path, OperationTrace& trace, int framesPerPage) {
         return pictures.handout(path, trace, framesPerPage);
       });
+  runner.setCostsPlotWriter([&pictures, rows = cliCostRows()](const std::filesystem::path& path,
+                                                              const HeapDemo& demo,
+                                                              std::int32_t kind) {
+    return pictures.costsPlot(path, demo, kind, rows);
+  });
   // Lines are flushed one by one to a terminal and when asked; through a pipe, buffered.
   runner.setFlushEachLine(options.lineBuffered || isatty(STDOUT_FILENO) || pictureOut);
   if (streamed) return runner.run(std::cin, interactive ? "> " : "");

@@ -269,8 +269,12 @@ void CostsPlot::paintCostPanel(Canvas& canvas) const {
   // The potential's shade first, the bars over it, the lines over both.
   for (const Column& column : cols) {
     const std::int32_t top = costY(column.potential);
-    if (column.potential > 0)
+    // Below the axis for a potential under zero.
+    if (column.potential > 0) {
       canvas.fillRect(column.left, top, column.right, base + 1, kPotentialShade);
+    } else if (column.potential < 0) {
+      canvas.fillRect(column.left, base, column.right, top + 1, kPotentialShade);
+    }
   }
   for (const Column& column : cols) {
     if (column.actual == 0) continue;

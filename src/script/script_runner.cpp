@@ -253,6 +253,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
       // Two options, "--" and the file.
       {"render", "[--textbook] [--positions] FILE", 1, 4, &ScriptRunner::render},
       {"steps", "[FILE [FRAMES-PER-PAGE] [--all]]", 0, 3, &ScriptRunner::steps},
+      {"costs", "FILE.svg | FILE.pdf", 1, 1, &ScriptRunner::costs},
   };
   return table;
 }
@@ -617,6 +618,30 @@ int ScriptRunner::render(Args args) {
       writePicture_(std::filesystem::path(std::string(args[i])), demo_.selectedHeap(),
                     selectedKind(), demo_.lastResult(), options);
   // The writer's message names the file as the script wrote it.
+  if (!error.empty()) return fail(printable(error), kWriteFailed);
+  return kSuccess;
+}
+
+int ScriptRunner::costs(Args args) {
+  constexpr std::string_view kUsage = "costs FILE.svg | costs FILE.pdf";
+  // By the name's extension, as the picture files go: ".svg" alone names no SVG.
+  const std::string extension =
+      lowerAscii(std::filesystem::path(std::string(args[0])).extension().string());
+  const bool plot = extension == ".svg" || extension == ".pdf";
+  if (!plot) {
+    return fail(message(
+        language_,
+        QT_TRANSLATE_NOOP("ScriptRunner",
+                          "the file name %1 for %2 ends neither in .svg nor in .pdf (usage: %3)"),
+        {quoted(args[0]), "costs", std::string(kUsage)}));
+  }
+  if (args[0].find('\0') != std::string_view::npos) return refuseNul("costs", args[0]);
+  if (!writeCostsPlot_) {
+    skipped_.push_back(lineNumber_);
+    return kSuccess;
+  }
+  const std::string error =
+      writeCostsPlot_(std::filesystem::path(std::string(args[0])), demo_, demo_.selectedKind());
   if (!error.empty()) return fail(printable(error), kWriteFailed);
   return kSuccess;
 }
@@ -1004,8 +1029,19 @@ Options:
     }
   }
   const texts::CoreWords outcomes(language);
+  // The costs' pictures, a section of their own after the options.
+  const std::string costsText =
+      texts::translate(language, kContext, QT_TRANSLATE_NOOP("ScriptRunner", R"(
+Costs of a tab's history:
+  costs FILE.svg         write the plot of the costs of the tab's standing history to
+  costs FILE.pdf         FILE, as the window's costs view (Ctrl+G) draws it: a bar of
+                         actual cost per operation, the amortized cost as a line, the
+                         potential shaded, the running sums below and the kind's bound
+                         for reference; prints nothing. FILE is written as render
+                         writes it; any other name is a bad line
+)"));
   return texts::arg(
-      text,
+      text + costsText,
       {words, outcomes.outcomeText(Outcome::Ready), outcomes.outcomeText(Outcome::InvalidNumber),
        outcomes.outcomeText(Outcome::KeyAdded), outcomes.outcomeText(Outcome::KeyNotFound),
        outcomes.outcomeText(Outcome::NoKeySelected)});

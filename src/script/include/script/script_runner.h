@@ -34,6 +34,11 @@ class OperationTrace;
 using HandoutWriter = std::function<std::string(const std::filesystem::path& path,
                                                 OperationTrace& trace, int framesPerPage)>;
 
+// Writes the plot of the costs of a tab's standing history (kind: the tab's HeapKind as a
+// number) to a file, SVG or PDF by its name; "" or a one-line message, as above.
+using CostsPlotWriter = std::function<std::string(const std::filesystem::path& path,
+                                                  const HeapDemo& demo, std::int32_t kind)>;
+
 // Runs script lines against one HeapDemo, each command acting like the window's control
 // of the same purpose and printing what the status bar would show, in the language it was
 // made with. The first bad line ends the script: a message naming its number goes to err.
@@ -84,6 +89,9 @@ class ScriptRunner {
   // Whether every printed line is flushed at once (the default) or left to the stream's
   // buffer, which is flushed before a prompt, before an error message and at the end.
   void setFlushEachLine(bool flush) { flushEachLine_ = flush; }
+  // Where "costs FILE.svg" and "costs FILE.pdf" write; without one, as without a picture
+  // writer, those lines are skipped.
+  void setCostsPlotWriter(CostsPlotWriter writer) { writeCostsPlot_ = std::move(writer); }
   // The number of the line run last, 1-based; 0 before the first.
   std::size_t lineNumber() const { return lineNumber_; }
   // The numbers of the lines skipped for want of a writer (render FILE, steps FILE), in
@@ -171,6 +179,7 @@ class ScriptRunner {
   // Refuses a file name that holds a NUL byte; returns the status of the line.
   int refuseNul(std::string_view command, std::string_view file);
   int steps(Args args);
+  int costs(Args args);
 
   // runLine without its guard against a failed allocation.
   int runCommand(std::string_view line);
@@ -199,6 +208,7 @@ class ScriptRunner {
   Language language_;
   PictureWriter writePicture_;
   HandoutWriter writeHandout_;
+  CostsPlotWriter writeCostsPlot_;
   // The outcomes' texts in the current language, made once.
   std::array<std::string, std::size(kAllOutcomes)> outcomeTexts_;
   std::size_t lineNumber_ = 0;
