@@ -178,13 +178,13 @@ std::optional<std::size_t> CostsPlot::rowAt(std::int32_t x, std::int32_t y) cons
 void CostsPlot::paint(Canvas& canvas) const {
   canvas.fillRect(0, 0, width, height, kBackground);
   if (!labels.title.empty()) canvas.write(kLeftMargin, 4, labels.title);
-  paintLegend(canvas);
   if (cols.empty()) {
     const TextExtent extent = canvas.measure(labels.noRows);
     canvas.write(costArea.left + (costArea.width() - extent.cx) / 2,
                  costArea.top + (costArea.height() - extent.cy) / 2, labels.noRows);
     return;
   }
+  paintLegend(canvas);
   paintCostPanel(canvas);
   paintSumPanel(canvas);
 }

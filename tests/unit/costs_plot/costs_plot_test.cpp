@@ -1,4 +1,5 @@
 #include "costs_plot/costs_plot.h"
+#include "costs_plot/costs_csv.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,40 @@ TEST(CostsPlotPaint, StaysWithinItsSize) {
       EXPECT_LT(plot.costY(column.amortizedLow), plot.costPanel().bottom);
     }
   }
+}
+
+}  // namespace
+}  // namespace heapdemo
+
+namespace heapdemo {
+namespace {
+
+TEST(CostsCsv, QuotesWordsAndLeavesMissingFieldsEmpty) {
+  CostRow fill;
+  fill.index = 0;
+  fill.change = 2;
+  fill.part = 1;
+  fill.words = "add \"17\"";
+  fill.actual = 3;
+  fill.work.comparisons = 2;
+  fill.work.links = 1;
+  fill.potentialAfter = 0.5;
+  fill.amortized = 3.5;
+  fill.actualSum = 3;
+  fill.amortizedSum = 3.5;
+  fill.bound = 4.25;
+  CostRow plain = fill;
+  plain.index = 1;
+  plain.part.reset();
+  plain.bound.reset();
+  plain.words = "deletemin";
+  const std::vector<CostRow> rows{fill, plain};
+  EXPECT_EQ(costsCsv(rows),
+            "operation,change,part,words,size_before,comparisons,moves,links,cuts,actual,"
+            "potential_before,potential_after,amortized,actual_sum,amortized_sum,bound\r\n"
+            "1,3,2,\"add \"\"17\"\"\",0,2,0,1,0,3,0,0.5,3.5,3,3.5,4.25\r\n"
+            "2,3,,\"deletemin\",0,2,0,1,0,3,0,0.5,3.5,3,3.5,\r\n");
+  EXPECT_EQ(costsCsv({}), costsCsv({}).substr(0, costsCsv({}).find("\r\n") + 2));
 }
 
 }  // namespace
