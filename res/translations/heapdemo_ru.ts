@@ -3315,5 +3315,9 @@ Exercises:
             <numerusform>Таблица из %n операций скопирована в CSV</numerusform>
         </translation>
     </message>
+    <message>
+        <source>That operation is one key of a fill or a list, which the steps window shows only as a whole change: it shows the tab&apos;s latest operation</source>
+        <translation>Эта операция — один ключ заполнения или списка, а окно шагов показывает их только целиком: в нём последняя операция вкладки</translation>
+    </message>
 </context>
 </TS>

@@ -94,6 +94,12 @@ std::string CostsWindow::saveTo(const std::string& path) const {
                       [&plot](Canvas& canvas) { plot.paint(canvas); });
 }
 
+void CostsWindow::noteNoSingleOperation() {
+  status_->setText(
+      tr("That operation is one key of a fill or a list, which the steps window "
+         "shows only as a whole change: it shows the tab's latest operation"));
+}
+
 QString CostsWindow::tableCsv() const {
   return QString::fromStdString(costsCsv(view_->rows()));
 }

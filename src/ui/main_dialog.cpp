@@ -538,7 +538,7 @@ void MainDialog::openCosts() {
             [this] { helpWindow()->showPage(QStringLiteral("/amortized.html")); });
     connect(costs, &CostsWindow::changeChosen, this, [this](std::size_t change) {
       StepsWindow* window = makeSteps();
-      window->showChange(heapDemo, change);
+      if (!window->showChange(heapDemo, change)) costs->noteNoSingleOperation();
       window->present();
     });
   }

@@ -20,6 +20,7 @@
 #include "gui_test_main.h"
 #include "ui/costs_view.h"
 #include "ui/costs_window.h"
+#include "ui/lecture_tools.h"
 #include "ui/main_dialog.h"
 #include "ui/steps_window.h"
 
@@ -230,6 +231,18 @@ void CostsWindowTest::clickOpensTheStepsWindowOnTheOperation() {
   QVERIFY(operations->currentText().startsWith("2."));
   // The heap is left as it was: the click made the operation again, elsewhere.
   QCOMPARE(dialog->demo().history(0).standing().size(), std::size_t{4});
+
+  // A fill is no single operation: the steps window shows the latest, and the view says why.
+  dialog->lecture().fill(3, 9, 1);
+  addKeys({"7"});
+  const heapdemo::CostsPlot after = window->view()->plot();
+  QCOMPARE(after.columns().size(), std::size_t{6});
+  const auto& fill = after.columns()[4];
+  QTest::mouseClick(plotArea(), Qt::LeftButton, {},
+                    QPoint((fill.left + fill.right) / 2, after.costPanel().bottom - 2));
+  QCOMPARE(operations->currentIndex(), operations->count() - 1);
+  QVERIFY(
+      window->findChild<QLabel*>("costsStatus")->text().contains(QString::fromUtf8("заполнения")));
 }
 
 void CostsWindowTest::zoomAndScrollByKeysWheelAndBar() {

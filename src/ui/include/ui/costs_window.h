@@ -35,6 +35,9 @@ class CostsWindow : public QWidget {
   // The plot as shown (its rows and zoom) written to path, PNG, SVG or PDF by its name; ""
   // or one line naming the file and what went wrong.
   std::string saveTo(const std::string& path) const;
+  // Says that the operation clicked is part of a change of many keys (a fill, a list), which
+  // the steps window does not step through alone.
+  void noteNoSingleOperation();
   // The table of the rows as CSV, a header line first.
   QString tableCsv() const;
 
