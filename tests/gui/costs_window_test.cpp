@@ -20,6 +20,7 @@
 #include "gui_test_main.h"
 #include "ui/costs_view.h"
 #include "ui/costs_window.h"
+#include "ui/help_window.h"
 #include "ui/lecture_tools.h"
 #include "ui/main_dialog.h"
 #include "ui/steps_window.h"
@@ -143,6 +144,16 @@ void CostsWindowTest::ctrlGAndTheMenuOpenIt() {
   QCOMPARE(entries.indexOf(action), compare + 1);
   action->trigger();
   QVERIFY(dialog->costsWindow()->isVisible());
+  // Its Help opens the page on amortized analysis.
+  QPushButton* help = nullptr;
+  for (auto* b : dialog->costsWindow()->findChildren<QPushButton*>())
+    if (b->text() == QString::fromUtf8("&Помощь")) help = b;
+  QVERIFY(help != nullptr);
+  QTest::mouseClick(help, Qt::LeftButton);
+  auto* page = dialog->findChild<heapdemo::HelpWindow*>("helpWindow");
+  QVERIFY(page != nullptr);
+  QTRY_VERIFY(page->currentUrl().path().endsWith("/amortized.html"));
+  page->close();
   // Escape closes it.
   QTest::keyClick(dialog->costsWindow()->view(), Qt::Key_Escape);
   QTRY_VERIFY(!dialog->costsWindow()->isVisible());
