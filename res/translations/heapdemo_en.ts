@@ -28,4 +28,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>heapdemo::CostsWindow</name>
+    <message numerus="yes">
+        <source>The table of %n operation(s) copied as CSV</source>
+        <translation>
+            <numerusform>The table of %n operation copied as CSV</numerusform>
+            <numerusform>The table of %n operations copied as CSV</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -377,6 +377,14 @@
         <source>Not enough memory for this operation</source>
         <translation>Не хватает памяти для этой операции</translation>
     </message>
+    <message>
+        <source>Costs: actual and amortized, over the tab&apos;s history…</source>
+        <translation>Стоимость: фактическая и амортизированная, по истории вкладки…</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
 </context>
 <context>
     <name>heapdemo::HelpWindow</name>
@@ -985,6 +993,27 @@ render, ...), пропускаются, и последняя строка вы�
   --                     конец параметров: дальше идёт имя сценария
 </translation>
     </message>
+    <message>
+        <source>
+Costs of a tab&apos;s history:
+  costs FILE.svg         write the plot of the costs of the tab&apos;s standing history to
+  costs FILE.pdf         FILE, as the window&apos;s costs view (Ctrl+G) draws it: a bar of
+                         actual cost per operation, the amortized cost as a line, the
+                         potential shaded, the running sums below and the kind&apos;s bound
+                         for reference; prints nothing. FILE is written as render
+                         writes it; any other name is a bad line
+</source>
+        <translation>
+Стоимость истории вкладки:
+  costs ФАЙЛ.svg         записать график стоимости действующей истории вкладки в
+  costs ФАЙЛ.pdf         ФАЙЛ, как его рисует окно стоимости (Ctrl+G): столбик
+                         фактической стоимости каждой операции, амортизированная
+                         стоимость линией, потенциал заливкой, нарастающие суммы
+                         ниже и оценка вида для сравнения; ничего не печатает. ФАЙЛ
+                         записывается так же, как у render; любое другое имя —
+                         ошибочная строка
+</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonScript</name>
@@ -1094,10 +1123,6 @@ render, ...), пропускаются, и последняя строка вы�
     <message>
         <source>cannot open script &apos;%1&apos;: %2</source>
         <translation>не удаётся открыть сценарий &apos;%1&apos;: %2</translation>
-    </message>
-    <message>
-        <source>cannot write the costs &quot;%1&quot;: this program writes them as CSV only</source>
-        <translation>не удаётся записать стоимости &quot;%1&quot;: эта программа записывает их только в CSV</translation>
     </message>
     <message>
         <source>cannot write the costs &quot;%1&quot;: %2</source>
@@ -3490,6 +3515,151 @@ Exercises:
     <message>
         <source>The keys replace the heap: placed in the order given, then each position with a child is sifted down, from the last to the root</source>
         <translation>Ключи заменяют кучу: они ставятся в данном порядке, затем каждая позиция с ребёнком просеивается вниз, от последней до корня</translation>
+    </message>
+</context>
+<context>
+    <name>CostsPlot</name>
+    <message>
+        <source>%1: no potential (Φ = 0), the actual cost against the worst-case bound</source>
+        <translation>%1: потенциала нет (Φ = 0), фактическая стоимость против оценки худшего случая</translation>
+    </message>
+    <message>
+        <source>worst-case bound</source>
+        <translation>оценка худшего случая</translation>
+    </message>
+    <message>
+        <source>%1: Φ = 0, as its delete-min scans every root and never links them: no potential makes it logarithmic</source>
+        <translation>%1: Φ = 0, так как удаление минимума просматривает все корни и не связывает их: никакой потенциал не сделает его логарифмическим</translation>
+    </message>
+    <message>
+        <source>%1: actual and amortized cost per operation, in units of work</source>
+        <translation>%1: фактическая и амортизированная стоимость операций, в единицах работы</translation>
+    </message>
+    <message>
+        <source>amortized bound</source>
+        <translation>амортизированная оценка</translation>
+    </message>
+    <message>
+        <source>actual cost</source>
+        <translation>фактическая стоимость</translation>
+    </message>
+    <message>
+        <source>amortized cost</source>
+        <translation>амортизированная стоимость</translation>
+    </message>
+    <message>
+        <source>potential Φ</source>
+        <translation>потенциал Φ</translation>
+    </message>
+    <message>
+        <source>running sums</source>
+        <translation>нарастающие суммы</translation>
+    </message>
+    <message>
+        <source>Σ actual</source>
+        <translation>Σ фактической</translation>
+    </message>
+    <message>
+        <source>Σ amortized</source>
+        <translation>Σ амортизированной</translation>
+    </message>
+    <message>
+        <source>operation</source>
+        <translation>операция</translation>
+    </message>
+    <message>
+        <source>No history on this tab yet</source>
+        <translation>На этой вкладке ещё нет истории</translation>
+    </message>
+</context>
+<context>
+    <name>heapdemo::CostsView</name>
+    <message>
+        <source>Operation %1: %2</source>
+        <translation>Операция %1: %2</translation>
+    </message>
+    <message>
+        <source>Size before: %1</source>
+        <translation>Размер до: %1</translation>
+    </message>
+    <message>
+        <source>Actual cost: %1 (comparisons %2, moves %3, links %4, cuts %5)</source>
+        <translation>Фактическая стоимость: %1 (сравнений %2, перемещений %3, связываний %4, вырезаний %5)</translation>
+    </message>
+    <message>
+        <source>Potential: %1 before, %2 after</source>
+        <translation>Потенциал: %1 до, %2 после</translation>
+    </message>
+    <message>
+        <source>Amortized cost: %1</source>
+        <translation>Амортизированная стоимость: %1</translation>
+    </message>
+    <message>
+        <source>Running sums: actual %1, amortized %2</source>
+        <translation>Нарастающие суммы: фактическая %1, амортизированная %2</translation>
+    </message>
+    <message>
+        <source>Bound: %1</source>
+        <translation>Оценка: %1</translation>
+    </message>
+</context>
+<context>
+    <name>heapdemo::CostsWindow</name>
+    <message>
+        <source>Costs of the tab&apos;s history</source>
+        <translation>Стоимость истории вкладки</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Крупнее</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>&amp;Мельче</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>&amp;Вся история</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>&amp;Сохранить рисунок…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy table as CSV</source>
+        <translation>Копировать &amp;таблицу в CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Помощь</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel, + and − zoom, 0 shows all; a click opens the steps window on the operation</source>
+        <translation>Ctrl+колесо, + и − меняют масштаб, 0 показывает всё; щелчок открывает окно шагов на операции</translation>
+    </message>
+    <message>
+        <source>Save the costs picture</source>
+        <translation>Сохранить рисунок стоимости</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;SVG picture (*.svg);;PDF document (*.pdf)</source>
+        <translation>Рисунок PNG (*.png);;Рисунок SVG (*.svg);;Документ PDF (*.pdf)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The table of %n operation(s) copied as CSV</source>
+        <translation>
+            <numerusform>Таблица из %n операции скопирована в CSV</numerusform>
+            <numerusform>Таблица из %n операций скопирована в CSV</numerusform>
+            <numerusform>Таблица из %n операций скопирована в CSV</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>That operation is one key of a fill or a list, which the steps window shows only as a whole change: it shows the tab&apos;s latest operation</source>
+        <translation>Эта операция — один ключ заполнения или списка, а окно шагов показывает их только целиком: в нём последняя операция вкладки</translation>
     </message>
 </context>
 </TS>

@@ -49,14 +49,7 @@ std::string outOfMemory(const char* source) {
 
 // Writes "costs FILE.csv" whole or not at all: a failed write leaves an older file as it was.
 std::string writeCosts(const std::filesystem::path& path, const CostTable& table) {
-  std::string extension = path.extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (extension != ".csv")
-    return message(QT_TRANSLATE_NOOP("CliProgram",
-                                     "cannot write the costs \"%1\": this program writes them as "
-                                     "CSV only"),
-                   {path.string()});
-  const std::string csv = costCsv(table);
+  const std::string csv = costCsv(table.rows());
   QSaveFile file(QString::fromStdString(path.string()));
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
@@ -64,6 +57,14 @@ std::string writeCosts(const std::filesystem::path& path, const CostTable& table
     return message(QT_TRANSLATE_NOOP("CliProgram", "cannot write the costs \"%1\": %2"),
                    {path.string(), file.errorString().toStdString()});
   return {};
+}
+
+// The rows of a tab's costs, for every plot of costs heapdemo-cli writes.
+CostRowsSource cliCostRows() {
+  return [](const HeapDemo& demo, std::int32_t kind) {
+    const CostTable table = CostTable::of(demo, kind);
+    return std::vector<CostRow>(table.rows().begin(), table.rows().end());
+  };
 }
 
 }  // namespace
@@ -354,6 +355,11 @@ int CliProgram::runScript(const Options& options) {
         return pictures.handout(path, trace, framesPerPage);
       });
   runner.setCostsWriter(writeCosts);
+  runner.setCostsPlotWriter([&pictures, rows = cliCostRows()](const std::filesystem::path& path,
+                                                              const HeapDemo& demo,
+                                                              std::int32_t kind) {
+    return pictures.costsPlot(path, demo, kind, rows);
+  });
   // Lines are flushed one by one to a terminal and when asked; through a pipe, buffered.
   runner.setFlushEachLine(options.lineBuffered || isatty(STDOUT_FILENO) || pictureOut);
   if (streamed) return runner.run(std::cin, interactive ? "> " : "");

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "render/costs_picture.h"
 #include "render/picture_file.h"
 #include "render/steps_handout.h"
 #include "texts/translations.h"
@@ -61,6 +62,16 @@ std::string LazyPictureWriter::operator()(const std::filesystem::path& path,
     return message(
         QT_TRANSLATE_NOOP("LazyPictureWriter", "cannot write the picture to standard output"));
   return "";
+}
+
+std::string LazyPictureWriter::costsPlot(const std::filesystem::path& path, const HeapDemo& demo,
+                                         std::int32_t kind, const CostRowsSource& rows) {
+  makeApplication();
+  const auto count = static_cast<std::int32_t>(heapKinds().size());
+  const HeapKind shown = kind >= 0 && kind < count ? static_cast<HeapKind>(kind) : HeapKind::Binary;
+  const std::vector<CostRow> table =
+      rows && kind >= 0 && kind < count ? rows(demo, kind) : std::vector<CostRow>{};
+  return writeCostsPicture(path, table, shown);
 }
 
 std::string LazyPictureWriter::handout(const std::filesystem::path& path, OperationTrace& trace,

@@ -28,11 +28,11 @@ std::string costNumber(double value, int decimals) {
   return text;
 }
 
-std::string costCsv(const CostTable& table) {
+std::string costCsv(std::span<const CostRow> rows) {
   std::string out =
       "index,change,part,operation,size,comparisons,moves,links,cuts,rebuilds,actual,"
       "potential_before,potential_after,amortized,actual_sum,amortized_sum,bound\r\n";
-  for (const CostRow& row : table.rows()) {
+  for (const CostRow& row : rows) {
     const WorkCounts& w = row.work;
     for (const std::string& value :
          {std::to_string(row.index + 1), std::to_string(row.change + 1),

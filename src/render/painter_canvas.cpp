@@ -148,6 +148,13 @@ void PainterCanvas::write(std::int32_t x, std::int32_t y, std::string_view text)
   painter.drawText(x, y + ascent, toQString(text));
 }
 
+void PainterCanvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
+                             std::int32_t bottom, Colour colour) {
+  if (right <= left || bottom <= top) return;
+  if (!mayShow(left, top, right, bottom, 0)) return;
+  painter.fillRect(left, top, right - left, bottom - top, toQColor(colour));
+}
+
 Canvas::Object PainterCanvas::add(bool isPen, Colour colour) {
   // Names are reused only after they wrap round, and never while alive or as 0.
   while (nextObject == 0 || find(nextObject) != nullptr) ++nextObject;

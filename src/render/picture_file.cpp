@@ -13,6 +13,7 @@
 
 #include "picture_target.h"
 #include "render/heap_scene.h"
+#include "render/painter_canvas.h"
 #include "render/svg_canvas.h"
 #include "texts/translations.h"
 
@@ -145,6 +146,71 @@ std::string writePng(QIODevice& file, const HeapScene& scene) {
   return "";
 }
 
+QImage renderDrawingImage(QSize size, const CanvasDrawing& draw) {
+  QImage image(size, QImage::Format_RGB32);
+  if (image.isNull()) return image;
+  QPainter painter(&image);
+  PainterCanvas canvas(painter);
+  draw(canvas);
+  return image;
+}
+
+std::string writeDrawingFile(const std::filesystem::path& path, QSize size, const QString& title,
+                             const CanvasDrawing& draw) {
+  const std::string extension = extensionOf(path);
+  const bool png = extension != ".svg" && extension != ".pdf";
+  if (png) {
+    if (const std::string refusal = pngRefusal(size); !refusal.empty())
+      return failure(path, refusal);
+  }
+  PictureTarget target;
+  if (const std::string problem = target.open(path); !problem.empty())
+    return failure(path, problem);
+  QIODevice& file = target.device();
+  const int dpi = QImage(1, 1, QImage::Format_RGB32).logicalDpiX();
+  std::string problem;
+  if (extension == ".svg") {
+    SvgCanvas canvas(file, size, dpi, title, creatorText(), kWhite);
+    draw(canvas);
+    if (!canvas.finish()) problem = file.errorString().toStdString();
+  } else if (extension == ".pdf") {
+    QPdfWriter writer(&file);
+    writer.setTitle(title);
+    writer.setCreator(creatorText());
+    writer.setResolution(dpi);
+    writer.setPageSize(QPageSize(QSizeF(size.width() * 72.0 / dpi, size.height() * 72.0 / dpi),
+                                 QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+      problem =
+          words(QT_TRANSLATE_NOOP("PictureFile", "cannot start the PDF drawing")).toStdString();
+    } else {
+      PainterCanvas canvas(painter, PainterCanvas::Culling::Off);
+      draw(canvas);
+      painter.end();
+    }
+  } else {
+    const QImage image = renderDrawingImage(size, draw);
+    if (image.isNull()) {
+      problem = words(QT_TRANSLATE_NOOP(
+                          "PictureFile",
+                          "the picture is %1 x %2 pixels, too large to hold in memory here"))
+                    .arg(size.width())
+                    .arg(size.height())
+                    .toStdString();
+    } else if (!image.save(&file, "PNG")) {
+      problem = words(QT_TRANSLATE_NOOP("PictureFile", "PNG encoding failed: %1"))
+                    .arg(file.errorString())
+                    .toStdString();
+    }
+  }
+  if (!problem.empty()) return failure(path, problem);
+  if (const std::string finished = target.finish(); !finished.empty())
+    return failure(path, finished);
+  return "";
+}
+
 std::string writeFile(const std::filesystem::path& path, const PriorityHeap* heap, HeapKind kind,
                       Key lastResult, const PictureOptions& options) {
   const HeapScene scene(heap, kind, lastResult, options);
@@ -186,6 +252,22 @@ std::string writeHeapPng(QIODevice& device, const PriorityHeap* heap, HeapKind k
     return oneLine(words(QT_TRANSLATE_NOOP("PictureFile", "cannot write the picture: %1"))
                        .arg(QString::fromLocal8Bit(e.what()))
                        .toStdString());
+  }
+}
+
+QImage renderDrawing(QSize size, const CanvasDrawing& draw) {
+  return renderDrawingImage(size, draw);
+}
+
+std::string writeDrawing(const std::filesystem::path& path, QSize size, const QString& title,
+                         const CanvasDrawing& draw) {
+  try {
+    return writeDrawingFile(path, size, title, draw);
+  } catch (const std::exception& e) {
+    return failure(path, e.what());
+  } catch (...) {
+    return failure(path,
+                   words(QT_TRANSLATE_NOOP("PictureFile", "unexpected failure")).toStdString());
   }
 }
 

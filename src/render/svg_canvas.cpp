@@ -136,6 +136,15 @@ void SvgCanvas::write(std::int32_t x, std::int32_t y, std::string_view text) {
       escaped(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) + "</text>\n");
 }
 
+void SvgCanvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
+                         std::int32_t bottom, Colour colour) {
+  if (right <= left || bottom <= top) return;
+  useGroup();
+  put("<rect x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top) + "\" width=\"" +
+      std::to_string(right - left) + "\" height=\"" + std::to_string(bottom - top) + "\" fill=\"" +
+      colourText(colour) + "\" stroke=\"none\"/>\n");
+}
+
 void SvgCanvas::useGroup() {
   if (groupOpen && groupPen == pen && groupBrush == brush) return;
   if (groupOpen) put("</g>\n");

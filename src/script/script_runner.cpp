@@ -718,7 +718,6 @@ std::string groupLine(const HeapChange& change) {
 }  // namespace
 
 int ScriptRunner::costs(Args args) {
-  const CostTable table = CostTable::of(demo_, demo_.selectedKind());
   if (!args.empty()) {
     const std::string_view file = args[0];
     if (file.find('\0') != std::string_view::npos) return refuseNul("costs", file);
@@ -730,16 +729,23 @@ int ScriptRunner::costs(Args args) {
                                             "cannot write the costs to %1: the file name must end "
                                             "in .csv, .svg or .pdf"),
                           {quoted(file)}));
-    if (!writeCosts_) {
+    // The table goes to a CSV file, its plot to SVG or PDF; without the writer, as without a
+    // picture writer, the line is skipped.
+    const std::filesystem::path path{std::string(file)};
+    const bool plot = extension != ".csv";
+    if (plot ? !writeCostsPlot_ : !writeCosts_) {
       skipped_.push_back(lineNumber_);
       return kSuccess;
     }
-    const std::string error = writeCosts_(std::filesystem::path(std::string(file)), table);
+    const std::string error =
+        plot ? writeCostsPlot_(path, demo_, demo_.selectedKind())
+             : writeCosts_(path, CostTable::of(demo_, demo_.selectedKind()));
     if (!error.empty()) return fail(printable(error), kWriteFailed);
     return kSuccess;
   }
   // One line per row, tab-separated under a header line; a fill's or a list's rows indented
   // under the line that made them.
+  const CostTable table = CostTable::of(demo_, demo_.selectedKind());
   const auto name = [&](const char* source) { return message(language_, source, {}); };
   std::string text = "#\t" + name(QT_TRANSLATE_NOOP("ScriptRunner", "operation")) + "\tn\t" +
                      name(QT_TRANSLATE_NOOP("ScriptRunner", "actual")) + '\t' +
@@ -1144,8 +1150,19 @@ Options:
     }
   }
   const texts::CoreWords outcomes(language);
+  // The costs' pictures, a section of their own after the options.
+  const std::string costsText =
+      texts::translate(language, kContext, QT_TRANSLATE_NOOP("ScriptRunner", R"(
+Costs of a tab's history:
+  costs FILE.svg         write the plot of the costs of the tab's standing history to
+  costs FILE.pdf         FILE, as the window's costs view (Ctrl+G) draws it: a bar of
+                         actual cost per operation, the amortized cost as a line, the
+                         potential shaded, the running sums below and the kind's bound
+                         for reference; prints nothing. FILE is written as render
+                         writes it; any other name is a bad line
+)"));
   return texts::arg(
-      text,
+      text + costsText,
       {words, outcomes.outcomeText(Outcome::Ready), outcomes.outcomeText(Outcome::InvalidNumber),
        outcomes.outcomeText(Outcome::KeyAdded), outcomes.outcomeText(Outcome::KeyNotFound),
        outcomes.outcomeText(Outcome::NoKeySelected)});

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <new>
 
+#include "costs/cost_table.h"
 #include "heaps/heap_text.h"
 #include "picture/dialog_units.h"
 #include "picture/preview_surface.h"
@@ -213,6 +214,12 @@ MainDialog::MainDialog(QWidget* parent) : QDialog(parent) {
   fitFont();
   createMenuButton();
   resize(dialogUnitsToPixelsX(kClientWidth), dialogUnitsToPixelsY(kClientHeight));
+  // The one place where the window gets the rows of a tab's costs: the table of its standing
+  // history, replayed on a fresh heap.
+  costRows = [](const HeapDemo& demo, std::int32_t kind) {
+    const CostTable table = CostTable::of(demo, kind);
+    return std::vector<CostRow>(table.rows().begin(), table.rows().end());
+  };
 }
 
 MainDialog::~MainDialog() = default;
@@ -313,6 +320,8 @@ void MainDialog::createActions() {
             {QKeySequence(tr("Ctrl+T"))}, &MainDialog::openSteps);
   addAction("compareAction", tr("Compare the kinds on this tab's history…"),
             {QKeySequence(tr("Ctrl+M"))}, &MainDialog::compareKinds);
+  addAction("costsAction", tr("Costs: actual and amortized, over the tab's history…"),
+            {QKeySequence(tr("Ctrl+G"))}, &MainDialog::openCosts);
   addAction("exerciseAction", tr("Exercise: do the operation yourself…"),
             {QKeySequence(tr("Ctrl+J"))}, &MainDialog::openExercise);
   previewPane->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -520,8 +529,37 @@ void MainDialog::showExerciseSolution() {
 }
 
 void MainDialog::followOperation() {
+  followCosts();
   if (steps.isNull() || !steps->isVisible()) return;
   steps->showTab(heapDemo);
+}
+
+void MainDialog::openCosts() {
+  if (costs.isNull()) {
+    // A child window, as the steps window is, so that it takes input while this dialog runs.
+    costs = new CostsWindow(this);
+    costs->setRowsSource(costRows);
+    connect(costs, &CostsWindow::helpRequested, this,
+            [this] { helpWindow()->showPage(QStringLiteral("/amortized.html")); });
+    connect(costs, &CostsWindow::changeChosen, this, [this](std::size_t change) {
+      StepsWindow* window = makeSteps();
+      if (!window->showChange(heapDemo, change)) costs->noteNoSingleOperation();
+      window->present();
+    });
+  }
+  costs->showTab(heapDemo);
+  costs->present();
+}
+
+void MainDialog::setCostRowsSource(CostRowsSource source) {
+  costRows = std::move(source);
+  if (!costs.isNull()) costs->setRowsSource(costRows);
+  followCosts();
+}
+
+void MainDialog::followCosts() {
+  if (costs.isNull() || !costs->isVisible()) return;
+  costs->showTab(heapDemo);
 }
 
 void MainDialog::setLargeText(bool on) {

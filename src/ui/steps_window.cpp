@@ -762,6 +762,15 @@ void StepsWindow::showTab(const HeapDemo& source) {
   showListed(latestEntry);
 }
 
+bool StepsWindow::showChange(const HeapDemo& source, std::size_t change) {
+  showTab(source);
+  const auto it = std::find(listed.begin(), listed.end(), std::optional<std::size_t>(change));
+  if (it == listed.end()) return false;
+  chosenEntry = static_cast<int>(it - listed.begin());
+  showListed(chosenEntry);
+  return true;
+}
+
 void StepsWindow::showListed(int entry) {
   if (demo == nullptr || !heapKindFromIndex(listedKind)) return;
   const auto kind = static_cast<HeapKind>(listedKind);

@@ -38,6 +38,7 @@ class X11KeysTest : public QObject {
   void menuKeysOpenTheMenu();
   void predictAnswersTypedThroughTheServer();
   void ctrlJOpensTheExerciseWindowFromTheKeyField();
+  void ctrlGOpensTheCostsViewFromTheKeyField();
 
  private:
   // Presses keys (xdotool's names, e.g. "ctrl+shift+Tab") through the X server into the
@@ -167,6 +168,14 @@ void X11KeysTest::ctrlJOpensTheExerciseWindowFromTheKeyField() {
   QVERIFY(press({"ctrl+j"}));
   QTRY_VERIFY(dialog->exerciseWindow() != nullptr && dialog->exerciseWindow()->isVisible());
   dialog->exerciseWindow()->close();
+}
+
+void X11KeysTest::ctrlGOpensTheCostsViewFromTheKeyField() {
+  QVERIFY(dialog->findChild<QLineEdit*>("1009")->hasFocus());
+  QVERIFY(dialog->costsWindow() == nullptr || !dialog->costsWindow()->isVisible());
+  QVERIFY(press({"ctrl+g"}));
+  QTRY_VERIFY(dialog->costsWindow() != nullptr && dialog->costsWindow()->isVisible());
+  dialog->costsWindow()->close();
 }
 
 HEAPDEMO_GUI_TEST_MAIN(X11KeysTest)

@@ -174,6 +174,43 @@ TEST_F(ReplayTest, CostsFilesWithoutAWriterAreSkipped) {
   EXPECT_EQ(written, std::vector<std::size_t>{2});
 }
 
+// A script the window replays writes no costs plot either; with a writer, the plot gets the
+// demo and the selected tab.
+TEST_F(ReplayTest, CostsPlotLinesWithoutAWriterAreSkipped) {
+  const ScratchDir dir;
+  const std::string svg = (dir.path() / "c.svg").string();
+  const std::string pdf = (dir.path() / "c.PDF").string();
+  const std::string script = "add 2\ncosts " + svg + "\ncosts " + pdf + "\nshow\n";
+  demo.selectKind(4);
+  ScriptRunner runner = replayer();
+  EXPECT_EQ(run(runner, script), ScriptRunner::kSuccess) << err.str();
+  EXPECT_EQ(runner.skippedLines(), (std::vector<std::size_t>{2, 3}));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+
+  std::vector<std::string> written;
+  HeapDemo other;
+  other.selectKind(4);
+  std::ostringstream otherOut;
+  ScriptRunner writing(other, otherOut, err, Language::English, {});
+  writing.setCostsPlotWriter(
+      [&](const std::filesystem::path& path, const HeapDemo& shown, std::int32_t kind) {
+        EXPECT_EQ(&shown, &other);
+        EXPECT_EQ(kind, 4);
+        written.push_back(path.string());
+        return std::string();
+      });
+  EXPECT_EQ(run(writing, script), ScriptRunner::kSuccess) << err.str();
+  EXPECT_EQ(writing.skippedLines(), std::vector<std::size_t>{});
+  EXPECT_EQ(written, (std::vector<std::string>{svg, pdf}));
+  // A writer's failure is the line's, with the status of a failed write.
+  writing.setCostsPlotWriter([](const std::filesystem::path&, const HeapDemo&, std::int32_t) {
+    return std::string("cannot write picture \"x.svg\": full");
+  });
+  EXPECT_EQ(run(writing, "costs x.svg\n"), ScriptRunner::kWriteFailed);
+  // The line numbers run on from the script before.
+  EXPECT_EQ(writing.lastError(), "line 5: cannot write picture \"x.svg\": full");
+}
+
 struct BadLineCase {
   std::string name;
   std::string script;

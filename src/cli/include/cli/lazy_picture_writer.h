@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "costs_plot/cost_rows_source.h"
 #include "heaps/heap_kind.h"
 #include "heaps/priority_heap.h"
 #include "picture/picture_options.h"
@@ -25,6 +26,9 @@ class LazyPictureWriter {
                          Key lastResult, const PictureOptions& options);
   // As StepsHandout::write.
   std::string handout(const std::filesystem::path& path, OperationTrace& trace, int framesPerPage);
+  // The plot of the costs of the tab of kind, its rows from rows, as writeCostsPicture.
+  std::string costsPlot(const std::filesystem::path& path, const HeapDemo& demo, std::int32_t kind,
+                        const CostRowsSource& rows);
   // Makes the QGuiApplication pictures need, once (offscreen unless QT_QPA_PLATFORM says
   // otherwise). O(1) after the first call.
   void makeApplication();

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string>
 
-#include "costs/cost_table.h"
+#include "costs/cost_row.h"
 
 namespace heapdemo {
 
@@ -12,7 +13,7 @@ namespace heapdemo {
 // 1, as the printed table's lines do.
 // Whole numbers as integers, potentials and amortized costs to 9 decimals (the pairing
 // heap's are real), an empty field where a row has no part or no bound. O(rows).
-std::string costCsv(const CostTable& table);
+std::string costCsv(std::span<const CostRow> rows);
 
 // A potential or an amortized cost as the printed table and the CSV write it: a whole
 // number as one, anything else with decimals decimal places. O(1).

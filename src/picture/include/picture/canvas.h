@@ -47,6 +47,21 @@ class Canvas {
   virtual TextExtent measure(std::string_view text) = 0;
   // The text with its top-left corner at (x, y), black on a transparent background.
   virtual void write(std::int32_t x, std::int32_t y, std::string_view text) = 0;
+  // The rectangle filled in colour, no outline; right and bottom are exclusive. The current
+  // pen, brush and position may be changed by it. By default one line a row in a pen of its
+  // own, O(rows); the canvases of the files and the window fill it at once.
+  virtual void fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
+                        std::int32_t bottom, Colour colour) {
+    if (right <= left || bottom <= top) return;
+    const Object pen = createPen(colour);
+    const Object previous = select(pen);
+    for (std::int32_t y = top; y < bottom; ++y) {
+      moveTo(left, y);
+      lineTo(right, y);
+    }
+    select(previous);
+    deleteObject(pen);
+  }
 };
 
 }  // namespace heapdemo

@@ -52,6 +52,9 @@ class PainterCanvas : public Canvas {
   // Each text is shaped once in a canvas's life (see TextExtentCache).
   TextExtent measure(std::string_view text) override;
   void write(std::int32_t x, std::int32_t y, std::string_view text) override;
+  // Culled like the lines; the pen, brush and position stay.
+  void fillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                Colour colour) override;
 
   // The colour as Qt has it.
   static QColor toQColor(Colour colour);

@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QImage>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "heaps/heap_kind.h"
@@ -37,5 +38,18 @@ std::string writeHeapPicture(const std::filesystem::path& path, const PriorityHe
 // line saying what went wrong. Never throws.
 std::string writeHeapPng(QIODevice& device, const PriorityHeap* heap, HeapKind kind, Key lastResult,
                          const PictureOptions& options = {});
+
+// Draws a picture of a given size on the canvas it is handed (filling its ground itself).
+using CanvasDrawing = std::function<void(Canvas& canvas)>;
+
+// A drawing of size on an image, as the window paints it at actual size. A null image when
+// it cannot be held in memory.
+QImage renderDrawing(QSize size, const CanvasDrawing& draw);
+
+// Writes the drawing to path as writeHeapPicture writes the heap's: SVG, PDF or else PNG by
+// the name's ending, the same target rules, refusals and messages; title names it in the
+// SVG and the PDF. "" on success. Never throws.
+std::string writeDrawing(const std::filesystem::path& path, QSize size, const QString& title,
+                         const CanvasDrawing& draw);
 
 }  // namespace heapdemo

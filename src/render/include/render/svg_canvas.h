@@ -43,6 +43,9 @@ class SvgCanvas : public Canvas {
                std::int32_t bottom) override;
   TextExtent measure(std::string_view text) override;
   void write(std::int32_t x, std::int32_t y, std::string_view text) override;
+  // One rect element with its own fill; the pen, brush and position stay.
+  void fillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                Colour colour) override;
 
  private:
   struct Entry {

@@ -39,6 +39,10 @@ class CostTable;
 // (.csv, .svg, .pdf in any case); "" or a one-line message, as above.
 using CostsWriter =
     std::function<std::string(const std::filesystem::path& path, const CostTable& table)>;
+// Writes the plot of the costs of a tab's standing history (kind: the tab's HeapKind as a
+// number) to a file, SVG or PDF by its name; "" or a one-line message, as above.
+using CostsPlotWriter = std::function<std::string(const std::filesystem::path& path,
+                                                  const HeapDemo& demo, std::int32_t kind)>;
 
 // Runs script lines against one HeapDemo, each command acting like the window's control
 // of the same purpose and printing what the status bar would show, in the language it was
@@ -94,6 +98,9 @@ class ScriptRunner {
   // Whether every printed line is flushed at once (the default) or left to the stream's
   // buffer, which is flushed before a prompt, before an error message and at the end.
   void setFlushEachLine(bool flush) { flushEachLine_ = flush; }
+  // Where "costs FILE.svg" and "costs FILE.pdf" write; without one, as without a picture
+  // writer, those lines are skipped.
+  void setCostsPlotWriter(CostsPlotWriter writer) { writeCostsPlot_ = std::move(writer); }
   // The number of the line run last, 1-based; 0 before the first.
   std::size_t lineNumber() const { return lineNumber_; }
   // The numbers of the lines skipped for want of a writer (render FILE, steps FILE), in
@@ -216,6 +223,7 @@ class ScriptRunner {
   PictureWriter writePicture_;
   HandoutWriter writeHandout_;
   CostsWriter writeCosts_;
+  CostsPlotWriter writeCostsPlot_;
   // The outcomes' texts in the current language, made once.
   std::array<std::string, std::size(kAllOutcomes)> outcomeTexts_;
   std::size_t lineNumber_ = 0;

@@ -7,9 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "costs_plot/cost_rows_source.h"
 #include "demo/heap_demo.h"
 #include "picture/pixel_rect.h"
 #include "picture/resize_rule.h"
+#include "ui/costs_window.h"
 #include "ui/exercise_window.h"
 #include "ui/image_strip.h"
 #include "ui/large_text.h"
@@ -54,6 +56,13 @@ class MainDialog : public QDialog {
   ExerciseWindow* exerciseWindow() const { return exercise.data(); }
   // Opens the exercise window, or raises it, on the selected tab's kind when first opened.
   void openExercise();
+  // The costs view, null until it is first opened.
+  CostsWindow* costsWindow() const { return costs.data(); }
+  // Opens the costs view, or raises it, on the selected tab's history.
+  void openCosts();
+  // Where the costs view gets its rows; by default none, and the view says there is no
+  // history. The view open takes the new rows at once.
+  void setCostRowsSource(CostRowsSource source);
   // Lists, fills, undo and redo, pictures and scripts.
   LectureTools& lecture() const { return *lectureTools; }
   // Selects the tab of a kind index, as a click on it would.
@@ -161,6 +170,8 @@ class MainDialog : public QDialog {
   void nameControls();
   // Shows the selected tab's latest operation in the steps window when it is open.
   void followOperation();
+  // Shows the selected tab's rows in the costs view when it is open.
+  void followCosts();
   // The steps window, made and wired on first use.
   StepsWindow* makeSteps();
   // The steps window on the exercise's task, from its first frame.
@@ -201,6 +212,8 @@ class MainDialog : public QDialog {
   QPointer<HelpWindow> help;
   QPointer<StepsWindow> steps;
   QPointer<ExerciseWindow> exercise;
+  QPointer<CostsWindow> costs;
+  CostRowsSource costRows;
 };
 
 }  // namespace heapdemo

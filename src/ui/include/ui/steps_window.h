@@ -67,6 +67,10 @@ class StepsWindow : public QWidget {
   // history stay as they are. demo must outlive the window or the next call. O(the standing
   // changes) for the list, a replay when the latest has no record (after undo or redo).
   void showTab(const HeapDemo& demo);
+  // Follows the tab as showTab does and shows the operation of its standing change (an index
+  // into the history's standing changes), made again by replay, as if chosen in the list;
+  // false, with the latest shown, when that change is no single operation (a fill, a list).
+  bool showChange(const HeapDemo& demo, std::size_t change);
   // Brings the window up, in front, where it stood last time.
   void present();
   // The picture options to follow, shown at once and checked in the picture's menu.
