@@ -20,6 +20,7 @@
 #include "cli/exercise_command.h"
 #include "cli/lazy_picture_writer.h"
 #include "costs/cost_csv.h"
+#include "costs/cost_table.h"
 #include "script/script_runner.h"
 #include "texts/language.h"
 #include "texts/translations.h"

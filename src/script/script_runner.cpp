@@ -737,9 +737,8 @@ int ScriptRunner::costs(Args args) {
       skipped_.push_back(lineNumber_);
       return kSuccess;
     }
-    const std::string error =
-        plot ? writeCostsPlot_(path, demo_, demo_.selectedKind())
-             : writeCosts_(path, CostTable::of(demo_, demo_.selectedKind()));
+    const std::string error = plot ? writeCostsPlot_(path, demo_, demo_.selectedKind())
+                                   : writeCosts_(path, CostTable::of(demo_, demo_.selectedKind()));
     if (!error.empty()) return fail(printable(error), kWriteFailed);
     return kSuccess;
   }
