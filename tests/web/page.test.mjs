@@ -4,7 +4,7 @@
 // browser context (its own storage and clipboard), so that tests run side by side.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
+import { seriousFindings } from './support/audit.mjs';
 import { launch } from './support/browser.mjs';
 import { randomDemonstration, runCli, showAfter, statusLines } from './support/cli.mjs';
 import {
@@ -16,7 +16,6 @@ import { serve } from './support/server.mjs';
 import { generator, randomStep } from './support/steps.mjs';
 import { kinds, text } from './support/texts.mjs';
 
-const require = createRequire(import.meta.url);
 let browser;
 let server;
 
@@ -105,3 +104,248 @@ async function doStep(page, step) {
       return button(page, step.op).click();
   }
 }
+
+// The picture as pixels: equal pictures give equal screenshots.
+const picture = (page) => page.getByRole('img', { name: name(page, 'picture'), exact: true })
+  .or(page.locator('canvas')).first();
+const shot = async (page) => (await picture(page).screenshot()).toString('base64');
+
+async function addKeys(page, keys) {
+  for (const key of keys) {
+    await type(page, 'keyField', key);
+    await button(page, 'add').click();
+  }
+}
+
+describe('the page driven by clicks and keys', { skip: skipUnbuilt, concurrency: true }, () => {
+  test('operations by clicks change the heap as heapdemo-cli does, and each tab keeps its own', async () => {
+    await withPage({ lang: 'en' }, async (page) => {
+      await addKeys(page, [5, 3, 8]);
+      await button(page, 'deleteMin').click();
+      assert.equal(await status(page), 'Key deleted');
+      await tab(page, kinds[2]).click();
+      assert.equal(await status(page), 'Ready');
+      await addKeys(page, [7]);
+      const binomial = 'tab binomial\nadd 7';
+      assert.equal(await heapText(page), showAfter(binomial, 'binomial', 'en'));
+      // The position controls belong to the array kinds only.
+      assert.equal(await button(page, 'increase').isVisible(), false);
+      await tab(page, kinds[0]).click();
+      assert.equal(await heapText(page), showAfter('add 5\nadd 3\nadd 8\ndeletemin', 'binary', 'en'));
+    });
+  });
+
+  test('after an operation the key field has the focus with its text selected', async () => {
+    await withPage({ lang: 'en' }, async (page) => {
+      await addKeys(page, [41]);
+      assert.equal(await field(page, 'keyField').evaluate((e) => document.activeElement === e), true);
+      // Typing replaces the selected text, as in the window.
+      await page.keyboard.type('9');
+      assert.equal(await field(page, 'keyField').inputValue(), '9');
+    });
+  });
+
+  test('bad input names what was wrong and keeps the heap', async () => {
+    await withPage({ lang: 'ru' }, async (page) => {
+      await addKeys(page, [4, 2]);
+      const before = await heapText(page);
+      await addKeys(page, ['4294967296']);
+      assert.equal(await status(page), statusLines('add 4294967296\n', 'ru')[0]);
+      assert.equal(await heapText(page), before);
+    });
+  });
+
+  test('zoom in, out and actual size by keys and menu; fit shows the whole heap', async () => {
+    await withPage({ lang: 'en', context: { viewport: { width: 900, height: 700 } } }, async (page) => {
+      await addKeys(page, [20, 10, 30, 5, 15, 25, 35]);
+      await picture(page).focus();
+      const actual = await shot(page);
+      await page.keyboard.press('+');
+      const larger = await shot(page);
+      assert.notEqual(larger, actual, '+ zooms in');
+      await page.keyboard.press('-');
+      await page.keyboard.press('-');
+      assert.notEqual(await shot(page), larger, '- zooms out');
+      await page.keyboard.press('0');
+      assert.equal(await shot(page), actual, '0 is the actual size again');
+      await chooseFromMenu(page, 'zoomIn');
+      assert.equal(await shot(page), larger, 'the menu entry zooms as + does');
+      await chooseFromMenu(page, 'actualSize');
+      assert.equal(await shot(page), actual);
+      // Fit twice is the same picture as fit once; at actual size again, the first picture.
+      await page.keyboard.press('f');
+      const fitted = await shot(page);
+      assert.notEqual(fitted, actual);
+      await page.keyboard.press('f');
+      assert.equal(await shot(page), fitted);
+      await chooseFromMenu(page, 'fit');
+      assert.equal(await shot(page), fitted);
+    });
+  });
+
+  test('L and I toggle the textbook layout and the positions; twice is as before', async () => {
+    await withPage({ lang: 'en' }, async (page) => {
+      await addKeys(page, [20, 10, 30, 5, 15]);
+      await picture(page).focus();
+      const plain = await shot(page);
+      for (const key of ['l', 'i']) {
+        await page.keyboard.press(key);
+        assert.notEqual(await shot(page), plain, `${key} changes the picture`);
+        await page.keyboard.press(key);
+        assert.equal(await shot(page), plain, `${key} twice is the picture before`);
+      }
+    });
+  });
+
+  test('[ and ] go to the previous and next tab; M opens the menu; keys typed in a field stay there', async () => {
+    await withPage({ lang: 'en' }, async (page) => {
+      await picture(page).focus();
+      const selected = () => page.getByRole('tab', { selected: true }).textContent();
+      await page.keyboard.press(']');
+      assert.equal((await selected()).trim(), 'd-heaps');
+      await page.keyboard.press(']');
+      assert.equal((await selected()).trim(), 'Binomial');
+      await page.keyboard.press('[');
+      assert.equal((await selected()).trim(), 'd-heaps');
+      await page.keyboard.press('m');
+      await menuItem(page, 'fit').first().waitFor({ state: 'visible' });
+      await page.keyboard.press('Escape');
+      await menuItem(page, 'fit').first().waitFor({ state: 'hidden' });
+      // In a text field the same keys are text, never shortcuts.
+      await field(page, 'keyField').focus();
+      await page.keyboard.press(']');
+      assert.equal((await selected()).trim(), 'd-heaps');
+    });
+  });
+
+  test('Ctrl+Enter in the key field adds the key', async () => {
+    await withPage({ lang: 'en' }, async (page) => {
+      await type(page, 'keyField', 17);
+      await page.keyboard.press('Control+Enter');
+      assert.equal(await status(page), 'Key added');
+      assert.equal(await heapText(page), showAfter('add 17', 'binary', 'en'));
+    });
+  });
+});
+
+describe('keyboard-only use', { skip: skipUnbuilt, concurrency: true }, () => {
+  for (const lang of ['en', 'ru']) {
+    test(`Tab reaches every control, in both directions, ${lang}`, async () => {
+      await withPage({ lang }, async (page) => {
+        const wanted = ['exit', 'help', 'about', 'menu', 'add', 'findMin', 'deleteMin', 'increase', 'decrease']
+          .map((which) => `button:${name(page, which)}`)
+          .concat(['keyField', 'deltaField'].map((which) => `field:${name(page, which)}`))
+          .concat([`tab:${await page.getByRole('tab', { selected: true }).textContent()}`.trim()]);
+        const focused = () => page.evaluate(() => {
+          const e = document.activeElement;
+          const label = e.labels?.[0]?.textContent ?? e.getAttribute('aria-label') ?? e.textContent;
+          const kind = e.getAttribute('role') === 'tab' ? 'tab' : e.tagName === 'INPUT' ? 'field' : 'button';
+          return `${kind}:${(e.getAttribute('aria-label') ?? label ?? '').trim()}`;
+        });
+        const forward = [];
+        for (let i = 0; i < 60; ++i) {
+          await page.keyboard.press('Tab');
+          const here = await focused();
+          if (forward.includes(here)) break;
+          forward.push(here);
+        }
+        for (const control of wanted) assert.ok(forward.includes(control), `${control} is reached: ${forward.join(' | ')}`);
+        // Shift+Tab goes back the same way.
+        const backward = [];
+        for (let i = 0; i < forward.length - 1; ++i) {
+          await page.keyboard.press('Shift+Tab');
+          backward.push(await focused());
+        }
+        assert.deepEqual(backward, forward.slice(0, -1).reverse());
+      });
+    });
+  }
+
+  test('a whole session by keys: type, add, change the tab by arrows, undo from the menu', async () => {
+    await withPage({ lang: 'en' }, async (page) => {
+      await field(page, 'keyField').focus();
+      for (const key of ['6', '2']) {
+        await page.keyboard.press('Control+a');
+        await page.keyboard.type(key);
+        await page.keyboard.press('Control+Enter');
+      }
+      assert.equal(await heapText(page), showAfter('add 6\nadd 2', 'binary', 'en'));
+      // The tab list is one stop; arrows move within it (the ARIA tabs pattern).
+      await page.getByRole('tab', { selected: true }).focus();
+      await page.keyboard.press('ArrowRight');
+      await page.keyboard.press('Enter');
+      assert.equal(await page.getByRole('tab', { selected: true }).textContent().then((t) => t.trim()), 'd-heaps');
+      await page.keyboard.press('[');
+      await page.keyboard.press('m');
+      await menuItem(page, 'undo').first().focus();
+      await page.keyboard.press('Enter');
+      assert.equal(await status(page), 'Undone');
+      assert.equal(await heapText(page), showAfter('add 6', 'binary', 'en'));
+    });
+  });
+});
+
+describe('accessibility audit by axe-core', { skip: skipUnbuilt, concurrency: true }, () => {
+  for (const lang of ['en', 'ru']) {
+    test(`no serious or critical finding: at start, with a heap, with the menu open, ${lang}`, async () => {
+      await withPage({ lang }, async (page) => {
+        assert.deepEqual(await seriousFindings(page), [], 'at start');
+        await addKeys(page, [3, 1, 4, 1, 5]);
+        assert.deepEqual(await seriousFindings(page), [], 'with a heap');
+        await button(page, 'menu').click();
+        assert.deepEqual(await seriousFindings(page), [], 'with the menu open');
+        await page.keyboard.press('Escape');
+        await tab(page, kinds[3]).click();
+        assert.deepEqual(await seriousFindings(page), [], 'on another tab');
+      });
+    });
+  }
+});
+
+describe('a shared link', { skip: skipUnbuilt, concurrency: true }, () => {
+  // Copy link puts the tab's demonstration into the address; the clipboard is the context's.
+  async function copiedLink(page, context) {
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url.slice(0, -1) });
+    await button(page, 'menu').click();
+    await page.getByRole('menuitem', { name: /^Copy link/ }).click();
+    return page.evaluate(() => navigator.clipboard.readText());
+  }
+
+  test('reopened in a fresh browser context gives the same heaps on every tab', async () => {
+    const script = randomDemonstration(4);
+    await withPage({ lang: 'en' }, async (page, context) => {
+      await openScript(page, script);
+      const link = await copiedLink(page, context);
+      assert.match(link, /^http:\/\/127\.0\.0\.1:\d+\/.*#script=/);
+      const fresh = await browser.newContext();
+      try {
+        const reopened = await fresh.newPage();
+        await reopened.goto(link);
+        await reopened.waitForFunction(() => document.documentElement.dataset.ready === '1');
+        reopened.lang = 'en';
+        await showMoreKinds(reopened, kinds);
+        await showMoreKinds(page, kinds);
+        for (const kind of kinds) {
+          await tab(page, kind).click();
+          await tab(reopened, kind).click();
+          assert.equal(await heapText(reopened), await heapText(page), `show on ${kind.word}`);
+          assert.equal(await heapText(reopened), showAfter(script, kind.word, 'en'));
+        }
+      } finally {
+        await fresh.close();
+      }
+    });
+  });
+
+  const badLinks = [['not encoded', '#script=%%%'], ['cut short', '#script=AAAA'], ['empty', '#script=']];
+  for (const [what, hash] of badLinks) {
+    test(`a link ${what} opens the page with empty heaps, without an error thrown`, async () => {
+      await withPage({ lang: 'en', hash }, async (page) => {
+        assert.equal(await heapText(page), showAfter('', 'binary', 'en'));
+        assert.notEqual(await status(page), '');
+        await addKeys(page, [1]);
+        assert.equal(await status(page), 'Key added');
+      });
+    });
+  }
+});
