@@ -7,7 +7,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { seriousFindings } from './support/audit.mjs';
 import { launch } from './support/browser.mjs';
-import { heapText, openPage, status } from './support/page.mjs';
+import { heapText, openPage, openScript, status } from './support/page.mjs';
 import { serve } from './support/server.mjs';
 
 const fixture = path.join(path.dirname(fileURLToPath(import.meta.url)), 'fixture');
@@ -54,6 +54,19 @@ describe('the page helpers', () => {
       assert.equal(await status(page), 'Key added');
       assert.equal(await heapText(page), '12');
       assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('a script is opened through the menu and the file picker', async () => {
+    const context = await browser.newContext();
+    try {
+      const page = await openPage(context, server.url, { lang: 'en' });
+      await openScript(page, 'add 1\nadd 2\n', 'two.heap');
+      await page.waitForFunction(() => document.getElementById('heap-text').textContent !== '');
+      assert.equal(await heapText(page), 'two.heap: add 1\nadd 2\n');
+      assert.equal(await page.getByRole('menu').isHidden(), true);
     } finally {
       await context.close();
     }
