@@ -110,6 +110,12 @@ const picture = (page) => page.getByRole('img', { name: name(page, 'picture'), e
   .or(page.locator('canvas')).first();
 const shot = async (page) => (await picture(page).screenshot()).toString('base64');
 
+// The single keys work while no text field has the focus: the picture takes it.
+async function leaveFields(page) {
+  await page.evaluate(() => document.activeElement?.blur());
+  await picture(page).focus();
+}
+
 async function addKeys(page, keys) {
   for (const key of keys) {
     await type(page, 'keyField', key);
@@ -157,8 +163,11 @@ describe('the page driven by clicks and keys', { skip: skipUnbuilt, concurrency:
 
   test('zoom in, out and actual size by keys and menu; fit shows the whole heap', async () => {
     await withPage({ lang: 'en', context: { viewport: { width: 900, height: 700 } } }, async (page) => {
-      await addKeys(page, [20, 10, 30, 5, 15, 25, 35]);
-      await picture(page).focus();
+      // Wider than the picture's frame at actual size, so that fit changes it.
+      await openScript(page, 'fill 300 999 7\n');
+      await page.waitForFunction(() => document.getElementById('heap-text').textContent !== '');
+      await leaveFields(page);
+      await page.keyboard.press('0');
       const actual = await shot(page);
       await page.keyboard.press('+');
       const larger = await shot(page);
@@ -186,7 +195,7 @@ describe('the page driven by clicks and keys', { skip: skipUnbuilt, concurrency:
   test('L and I toggle the textbook layout and the positions; twice is as before', async () => {
     await withPage({ lang: 'en' }, async (page) => {
       await addKeys(page, [20, 10, 30, 5, 15]);
-      await picture(page).focus();
+      await leaveFields(page);
       const plain = await shot(page);
       for (const key of ['l', 'i']) {
         await page.keyboard.press(key);
@@ -199,7 +208,7 @@ describe('the page driven by clicks and keys', { skip: skipUnbuilt, concurrency:
 
   test('[ and ] go to the previous and next tab; M opens the menu; keys typed in a field stay there', async () => {
     await withPage({ lang: 'en' }, async (page) => {
-      await picture(page).focus();
+      await leaveFields(page);
       const selected = () => page.getByRole('tab', { selected: true }).textContent();
       await page.keyboard.press(']');
       assert.equal((await selected()).trim(), 'd-heaps');
@@ -230,33 +239,39 @@ describe('the page driven by clicks and keys', { skip: skipUnbuilt, concurrency:
 
 describe('keyboard-only use', { skip: skipUnbuilt, concurrency: true }, () => {
   for (const lang of ['en', 'ru']) {
-    test(`Tab reaches every control, in both directions, ${lang}`, async () => {
+    test(`Tab reaches every control, and Shift+Tab goes back the same way, ${lang}`, async () => {
       await withPage({ lang }, async (page) => {
-        const wanted = ['exit', 'help', 'about', 'menu', 'add', 'findMin', 'deleteMin', 'increase', 'decrease']
-          .map((which) => `button:${name(page, which)}`)
-          .concat(['keyField', 'deltaField'].map((which) => `field:${name(page, which)}`))
-          .concat([`tab:${await page.getByRole('tab', { selected: true }).textContent()}`.trim()]);
-        const focused = () => page.evaluate(() => {
-          const e = document.activeElement;
-          const label = e.labels?.[0]?.textContent ?? e.getAttribute('aria-label') ?? e.textContent;
-          const kind = e.getAttribute('role') === 'tab' ? 'tab' : e.tagName === 'INPUT' ? 'field' : 'button';
-          return `${kind}:${(e.getAttribute('aria-label') ?? label ?? '').trim()}`;
-        });
-        const forward = [];
-        for (let i = 0; i < 60; ++i) {
-          await page.keyboard.press('Tab');
-          const here = await focused();
-          if (forward.includes(here)) break;
-          forward.push(here);
-        }
+        const buttons = ['exit', 'help', 'about', 'menu', 'add', 'findMin', 'deleteMin', 'increase', 'decrease'];
+        const selectedTab = (await page.getByRole('tab', { selected: true }).textContent()).trim();
+        const wanted = [
+          ...buttons.map((which) => `button "${name(page, which)}"`),
+          ...['keyField', 'deltaField'].map((which) => `field "${name(page, which)}"`),
+          `tab "${selectedTab}"`,
+        ];
+        // The focused element as role and accessible name; a field is a textbox or a spin button.
+        const focused = async () => {
+          if (await page.evaluate(() => document.activeElement === document.body || !document.activeElement)) return 'body';
+          const first = (await page.locator(':focus').ariaSnapshot()).split('\n')[0];
+          const [, role, label] = /^- (\w+)(?: "(.*?)")?/.exec(first) ?? [];
+          return `${role === 'textbox' || role === 'spinbutton' ? 'field' : role} "${label ?? ''}"`;
+        };
+        const walk = async (key) => {
+          const seen = [];
+          for (let i = 0; i < 80; ++i) {
+            await page.keyboard.press(key);
+            const here = await focused();
+            if (here === 'body') continue;
+            if (seen.includes(here)) break;
+            seen.push(here);
+          }
+          return seen;
+        };
+        const forward = await walk('Tab');
         for (const control of wanted) assert.ok(forward.includes(control), `${control} is reached: ${forward.join(' | ')}`);
-        // Shift+Tab goes back the same way.
-        const backward = [];
-        for (let i = 0; i < forward.length - 1; ++i) {
-          await page.keyboard.press('Shift+Tab');
-          backward.push(await focused());
-        }
-        assert.deepEqual(backward, forward.slice(0, -1).reverse());
+        // Backward is the forward cycle reversed, from wherever the walk stopped.
+        const backward = (await walk('Shift+Tab')).reverse();
+        const at = forward.indexOf(backward[0]);
+        assert.deepEqual(backward, [...forward.slice(at), ...forward.slice(0, at)]);
       });
     });
   }
