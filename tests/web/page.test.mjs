@@ -66,15 +66,16 @@ describe('the text form and the status line equal heapdemo-cli', { skip: skipUnb
   // Each operation typed and clicked as a user does it, its status checked at once: the
   // first disagreement names the line, with the lines before it.
   for (const lang of ['en', 'ru']) {
-    for (const kind of kinds.slice(0, 4)) {
+    for (const [index, kind] of kinds.entries()) {
       test(`random operations on ${kind.word} by the controls, ${lang}`, async () => {
-        const random = generator(kind.word.length * 1000 + lang.length);
-        const positions = kind.word === 'binary' || kind.word === 'dary';
+        const random = generator(index * 1000 + lang.length);
+        const offers = { positions: index < 2, selection: index >= 4, size: 12 };
         const lines = [`tab ${kind.word}`];
         await withPage({ lang }, async (page) => {
+          if (index >= 4) await showMoreKinds(page, kinds);
           await tab(page, kind).click();
           for (let i = 0; i < 40; ++i) {
-            const step = randomStep(random, { positions, size: 12 });
+            const step = randomStep(random, offers);
             lines.push(step.line);
             await doStep(page, step);
             const expected = statusLines(lines.join('\n') + '\n', lang).at(-1);
@@ -97,6 +98,9 @@ async function doStep(page, step) {
       await type(page, 'keyField', step.position);
       await type(page, 'deltaField', step.delta);
       return button(page, step.op).click();
+    case 'decreaseSelected':
+      await type(page, 'deltaField', step.delta);
+      return button(page, 'decrease').click();
     case 'undo':
     case 'redo':
       return chooseFromMenu(page, step.op);

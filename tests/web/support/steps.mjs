@@ -17,10 +17,18 @@ export function generator(seed) {
 
 const fieldTexts = ['', '0', '4294967295', '4294967296', '99999999999', '007'];
 
-// One operation for a tab that offers changes at positions (binary, d-ary) or not.
-export function randomStep(random, { positions, size }) {
+// One operation for a tab that offers changes at positions (binary, d-ary), changes of a
+// selected element (the kinds from lazy Fibonacci on; nothing is selected here, so these are
+// refused), or neither.
+export function randomStep(random, { positions = false, selection = false, size = 0 }) {
   const key = () => random.below(6) === 0 ? fieldTexts[random.below(fieldTexts.length)] : String(random.below(100));
-  const choice = random.below(positions ? 10 : 7);
+  const delta = () => random.below(5) === 0 ? fieldTexts[random.below(fieldTexts.length)] : String(random.below(40));
+  const choice = random.below(positions || selection ? 10 : 7);
+  if (selection && choice >= 7) {
+    if (choice === 9) return { line: 'delete', op: 'deleteKey' };
+    const amount = delta();
+    return { line: `decrease ${amount}`.trimEnd(), op: 'decreaseSelected', delta: amount };
+  }
   switch (choice) {
     case 0: case 1: case 2: { const k = key(); return { line: `add ${k}`.trimEnd(), op: 'add', key: k }; }
     case 3: return { line: 'findmin', op: 'findMin' };
@@ -30,8 +38,8 @@ export function randomStep(random, { positions, size }) {
     default: {
       const op = choice === 7 ? 'increase' : 'decrease';
       const position = String(random.below(size + 2));
-      const delta = random.below(5) === 0 ? fieldTexts[random.below(fieldTexts.length)] : String(random.below(40));
-      return { line: `${op} ${position} ${delta}`.trimEnd(), op, position, delta };
+      const amount = delta();
+      return { line: `${op} ${position} ${amount}`.trimEnd(), op, position, delta: amount };
     }
   }
 }
