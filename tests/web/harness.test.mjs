@@ -65,7 +65,7 @@ describe('the page helpers', () => {
       const page = await openPage(context, server.url, { lang: 'en' });
       await openScript(page, 'add 1\nadd 2\n', 'two.heap');
       await page.waitForFunction(() => document.getElementById('heap-text').textContent !== '');
-      assert.equal(await heapText(page), 'two.heap: add 1\nadd 2\n');
+      assert.equal(await heapText(page), 'two.heap: add 1\nadd 2');
       assert.equal(await page.getByRole('menu').isHidden(), true);
     } finally {
       await context.close();

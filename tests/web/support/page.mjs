@@ -68,7 +68,9 @@ export const menuItem = (page, which) =>
 const escape = (value) => value.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
 export const status = (page) => page.locator('#status').textContent();
-export const heapText = (page) => page.locator('#heap-text').textContent();
+// show's lines; the line break that ends show's output is no text of the picture, and a <pre>
+// may or may not end with it.
+export const heapText = async (page) => (await page.locator('#heap-text').textContent()).replace(/\n$/, '');
 
 // Opens the page's menu and picks an entry.
 export async function chooseFromMenu(page, which) {
