@@ -245,12 +245,15 @@ describe('keyboard-only use', { skip: skipUnbuilt, concurrency: true }, () => {
   for (const lang of ['en', 'ru']) {
     test(`Tab reaches every control, and Shift+Tab goes back the same way, ${lang}`, async () => {
       await withPage({ lang }, async (page) => {
-        const buttons = ['exit', 'help', 'about', 'menu', 'add', 'findMin', 'deleteMin', 'increase', 'decrease'];
+        // A browser tab is closed by the browser: the page has no Exit button.
+        const buttons = ['help', 'about', 'menu', 'add', 'findMin', 'deleteMin', 'increase', 'decrease'];
         const selectedTab = (await page.getByRole('tab', { selected: true }).textContent()).trim();
         const wanted = [
           ...buttons.map((which) => `button "${name(page, which)}"`),
           ...['keyField', 'deltaField'].map((which) => `field "${name(page, which)}"`),
           `tab "${selectedTab}"`,
+          // The picture scrolls by arrows, so it is a stop too.
+          `img "${name(page, 'picture')}"`,
         ];
         // The focused element as role and accessible name; a field is a textbox or a spin button.
         const focused = async () => {
