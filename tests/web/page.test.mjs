@@ -359,12 +359,39 @@ describe('a shared link', { skip: skipUnbuilt, concurrency: true }, () => {
     });
   });
 
-  const badLinks = [['not encoded', '#script=%%%'], ['cut short', '#script=AAAA'], ['empty', '#script=']];
-  for (const [what, hash] of badLinks) {
+  // The page's link encoding: URL-safe base64 of the script's UTF-8 bytes, without padding.
+  const linkTo = (script) => `#script=${Buffer.from(script, 'utf8').toString('base64url')}`;
+
+  test('a script from a link runs in the safe mode: its writing lines are skipped, nothing is downloaded', async () => {
+    const script = 'add 5\nrender heap.png\nsteps frames.svg\nadd 3\n';
+    await withPage({ lang: 'en', hash: linkTo(script) }, async (page) => {
+      let downloads = 0;
+      page.on('download', () => ++downloads);
+      assert.equal(await heapText(page), showAfter('add 5\nadd 3', 'binary', 'en'));
+      await page.waitForTimeout(200);
+      assert.equal(downloads, 0);
+    });
+  });
+
+  for (const lang of ['en', 'ru']) {
+    test(`a link that holds no script says so and leaves the page working, ${lang}`, async () => {
+      await withPage({ lang, hash: '#script=%%%' }, async (page) => {
+        assert.equal(await status(page), text('WebPage', 'The link holds no script that can be read', lang).replace('%1', ''));
+        assert.equal(await heapText(page), '');
+        await addKeys(page, [1]);
+        assert.equal(await status(page), statusLines('add 1\n', lang)[0]);
+      });
+    });
+  }
+
+  const oddLinks = [['of three zero bytes', '#script=AAAA'], ['empty', '#script='], ['of bytes that are no UTF-8', '#script=_w']];
+  for (const [what, hash] of oddLinks) {
     test(`a link ${what} opens the page with empty heaps, without an error thrown`, async () => {
       await withPage({ lang: 'en', hash }, async (page) => {
-        assert.equal(await heapText(page), showAfter('', 'binary', 'en'));
-        assert.notEqual(await status(page), '');
+        assert.equal(await heapText(page), '');
+        // The window tells what it could not run in a message box; the page in a dialog.
+        const note = page.getByRole('dialog');
+        if (await note.isVisible()) await note.getByRole('button', { name: 'OK', exact: true }).click();
         await addKeys(page, [1]);
         assert.equal(await status(page), 'Key added');
       });
