@@ -2449,6 +2449,53 @@ Exercises:
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Not enough memory for this operation: the page may use at most %1 MiB</source>
+        <translation>Не хватает памяти для этой операции: странице доступно не более %1 МиБ</translation>
+    </message>
+    <message>
+        <source>from the link</source>
+        <translation>из ссылки</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Копировать ссылку</translation>
+    </message>
+    <message>
+        <source>Link to this demonstration copied</source>
+        <translation>Ссылка на эту демонстрацию скопирована</translation>
+    </message>
+    <message>
+        <source>Link to this demonstration: %1</source>
+        <translation>Ссылка на эту демонстрацию: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read</source>
+        <translation>Файл %1 не удалось прочитать</translation>
+    </message>
+    <message>
+        <source>The link holds no script that can be read</source>
+        <translation>В ссылке нет сценария, который можно прочитать</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>The picture is too large for an image file; save it as SVG</source>
+        <translation>Рисунок слишком велик для файла изображения; сохраните его как SVG</translation>
+    </message>
+</context>
+<context>
     <name>heapdemo::FillDialog</name>
     <message>
         <source>Fill with random keys</source>

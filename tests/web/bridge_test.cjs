@@ -1,0 +1,300 @@
+// The page's bridge under node: its controls against heapdemo-cli on the same scripts (the
+// status texts and the text form after every line), scripts from outside, the recorded
+// picture, and memory that runs out. Usage: node bridge_test.cjs WEB_DIR [HEAPDEMO_CLI]; without
+// the CLI the differential cases are skipped (a WebAssembly-only build has none).
+"use strict";
+
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const { execFileSync } = require("node:child_process");
+const { test } = require("node:test");
+
+const [webDir, given] = process.argv.slice(2);
+const cli = given && fs.existsSync(given) ? given : undefined;
+const createHeapdemo = require(path.resolve(webDir, "heapdemo_core.js"));
+const loading = createHeapdemo({
+  wasmBinary: fs.readFileSync(path.resolve(webDir, "heapdemo_core.wasm")),
+  // A fixed pitch, as the core's tests measure.
+  measureText: (text) => [7 * text.length, 14],
+});
+
+const OFFER = { add: 1, findMin: 2, deleteMin: 4, increase: 8, decrease: 16, decreaseSelected: 32 };
+
+// A small deterministic generator, so that a failing script can be run again by hand.
+function generator(seed) {
+  let state = seed >>> 0;
+  return (n) => {
+    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
+    return state % n;
+  };
+}
+
+// A script of the operations the kind's tab offers, as the window's buttons do them.
+function randomScript(core, kind, seed) {
+  const next = generator(seed);
+  const offers = core.PageSession.offers(kind);
+  const lines = [`tab ${kind}`];
+  for (let i = 0; i < 40; ++i) {
+    const choice = next(10);
+    if (choice < 4) lines.push(`add ${next(50)}`);
+    else if (choice === 4) lines.push("deletemin");
+    else if (choice === 5) lines.push("findmin");
+    else if (choice === 6 && offers & OFFER.increase) lines.push(`increase ${next(8)} ${next(20)}`);
+    else if (choice === 6 && offers & OFFER.decreaseSelected) lines.push(`decrease ${next(20)}`);
+    else if (choice === 6 && offers & OFFER.decrease) lines.push(`decrease ${next(8)} ${next(20)}`);
+    else if (choice === 7) lines.push(next(2) ? "undo" : "redo");
+    else if (choice === 8) lines.push(`add ${next(3) ? next(9) : "x"}`);
+    else lines.push(next(4) ? `fill ${1 + next(6)} ${next(30)} ${next(1000)}` : "clear");
+  }
+  return lines;
+}
+
+// What heapdemo-cli prints for the lines with "show" after each.
+function cliAnswers(lines, language) {
+  const script = lines.flatMap((line) => [line, "show"]).join("\n") + "\n";
+  const out = execFileSync(cli, ["--lang", language], { input: script, encoding: "utf8" });
+  return out.split("\n").slice(0, -1);
+}
+
+// The same lines pressed on the page's controls: the status, then the text form.
+function pageAnswers(session, lines) {
+  const answers = [];
+  for (const line of lines) {
+    const [command, ...args] = line.split(" ");
+    const status = {
+      tab: () => session.selectKind(Number(args[0])),
+      add: () => session.addKey(args[0]),
+      deletemin: () => session.deleteMin(),
+      findmin: () => session.findMin(),
+      increase: () => session.increase(args[0], args[1]),
+      decrease: () => (args.length === 1 ? session.decrease("", args[0]) : session.decrease(args[0], args[1])),
+      undo: () => session.undo(),
+      redo: () => session.redo(),
+      fill: () => session.fill(args[0], args[1] ?? "", args[2] ?? ""),
+      clear: () => session.clear(),
+    }[command]();
+    answers.push(status, ...session.heapText().split("\n"));
+  }
+  return answers;
+}
+
+test("the page's controls answer as heapdemo-cli on random scripts of every kind", { skip: !cli }, async () => {
+  const core = await loading;
+  for (const language of ["en", "ru"]) {
+    for (let kind = 0; kind < core.PageSession.kindCount(true); ++kind) {
+      const lines = randomScript(core, kind, 17 * kind + (language === "ru" ? 1 : 0));
+      const session = new core.PageSession(language);
+      assert.deepEqual(pageAnswers(session, lines), cliAnswers(lines, language),
+                       `kind ${kind}, ${language}: ${lines.join("; ")}`);
+      session.delete();
+    }
+  }
+});
+
+test("fields that hold no number are refused as in the window, and nothing is lost", { skip: !cli }, async () => {
+  const core = await loading;
+  const session = new core.PageSession("en");
+  session.addList("7 3 9");
+  const before = session.heapText();
+  const cases = [
+    [() => session.addKey("x5"), "add x5"],
+    [() => session.addKey("+5"), "add +5"],
+    [() => session.addKey("4294967296"), "add 4294967296"],
+    [() => session.increase("1", "z"), "increase 1 z"],
+    [() => session.addList("1 2 zz"), "add 1 2 zz"],
+  ];
+  for (const [press, line] of cases) {
+    // The status printed for the line, before its show.
+    const expected = cliAnswers([line], "en").at(-2);
+    assert.equal(press(), expected, line);
+    assert.equal(session.heapText(), before, line);
+  }
+  // A fill's bad field is named as the CLI names it (where it is a bad line).
+  for (const fields of [["0", "", ""], ["5", "x", ""], ["5", "9", "4294967296"]]) {
+    let message = "";
+    try {
+      execFileSync(cli, ["--lang", "en"], { input: `fill ${fields.join(" ").trim()}\n`, encoding: "utf8", stdio: "pipe" });
+    } catch (error) {
+      message = error.stderr.trim().replace(/^heapdemo-cli: line 1: /, "");
+    }
+    assert.notEqual(message, "", fields.join(" "));
+    assert.equal(session.fill(...fields), message, fields.join(" "));
+    assert.equal(session.heapText(), before);
+  }
+  session.delete();
+});
+
+test("a script from outside rebuilds the heaps, skips what writes files, and stops at a bad line", async () => {
+  const core = await loading;
+  const session = new core.PageSession("en");
+  session.addKey("99");
+  const status = session.openScript("add 5\nadd 2\nrender picture.png\ntab pairing\nadd 4\nbogus 1\nadd 8\n", "lesson.heap", false);
+  assert.equal(status, "Script lesson.heap opened up to a bad line");
+  assert.match(session.notes(), /^lesson\.heap stopped at a bad line: line 6: .*bogus.*\n\nLines that would write files were skipped: 3\.$/);
+  // What the lines before the bad one did stands; the heap from before the script is gone.
+  assert.equal(session.selectedKind(), 5);
+  assert.equal(session.heapText(), "4");
+  assert.equal(session.usesFurtherKinds(), true);
+  session.selectKind(0);
+  assert.equal(session.heapText(), "2 (5)");
+  // The saved script rebuilds the same heaps in a fresh session, as a link does.
+  const again = new core.PageSession("ru");
+  assert.equal(again.openScript(session.script("2026-01-01 00:00"), "", true), "Сценарий из ссылки открыт");
+  assert.equal(again.notes(), "");
+  for (const kind of [0, 5]) {
+    session.selectKind(kind);
+    again.selectKind(kind);
+    assert.equal(again.heapText(), session.heapText(), `kind ${kind}`);
+  }
+  session.delete();
+  again.delete();
+});
+
+// The recorded calls in groups: [op, ...args].
+function calls(session) {
+  const ops = session.ops();
+  const sizes = { 1: 2, 2: 2, 3: 3, 4: 3, 5: 5, 6: 4 };
+  const out = [];
+  for (let i = 0; i < ops.length; i += sizes[ops[i]]) {
+    assert.ok(sizes[ops[i]], `op ${ops[i]} at ${i}`);
+    out.push(Array.from(ops.subarray(i, i + sizes[ops[i]])));
+  }
+  return out;
+}
+
+test("the picture is recorded as the core paints it, only the part asked for", async () => {
+  const core = await loading;
+  const session = new core.PageSession("en");
+  session.addList("5 3 8 1 9 7 2");
+  session.layout(false, false, false);
+  const [width, height] = [session.extentX(), session.extentY()];
+  assert.ok(width > 0 && height > 0);
+  session.paint(0, 0, width, height, 1);
+  const whole = calls(session);
+  const ellipses = whole.filter((call) => call[0] === 5);
+  assert.equal(ellipses.length, 7);
+  // Every key is written once, inside its ellipse; the highlighted last key (2) is white.
+  const texts = session.texts().split("\n");
+  assert.deepEqual([...texts].sort(), ["1", "2", "3", "5", "7", "8", "9"]);
+  for (const call of whole.filter((c) => c[0] === 6)) {
+    assert.ok(ellipses.some(([, l, t, r, b]) => call[1] >= l && call[1] < r && call[2] >= t && call[2] < b));
+  }
+  let brush = -1;
+  let filled = -1;
+  for (const call of whole) {
+    if (call[0] === 2) brush = call[1];
+    if (call[0] === 5) filled = brush;
+    if (call[0] === 6) assert.equal(filled === 0xffffff, texts[call[3]] === "2", texts[call[3]]);
+  }
+  // A corner of the picture records fewer elements; a far-off view drops the keys.
+  session.paint(0, 0, 40, 40, 1);
+  assert.ok(calls(session).filter((call) => call[0] === 5).length < 7);
+  session.paint(0, 0, width, height, 0.2);
+  assert.equal(calls(session).filter((call) => call[0] === 6).length, 0);
+  assert.equal(calls(session).filter((call) => call[0] === 5).length, 7);
+  session.delete();
+});
+
+test("the picture's options and the further kinds' marks are painted as the window paints them", async () => {
+  const core = await loading;
+  const session = new core.PageSession("en");
+  const MINIMUM_RING = 0x009000;
+  const brushes = () => calls(session).filter((call) => call[0] === 2).map((call) => call[1]);
+  // [tab, options (textbook, positions, ranks), texts written, whether the minimum is ringed]
+  const cases = [
+    [0, [false, false, false], ["4", "6", "9"], false],
+    [0, [false, true, false], ["1", "2", "3", "4", "6", "9"], false],
+    // Positions are an array's: a forest has none to show.
+    [2, [false, true, false], ["4", "6", "9"], false],
+    [3, [false, false, false], ["4", "6", "9"], false],
+    [4, [false, false, false], ["4", "6", "9"], true],
+  ];
+  for (const [kind, options, texts, ringed] of cases) {
+    session.selectKind(kind);
+    session.clear();
+    session.addList("6 4 9");
+    session.layout(...options);
+    session.paint(0, 0, session.extentX(), session.extentY(), 1);
+    const label = `tab ${kind}, options ${options}`;
+    assert.deepEqual(session.texts().split("\n").sort(), texts, label);
+    assert.equal(brushes().includes(MINIMUM_RING), ringed, label);
+  }
+  session.delete();
+});
+
+test("a click on an element selects it on the kinds that change a selected element", { skip: !cli }, async () => {
+  const core = await loading;
+  const session = new core.PageSession("en");
+  session.selectKind(5);
+  session.addList("6 4 9");
+  session.layout(false, false, false);
+  session.paint(0, 0, session.extentX(), session.extentY(), 1);
+  const texts = session.texts().split("\n");
+  const nine = calls(session).find((call) => call[0] === 6 && texts[call[3]] === "9");
+  assert.equal(session.pick(nine[1] + 2, nine[2] + 2), cliAnswers(["tab pairing", "add 6 4 9", "select 9"], "en")[6]);
+  assert.equal(session.deleteSelected(), "Key deleted");
+  assert.equal(session.heapText(), cliAnswers(["tab pairing", "add 6 4 9", "select 9", "delete"], "en").at(-1));
+  // Nothing there: nothing changes.
+  assert.equal(session.pick(-50, -50), "");
+  // On an array kind the position goes to the key field.
+  session.selectKind(0);
+  session.addList("6 4 9");
+  session.layout(false, false, false);
+  session.paint(0, 0, session.extentX(), session.extentY(), 1);
+  const root = calls(session).find((call) => call[0] === 5 && call[2] < 20);
+  assert.equal(session.pick(root[1] + 24, root[2] + 16), "Position 1 selected");
+  assert.equal(session.fieldText(), "1");
+  session.delete();
+});
+
+test("the tooltip names what the window's tooltip names", async () => {
+  const core = await loading;
+  const session = new core.PageSession("en");
+  // [tab, keys, key under the pointer, tooltip]
+  const cases = [
+    [0, "6 4 9", "9", "Key 9, position 3, depth 1"],
+    [2, "6 4 9", "6", "Key 6, depth 1, degree 0"],
+    [3, "6 4 9", "4", "Key 4, depth 0, degree 1"],
+    // The further kinds name what the node keeps; the course's Fibonacci heap above does not.
+    [4, "6 4 9", "4", "Key 4, depth 0, degree 0, the minimum"],
+  ];
+  for (const [kind, keys, key, tip] of cases) {
+    session.selectKind(kind);
+    session.addList(keys);
+    session.layout(false, false, false);
+    session.paint(0, 0, session.extentX(), session.extentY(), 1);
+    const texts = session.texts().split("\n");
+    const text = calls(session).find((call) => call[0] === 6 && texts[call[3]] === key);
+    assert.equal(session.toolTip(text[1] + 1, text[2] + 1), tip, `tab ${kind}`);
+  }
+  assert.equal(session.toolTip(-10, -10), "");
+  session.delete();
+});
+
+test("a script file larger than the window reads is refused before it is read", async () => {
+  const core = await loading;
+  const session = new core.PageSession("en");
+  assert.equal(session.refuseFile("big.heap", 64 * 1024 * 1024), "");
+  assert.equal(session.refuseFile("big.heap", 64 * 1024 * 1024 + 1),
+               "big.heap is larger than 64 MB; a script is never that long.");
+  session.delete();
+});
+
+test("memory that runs out is a message naming the limit, and the page goes on", async () => {
+  const core = await loading;
+  const session = new core.PageSession("en");
+  session.addList("3 1 2");
+  const kept = session.heapText();
+  session.selectKind(3);
+  let status = "";
+  for (let i = 0; i < 40 && !status.startsWith("Not enough memory"); ++i)
+    status = session.fill("10000000", "1000", String(i));
+  assert.equal(status, `Not enough memory for this operation: the page may use at most ${core.PageSession.memoryLimitMiB()} MiB`);
+  // The other tab is as it was, and the page still answers.
+  session.clear();
+  session.selectKind(0);
+  assert.equal(session.heapText(), kept);
+  assert.equal(session.addKey("0"), "Key added");
+  session.delete();
+});

@@ -1,0 +1,97 @@
+// The page's bridge to the core: embind classes and functions that web/heapdemo.js calls.
+// A further view (the steps of an operation, an exercise, the costs) is a class of its own
+// beside PageSession, over the same core classes the window's view uses, built from the
+// session's HeapDemo (PageSession hands it out to C++ only) and bound here; it paints through a
+// RecordingCanvas as the picture does, so the page replays its frames with the same code.
+#include <emscripten.h>
+#include <emscripten/bind.h>
+
+#include <cstdint>
+#include <string>
+
+#include "page_session.h"
+#include "texts/version.h"
+
+namespace {
+
+// Text is measured by the page, in the font it paints the picture with (the window's fixed
+// font), so that layout and painting agree. Under node (the bridge's tests) a host that sets no
+// measure gets a fixed-pitch stand-in.
+EM_JS(void, page_measure, (const char* text, std::int32_t length, std::int32_t* extent), {
+  const words = UTF8ToString(text, length);
+  const measure = Module["measureText"];
+  const size = measure ? measure(words) : [ 8 * words.length, 16 ];
+  HEAP32[extent >> 2] = size[0] | 0;
+  HEAP32[(extent >> 2) + 1] = size[1] | 0;
+});
+
+heapdemo::TextExtent measure(std::string_view text) {
+  std::int32_t extent[2] = {0, 0};
+  page_measure(text.data(), static_cast<std::int32_t>(text.size()), extent);
+  return {extent[0], extent[1]};
+}
+
+// The recorded calls as views into the session's memory, valid until the next paint().
+emscripten::val ops(const heapdemo::PageSession& session) {
+  const auto& calls = session.canvas().ops();
+  return emscripten::val(emscripten::typed_memory_view(calls.size(), calls.data()));
+}
+
+std::string texts(const heapdemo::PageSession& session) {
+  return session.canvas().texts();
+}
+
+std::string version() {
+  return heapdemo::kVersion;
+}
+
+heapdemo::PageSession* makeSession(const std::string& language) {
+  return new heapdemo::PageSession(language, &measure);
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(heapdemo_page) {
+  using heapdemo::PageSession;
+  emscripten::class_<PageSession>("PageSession")
+      .constructor(&makeSession, emscripten::allow_raw_pointers())
+      .function("word", &PageSession::word)
+      .function("windowWord", &PageSession::windowWord)
+      .function("phrase", &PageSession::phrase)
+      .class_function("version", &version)
+      .class_function("kindCount", &PageSession::kindCount)
+      .class_function("furtherKind", &PageSession::furtherKind)
+      .class_function("offers", &PageSession::offers)
+      .class_function("memoryLimitMiB", &PageSession::memoryLimitMiB)
+      .function("tabText", &PageSession::tabText)
+      .function("tabToolTip", &PageSession::tabToolTip)
+      .function("selectKind", &PageSession::selectKind)
+      .function("selectedKind", &PageSession::selectedKind)
+      .function("addKey", &PageSession::addKey)
+      .function("findMin", &PageSession::findMin)
+      .function("deleteMin", &PageSession::deleteMin)
+      .function("increase", &PageSession::increase)
+      .function("decrease", &PageSession::decrease)
+      .function("deleteSelected", &PageSession::deleteSelected)
+      .function("addList", &PageSession::addList)
+      .function("fill", &PageSession::fill)
+      .function("clear", &PageSession::clear)
+      .function("undo", &PageSession::undo)
+      .function("redo", &PageSession::redo)
+      .function("pick", &PageSession::pick)
+      .function("fieldText", &PageSession::fieldText)
+      .function("toolTip", &PageSession::toolTip)
+      .function("refuseFile", &PageSession::refuseFile)
+      .function("status", &PageSession::status)
+      .function("heapText", &PageSession::heapText)
+      .function("script", &PageSession::script)
+      .function("openScript", &PageSession::openScript)
+      .function("notes", &PageSession::notes)
+      .function("usesFurtherKinds", &PageSession::usesFurtherKinds)
+      .function("layout", &PageSession::layout)
+      .function("extentX", &PageSession::extentX)
+      .function("extentY", &PageSession::extentY)
+      .function("paint", &PageSession::paint)
+      .function("ops", &ops)
+      .function("texts", &texts);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "picture/canvas.h"
+
+namespace heapdemo {
+
+// A canvas that keeps the drawing calls for another surface to replay: the page paints them on
+// an HTML canvas (sharp at any pixel ratio, since it replays shapes, not pixels) and writes
+// them as SVG. Text is measured by the host's measure function, in the font the replay uses.
+class RecordingCanvas : public Canvas {
+ public:
+  // The calls, each an op code followed by its arguments in ops().
+  enum Op : std::int32_t {
+    // colour, or -1 for no pen / no brush (object 0)
+    Pen = 1,
+    Brush = 2,
+    // x y, then x y
+    Move = 3,
+    Line = 4,
+    // left top right bottom (right and bottom exclusive)
+    Ellipse = 5,
+    // x y index into texts()
+    Text = 6,
+  };
+  using Measure = TextExtent (*)(std::string_view text);
+
+  explicit RecordingCanvas(Measure measure) : measure_(measure) {}
+
+  Object createPen(Colour colour) override;
+  Object createBrush(Colour colour) override;
+  Object select(Object object) override;
+  void deleteObject(Object object) override;
+  void moveTo(std::int32_t x, std::int32_t y) override;
+  void lineTo(std::int32_t x, std::int32_t y) override;
+  void ellipse(std::int32_t left, std::int32_t top, std::int32_t right,
+               std::int32_t bottom) override;
+  TextExtent measure(std::string_view text) override;
+  void write(std::int32_t x, std::int32_t y, std::string_view text) override;
+
+  const std::vector<std::int32_t>& ops() const { return ops_; }
+  // The texts written, joined by line breaks (no text the picture writes holds one).
+  const std::string& texts() const { return texts_; }
+  // Forgets every recorded call, keeping the objects and the storage. O(1).
+  void clearCalls();
+
+ private:
+  struct Tool {
+    bool pen = false;
+    Colour colour = 0;
+    bool live = false;
+  };
+  Object add(bool pen, Colour colour);
+
+  Measure measure_;
+  std::vector<Tool> tools_{Tool{}};
+  Object pen_ = 0;
+  Object brush_ = 0;
+  std::vector<std::int32_t> ops_;
+  std::string texts_;
+  std::int32_t textCount_ = 0;
+};
+
+}  // namespace heapdemo
