@@ -8,7 +8,7 @@ import { seriousFindings } from './support/audit.mjs';
 import { launch } from './support/browser.mjs';
 import { randomDemonstration, runCli, showAfter, statusLines } from './support/cli.mjs';
 import {
-  button, chooseFromMenu, field, heapText, menuItem, name, openPage, openScript, showMoreKinds,
+  button, chooseFromMenu, field, heapText, menuItem, name, openPage, openScript, openedText, showMoreKinds,
   skipUnbuilt, status, tab, type,
 } from './support/page.mjs';
 import { webRoot } from './support/paths.mjs';
@@ -50,7 +50,9 @@ describe('the text form and the status line equal heapdemo-cli', { skip: skipUnb
         const script = randomDemonstration(seed);
         await withPage({ lang }, async (page) => {
           await openScript(page, script);
-          await showMoreKinds(page, kinds);
+          assert.equal(await status(page), openedText(page));
+          // The demonstration worked on the further kinds, so their tabs are shown.
+          assert.equal(await tab(page, kinds[4]).isVisible(), true);
           for (const kind of kinds) {
             await tab(page, kind).click();
             assert.equal(await tab(page, kind).getAttribute('aria-selected'), 'true');
@@ -64,22 +66,32 @@ describe('the text form and the status line equal heapdemo-cli', { skip: skipUnb
   }
 
   // Each operation typed and clicked as a user does it, its status checked at once: the
-  // first disagreement names the line, with the lines before it.
+  // first disagreement names the line, with the lines before it. Only the controls that the
+  // tab shows are used, as a user can use no other.
   for (const lang of ['en', 'ru']) {
     for (const [index, kind] of kinds.entries()) {
       test(`random operations on ${kind.word} by the controls, ${lang}`, async () => {
         const random = generator(index * 1000 + lang.length);
         const offers = { positions: index < 2, selection: index >= 4, size: 12 };
-        const lines = [`tab ${kind.word}`];
         await withPage({ lang }, async (page) => {
           if (index >= 4) await showMoreKinds(page, kinds);
           await tab(page, kind).click();
-          for (let i = 0; i < 40; ++i) {
+          const shown = new Map();
+          const usable = async (step) => {
+            const control = controlOf(step);
+            if (!shown.has(control)) shown.set(control, control === null || await button(page, control).isVisible());
+            return shown.get(control);
+          };
+          const steps = [];
+          while (steps.length < 40) {
             const step = randomStep(random, offers);
-            lines.push(step.line);
+            if (await usable(step)) steps.push(step);
+          }
+          const lines = [`tab ${kind.word}`, ...steps.map((step) => step.line)];
+          const expected = statusLines(lines.join('\n') + '\n', lang);
+          for (const [i, step] of steps.entries()) {
             await doStep(page, step);
-            const expected = statusLines(lines.join('\n') + '\n', lang).at(-1);
-            assert.equal(await status(page), expected, `after:\n${lines.join('\n')}`);
+            assert.equal(await status(page), expected[i + 1], `after:\n${lines.slice(0, i + 2).join('\n')}`);
           }
           assert.equal(await heapText(page), showAfter(lines.join('\n'), kind.word, lang));
         });
@@ -87,6 +99,13 @@ describe('the text form and the status line equal heapdemo-cli', { skip: skipUnb
     }
   }
 });
+
+// The button a step presses; null for the menu's entries.
+const menuSteps = new Set(['undo', 'redo']);
+function controlOf(step) {
+  if (menuSteps.has(step.op)) return null;
+  return step.op === 'decreaseSelected' ? 'decrease' : step.op;
+}
 
 async function doStep(page, step) {
   switch (step.op) {
@@ -114,10 +133,13 @@ const picture = (page) => page.getByRole('img', { name: name(page, 'picture'), e
   .or(page.locator('canvas')).first();
 const shot = async (page) => (await picture(page).screenshot()).toString('base64');
 
-// The single keys work while no text field has the focus: the picture takes it.
+// The single keys work while no text field has the focus: the picture takes it. A key
+// pressed there (Shift, which does nothing) shows its focus ring, as every later key would, so
+// that pictures taken before and after a key compare.
 async function leaveFields(page) {
   await page.evaluate(() => document.activeElement?.blur());
   await picture(page).focus();
+  await page.keyboard.press('Shift');
 }
 
 async function addKeys(page, keys) {
@@ -166,33 +188,39 @@ describe('the page driven by clicks and keys', { skip: skipUnbuilt, concurrency:
   });
 
   test('zoom in, out and actual size by keys and menu; fit shows the whole heap', async () => {
-    await withPage({ lang: 'en', context: { viewport: { width: 900, height: 700 } } }, async (page) => {
+    await withPage({ lang: 'ru', context: { viewport: { width: 900, height: 700 } } }, async (page) => {
       // Wider than the picture's frame at actual size, so that fit changes it.
       await openScript(page, 'fill 300 999 7\n');
-      await page.waitForFunction(() => document.getElementById('heap-text').textContent !== '');
       await leaveFields(page);
-      await page.keyboard.press('0');
+      const zoomText = () => page.locator('#zoom-text').textContent();
+      const zoom = (percent) => text('heapdemo::MainDialog', 'Zoom %1%', 'ru').replace('%1', percent);
       const actual = await shot(page);
+      assert.equal(await zoomText(), '', 'the actual size names no zoom, as in the window');
       await page.keyboard.press('+');
-      const larger = await shot(page);
-      assert.notEqual(larger, actual, '+ zooms in');
+      assert.equal(await zoomText(), zoom('125'));
+      assert.notEqual(await shot(page), actual, '+ zooms the picture in');
       await page.keyboard.press('-');
       await page.keyboard.press('-');
-      assert.notEqual(await shot(page), larger, '- zooms out');
+      assert.equal(await zoomText(), zoom('80'));
       await page.keyboard.press('0');
-      assert.equal(await shot(page), actual, '0 is the actual size again');
+      assert.equal(await zoomText(), '');
       await chooseFromMenu(page, 'zoomIn');
-      assert.equal(await shot(page), larger, 'the menu entry zooms as + does');
+      assert.equal(await zoomText(), zoom('125'), 'the menu entry zooms as + does');
       await chooseFromMenu(page, 'actualSize');
-      assert.equal(await shot(page), actual);
-      // Fit twice is the same picture as fit once; at actual size again, the first picture.
+      assert.equal(await zoomText(), '');
+      // Fit zooms out to the whole heap; fit again changes nothing, by key or menu.
+      await leaveFields(page);
       await page.keyboard.press('f');
       const fitted = await shot(page);
-      assert.notEqual(fitted, actual);
+      const fittedZoom = await zoomText();
+      const percent = Number(/([0-9.]+)/.exec(fittedZoom)?.[1]);
+      assert.ok(percent > 0 && percent < 100, `fit zooms out: "${fittedZoom}"`);
       await page.keyboard.press('f');
       assert.equal(await shot(page), fitted);
       await chooseFromMenu(page, 'fit');
+      await leaveFields(page);
       assert.equal(await shot(page), fitted);
+      assert.equal(await zoomText(), fittedZoom);
     });
   });
 
@@ -224,10 +252,16 @@ describe('the page driven by clicks and keys', { skip: skipUnbuilt, concurrency:
       await menuItem(page, 'fit').first().waitFor({ state: 'visible' });
       await page.keyboard.press('Escape');
       await menuItem(page, 'fit').first().waitFor({ state: 'hidden' });
-      // In a text field the same keys are text, never shortcuts.
-      await field(page, 'keyField').focus();
+      // The key field takes digits only, as the window's: a digit (0 too, which is also the
+      // actual size) is typed, other keys keep their single-key work.
+      await type(page, 'keyField', '');
+      await page.keyboard.press('0');
+      await page.keyboard.press('7');
+      assert.equal(await field(page, 'keyField').inputValue(), '07');
+      await page.keyboard.press('x');
       await page.keyboard.press(']');
-      assert.equal((await selected()).trim(), 'd-heaps');
+      assert.equal(await field(page, 'keyField').inputValue(), '07');
+      assert.equal((await selected()).trim(), 'Binomial');
     });
   });
 
@@ -368,6 +402,12 @@ describe('a shared link', { skip: skipUnbuilt, concurrency: true }, () => {
       let downloads = 0;
       page.on('download', () => ++downloads);
       assert.equal(await heapText(page), showAfter('add 5\nadd 3', 'binary', 'en'));
+      assert.equal(await status(page), text('heapdemo::LectureTools', 'Script %1 opened', 'en')
+        .replace('%1', text('WebPage', 'from the link', 'en')));
+      // As the window's message box, the page's dialog names the skipped lines.
+      const note = page.getByRole('dialog');
+      assert.equal(await note.isVisible(), true);
+      assert.match(await note.textContent(), /Lines that would write files were skipped: 2, 3\./);
       await page.waitForTimeout(200);
       assert.equal(downloads, 0);
     });

@@ -85,12 +85,20 @@ export async function type(page, which, value) {
   if (value !== '') await input.pressSequentially(String(value));
 }
 
-// Opens a script through the menu's file picker, as a user does.
+// Opens a script through the menu's file picker, as a user does, and waits for the file to
+// be read and run: the status line then says it was opened (up to a bad line, perhaps).
 export async function openScript(page, script, fileName = 'lecture.heap') {
   const chooser = page.waitForEvent('filechooser');
   await chooseFromMenu(page, 'openScript');
   await (await chooser).setFiles({ name: fileName, mimeType: 'text/plain', buffer: Buffer.from(script) });
+  if (page.lang === undefined) return;
+  const opened = ['Script %1 opened', 'Script %1 opened up to a bad line']
+    .map((source) => text('heapdemo::LectureTools', source, page.lang).replace('%1', fileName));
+  await page.waitForFunction((texts) => texts.includes(document.getElementById('status').textContent), opened);
 }
+
+export const openedText = (page, fileName = 'lecture.heap') =>
+  text('heapdemo::LectureTools', 'Script %1 opened', page.lang).replace('%1', fileName);
 
 // Makes the further kinds' tabs shown when they are not.
 export async function showMoreKinds(page, kinds) {
