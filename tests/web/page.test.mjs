@@ -6,7 +6,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { seriousFindings } from './support/audit.mjs';
 import { launch } from './support/browser.mjs';
-import { randomDemonstration, runCli, showAfter, statusLines } from './support/cli.mjs';
+import { randomDemonstration, showAfter, showsAfter, statusLines } from './support/cli.mjs';
 import {
   button, chooseFromMenu, field, heapText, menuItem, name, openPage, openScript, openedText, showMoreKinds,
   skipUnbuilt, status, tab, type,
@@ -18,6 +18,8 @@ import { kinds, text } from './support/texts.mjs';
 
 let browser;
 let server;
+// Every test side by side: most of a test's time is spent waiting on the page, not working.
+const parallel = true;
 
 before(async () => {
   if (skipUnbuilt) return;
@@ -43,7 +45,9 @@ async function withPage(options, body) {
 
 const ready = (lang) => text('Outcome', 'Ready', lang);
 
-describe('the text form and the status line equal heapdemo-cli', { skip: skipUnbuilt, concurrency: true }, () => {
+// The suites side by side too.
+describe('the page', { skip: skipUnbuilt, concurrency: parallel }, () => {
+describe('the text form and the status line equal heapdemo-cli', { skip: skipUnbuilt, concurrency: parallel }, () => {
   for (const lang of ['en', 'ru']) {
     for (const seed of [1, 2, 3]) {
       test(`random demonstration ${seed} opened from a file, every tab, ${lang}`, async () => {
@@ -53,12 +57,13 @@ describe('the text form and the status line equal heapdemo-cli', { skip: skipUnb
           assert.equal(await status(page), openedText(page));
           // The demonstration worked on the further kinds, so their tabs are shown.
           assert.equal(await tab(page, kinds[4]).isVisible(), true);
-          for (const kind of kinds) {
+          const shows = showsAfter(script, kinds.map((kind) => kind.word), lang);
+          const ready = statusLines('tab binary\n', lang)[0];
+          for (const [index, kind] of kinds.entries()) {
             await tab(page, kind).click();
             assert.equal(await tab(page, kind).getAttribute('aria-selected'), 'true');
-            const lines = statusLines(`${script}\ntab ${kind.word}\n`, lang);
-            assert.equal(await status(page), lines.at(-1), `status on ${kind.word}`);
-            assert.equal(await heapText(page), showAfter(script, kind.word, lang), `show on ${kind.word}`);
+            assert.equal(await status(page), ready, `status on ${kind.word}`);
+            assert.equal(await heapText(page), shows[index], `show on ${kind.word}`);
           }
         });
       });
@@ -107,18 +112,21 @@ function controlOf(step) {
   return step.op === 'decreaseSelected' ? 'decrease' : step.op;
 }
 
+// The field texts are digits, which the fields take as typed; filled at once, as a paste
+// would, since the typing itself is tested elsewhere and the sequences are long.
 async function doStep(page, step) {
+  const put = (which, value) => field(page, which).fill(value);
   switch (step.op) {
     case 'add':
-      await type(page, 'keyField', step.key);
+      await put('keyField', step.key);
       return button(page, 'add').click();
     case 'increase':
     case 'decrease':
-      await type(page, 'keyField', step.position);
-      await type(page, 'deltaField', step.delta);
+      await put('keyField', step.position);
+      await put('deltaField', step.delta);
       return button(page, step.op).click();
     case 'decreaseSelected':
-      await type(page, 'deltaField', step.delta);
+      await put('deltaField', step.delta);
       return button(page, 'decrease').click();
     case 'undo':
     case 'redo':
@@ -149,7 +157,7 @@ async function addKeys(page, keys) {
   }
 }
 
-describe('the page driven by clicks and keys', { skip: skipUnbuilt, concurrency: true }, () => {
+describe('the page driven by clicks and keys', { skip: skipUnbuilt, concurrency: parallel }, () => {
   test('operations by clicks change the heap as heapdemo-cli does, and each tab keeps its own', async () => {
     await withPage({ lang: 'en' }, async (page) => {
       await addKeys(page, [5, 3, 8]);
@@ -275,7 +283,7 @@ describe('the page driven by clicks and keys', { skip: skipUnbuilt, concurrency:
   });
 });
 
-describe('keyboard-only use', { skip: skipUnbuilt, concurrency: true }, () => {
+describe('keyboard-only use', { skip: skipUnbuilt, concurrency: parallel }, () => {
   for (const lang of ['en', 'ru']) {
     test(`Tab reaches every control, and Shift+Tab goes back the same way, ${lang}`, async () => {
       await withPage({ lang }, async (page) => {
@@ -341,7 +349,7 @@ describe('keyboard-only use', { skip: skipUnbuilt, concurrency: true }, () => {
   });
 });
 
-describe('accessibility audit by axe-core', { skip: skipUnbuilt, concurrency: true }, () => {
+describe('accessibility audit by axe-core', { skip: skipUnbuilt, concurrency: parallel }, () => {
   for (const lang of ['en', 'ru']) {
     test(`no serious or critical finding: at start, with a heap, with the menu open, ${lang}`, async () => {
       await withPage({ lang }, async (page) => {
@@ -358,7 +366,7 @@ describe('accessibility audit by axe-core', { skip: skipUnbuilt, concurrency: tr
   }
 });
 
-describe('a shared link', { skip: skipUnbuilt, concurrency: true }, () => {
+describe('a shared link', { skip: skipUnbuilt, concurrency: parallel }, () => {
   // Copy link puts the tab's demonstration into the address; the clipboard is the context's.
   async function copiedLink(page, context) {
     await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url.slice(0, -1) });
@@ -381,11 +389,12 @@ describe('a shared link', { skip: skipUnbuilt, concurrency: true }, () => {
         reopened.lang = 'en';
         await showMoreKinds(reopened, kinds);
         await showMoreKinds(page, kinds);
-        for (const kind of kinds) {
+        const shows = showsAfter(script, kinds.map((kind) => kind.word), 'en');
+        for (const [index, kind] of kinds.entries()) {
           await tab(page, kind).click();
           await tab(reopened, kind).click();
           assert.equal(await heapText(reopened), await heapText(page), `show on ${kind.word}`);
-          assert.equal(await heapText(reopened), showAfter(script, kind.word, 'en'));
+          assert.equal(await heapText(reopened), shows[index]);
         }
       } finally {
         await fresh.close();
@@ -437,4 +446,5 @@ describe('a shared link', { skip: skipUnbuilt, concurrency: true }, () => {
       });
     });
   }
+});
 });

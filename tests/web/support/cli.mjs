@@ -31,11 +31,21 @@ export function statusLines(script, lang) {
 
 // What show prints for the tab named by word after script, without its final line break.
 export function showAfter(script, word, lang) {
-  const before = runCli(`${script}\ntab ${word}\n`, lang);
-  const after = runCli(`${script}\ntab ${word}\nshow\n`, lang);
+  return showsAfter(script, [word], lang)[0];
+}
+
+// What show prints for each tab of words after script, in one run: each "tab" line prints
+// the ready text alone on its line, which no show line is (a show line starts with a key).
+export function showsAfter(script, words, lang) {
+  const before = runCli(`${script}\n`, lang);
+  const tail = words.map((word) => `tab ${word}\nshow\n`).join('');
+  const after = runCli(`${script}\n${tail}`, lang);
   if (before.status !== 0 || after.status !== 0) throw new Error(`heapdemo-cli failed: ${after.err}`);
-  if (!after.out.startsWith(before.out)) throw new Error('show changed the output before it');
-  return after.out.slice(before.out.length).replace(/\n$/, '');
+  if (!after.out.startsWith(before.out)) throw new Error('the shows changed the output before them');
+  const ready = statusLines('tab binary\n', lang)[0];
+  const parts = `\n${after.out.slice(before.out.length)}`.split(`\n${ready}\n`).slice(1);
+  if (parts.length !== words.length) throw new Error(`expected ${words.length} shows, got ${parts.length}`);
+  return parts.map((part) => part.replace(/\n$/, ''));
 }
 
 // The saved script of the seeded random demonstration that the C++ script tests replay.
