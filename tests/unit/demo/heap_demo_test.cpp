@@ -463,9 +463,7 @@ constexpr KindOffers kEverything = {.add = true,
                                     .sort = true};
 // No change by position: no increase, no decrease.
 constexpr KindOffers kNoChanges = {true, true, true, false, false};
-// A decrease and a delete of the selected key instead.
-constexpr KindOffers kBySelection = {true, true, true, false, true, true, true};
-// The kinds with a union meld as well.
+// The kinds with a union meld; the node kinds decrease and delete the selected key instead.
 constexpr KindOffers kNoChangesMelds = {
     .add = true, .findMin = true, .deleteMin = true, .meld = true};
 constexpr KindOffers kBySelectionMelds = {.add = true,
