@@ -1,0 +1,315 @@
+#include "steps_view.h"
+
+#include <algorithm>
+#include <new>
+
+#include "heaps/heap_kind.h"
+#include "heaps/heap_text.h"
+#include "page_session.h"
+#include "picture/layout_painter.h"
+#include "stage/frame_blend.h"
+#include "texts/catalog.h"
+#include "texts/step_sentences.h"
+#include "texts/work_words.h"
+
+namespace heapdemo {
+
+namespace {
+
+constexpr std::string_view kSteps = "heapdemo::StepsWindow";
+
+Language languageOf(const std::string& word) {
+  return word == "en" ? Language::English : Language::Russian;
+}
+
+// The operation a standing change names, as the list titles it.
+OperationRecord namedRecord(const HeapChange& change) {
+  OperationRecord named;
+  switch (change.kind) {
+    case HeapChange::Kind::DeleteMin:
+      named.operation = Operation::DeleteMin;
+      break;
+    case HeapChange::Kind::Increase:
+      named.operation = Operation::Increase;
+      break;
+    case HeapChange::Kind::Decrease:
+      named.operation = Operation::Decrease;
+      break;
+    case HeapChange::Kind::DecreaseSelected:
+      named.operation = Operation::DecreaseSelected;
+      break;
+    case HeapChange::Kind::DeleteSelected:
+      named.operation = Operation::DeleteSelected;
+      break;
+    default:
+      named.operation = Operation::Add;
+      break;
+  }
+  named.key = change.value;
+  named.delta = change.delta;
+  return named;
+}
+
+// The picture's style for a trace's frames, as the window's frame picture paints them.
+PaintStyle frameStyle(const OperationTrace& trace) {
+  PaintStyle style;
+  if (heapKindInfo(trace.kind()).stepRecording == StepRecording::Snapshots) {
+    style.facts = trace.structure().facts();
+    style.selected = trace.record().selected;
+  }
+  style.cues = true;
+  return style;
+}
+
+}  // namespace
+
+StepsView::StepsView(PageSession& session, const std::string& language,
+                     RecordingCanvas::Measure measure)
+    : session_(session), language_(languageOf(language)), measure_(measure), canvas_(measure) {}
+
+StepsView::~StepsView() = default;
+
+void StepsView::showTab() {
+  const HeapDemo& demo = session_.demo();
+  kind_ = demo.selectedKind();
+  listed_.clear();
+  names_.clear();
+  const texts::StepSentences sentences(language_);
+  const OperationRecord* latest = demo.lastOperation(kind_);
+  const std::span<const HeapChange> standing = demo.history(kind_).standing();
+  for (std::size_t i = 0; i < standing.size(); ++i) {
+    if (!HeapDemo::isSingleOperation(standing[i])) continue;
+    listed_.emplace_back(i);
+    // Numbered by its place among the tab's standing changes, lists and fills included.
+    names_.push_back(
+        texts::arg(texts::translate(language_, kSteps, "%1. %2"),
+                   {std::to_string(i + 1), sentences.operationTitle(namedRecord(standing[i]))}));
+  }
+  const bool changed = latest != nullptr && (latest->outcome == Outcome::KeyAdded ||
+                                             latest->outcome == Outcome::KeyDeleted ||
+                                             latest->outcome == Outcome::KeyChanged);
+  latest_ = -1;
+  if (latest != nullptr && !changed) {
+    // A find-min or a refused change: the latest operation, though no change of the history.
+    listed_.emplace_back();
+    names_.push_back(sentences.operationTitle(*latest));
+    latest_ = operationCount() - 1;
+  } else if (!listed_.empty() && !standing.empty() && *listed_.back() + 1 == standing.size()) {
+    latest_ = operationCount() - 1;
+  }
+  chooseOperation(latest_);
+}
+
+std::string StepsView::operationName(std::int32_t entry) const {
+  return entry >= 0 && entry < operationCount() ? names_[static_cast<std::size_t>(entry)]
+                                                : std::string();
+}
+
+std::string StepsView::chooseOperation(std::int32_t entry) {
+  const HeapDemo& demo = session_.demo();
+  const auto kind = heapKindFromIndex(kind_);
+  chosen_ = entry >= 0 && entry < operationCount() ? entry : -1;
+  if (!kind || chosen_ < 0) {
+    show(nullptr, HeapKind::Binary, nullptr);
+    return {};
+  }
+  try {
+    if (chosen_ == latest_ && demo.lastOperation(kind_) != nullptr) {
+      show(demo.selectedHeap(), *kind, demo.lastOperation(kind_));
+    } else if (const auto change = listed_[static_cast<std::size_t>(chosen_)]) {
+      // The replayed heap lasts only while the frames are made: the trace keeps its own copy.
+      const auto replayed = demo.replayOperation(kind_, *change);
+      if (replayed)
+        show(replayed->heap.get(), *kind, &replayed->record);
+      else
+        show(nullptr, *kind, nullptr);
+    } else {
+      show(nullptr, *kind, nullptr);
+    }
+  } catch (const std::bad_alloc&) {
+    show(nullptr, *kind, nullptr);
+    return texts::translate(language_, kSteps, "Not enough memory to make this operation again.");
+  }
+  return {};
+}
+
+void StepsView::show(const PriorityHeap* heap, HeapKind kind, const OperationRecord* record) {
+  glideStart_.reset();
+  stage_.reset();
+  work_.reset();
+  trace_.reset();
+  legend_.clear();
+  frame_ = {};
+  if (heap == nullptr || record == nullptr) return;
+  trace_ = std::make_unique<OperationTrace>(*heap, kind, *record);
+  work_ = std::make_unique<WorkingStructures>(*trace_);
+  // Every colour and ring the operation's frames use, explained once for all its frames.
+  OperationLegend colours(*trace_);
+  legend_.assign(colours.entries().begin(), colours.entries().end());
+  setTextbook(textbook_);
+  showFrame(frameCount() - 1);
+}
+
+std::string StepsView::title() const {
+  if (trace_ == nullptr)
+    return texts::translate(language_, kSteps, "No operation on this tab yet.");
+  return texts::StepSentences(language_).stepsTitle(trace_->kind(), trace_->record());
+}
+
+std::int32_t StepsView::frameCount() const {
+  return trace_ != nullptr ? static_cast<std::int32_t>(trace_->frameCount()) : 0;
+}
+
+std::int32_t StepsView::frame() const {
+  return trace_ != nullptr ? static_cast<std::int32_t>(trace_->shown()) : 0;
+}
+
+void StepsView::showFrame(std::int32_t i) {
+  if (trace_ == nullptr) return;
+  const auto to = static_cast<std::size_t>(std::clamp(i, 0, frameCount() - 1));
+  trace_->show(to);
+  work_->show(to);
+  // Frames laid out one by one are laid out here, so that their extent is known before
+  // they are painted.
+  if (stage_ == nullptr) placeCurrent();
+}
+
+std::string StepsView::sentence() const {
+  if (trace_ == nullptr) return {};
+  return texts::StepSentences(language_).frameSentence(*trace_, trace_->shown());
+}
+
+std::string StepsView::counters() const {
+  if (trace_ == nullptr) return {};
+  return texts::StepSentences(language_).countersText(trace_->frame(trace_->shown()).counters);
+}
+
+std::string StepsView::stepOf() const {
+  if (trace_ == nullptr) return {};
+  return texts::StepSentences(language_).stepOfText(trace_->shown(), trace_->frameCount() - 1);
+}
+
+std::string StepsView::pseudocode() const {
+  if (trace_ == nullptr) return {};
+  std::string text;
+  const texts::Lines lines = texts::StepSentences(language_).pseudocode(trace_->pseudocode());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    // Numbered as the window's list, the help pages and the handouts number them.
+    const std::string number = std::to_string(i + 1);
+    if (i > 0) text += '\n';
+    text += std::string(number.size() < 2 ? 2 - number.size() : 0, ' ') + number + "  " + lines[i];
+  }
+  return text;
+}
+
+std::int32_t StepsView::line() const {
+  return trace_ != nullptr ? trace_->frame(trace_->shown()).line : 0;
+}
+
+std::string StepsView::frameText() const {
+  return trace_ != nullptr ? heapText(trace_->structure(), trace_->kind()) : std::string();
+}
+
+std::string StepsView::workLines() const {
+  if (work_ == nullptr) return {};
+  std::string text;
+  for (const std::string& row : texts::WorkWords(language_).lines(*work_))
+    text += (text.empty() ? "" : "\n") + row;
+  return text;
+}
+
+std::string StepsView::legendName(std::int32_t i) const {
+  if (i < 0 || i >= legendCount()) return {};
+  return texts::StepSentences(language_).legendName(legend_[static_cast<std::size_t>(i)]);
+}
+
+std::int32_t StepsView::legendFill(std::int32_t i) const {
+  if (i < 0 || i >= legendCount()) return 0;
+  return static_cast<std::int32_t>(swatchOf(legend_[static_cast<std::size_t>(i)]).fill);
+}
+
+std::int32_t StepsView::legendRing(std::int32_t i) const {
+  if (i < 0 || i >= legendCount()) return 0;
+  return static_cast<std::int32_t>(swatchOf(legend_[static_cast<std::size_t>(i)]).ring);
+}
+
+std::int32_t StepsView::legendRingWidth(std::int32_t i) const {
+  if (i < 0 || i >= legendCount()) return 0;
+  return swatchOf(legend_[static_cast<std::size_t>(i)]).ringWidth;
+}
+
+std::string StepsView::legendLabel(std::int32_t i) const {
+  if (i < 0 || i >= legendCount()) return {};
+  return std::string(swatchOf(legend_[static_cast<std::size_t>(i)]).label);
+}
+
+void StepsView::setTextbook(bool textbook) {
+  textbook_ = textbook;
+  glideStart_.reset();
+  stage_.reset();
+  if (trace_ == nullptr || !OperationStage::fits(*trace_)) return;
+  LayoutOptions options;
+  options.textbook = textbook;
+  // No working structures drawn on the picture: the page lists them under it as text.
+  stage_ = std::make_unique<OperationStage>(*trace_, options, measure_, markFill);
+}
+
+void StepsView::holdForGlide() {
+  glideStart_.reset();
+  if (stage_ == nullptr || trace_ == nullptr) return;
+  glideStart_ = stage_->frame(*trace_);
+}
+
+void StepsView::placeCurrent() {
+  if (stage_ != nullptr) {
+    stage_->frameInto(*trace_, frame_);
+    return;
+  }
+  LayoutOptions options;
+  options.textbook = textbook_;
+  layoutHeapInto(frame_.layout, trace_->structure(), trace_->kind(), options, std::nullopt);
+  frame_.fills.clear();
+  frame_.ids.clear();
+  frame_.figures.clear();
+}
+
+std::int32_t StepsView::extentX() const {
+  if (trace_ == nullptr) return 0;
+  return stage_ != nullptr ? stage_->paintedExtent().cx : frame_.layout.paintedExtent(measure_).cx;
+}
+
+std::int32_t StepsView::extentY() const {
+  if (trace_ == nullptr) return 0;
+  return stage_ != nullptr ? stage_->paintedExtent().cy : frame_.layout.paintedExtent(measure_).cy;
+}
+
+void StepsView::paint(double share) {
+  canvas_.clearCalls();
+  if (trace_ == nullptr) return;
+  try {
+    placeCurrent();
+    PaintStyle style = frameStyle(*trace_);
+    if (glideStart_ && stage_ != nullptr && share < 1.0) {
+      // On the way: every element in the fill the blend gives it, no highlight.
+      const StageFrame between = blendFrames(*glideStart_, frame_, std::max(0.0, share));
+      PaintMarks marks;
+      marks.fills.reserve(between.fills.size());
+      for (std::size_t k = 0; k < between.fills.size(); ++k)
+        marks.fills.emplace_back(between.layout.elements[k].node, between.fills[k]);
+      if (!between.empty())
+        LayoutPainter(between.layout, trace_->lastResult(), canvas_, &marks, style).run();
+      return;
+    }
+    glideStart_.reset();
+    PaintMarks marks;
+    marks.highlight = trace_->highlights();
+    for (const auto& [node, mark] : trace_->frame(trace_->shown()).marks)
+      marks.fills.emplace_back(node, markFill(mark));
+    if (!frame_.empty())
+      LayoutPainter(frame_.layout, trace_->lastResult(), canvas_, &marks, style).run();
+  } catch (const std::bad_alloc&) {
+    canvas_.clearCalls();
+  }
+}
+
+}  // namespace heapdemo

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "demo/heap_demo.h"
+#include "demo/operation_legend.h"
+#include "demo/operation_trace.h"
+#include "demo/working_structures.h"
+#include "recording_canvas.h"
+#include "stage/operation_stage.h"
+#include "stage/stage_frame.h"
+#include "texts/language.h"
+
+namespace heapdemo {
+
+class PageSession;
+
+// The page's step-through: the frames of one operation of the selected tab, as the window's
+// steps window shows them, from the same core classes (OperationTrace, OperationLegend,
+// WorkingStructures, OperationStage, frame_blend) and the same texts (StepSentences,
+// WorkWords). The page asks for each part of the frame shown and replays its picture from a
+// RecordingCanvas; it computes nothing of its own.
+class StepsView {
+ public:
+  // Over session's demo, which must outlive the view. Shows nothing until showTab().
+  StepsView(PageSession& session, const std::string& language, RecordingCanvas::Measure measure);
+  ~StepsView();
+  StepsView(const StepsView&) = delete;
+  StepsView& operator=(const StepsView&) = delete;
+
+  // ---- the "Operation:" list ----
+  // Lists the selected tab's standing operations (and the latest one when it changed
+  // nothing: a find-min or a refused change) and shows the latest from its last frame, as
+  // the window's steps window follows the tab. O(standing changes).
+  void showTab();
+  std::int32_t operationCount() const { return static_cast<std::int32_t>(listed_.size()); }
+  // The list's entry as the window writes it: "3. Delete min key".
+  std::string operationName(std::int32_t entry) const;
+  // The entry shown, -1 when none.
+  std::int32_t chosenOperation() const { return chosen_; }
+  // Shows entry from its last frame: the latest from the demo's record, an earlier one made
+  // again by replay. Answers "" or the message that it could not be made (memory).
+  std::string chooseOperation(std::int32_t entry);
+
+  // ---- the frame ----
+  bool hasOperation() const { return trace_ != nullptr; }
+  // "Binary heap: Add 5", or "No operation on this tab yet."
+  std::string title() const;
+  std::int32_t frameCount() const;
+  std::int32_t frame() const;
+  // Brings the operation to frame i (clamped). O(steps between the frames).
+  void showFrame(std::int32_t i);
+  std::string sentence() const;
+  // "comparisons 3 · moves 2 · …" and "step 3 of 12".
+  std::string counters() const;
+  std::string stepOf() const;
+  // The pseudocode's lines, numbered as the window's list numbers them, joined by "\n";
+  // the line the frame runs (1-based, 0: none).
+  std::string pseudocode() const;
+  std::int32_t line() const;
+  // The frame's structure as heapdemo-cli's show prints it.
+  std::string frameText() const;
+  // The working structures of the frame, one line each as steps prints them, joined by "\n".
+  std::string workLines() const;
+
+  // ---- the legend ----
+  std::int32_t legendCount() const { return static_cast<std::int32_t>(legend_.size()); }
+  std::string legendName(std::int32_t i) const;
+  // The entry's swatch: fill (0x00BBGGRR), ring colour and width (0: none), its badge label.
+  std::int32_t legendFill(std::int32_t i) const;
+  std::int32_t legendRing(std::int32_t i) const;
+  std::int32_t legendRingWidth(std::int32_t i) const;
+  std::string legendLabel(std::int32_t i) const;
+
+  // ---- the picture ----
+  // Lays the operation out anew with the window's textbook layout option: on one stage
+  // for all frames when it fits (then it glides), else frame by frame. O(states × n).
+  void setTextbook(bool textbook);
+  // Whether stepping forward can glide (the operation stands on a stage).
+  bool canGlide() const { return stage_ != nullptr; }
+  // Notes the frame shown as the start of a glide; call before showFrame().
+  void holdForGlide();
+  // Ends a glide.
+  void dropGlide() { glideStart_.reset(); }
+  // The painted width and height that hold every frame. O(1) on a stage.
+  std::int32_t extentX() const;
+  std::int32_t extentY() const;
+  // Records the picture of the frame shown; share in [0, 1) paints the glide from the frame
+  // held that far on its way. The calls are then in canvas(). O(n log n).
+  void paint(double share);
+  const RecordingCanvas& canvas() const { return canvas_; }
+
+ private:
+  void show(const PriorityHeap* heap, HeapKind kind, const OperationRecord* record);
+  // The frame shown, placed on the stage or laid out alone, into frame_. O(n log n).
+  void placeCurrent();
+
+  PageSession& session_;
+  Language language_;
+  RecordingCanvas::Measure measure_;
+  RecordingCanvas canvas_;
+  // What the list holds: each entry a standing change, or none for the latest.
+  std::vector<std::optional<std::size_t>> listed_;
+  std::vector<std::string> names_;
+  std::int32_t latest_ = -1;
+  std::int32_t chosen_ = -1;
+  std::int32_t kind_ = 0;
+  std::unique_ptr<OperationTrace> trace_;
+  std::unique_ptr<WorkingStructures> work_;
+  std::vector<LegendEntry> legend_;
+  bool textbook_ = false;
+  std::unique_ptr<OperationStage> stage_;
+  StageFrame frame_;
+  std::optional<StageFrame> glideStart_;
+};
+
+}  // namespace heapdemo
