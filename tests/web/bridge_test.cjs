@@ -298,3 +298,114 @@ test("memory that runs out is a message naming the limit, and the page goes on",
   assert.equal(session.addKey("0"), "Key added");
   session.delete();
 });
+
+// ---- the steps view ----
+
+const PRESS = {
+  tab: (session, args) => session.selectKind(Number(args[0])),
+  add: (session, args) => (args.length > 1 ? session.addList(args.join(" ")) : session.addKey(args[0])),
+  deletemin: (session) => session.deleteMin(),
+  findmin: (session) => session.findMin(),
+  increase: (session, args) => session.increase(args[0], args[1]),
+  decrease: (session, args) => (args.length === 1 ? session.decrease("", args[0]) : session.decrease(args[0], args[1])),
+  undo: (session) => session.undo(),
+  redo: (session) => session.redo(),
+  fill: (session, args) => session.fill(args[0], args[1] ?? "", args[2] ?? ""),
+  clear: (session) => session.clear(),
+};
+
+// The frames of the operation the view shows, written as heapdemo-cli's steps writes them:
+// "i/last", the frame's text form and its sentence, then its working structures.
+function framesAsSteps(steps) {
+  const lines = [];
+  const last = steps.frameCount() - 1;
+  for (let i = 0; i <= last; ++i) {
+    steps.showFrame(i);
+    lines.push(`${i}/${last}\t${steps.frameText()}\t${steps.sentence()}`);
+    if (steps.workLines()) lines.push(...steps.workLines().split("\n"));
+  }
+  return lines;
+}
+
+test("the steps view's frames, sentences and working structures equal heapdemo-cli's steps", { skip: !cli }, async () => {
+  const core = await loading;
+  for (const language of ["en", "ru"]) {
+    for (let kind = 0; kind < core.PageSession.kindCount(true); ++kind) {
+      const lines = randomScript(core, kind, 31 * kind + (language === "ru" ? 7 : 3));
+      const session = new core.PageSession(language);
+      const steps = new core.StepsView(session, language);
+      const page = [];
+      for (const line of lines) {
+        const [command, ...args] = line.split(" ");
+        page.push(PRESS[command](session, args));
+        steps.showTab();
+        if (steps.hasOperation()) page.push(...framesAsSteps(steps));
+      }
+      const script = lines.flatMap((line) => [line, "steps"]).join("\n") + "\n";
+      const out = execFileSync(cli, ["--lang", language], { input: script, encoding: "utf8" });
+      assert.deepEqual(page, out.split("\n").slice(0, -1), `kind ${kind}, ${language}: ${lines.join("; ")}`);
+      steps.delete();
+      session.delete();
+    }
+  }
+});
+
+// The fills of the ellipses (elements, rings and badges) in the order a picture paints them,
+// as "#rrggbb" words: from the view's recorded calls, and from an SVG file heapdemo-cli wrote.
+function recordedFills(steps) {
+  const hex = (value) => "#" + [value & 255, (value >> 8) & 255, (value >> 16) & 255].map((c) => c.toString(16).padStart(2, "0")).join("");
+  const ops = steps.ops();
+  const sizes = { 1: 2, 2: 2, 3: 3, 4: 3, 5: 5, 6: 4 };
+  const fills = [];
+  let brush = -1;
+  for (let i = 0; i < ops.length; i += sizes[ops[i]]) {
+    if (ops[i] === 2) brush = ops[i + 1];
+    if (ops[i] === 5) fills.push(brush < 0 ? "none" : hex(brush));
+  }
+  return fills;
+}
+
+function svgFills(file) {
+  const svg = fs.readFileSync(file, "utf8");
+  // The writer groups calls of one brush: each ellipse takes the fill of the group it is in.
+  const fills = [];
+  let fill = "none";
+  for (const m of svg.matchAll(/<g fill="(#[0-9a-f]{6}|none)"|<(ellipse|circle)\b/g)) {
+    if (m[1]) fill = m[1];
+    else fills.push(fill);
+  }
+  return fills;
+}
+
+test("each frame's picture fills its elements as the handout heapdemo-cli writes", { skip: !cli }, async () => {
+  const core = await loading;
+  const folder = fs.mkdtempSync(path.join(require("node:os").tmpdir(), "heapdemo-steps-"));
+  try {
+    for (let kind = 0; kind < core.PageSession.kindCount(true); ++kind) {
+      // An operation with comparisons, moves and links on a heap of a few keys.
+      const lines = [`tab ${kind}`, "add 9 4 7 1 8 2 6 3 5", "deletemin", "add 0"];
+      for (const last of [lines.length - 2, lines.length - 1]) {
+        const script = lines.slice(0, last + 1);
+        const session = new core.PageSession("en");
+        for (const line of script) {
+          const [command, ...args] = line.split(" ");
+          PRESS[command](session, args);
+        }
+        const steps = new core.StepsView(session, "en");
+        steps.showTab();
+        const stem = path.join(folder, `k${kind}-${last}`);
+        execFileSync(cli, ["--lang", "en"], { input: [...script, `steps ${stem}.svg`].join("\n") + "\n", encoding: "utf8" });
+        assert.ok(steps.frameCount() > 2, `kind ${kind}`);
+        for (let i = 0; i < steps.frameCount(); ++i) {
+          steps.showFrame(i);
+          steps.paint(1);
+          assert.deepEqual(recordedFills(steps), svgFills(`${stem}-${i + 1}.svg`), `kind ${kind}: ${script.at(-1)}, frame ${i}`);
+        }
+        steps.delete();
+        session.delete();
+      }
+    }
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});

@@ -54,12 +54,14 @@
   function nameControls() {
     document.documentElement.lang = pageLanguage();
     document.title = word("Heap demonstration");
+    // A control of another of the window's windows names its context (data-*-in).
+    const named = (element, source, context) => (context ? session.word(context, source) : word(source));
     for (const element of document.querySelectorAll("[data-word]"))
-      element.textContent = word(element.dataset.word);
+      element.textContent = named(element, element.dataset.word, element.dataset.wordIn);
     for (const element of document.querySelectorAll("[data-tip]"))
-      element.title = word(element.dataset.tip);
+      element.title = named(element, element.dataset.tip, element.dataset.tipIn);
     for (const element of document.querySelectorAll("[data-label]"))
-      element.setAttribute("aria-label", word(element.dataset.label));
+      element.setAttribute("aria-label", named(element, element.dataset.label, element.dataset.labelIn));
     $("status-icon").alt = word("Result of the last operation");
     $("about-version").textContent = "heapdemo " + core.PageSession.version();
   }
@@ -537,6 +539,268 @@
     $("help-dialog").showModal();
   }
 
+
+  // ---- the steps view ----
+
+  // The window's steps window over the bridge's StepsView: the frames of the tab's latest
+  // operation or of any standing one, each part of a frame as the core gives it.
+  const STEPS = "heapdemo::StepsWindow";
+  // A glide's length at speed 1; the slider's 1 to 10 give 1.5 s to 0.15 s, as the window's.
+  const SLOWEST_GLIDE = 1500;
+  const stepsState = { view: null, timer: null, glide: null };
+
+  function reducedMotion() {
+    return $("steps-reduce-motion").checked;
+  }
+
+  function stepsGlides() {
+    return !reducedMotion() && stepsState.view.canGlide();
+  }
+
+  function glideMilliseconds() {
+    return SLOWEST_GLIDE / Number($("steps-speed").value);
+  }
+
+  function stepsPaint(share) {
+    const steps = stepsState.view;
+    const canvas = $("steps-view");
+    const ratio = window.devicePixelRatio || 1;
+    const width = canvas.clientWidth;
+    const height = canvas.clientHeight;
+    if (canvas.width !== Math.round(width * ratio)) canvas.width = Math.round(width * ratio);
+    if (canvas.height !== Math.round(height * ratio)) canvas.height = Math.round(height * ratio);
+    const context = canvas.getContext("2d");
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.fillStyle = SILVER;
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    if (!steps.hasOperation()) return;
+    steps.paint(share);
+    // Fitted and centred, enlarged at most twice, as the window's frame picture.
+    const naturalX = Math.max(1, steps.extentX());
+    const naturalY = Math.max(1, steps.extentY());
+    const scale = Math.min(2, width / naturalX, height / naturalY);
+    const left = (width - naturalX * scale) / 2;
+    const top = (height - naturalY * scale) / 2;
+    context.setTransform(scale * ratio, 0, 0, scale * ratio, left * ratio, top * ratio);
+    replay(steps.ops(), steps.texts(), canvasTarget(context, scale * ratio));
+  }
+
+  function stopGlide() {
+    if (stepsState.glide) cancelAnimationFrame(stepsState.glide.request);
+    stepsState.glide = null;
+    stepsState.view.dropGlide();
+  }
+
+  function glideTo(frame) {
+    const steps = stepsState.view;
+    stopGlide();
+    steps.holdForGlide();
+    steps.showFrame(frame);
+    const began = performance.now();
+    const length = glideMilliseconds();
+    const tick = (now) => {
+      const share = Math.min(1, (now - began) / length);
+      stepsPaint(share);
+      if (share < 1) stepsState.glide.request = requestAnimationFrame(tick);
+      else stepsState.glide = null;
+    };
+    stepsState.glide = { request: requestAnimationFrame(tick) };
+    stepsWords();
+  }
+
+  function swatch(steps, i) {
+    const canvas = document.createElement("canvas");
+    const ratio = window.devicePixelRatio || 1;
+    canvas.width = 30 * ratio;
+    canvas.height = 20 * ratio;
+    canvas.setAttribute("aria-hidden", "true");
+    const context = canvas.getContext("2d");
+    context.scale(ratio, ratio);
+    const ring = steps.legendRingWidth(i);
+    context.beginPath();
+    context.ellipse(15, 10, 11, 7, 0, 0, 2 * Math.PI);
+    if (ring > 0) {
+      context.lineWidth = ring;
+      context.strokeStyle = colour(steps.legendRing(i));
+      context.stroke();
+    }
+    context.fillStyle = colour(steps.legendFill(i));
+    context.fill();
+    context.lineWidth = 1;
+    context.strokeStyle = "black";
+    context.stroke();
+    const label = steps.legendLabel(i);
+    if (label) {
+      context.fillStyle = "black";
+      context.font = "10px monospace";
+      context.fillText(label, 2, 9);
+    }
+    return canvas;
+  }
+
+  // The parts that stay for the whole operation: its title, pseudocode, legend and list.
+  function stepsOperation() {
+    const steps = stepsState.view;
+    $("steps-title").textContent = steps.title();
+    const list = $("steps-operations");
+    list.replaceChildren();
+    for (let i = 0; i < steps.operationCount(); ++i) list.append(new Option(steps.operationName(i), String(i)));
+    list.value = String(steps.chosenOperation());
+    list.disabled = steps.operationCount() === 0;
+    const code = $("steps-code");
+    code.replaceChildren();
+    for (const text of steps.hasOperation() ? steps.pseudocode().split("\n") : []) {
+      const line = document.createElement("li");
+      line.textContent = text;
+      code.append(line);
+    }
+    const legend = $("steps-legend");
+    legend.replaceChildren();
+    for (let i = 0; i < steps.legendCount(); ++i) {
+      const entry = document.createElement("li");
+      const name = document.createElement("span");
+      name.textContent = steps.legendName(i);
+      entry.append(swatch(steps, i), name);
+      legend.append(entry);
+    }
+    legend.hidden = steps.legendCount() === 0;
+    for (const id of ["steps-first", "steps-back", "steps-play", "steps-forward", "steps-last", "steps-speed", "steps-scrubber"])
+      $(id).disabled = !steps.hasOperation();
+    $("steps-view").setAttribute("aria-label", steps.title());
+  }
+
+  // The words of the frame shown: the sentence (a live region), counters, the running
+  // line, the working structures and the scrubber.
+  function stepsWords() {
+    const steps = stepsState.view;
+    $("steps-sentence").textContent = steps.sentence();
+    $("steps-counters").textContent = steps.counters();
+    $("steps-position").textContent = steps.stepOf();
+    $("steps-work").textContent = steps.workLines();
+    $("steps-frame-text").textContent = steps.frameText();
+    const scrubber = $("steps-scrubber");
+    scrubber.max = String(Math.max(0, steps.frameCount() - 1));
+    scrubber.value = String(steps.frame());
+    scrubber.setAttribute("aria-valuetext", steps.stepOf());
+    const line = steps.line();
+    [...$("steps-code").children].forEach((item, i) => {
+      if (i + 1 === line) item.setAttribute("aria-current", "step");
+      else item.removeAttribute("aria-current");
+    });
+  }
+
+  function stepsShow(frame) {
+    stopGlide();
+    stepsState.view.showFrame(frame);
+    stepsWords();
+    stepsPaint(1);
+  }
+
+  function stepsForward() {
+    const steps = stepsState.view;
+    if (!steps.hasOperation() || steps.frame() + 1 >= steps.frameCount()) return false;
+    if (stepsGlides()) glideTo(steps.frame() + 1);
+    else stepsShow(steps.frame() + 1);
+    return true;
+  }
+
+  function stepsInterval() {
+    // While gliding each step of Play takes the glide's time, so that every glide is seen whole.
+    return stepsGlides() ? glideMilliseconds() : 1000 / Number($("steps-speed").value);
+  }
+
+  function stopPlaying() {
+    clearInterval(stepsState.timer);
+    stepsState.timer = null;
+    $("steps-play").textContent = "▶";
+    $("steps-play").setAttribute("aria-pressed", "false");
+  }
+
+  function startPlaying() {
+    clearInterval(stepsState.timer);
+    stepsState.timer = setInterval(() => {
+      if (!stepsForward()) stopPlaying();
+    }, stepsInterval());
+    $("steps-play").textContent = "⏸";
+    $("steps-play").setAttribute("aria-pressed", "true");
+  }
+
+  function togglePlay() {
+    const steps = stepsState.view;
+    if (stepsState.timer) return stopPlaying();
+    if (!steps.hasOperation()) return;
+    // Playing from the last frame starts again from the first.
+    if (steps.frame() + 1 >= steps.frameCount()) stepsShow(0);
+    startPlaying();
+  }
+
+  const stepKeys = {
+    ArrowLeft: () => stepsShow(stepsState.view.frame() - 1),
+    ArrowRight: () => stepsForward(),
+    Home: () => stepsShow(0),
+    End: () => stepsShow(stepsState.view.frameCount() - 1),
+    " ": togglePlay,
+  };
+
+  function openSteps() {
+    const steps = stepsState.view;
+    stopPlaying();
+    steps.setTextbook(view.textbook);
+    steps.showTab();
+    stepsOperation();
+    $("steps-dialog").showModal();
+    stepsWords();
+    stepsPaint(1);
+    $("steps-forward").focus();
+  }
+
+  function setupSteps() {
+    stepsState.view = new core.StepsView(session, pageLanguage());
+    // The "Reduce motion" box starts as the browser's wish for less motion says.
+    $("steps-reduce-motion").checked = window.matchMedia("(prefers-reduced-motion: reduce)").matches;
+    $("steps-reduce-motion").addEventListener("change", () => {
+      if (reducedMotion()) { stopGlide(); stepsPaint(1); }
+      if (stepsState.timer) startPlaying();
+    });
+    $("steps-speed").addEventListener("input", () => { if (stepsState.timer) startPlaying(); });
+    $("steps-first").addEventListener("click", () => stepsShow(0));
+    $("steps-back").addEventListener("click", () => stepsShow(stepsState.view.frame() - 1));
+    $("steps-forward").addEventListener("click", () => stepsForward());
+    $("steps-last").addEventListener("click", () => stepsShow(stepsState.view.frameCount() - 1));
+    $("steps-play").addEventListener("click", togglePlay);
+    $("steps-scrubber").addEventListener("input", (event) => stepsShow(Number(event.target.value)));
+    $("steps-operations").addEventListener("change", (event) => {
+      stopPlaying();
+      stopGlide();
+      const problem = stepsState.view.chooseOperation(Number(event.target.value));
+      stepsOperation();
+      if (problem) $("steps-title").textContent = problem;
+      stepsWords();
+      stepsPaint(1);
+    });
+    $("steps-close").addEventListener("click", () => $("steps-dialog").close());
+    $("steps-dialog").addEventListener("close", () => { stopPlaying(); stopGlide(); });
+    // The frame keys work whatever has the focus in the view, as in the window, except
+    // where a control needs them itself: the list and the sliders take the arrow keys.
+    $("steps-dialog").addEventListener("keydown", (event) => {
+      if (event.ctrlKey || event.metaKey || event.altKey) return;
+      const target = event.target;
+      if (target instanceof HTMLSelectElement) return;
+      if (target instanceof HTMLInputElement && target.type === "range" && event.key !== " ") return;
+      if (target instanceof HTMLInputElement && target.type === "checkbox" && event.key === " ") return;
+      if (event.key === "F1") {
+        event.preventDefault();
+        openHelp();
+        return;
+      }
+      const run = stepKeys[event.key];
+      if (!run) return;
+      event.preventDefault();
+      run();
+    });
+    window.addEventListener("resize", () => { if ($("steps-dialog").open) stepsPaint(1); });
+  }
+
   // ---- the menu ----
 
   // The window's menu entries with the page's keys (../shared/keys.md, the browser page).
@@ -562,6 +826,8 @@
     { text: "Save script…", key: "Ctrl+S", run: saveScript },
     { text: "Save picture…", key: "Ctrl+Shift+S", run: askPicture },
     { text: "Copy link", run: copyLink },
+    null,
+    { text: "Step through the last operation…", key: "T", run: openSteps },
   ];
 
   function toggleMoreKinds() {
@@ -682,6 +948,7 @@
           i: () => { view.positions = !view.positions; refresh(); }, I: () => { view.positions = !view.positions; refresh(); },
           "[": () => selectTab(session.selectedKind() - 1, true), "]": () => selectTab(session.selectedKind() + 1, true),
           m: openMenu, M: openMenu,
+          t: openSteps, T: openSteps,
         };
         if (!$("menu").contains(event.target)) run = single[key] || null;
         if (field && key === "0") run = null;
@@ -743,6 +1010,7 @@
     setupMenu();
     setupKeys();
     setupPicture();
+    setupSteps();
     showStatus(session.status());
     refresh();
     openLink();
