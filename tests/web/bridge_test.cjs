@@ -350,19 +350,37 @@ test("the steps view's frames, sentences and working structures equal heapdemo-c
   }
 });
 
-// The fills of the ellipses (elements, rings and badges) in the order a picture paints them,
-// as "#rrggbb" words: from the view's recorded calls, and from an SVG file heapdemo-cli wrote.
+// The fills and centres of the ellipses (elements, rings and badges) in the order a picture
+// paints them, as "#rrggbb x,y" words: from the view's recorded calls, and from an SVG file heapdemo-cli wrote.
 function recordedFills(steps) {
   const hex = (value) => "#" + [value & 255, (value >> 8) & 255, (value >> 16) & 255].map((c) => c.toString(16).padStart(2, "0")).join("");
   const ops = steps.ops();
   const sizes = { 1: 2, 2: 2, 3: 3, 4: 3, 5: 5, 6: 4 };
+  // The rings of the right paths go under the elements, unfilled.
+  const figures = steps.figures();
+  const figureSizes = { 1: 9, 2: 9, 3: 7, 4: 5 };
   const fills = [];
+  for (let i = 0; i < figures.length; i += figureSizes[figures[i]]) {
+    assert.ok(figureSizes[figures[i]], `figure ${figures[i]} at ${i}`);
+    if (figures[i] === 2 && figures[i + 1] === 0) fills.push(`none ${figures[i + 2]},${figures[i + 3]}`);
+  }
   let brush = -1;
   for (let i = 0; i < ops.length; i += sizes[ops[i]]) {
     if (ops[i] === 2) brush = ops[i + 1];
-    if (ops[i] === 5) fills.push(brush < 0 ? "none" : hex(brush));
+    // Where it stands too: the centre of its box, whose right and bottom are exclusive.
+    if (ops[i] === 5) fills.push(`${brush < 0 ? "none" : hex(brush)} ${(ops[i + 1] + ops[i + 3] - 1) / 2},${(ops[i + 2] + ops[i + 4] - 1) / 2}`);
   }
   return fills;
+}
+
+function relative(fills) {
+  if (fills.length === 0) return fills;
+  const origin = fills[0].split(" ")[1].split(",").map(Number);
+  return fills.map((fill) => {
+    const [colour, at] = fill.split(" ");
+    const [x, y] = at.split(",").map(Number);
+    return `${colour} ${x - origin[0]},${y - origin[1]}`;
+  });
 }
 
 function svgFills(file) {
@@ -370,14 +388,14 @@ function svgFills(file) {
   // The writer groups calls of one brush: each ellipse takes the fill of the group it is in.
   const fills = [];
   let fill = "none";
-  for (const m of svg.matchAll(/<g fill="(#[0-9a-f]{6}|none)"|<(ellipse|circle)\b/g)) {
+  for (const m of svg.matchAll(/<g fill="(#[0-9a-f]{6}|none)"|<(?:ellipse|circle) cx="([-0-9.]+)" cy="([-0-9.]+)"/g)) {
     if (m[1]) fill = m[1];
-    else fills.push(fill);
+    else fills.push(`${fill} ${Number(m[2])},${Number(m[3])}`);
   }
   return fills;
 }
 
-test("each frame's picture fills its elements as the handout heapdemo-cli writes", { skip: !cli }, async () => {
+test("each frame's picture places and fills its elements and paths as the handout heapdemo-cli writes", { skip: !cli }, async () => {
   const core = await loading;
   const folder = fs.mkdtempSync(path.join(require("node:os").tmpdir(), "heapdemo-steps-"));
   try {
@@ -399,7 +417,10 @@ test("each frame's picture fills its elements as the handout heapdemo-cli writes
         for (let i = 0; i < steps.frameCount(); ++i) {
           steps.showFrame(i);
           steps.paint(1);
-          assert.deepEqual(recordedFills(steps), svgFills(`${stem}-${i + 1}.svg`), `kind ${kind}: ${script.at(-1)}, frame ${i}`);
+          // The texts' widths differ between the two fonts, and with them where the row labels
+          // push the picture: the places are compared from the first ellipse's.
+          assert.deepEqual(relative(recordedFills(steps)), relative(svgFills(`${stem}-${i + 1}.svg`)),
+                           `kind ${kind}: ${script.at(-1)}, frame ${i}`);
         }
         steps.delete();
         session.delete();

@@ -63,6 +63,11 @@ std::string stepsTexts(const heapdemo::StepsView& steps) {
   return steps.canvas().texts();
 }
 
+emscripten::val stepsFigures(const heapdemo::StepsView& steps) {
+  const auto& figures = steps.figures();
+  return emscripten::val(emscripten::typed_memory_view(figures.size(), figures.data()));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(heapdemo_page) {
@@ -143,5 +148,7 @@ EMSCRIPTEN_BINDINGS(heapdemo_page) {
       .function("extentY", &StepsView::extentY)
       .function("paint", &StepsView::paint)
       .function("ops", &stepsOps)
-      .function("texts", &stepsTexts);
+      .function("texts", &stepsTexts)
+      .function("figures", &stepsFigures)
+      .function("figureTexts", &StepsView::figureTexts);
 }

@@ -50,6 +50,26 @@ OperationRecord namedRecord(const HeapChange& change) {
   return named;
 }
 
+// The right paths' colours (0x00BBGGRR), as the window's frame picture draws them: blue the
+// tree holding the place, red the tree set aside, green the merge path.
+Colour pathColour(std::uint8_t style) {
+  switch (style) {
+    case 0:
+      return 0x00B4771F;
+    case 1:
+      return 0x002827D6;
+    default:
+      return 0x002CA02C;
+  }
+}
+
+constexpr Colour kBlack = 0x00000000;
+// A slot that holds a root: cornsilk.
+constexpr Colour kFilledSlot = 0x00DCF8FF;
+// A right path is drawn this wide along its edges, around a lone element this far out.
+constexpr std::int32_t kPathWidth = 7;
+constexpr std::int32_t kPathRingGap = 4;
+
 // The picture's style for a trace's frames, as the window's frame picture paints them.
 PaintStyle frameStyle(const OperationTrace& trace) {
   PaintStyle style;
@@ -250,8 +270,11 @@ void StepsView::setTextbook(bool textbook) {
   if (trace_ == nullptr || !OperationStage::fits(*trace_)) return;
   LayoutOptions options;
   options.textbook = textbook;
-  // No working structures drawn on the picture: the page lists them under it as text.
-  stage_ = std::make_unique<OperationStage>(*trace_, options, measure_, markFill);
+  // The working structures are drawn with the frames, labelled in the page's language.
+  const texts::WorkWords words(language_);
+  stage_ =
+      std::make_unique<OperationStage>(*trace_, options, measure_, markFill,
+                                       [words](const WorkRow& row) { return words.name(row); });
 }
 
 void StepsView::holdForGlide() {
@@ -283,8 +306,74 @@ std::int32_t StepsView::extentY() const {
   return stage_ != nullptr ? stage_->paintedExtent().cy : frame_.layout.paintedExtent(measure_).cy;
 }
 
+void StepsView::figureText(bool over, std::int32_t x, std::int32_t y, const std::string& text) {
+  figures_.insert(figures_.end(), {FigureText, over ? 1 : 0, x, y, figureTextCount_++});
+  if (figureTextCount_ > 1) figureTexts_ += '\n';
+  figureTexts_ += text;
+}
+
+// As the window's frame picture paints the figures (paintFigures), each text placed here.
+void StepsView::recordFigures(const std::vector<StageFigure>& figures) {
+  for (const StageFigure& f : figures) {
+    const bool over = f.kind != StageFigure::Kind::Path;
+    const std::int32_t on = over ? 1 : 0;
+    switch (f.kind) {
+      case StageFigure::Kind::Path: {
+        const auto colour = static_cast<std::int32_t>(pathColour(f.style));
+        if (f.box.left == f.box.right && f.box.top == f.box.bottom)
+          figures_.insert(
+              figures_.end(),
+              {FigureRing, on, f.box.left, f.box.top, TreeLayout::kHalfWidth + kPathRingGap,
+               TreeLayout::kHalfHeight + kPathRingGap, colour, kPathWidth, f.style});
+        else
+          figures_.insert(figures_.end(), {FigureLine, on, f.box.left, f.box.top, f.box.right,
+                                           f.box.bottom, colour, kPathWidth, f.style});
+        break;
+      }
+      case StageFigure::Kind::Slot: {
+        if (f.linked)
+          figures_.insert(figures_.end(),
+                          {FigureLine, on, f.box.left + f.box.width() / 2, f.box.bottom, f.x2, f.y2,
+                           static_cast<std::int32_t>(kBlack), 1, 1});
+        figures_.insert(figures_.end(),
+                        {FigureBox, on, f.box.left, f.box.top, f.box.width(), f.box.height(),
+                         static_cast<std::int32_t>(f.text.empty() ? kWhite : kFilledSlot)});
+        if (!f.text.empty()) {
+          const TextExtent e = measure_(f.text);
+          figureText(over, f.box.left + (f.box.width() - e.cx) / 2,
+                     f.box.top + (f.box.height() - e.cy) / 2, f.text);
+        }
+        if (!f.label.empty()) {
+          const TextExtent e = measure_(f.label);
+          figureText(over, f.box.left + (f.box.width() - e.cx) / 2, f.box.top - e.cy, f.label);
+        }
+        break;
+      }
+      case StageFigure::Kind::Bracket: {
+        const auto black = static_cast<std::int32_t>(kBlack);
+        figures_.insert(figures_.end(), {FigureLine, on, f.box.left, f.box.bottom, f.box.right,
+                                         f.box.bottom, black, 2, 0});
+        figures_.insert(figures_.end(),
+                        {FigureLine, on, f.box.left, f.box.bottom, f.box.left, f.x2, black, 2, 0});
+        figures_.insert(figures_.end(), {FigureLine, on, f.box.right, f.box.bottom, f.box.right,
+                                         f.x2, black, 2, 0});
+        const TextExtent e = measure_(f.text);
+        figureText(over, f.box.left + (f.box.width() - e.cx) / 2, f.box.bottom - e.cy - 1, f.text);
+        break;
+      }
+      case StageFigure::Kind::RowLabel:
+      case StageFigure::Kind::Number:
+        figureText(over, f.box.left, f.box.top, f.text);
+        break;
+    }
+  }
+}
+
 void StepsView::paint(double share) {
   canvas_.clearCalls();
+  figures_.clear();
+  figureTexts_.clear();
+  figureTextCount_ = 0;
   if (trace_ == nullptr) return;
   try {
     placeCurrent();
@@ -296,6 +385,7 @@ void StepsView::paint(double share) {
       marks.fills.reserve(between.fills.size());
       for (std::size_t k = 0; k < between.fills.size(); ++k)
         marks.fills.emplace_back(between.layout.elements[k].node, between.fills[k]);
+      recordFigures(between.figures);
       if (!between.empty())
         LayoutPainter(between.layout, trace_->lastResult(), canvas_, &marks, style).run();
       return;
@@ -305,10 +395,13 @@ void StepsView::paint(double share) {
     marks.highlight = trace_->highlights();
     for (const auto& [node, mark] : trace_->frame(trace_->shown()).marks)
       marks.fills.emplace_back(node, markFill(mark));
+    recordFigures(frame_.figures);
     if (!frame_.empty())
       LayoutPainter(frame_.layout, trace_->lastResult(), canvas_, &marks, style).run();
   } catch (const std::bad_alloc&) {
     canvas_.clearCalls();
+    figures_.clear();
+    figureTexts_.clear();
   }
 }
 

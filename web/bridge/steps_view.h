@@ -94,8 +94,25 @@ class StepsView {
   // held that far on its way. The calls are then in canvas(). O(n log n).
   void paint(double share);
   const RecordingCanvas& canvas() const { return canvas_; }
+  // The working structures drawn with the picture by paint(), as the window's frame picture
+  // draws them: each figure an op code, whether it goes over the elements (1) or under them
+  // (0), then its arguments (FigureOp); texts index figureTexts(), joined by "\n".
+  enum FigureOp : std::int32_t {
+    // x0 y0 x1 y1 colour width dash (0 solid, 1 dashed, 2 dotted)
+    FigureLine = 1,
+    // centre x y, radii x y, colour width dash: no fill
+    FigureRing = 2,
+    // left top width height fill, framed by a black line one pixel wide inside the box
+    FigureBox = 3,
+    // x y (top left) index
+    FigureText = 4,
+  };
+  const std::vector<std::int32_t>& figures() const { return figures_; }
+  const std::string& figureTexts() const { return figureTexts_; }
 
  private:
+  void recordFigures(const std::vector<StageFigure>& figures);
+  void figureText(bool over, std::int32_t x, std::int32_t y, const std::string& text);
   void show(const PriorityHeap* heap, HeapKind kind, const OperationRecord* record);
   // The frame shown, placed on the stage or laid out alone, into frame_. O(n log n).
   void placeCurrent();
@@ -117,6 +134,9 @@ class StepsView {
   std::unique_ptr<OperationStage> stage_;
   StageFrame frame_;
   std::optional<StageFrame> glideStart_;
+  std::vector<std::int32_t> figures_;
+  std::string figureTexts_;
+  std::int32_t figureTextCount_ = 0;
 };
 
 }  // namespace heapdemo

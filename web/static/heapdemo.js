@@ -582,7 +582,59 @@
     const left = (width - naturalX * scale) / 2;
     const top = (height - naturalY * scale) / 2;
     context.setTransform(scale * ratio, 0, 0, scale * ratio, left * ratio, top * ratio);
+    const figures = steps.figures();
+    const figureTexts = steps.figureTexts();
+    // The right paths under the elements, the rest of the working structures over them.
+    drawFigures(context, figures, figureTexts, 0);
     replay(steps.ops(), steps.texts(), canvasTarget(context, scale * ratio));
+    drawFigures(context, figures, figureTexts, 1);
+  }
+
+  // The working structures as the bridge placed them (StepsView::FigureOp).
+  const FIGURE = { line: 1, ring: 2, box: 3, text: 4 };
+  const FIGURE_SIZE = { 1: 9, 2: 9, 3: 7, 4: 5 };
+  function drawFigures(context, figures, texts, over) {
+    const words = texts.length ? texts.split("\n") : [];
+    // Qt's dash patterns in pen widths, as the window draws them: dashed 4 on 2 off, dotted 1 on 2 off.
+    const dashes = (dash, width) => (dash === 1 ? [4 * width, 2 * width] : dash === 2 ? [width, 2 * width] : []);
+    context.save();
+    context.font = PICTURE_FONT;
+    context.textBaseline = "top";
+    for (let i = 0; i < figures.length; i += FIGURE_SIZE[figures[i]] || figures.length) {
+      if (figures[i + 1] !== over) continue;
+      const f = figures.subarray(i + 2, i + FIGURE_SIZE[figures[i]]);
+      context.beginPath();
+      switch (figures[i]) {
+        case FIGURE.line:
+          context.strokeStyle = colour(f[4]);
+          context.lineWidth = f[5];
+          context.setLineDash(dashes(f[6], f[5]));
+          context.moveTo(f[0] + 0.5, f[1] + 0.5);
+          context.lineTo(f[2] + 0.5, f[3] + 0.5);
+          context.stroke();
+          break;
+        case FIGURE.ring:
+          context.strokeStyle = colour(f[4]);
+          context.lineWidth = f[5];
+          context.setLineDash(dashes(f[6], f[5]));
+          context.ellipse(f[0], f[1], f[2], f[3], 0, 0, 2 * Math.PI);
+          context.stroke();
+          break;
+        case FIGURE.box:
+          context.setLineDash([]);
+          context.fillStyle = colour(f[4]);
+          context.fillRect(f[0], f[1], f[2], f[3]);
+          context.strokeStyle = "black";
+          context.lineWidth = 1;
+          context.strokeRect(f[0] + 0.5, f[1] + 0.5, f[2] - 1, f[3] - 1);
+          break;
+        case FIGURE.text:
+          context.fillStyle = "black";
+          context.fillText(words[f[2]], f[0], f[1]);
+          break;
+      }
+    }
+    context.restore();
   }
 
   function stopGlide() {
