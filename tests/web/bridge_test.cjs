@@ -430,3 +430,123 @@ test("each frame's picture places and fills its elements and paths as the handou
     fs.rmSync(folder, { recursive: true, force: true });
   }
 });
+
+test("the steps view runs the pseudocode's lines and counts as the window shows them", async () => {
+  const core = await loading;
+  const session = new core.PageSession("en");
+  session.addList("5 3 8 1");
+  session.deleteMin();
+  const steps = new core.StepsView(session, "en");
+  steps.showTab();
+  // From the last frame, as the window opens an operation.
+  assert.equal(steps.frame(), steps.frameCount() - 1);
+  assert.equal(steps.title(), "Binary heap: Delete min key");
+  const code = steps.pseudocode().split("\n");
+  assert.equal(code[0], " 1  if count = 0: the heap is empty");
+  assert.equal(code.length, 7);
+  // [frame, line running, comparisons and moves so far, strip's cells (a[0] first), arrow]
+  const cases = [
+    [0, 0, [0, 0], "1 1 3 8 5", [-1, -1]],
+    [1, 2, [0, 0], "1 5 3 8", [-1, -1]],
+    [2, 4, [1, 0], "1 5 3 8", [-1, -1]],
+    [4, 6, [2, 1], "1 3 5 8", [2, 1]],
+    [6, 0, [2, 2], "1 3 5 8", [-1, -1]],
+  ];
+  for (const [frame, line, [comparisons, moves], cells, arrow] of cases) {
+    steps.showFrame(frame);
+    assert.equal(steps.line(), line, `frame ${frame}`);
+    assert.equal(steps.counters(), `comparisons ${comparisons} · moves ${moves} · links 0 · table rebuilds 0`);
+    assert.equal(steps.stepOf(), `step ${frame} of 6`);
+    assert.equal(steps.stripName(), "Array");
+    assert.equal(Array.from({ length: steps.stripCount() }, (_, i) => steps.stripValue(i)).join(" "), cells, `frame ${frame}`);
+    assert.deepEqual([steps.stripArrowFrom(), steps.stripArrowTo()], arrow, `frame ${frame}`);
+  }
+  assert.equal(steps.stripApart(0), true);
+  assert.equal(steps.stripNote(), "a[0] holds 1 from before this operation: only an insertion writes a[0], as its sentinel, and this operation neither reads nor writes it.");
+  // Frames outside the operation stand at its ends.
+  steps.showFrame(99);
+  assert.equal(steps.frame(), 6);
+  steps.showFrame(-3);
+  assert.equal(steps.frame(), 0);
+  // The legend lists the fills the frames use, and the hole's box the stage draws.
+  const legend = Array.from({ length: steps.legendCount() }, (_, i) => steps.legendName(i));
+  assert.deepEqual(legend.slice(0, 4), ["compared", "chosen: the least so far, or found", "moved, or put in place", "the hole, with the key held for it"]);
+  assert.equal(legend.length, 5);
+  steps.delete();
+  session.delete();
+});
+
+test("the Operation list names the tab's standing operations, and an earlier one is made again", async () => {
+  const core = await loading;
+  const session = new core.PageSession("en");
+  const steps = new core.StepsView(session, "en");
+  steps.showTab();
+  assert.equal(steps.hasOperation(), false);
+  assert.equal(steps.operationCount(), 0);
+  assert.equal(steps.title(), "No operation on this tab yet.");
+  assert.equal(steps.sentence(), "");
+  session.addKey("7");
+  session.fill("3", "9", "1");
+  session.addKey("2");
+  session.deleteMin();
+  session.findMin();
+  steps.showTab();
+  const names = Array.from({ length: steps.operationCount() }, (_, i) => steps.operationName(i));
+  // Numbered among the standing changes, the fill included; the find-min last, unnumbered.
+  assert.deepEqual(names, ["1. Add 7", "3. Add 2", "4. Delete min key", "Find min key"]);
+  assert.equal(steps.chosenOperation(), 3);
+  assert.equal(steps.chooseOperation(1), "");
+  assert.equal(steps.title(), "Binary heap: Add 2");
+  steps.showFrame(0);
+  const before = steps.frameText();
+  steps.showFrame(steps.frameCount() - 1);
+  assert.equal(steps.frameText().split(/[ (),]+/).filter(Boolean).length, before.split(/[ (),]+/).filter(Boolean).length + 1);
+  assert.match(steps.sentence(), /^Done: /);
+  // Another tab has its own operations.
+  session.selectKind(3);
+  steps.showTab();
+  assert.equal(steps.operationCount(), 0);
+  steps.delete();
+  session.delete();
+});
+
+test("a glide passes from one frame's picture to the next", async () => {
+  const core = await loading;
+  const session = new core.PageSession("en");
+  session.addList("5 3 8 1");
+  session.deleteMin();
+  const steps = new core.StepsView(session, "en");
+  steps.showTab();
+  const centres = () => {
+    const ops = steps.ops();
+    const sizes = { 1: 2, 2: 2, 3: 3, 4: 3, 5: 5, 6: 4 };
+    const out = [];
+    for (let i = 0; i < ops.length; i += sizes[ops[i]])
+      if (ops[i] === 5 && ops[i + 3] - ops[i + 1] > 30) out.push((ops[i + 1] + ops[i + 3]) / 2);
+    return out.sort((a, b) => a - b);
+  };
+  assert.equal(steps.canGlide(), true);
+  // Frame 4 moves 3 up into the hole: halfway, the moving key stands between its two places.
+  steps.showFrame(3);
+  steps.paint(1);
+  const from = centres();
+  steps.holdForGlide();
+  steps.showFrame(4);
+  steps.paint(0);
+  assert.deepEqual(centres(), from);
+  steps.paint(1);
+  const to = centres();
+  steps.holdForGlide();
+  steps.showFrame(4);
+  steps.paint(1);
+  assert.deepEqual(centres(), to);
+  steps.showFrame(3);
+  steps.holdForGlide();
+  steps.showFrame(4);
+  steps.paint(0.5);
+  const halfway = centres();
+  assert.equal(halfway.length, from.length);
+  assert.ok(halfway.some((x, i) => x !== from[i] && x !== to[i]), `${from} / ${halfway} / ${to}`);
+  steps.delete();
+  session.delete();
+});

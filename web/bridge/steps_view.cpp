@@ -160,13 +160,16 @@ void StepsView::show(const PriorityHeap* heap, HeapKind kind, const OperationRec
   trace_.reset();
   legend_.clear();
   frame_ = {};
+  strip_ = {};
   if (heap == nullptr || record == nullptr) return;
   trace_ = std::make_unique<OperationTrace>(*heap, kind, *record);
   work_ = std::make_unique<WorkingStructures>(*trace_);
-  // Every colour and ring the operation's frames use, explained once for all its frames.
+  makeStage();
+  // Every colour and ring the operation's frames use, explained once for all its frames,
+  // and the working structures the stage draws with them.
   OperationLegend colours(*trace_);
+  if (stage_ != nullptr) colours.add(stage_->figureEntries());
   legend_.assign(colours.entries().begin(), colours.entries().end());
-  setTextbook(textbook_);
   showFrame(frameCount() - 1);
 }
 
@@ -189,9 +192,63 @@ void StepsView::showFrame(std::int32_t i) {
   const auto to = static_cast<std::size_t>(std::clamp(i, 0, frameCount() - 1));
   trace_->show(to);
   work_->show(to);
-  // Frames laid out one by one are laid out here, so that their extent is known before
-  // they are painted.
-  if (stage_ == nullptr) placeCurrent();
+  // The frame is placed here, so that its extent is known before it is painted and the
+  // degree table follows the trees as the picture shows them.
+  placeCurrent();
+  strip_ = frameStrip(*trace_, frame_.layout);
+}
+
+std::string StepsView::stripName() const {
+  switch (strip_.name) {
+    case FrameStrip::Name::Array:
+      return texts::translate(language_, kSteps, "Array");
+    case FrameStrip::Name::DegreeTable:
+      return texts::translate(language_, kSteps, "Degree table");
+    case FrameStrip::Name::None:
+      break;
+  }
+  return {};
+}
+
+std::string StepsView::stripNote() const {
+  return strip_.wordZero ? texts::StepSentences(language_).wordZeroSentence(*strip_.wordZero)
+                         : std::string();
+}
+
+std::string StepsView::stripLabel(std::int32_t i) const {
+  return i >= 0 && i < stripCount() ? strip_.cells[static_cast<std::size_t>(i)].label
+                                    : std::string();
+}
+
+std::string StepsView::stripValue(std::int32_t i) const {
+  return i >= 0 && i < stripCount() ? strip_.cells[static_cast<std::size_t>(i)].value
+                                    : std::string();
+}
+
+std::int32_t StepsView::stripFill(std::int32_t i) const {
+  if (i < 0 || i >= stripCount()) return -1;
+  const auto& fill = strip_.cells[static_cast<std::size_t>(i)].fill;
+  return fill ? static_cast<std::int32_t>(*fill) : -1;
+}
+
+bool StepsView::stripApart(std::int32_t i) const {
+  return i >= 0 && i < stripCount() && strip_.cells[static_cast<std::size_t>(i)].apart;
+}
+
+std::string StepsView::stripToolTip(std::int32_t i) const {
+  if (!stripApart(i)) return {};
+  return texts::translate(language_, kSteps,
+                          "a[0] is not one of the heap's cells: an insertion writes its key there "
+                          "as a sentinel, so that the climb stops at the root without a separate "
+                          "test.");
+}
+
+std::int32_t StepsView::stripArrowFrom() const {
+  return strip_.arrow ? static_cast<std::int32_t>(strip_.arrow->first) : -1;
+}
+
+std::int32_t StepsView::stripArrowTo() const {
+  return strip_.arrow ? static_cast<std::int32_t>(strip_.arrow->second) : -1;
 }
 
 std::string StepsView::sentence() const {
@@ -264,12 +321,18 @@ std::string StepsView::legendLabel(std::int32_t i) const {
 }
 
 void StepsView::setTextbook(bool textbook) {
+  if (textbook == textbook_) return;
   textbook_ = textbook;
+  makeStage();
+  if (trace_ != nullptr) showFrame(frame());
+}
+
+void StepsView::makeStage() {
   glideStart_.reset();
   stage_.reset();
   if (trace_ == nullptr || !OperationStage::fits(*trace_)) return;
   LayoutOptions options;
-  options.textbook = textbook;
+  options.textbook = textbook_;
   // The working structures are drawn with the frames, labelled in the page's language.
   const texts::WorkWords words(language_);
   stage_ =
@@ -376,7 +439,6 @@ void StepsView::paint(double share) {
   figureTextCount_ = 0;
   if (trace_ == nullptr) return;
   try {
-    placeCurrent();
     PaintStyle style = frameStyle(*trace_);
     if (glideStart_ && stage_ != nullptr && share < 1.0) {
       // On the way: every element in the fill the blend gives it, no highlight.

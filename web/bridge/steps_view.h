@@ -12,6 +12,7 @@
 #include "demo/operation_trace.h"
 #include "demo/working_structures.h"
 #include "recording_canvas.h"
+#include "stage/frame_strip.h"
 #include "stage/operation_stage.h"
 #include "stage/stage_frame.h"
 #include "texts/language.h"
@@ -68,6 +69,24 @@ class StepsView {
   // The working structures of the frame, one line each as steps prints them, joined by "\n".
   std::string workLines() const;
 
+  // ---- the strip: the key array or the degree table beside the picture ----
+  // Its name as the window's strip is named ("Array", "Degree table"), "" when the frame
+  // has none; the note under it (what a[0] holds and why), "" when none. Made anew for each
+  // frame shown. O(n).
+  std::string stripName() const;
+  std::string stripNote() const;
+  std::int32_t stripCount() const { return static_cast<std::int32_t>(strip_.cells.size()); }
+  std::string stripLabel(std::int32_t i) const;
+  std::string stripValue(std::int32_t i) const;
+  // The cell's fill (0x00BBGGRR), -1 when the frame leaves it unmarked.
+  std::int32_t stripFill(std::int32_t i) const;
+  // Whether the cell is a[0], which is no cell of the heap; its tooltip then.
+  bool stripApart(std::int32_t i) const;
+  std::string stripToolTip(std::int32_t i) const;
+  // The cells the moving key goes from and to, -1 when no key moves.
+  std::int32_t stripArrowFrom() const;
+  std::int32_t stripArrowTo() const;
+
   // ---- the legend ----
   std::int32_t legendCount() const { return static_cast<std::int32_t>(legend_.size()); }
   std::string legendName(std::int32_t i) const;
@@ -78,8 +97,9 @@ class StepsView {
   std::string legendLabel(std::int32_t i) const;
 
   // ---- the picture ----
-  // Lays the operation out anew with the window's textbook layout option: on one stage
-  // for all frames when it fits (then it glides), else frame by frame. O(states × n).
+  // Lays the operation out anew with the window's textbook layout option, when it changes:
+  // on one stage for all frames when it fits (then it glides), else frame by frame.
+  // O(states × n).
   void setTextbook(bool textbook);
   // Whether stepping forward can glide (the operation stands on a stage).
   bool canGlide() const { return stage_ != nullptr; }
@@ -114,6 +134,8 @@ class StepsView {
   void recordFigures(const std::vector<StageFigure>& figures);
   void figureText(bool over, std::int32_t x, std::int32_t y, const std::string& text);
   void show(const PriorityHeap* heap, HeapKind kind, const OperationRecord* record);
+  // The operation's stage with the textbook option, none when it is past the stage's budget.
+  void makeStage();
   // The frame shown, placed on the stage or laid out alone, into frame_. O(n log n).
   void placeCurrent();
 
@@ -134,6 +156,7 @@ class StepsView {
   std::unique_ptr<OperationStage> stage_;
   StageFrame frame_;
   std::optional<StageFrame> glideStart_;
+  FrameStrip strip_;
   std::vector<std::int32_t> figures_;
   std::string figureTexts_;
   std::int32_t figureTextCount_ = 0;

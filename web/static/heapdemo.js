@@ -730,6 +730,7 @@
     $("steps-position").textContent = steps.stepOf();
     $("steps-work").textContent = steps.workLines();
     $("steps-frame-text").textContent = steps.frameText();
+    stepsStrip(steps);
     const scrubber = $("steps-scrubber");
     scrubber.max = String(Math.max(0, steps.frameCount() - 1));
     scrubber.value = String(steps.frame());
@@ -739,6 +740,32 @@
       if (i + 1 === line) item.setAttribute("aria-current", "step");
       else item.removeAttribute("aria-current");
     });
+  }
+
+  // The key array or the degree table, cell by cell as the core gives them.
+  function stepsStrip(steps) {
+    const name = steps.stripName();
+    $("steps-strip").hidden = !name;
+    $("steps-strip-name").textContent = name;
+    $("steps-strip").setAttribute("aria-label", name);
+    $("steps-strip-note").textContent = steps.stripNote();
+    const cells = $("steps-cells");
+    cells.replaceChildren();
+    const from = steps.stripArrowFrom();
+    const to = steps.stripArrowTo();
+    for (let i = 0; i < steps.stripCount(); ++i) {
+      const cell = document.createElement("div");
+      cell.className = "cell" + (steps.stripApart(i) ? " apart" : "") + (i === from ? " from" : "") + (i === to ? " to" : "");
+      const label = document.createElement("small");
+      label.textContent = steps.stripLabel(i);
+      const value = document.createElement("span");
+      value.textContent = steps.stripValue(i) || "\u00a0";
+      const fill = steps.stripFill(i);
+      if (fill >= 0) value.style.background = colour(fill);
+      if (steps.stripApart(i)) cell.title = steps.stripToolTip(i);
+      cell.append(label, value);
+      cells.append(cell);
+    }
   }
 
   function stepsShow(frame) {
@@ -773,7 +800,7 @@
     stepsState.timer = setInterval(() => {
       if (!stepsForward()) stopPlaying();
     }, stepsInterval());
-    $("steps-play").textContent = "⏸";
+    $("steps-play").textContent = "||";
     $("steps-play").setAttribute("aria-pressed", "true");
   }
 
