@@ -550,3 +550,94 @@ test("a glide passes from one frame's picture to the next", async () => {
   steps.delete();
   session.delete();
 });
+
+// Steps forward as → does in predict mode: true when a question holds the step back.
+function stepUntilAsked(steps) {
+  while (steps.frame() + 1 < steps.frameCount()) {
+    if (steps.holdForQuestion()) return true;
+    steps.showFrame(steps.frame() + 1);
+    steps.askIfDue();
+    if (steps.questionOpen()) return true;
+  }
+  return false;
+}
+
+test("predict mode asks before each decision and grades the answers as the window does", async () => {
+  const core = await loading;
+  const session = new core.PageSession("en");
+  session.addList("5 3 8 1");
+  session.deleteMin();
+  const steps = new core.StepsView(session, "en");
+  steps.showTab();
+  steps.setPredict(true);
+  steps.showFrame(0);
+  assert.equal(stepUntilAsked(steps), true);
+  const asked = steps.frame();
+  assert.match(steps.sentence(), /\n.*\?$/);
+  assert.equal(steps.questionYesNo(), false);
+  // → does not pass an open question; a word that names no element is named, nothing settled.
+  assert.equal(steps.holdForQuestion(), true);
+  assert.equal(steps.frame(), asked);
+  assert.equal(steps.answerTyped("3#"), "3# names no element: type a key, or K#N for the N-th element with key K");
+  assert.equal(steps.questionOpen(), true);
+  assert.equal(steps.answerYes(true), false);
+  // The wrong child typed: the verdict names the right one, on the frame that explains it.
+  assert.equal(steps.answerTyped("8"), "");
+  assert.equal(steps.questionOpen(), false);
+  assert.ok(steps.sentence().startsWith("Wrong: the answer is 3.\n"), steps.sentence());
+  assert.ok(steps.frame() > asked);
+  assert.equal(steps.predictScore(), "0 of 1 right");
+  // Any other move drops the verdict; ← closes a question, which is asked again.
+  steps.showFrame(steps.frame());
+  assert.doesNotMatch(steps.sentence(), /^Wrong/);
+  steps.showFrame(0);
+  assert.equal(stepUntilAsked(steps), false, "an answered question is not asked again");
+  // An add asks yes or no; a click on the picture answers nothing there.
+  session.addKey("0");
+  steps.showTab();
+  steps.showFrame(0);
+  assert.equal(stepUntilAsked(steps), true);
+  assert.equal(steps.questionYesNo(), true);
+  assert.equal(steps.answerAt(1, 1), false);
+  assert.equal(steps.answerYes(true), true);
+  assert.ok(steps.sentence().startsWith("Right.\n"), steps.sentence());
+  assert.equal(steps.predictScore(), "1 of 2 right");
+  // Off, nothing is asked.
+  steps.setPredict(false);
+  steps.showFrame(0);
+  assert.equal(stepUntilAsked(steps), false);
+  steps.delete();
+  session.delete();
+});
+
+test("an element clicked in the picture or its cell in the strip answers the question", async () => {
+  const core = await loading;
+  for (const by of ["picture", "cell"]) {
+    const session = new core.PageSession("en");
+    session.addList("5 3 8 1");
+    session.deleteMin();
+    const steps = new core.StepsView(session, "en");
+    steps.showTab();
+    steps.setPredict(true);
+    steps.showFrame(0);
+    assert.equal(stepUntilAsked(steps), true);
+    // The least child is 3: its ellipse in the recorded picture, its cell in the strip.
+    if (by === "picture") {
+      steps.paint(1);
+      const texts = steps.texts().split("\n");
+      const ops = steps.ops();
+      const sizes = { 1: 2, 2: 2, 3: 3, 4: 3, 5: 5, 6: 4 };
+      let at = null;
+      for (let i = 0; i < ops.length; i += sizes[ops[i]]) if (ops[i] === 6 && texts[ops[i + 3]] === "3") at = [ops[i + 1], ops[i + 2]];
+      assert.ok(at);
+      assert.equal(steps.answerAt(at[0] + 1, at[1] + 1), true);
+    } else {
+      const cell = Array.from({ length: steps.stripCount() }, (_, i) => i).find((i) => steps.stripValue(i) === "3" && !steps.stripApart(i));
+      assert.equal(steps.answerCell(0), false, "a[0] is no element");
+      assert.equal(steps.answerCell(cell), true);
+    }
+    assert.ok(steps.sentence().startsWith("Right.\n"), `${by}: ${steps.sentence()}`);
+    steps.delete();
+    session.delete();
+  }
+});

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
+#include "exercise/exercise_words.h"
+#include "exercise/predict_questions.h"
 #include "heaps/heap_kind.h"
 #include "heaps/heap_text.h"
 #include "page_session.h"
@@ -17,6 +20,9 @@ namespace heapdemo {
 namespace {
 
 constexpr std::string_view kSteps = "heapdemo::StepsWindow";
+// Naming each answer counts through the heap, once for every question: past this many frames
+// times elements the questions would take seconds to make, as the window judges it.
+constexpr std::size_t kMostQuestionWork = 20'000'000;
 
 Language languageOf(const std::string& word) {
   return word == "en" ? Language::English : Language::Russian;
@@ -161,8 +167,13 @@ void StepsView::show(const PriorityHeap* heap, HeapKind kind, const OperationRec
   legend_.clear();
   frame_ = {};
   strip_ = {};
+  round_.clear();
+  nextVerdict_.clear();
+  verdict_.clear();
+  tooLargeToAsk_ = false;
   if (heap == nullptr || record == nullptr) return;
   trace_ = std::make_unique<OperationTrace>(*heap, kind, *record);
+  elements_ = heap->knownSize().value_or(0);
   work_ = std::make_unique<WorkingStructures>(*trace_);
   makeStage();
   // Every colour and ring the operation's frames use, explained once for all its frames,
@@ -170,6 +181,7 @@ void StepsView::show(const PriorityHeap* heap, HeapKind kind, const OperationRec
   OperationLegend colours(*trace_);
   if (stage_ != nullptr) colours.add(stage_->figureEntries());
   legend_.assign(colours.entries().begin(), colours.entries().end());
+  makeQuestions();
   showFrame(frameCount() - 1);
 }
 
@@ -190,6 +202,9 @@ std::int32_t StepsView::frame() const {
 void StepsView::showFrame(std::int32_t i) {
   if (trace_ == nullptr) return;
   const auto to = static_cast<std::size_t>(std::clamp(i, 0, frameCount() - 1));
+  // Any move closes the question open; only an answer's move brings a verdict along.
+  round_.close();
+  verdict_ = std::exchange(nextVerdict_, {});
   trace_->show(to);
   work_->show(to);
   // The frame is placed here, so that its extent is known before it is painted and the
@@ -253,7 +268,114 @@ std::int32_t StepsView::stripArrowTo() const {
 
 std::string StepsView::sentence() const {
   if (trace_ == nullptr) return {};
-  return texts::StepSentences(language_).frameSentence(*trace_, trace_->shown());
+  std::string text = texts::StepSentences(language_).frameSentence(*trace_, trace_->shown());
+  if (!verdict_.empty()) text = verdict_ + '\n' + text;
+  if (const PredictQuestion* q = round_.openQuestion())
+    text += '\n' + ExerciseWords(language_).question(q->kind);
+  return text;
+}
+
+void StepsView::setPredict(bool on) {
+  if (on == predicting_) return;
+  predicting_ = on;
+  makeQuestions();
+}
+
+void StepsView::makeQuestions() {
+  tooLargeToAsk_ = false;
+  round_.clear();
+  if (!predicting_ || trace_ == nullptr) return;
+  const std::size_t elements = std::max<std::size_t>(1, elements_);
+  tooLargeToAsk_ = trace_->frameCount() > kMostQuestionWork / elements;
+  if (!tooLargeToAsk_) round_.setQuestions(PredictQuestions::of(*trace_));
+}
+
+bool StepsView::holdForQuestion() {
+  if (!predicting_ || trace_ == nullptr) return false;
+  if (questionOpen()) return true;
+  if (const std::optional<std::size_t> q = round_.dueBefore(trace_->shown() + 1)) {
+    round_.open(*q);
+    return true;
+  }
+  return false;
+}
+
+void StepsView::askIfDue() {
+  if (!predicting_ || trace_ == nullptr || questionOpen()) return;
+  if (const std::optional<std::size_t> q = round_.dueBefore(trace_->shown() + 1)) round_.open(*q);
+}
+
+bool StepsView::questionYesNo() const {
+  const PredictQuestion* q = round_.openQuestion();
+  return q != nullptr && q->yesNo;
+}
+
+bool StepsView::settle(std::optional<PredictRound::Verdict> verdict) {
+  const PredictQuestion* q = round_.answered();
+  if (!verdict || q == nullptr || trace_ == nullptr) return false;
+  const std::string answer =
+      q->yesNo ? texts::translate(language_, kSteps, q->yes ? "yes" : "no") : q->answer.name.text();
+  switch (*verdict) {
+    case PredictRound::Verdict::Right:
+      nextVerdict_ = texts::translate(language_, kSteps, "Right.");
+      break;
+    case PredictRound::Verdict::RightByTie:
+      nextVerdict_ = texts::arg(
+          texts::translate(language_, kSteps,
+                           "Right: the keys are equal, and the program takes %1 by its rule: %2"),
+          {answer, ExerciseWords(language_).tieRule(trace_->kind())});
+      break;
+    case PredictRound::Verdict::Wrong:
+      nextVerdict_ =
+          texts::arg(texts::translate(language_, kSteps, "Wrong: the answer is %1."), {answer});
+      break;
+  }
+  showFrame(static_cast<std::int32_t>(q->explanation));
+  return true;
+}
+
+bool StepsView::answerAt(std::int32_t x, std::int32_t y) {
+  if (!questionOpen() || questionYesNo()) return false;
+  glideStart_.reset();
+  // A stage places its frames off the rows of depth that the quick search reads.
+  const auto hit =
+      stage_ != nullptr ? frame_.layout.hitTestPlaced(x, y) : frame_.layout.hitTest(x, y);
+  // A click beside every element is no answer.
+  return hit && settle(round_.answerElement(frame_.layout.elements[*hit].node));
+}
+
+bool StepsView::answerCell(std::int32_t cell) {
+  if (!questionOpen() || questionYesNo() || cell < 0 || cell >= stripCount()) return false;
+  const NodeRef element = strip_.cells[static_cast<std::size_t>(cell)].element;
+  return element != 0 && settle(round_.answerElement(element));
+}
+
+bool StepsView::answerYes(bool yes) {
+  return settle(round_.answerYes(yes));
+}
+
+std::string StepsView::answerTyped(const std::string& typed) {
+  if (!questionOpen() || questionYesNo() || typed.empty()) return {};
+  if (const std::optional<ActionName> name = ActionName::read(typed)) {
+    settle(round_.answerName(*name));
+    return {};
+  }
+  return texts::arg(
+      texts::translate(language_, kSteps,
+                       "%1 names no element: type a key, or K#N for the N-th element with key K"),
+      {typed});
+}
+
+std::string StepsView::predictScore() const {
+  return texts::arg(texts::translate(language_, kSteps, "%1 of %2 right"),
+                    {std::to_string(round_.right()), std::to_string(round_.asked())});
+}
+
+std::string StepsView::predictNote() const {
+  if (!tooLargeToAsk_) return {};
+  return texts::translate(language_, kSteps,
+                          "This operation is too large to ask about; its steps go on without "
+                          "questions.");
 }
 
 std::string StepsView::counters() const {

@@ -11,6 +11,7 @@
 #include "demo/operation_legend.h"
 #include "demo/operation_trace.h"
 #include "demo/working_structures.h"
+#include "exercise/predict_round.h"
 #include "recording_canvas.h"
 #include "stage/frame_strip.h"
 #include "stage/operation_stage.h"
@@ -54,8 +55,11 @@ class StepsView {
   std::string title() const;
   std::int32_t frameCount() const;
   std::int32_t frame() const;
-  // Brings the operation to frame i (clamped). O(steps between the frames).
+  // Brings the operation to frame i (clamped), closing the question open; the verdict of an
+  // answer just given stays on the frame it shows. O(steps between the frames).
   void showFrame(std::int32_t i);
+  // The frame's sentence, with the verdict of the answer just given before it and the open
+  // question after it, on lines of their own, as the window's steps window shows it.
   std::string sentence() const;
   // "comparisons 3 · moves 2 · …" and "step 3 of 12".
   std::string counters() const;
@@ -86,6 +90,32 @@ class StepsView {
   // The cells the moving key goes from and to, -1 when no key moves.
   std::int32_t stripArrowFrom() const;
   std::int32_t stripArrowTo() const;
+
+  // ---- predict mode: the window's questions before each decision ----
+  // Predict mode on or off; on, the questions of the operation shown are made (and of each
+  // operation shown later), unless it is too large to ask about. O(frames + questions × n).
+  void setPredict(bool on);
+  bool predicting() const { return predicting_; }
+  // Before a step forward: opens the question that stands before the next frame; true when
+  // a question (that one, or one already open) holds the step back.
+  bool holdForQuestion();
+  // After a step forward: opens the question that stands before the next frame, if any.
+  void askIfDue();
+  bool questionOpen() const { return round_.openQuestion() != nullptr; }
+  // Whether the open question is answered yes or no (else by an element).
+  bool questionYesNo() const;
+  // The answers, each settled as the window settles it: the frame that explains the answer is
+  // then shown, its sentence led by the verdict. An element clicked in the picture at (x, y)
+  // in the picture's pixels, a cell of the strip, yes or no, a key typed (K#N for the N-th
+  // element with key K). Each answers whether it settled the question; answerTyped answers ""
+  // or the window's message for a word that names no element.
+  bool answerAt(std::int32_t x, std::int32_t y);
+  bool answerCell(std::int32_t cell);
+  bool answerYes(bool yes);
+  std::string answerTyped(const std::string& typed);
+  // "2 of 3 right", or the note that the operation is too large to ask about.
+  std::string predictScore() const;
+  std::string predictNote() const;
 
   // ---- the legend ----
   std::int32_t legendCount() const { return static_cast<std::int32_t>(legend_.size()); }
@@ -157,6 +187,16 @@ class StepsView {
   StageFrame frame_;
   std::optional<StageFrame> glideStart_;
   FrameStrip strip_;
+  // Predict mode: the round over every operation shown, the verdict to show with the next
+  // frame shown and the one shown now.
+  void makeQuestions();
+  bool settle(std::optional<PredictRound::Verdict> verdict);
+  bool predicting_ = false;
+  bool tooLargeToAsk_ = false;
+  std::size_t elements_ = 0;
+  PredictRound round_;
+  std::string nextVerdict_;
+  std::string verdict_;
   std::vector<std::int32_t> figures_;
   std::string figureTexts_;
   std::int32_t figureTextCount_ = 0;

@@ -547,7 +547,9 @@
   const STEPS = "heapdemo::StepsWindow";
   // A glide's length at speed 1; the slider's 1 to 10 give 1.5 s to 0.15 s, as the window's.
   const SLOWEST_GLIDE = 1500;
-  const stepsState = { view: null, timer: null, glide: null };
+  const stepsState = { view: null, timer: null, glide: null, typed: "", problem: "", fit: null };
+  // How long the sentence stands out when a step forward meets an open question.
+  const FLASH_MILLISECONDS = 400;
 
   function reducedMotion() {
     return $("steps-reduce-motion").checked;
@@ -581,6 +583,7 @@
     const scale = Math.min(2, width / naturalX, height / naturalY);
     const left = (width - naturalX * scale) / 2;
     const top = (height - naturalY * scale) / 2;
+    stepsState.fit = { scale, left, top };
     context.setTransform(scale * ratio, 0, 0, scale * ratio, left * ratio, top * ratio);
     const figures = steps.figures();
     const figureTexts = steps.figureTexts();
@@ -735,6 +738,7 @@
     scrubber.max = String(Math.max(0, steps.frameCount() - 1));
     scrubber.value = String(steps.frame());
     scrubber.setAttribute("aria-valuetext", steps.stepOf());
+    predictRow();
     const line = steps.line();
     [...$("steps-code").children].forEach((item, i) => {
       if (i + 1 === line) item.setAttribute("aria-current", "step");
@@ -778,8 +782,92 @@
   function stepsForward() {
     const steps = stepsState.view;
     if (!steps.hasOperation() || steps.frame() + 1 >= steps.frameCount()) return false;
+    // In predict mode a step onto a decision waits for the answer; → and Space do not pass it.
+    const wasOpen = steps.questionOpen();
+    if (steps.holdForQuestion()) {
+      stopPlaying();
+      asked(wasOpen);
+      return false;
+    }
     if (stepsGlides()) glideTo(steps.frame() + 1);
     else stepsShow(steps.frame() + 1);
+    steps.askIfDue();
+    if (steps.questionOpen()) {
+      stopPlaying();
+      asked(false);
+    }
+    return true;
+  }
+
+  // A question opened (or, asked again, flashed): its words and the answer row.
+  function asked(again) {
+    stopGlide();
+    stepsState.typed = "";
+    stepsState.problem = "";
+    stepsWords();
+    stepsPaint(1);
+    if (again) {
+      const sentence = $("steps-sentence");
+      sentence.classList.add("flash");
+      setTimeout(() => sentence.classList.remove("flash"), FLASH_MILLISECONDS);
+      // Told again, for ears as for eyes.
+      sentence.textContent = "";
+      sentence.textContent = stepsState.view.sentence();
+    }
+  }
+
+  function predictRow() {
+    const steps = stepsState.view;
+    const on = steps.predicting() && steps.hasOperation();
+    $("steps-predict-row").hidden = !on;
+    if (!on) return;
+    $("steps-predict-score").textContent = steps.predictScore();
+    const yesNo = steps.questionOpen() && steps.questionYesNo();
+    $("steps-yes").hidden = !yesNo;
+    $("steps-no").hidden = !yesNo;
+    const typed = $("steps-predict-typed");
+    if (steps.predictNote()) typed.textContent = steps.predictNote();
+    else if (!steps.questionOpen() || yesNo) typed.textContent = "";
+    else if (stepsState.problem) typed.textContent = stepsState.problem;
+    else typed.textContent = session.phrase(STEPS, "Answer: %1", stepsState.typed);
+  }
+
+  // An answer was settled (true): the frame that explains it is shown, with the verdict.
+  function answered(settled) {
+    if (!settled) return;
+    stepsState.typed = "";
+    stepsState.problem = "";
+    stopGlide();
+    stepsWords();
+    stepsPaint(1);
+  }
+
+  // The answer keys of an open question: digits and # (№ on a Russian keyboard), Backspace,
+  // Enter; Y and N for a yes/no question. True when the key was taken.
+  function answerKey(event) {
+    const steps = stepsState.view;
+    if (!steps.questionOpen() || event.ctrlKey || event.metaKey || event.altKey) return false;
+    const key = event.key;
+    if (steps.questionYesNo()) {
+      if (key !== "y" && key !== "Y" && key !== "n" && key !== "N") return false;
+      answered(steps.answerYes(key === "y" || key === "Y"));
+      return true;
+    }
+    stepsState.problem = "";
+    if (key === "Backspace") {
+      stepsState.typed = stepsState.typed.slice(0, -1);
+    } else if (key === "Enter") {
+      if (!stepsState.typed) return true;
+      const typed = stepsState.typed;
+      const problem = steps.answerTyped(typed);
+      if (problem) stepsState.problem = problem;
+      else return answered(true), true;
+    } else if (/^[0-9]$/.test(key) || key === "#" || key === "№") {
+      stepsState.typed += key === "№" ? "#" : key;
+    } else {
+      return false;
+    }
+    predictRow();
     return true;
   }
 
@@ -810,6 +898,9 @@
     if (!steps.hasOperation()) return;
     // Playing from the last frame starts again from the first.
     if (steps.frame() + 1 >= steps.frameCount()) stepsShow(0);
+    // Play stops before a question as a step forward does.
+    const wasOpen = steps.questionOpen();
+    if (steps.holdForQuestion()) return asked(wasOpen);
     startPlaying();
   }
 
@@ -858,10 +949,35 @@
       stepsPaint(1);
     });
     $("steps-close").addEventListener("click", () => $("steps-dialog").close());
+    $("steps-predict").addEventListener("change", (event) => {
+      stepsState.view.setPredict(event.target.checked);
+      stepsState.view.askIfDue();
+      stepsWords();
+    });
+    $("steps-yes").addEventListener("click", () => answered(stepsState.view.answerYes(true)));
+    $("steps-no").addEventListener("click", () => answered(stepsState.view.answerYes(false)));
+    // An answer by click: the element under the pointer, back through the picture's fit.
+    $("steps-view").addEventListener("click", (event) => {
+      const fit = stepsState.fit;
+      if (!fit || !stepsState.view.questionOpen()) return;
+      const box = event.currentTarget.getBoundingClientRect();
+      const x = Math.floor((event.clientX - box.left - fit.left) / fit.scale);
+      const y = Math.floor((event.clientY - box.top - fit.top) / fit.scale);
+      answered(stepsState.view.answerAt(x, y));
+    });
+    $("steps-cells").addEventListener("click", (event) => {
+      const cell = event.target.closest(".cell");
+      if (!cell || !stepsState.view.questionOpen()) return;
+      answered(stepsState.view.answerCell([...$("steps-cells").children].indexOf(cell)));
+    });
     $("steps-dialog").addEventListener("close", () => { stopPlaying(); stopGlide(); });
     // The frame keys work whatever has the focus in the view, as in the window, except
     // where a control needs them itself: the list and the sliders take the arrow keys.
     $("steps-dialog").addEventListener("keydown", (event) => {
+      if (answerKey(event)) {
+        event.preventDefault();
+        return;
+      }
       if (event.ctrlKey || event.metaKey || event.altKey) return;
       const target = event.target;
       if (target instanceof HTMLSelectElement) return;

@@ -13,7 +13,7 @@
 #include "heaps/heap_kind.h"
 #include "heaps/priority_heap.h"
 #include "ui/large_text.h"
-#include "ui/predict_round.h"
+#include "exercise/predict_round.h"
 
 class QAction;
 class QBoxLayout;
