@@ -932,6 +932,7 @@
       if (reducedMotion()) { stopGlide(); stepsPaint(1); }
       if (stepsState.timer) startPlaying();
     });
+    $("steps-large").addEventListener("change", (event) => setLargeText(event.target.checked));
     $("steps-speed").addEventListener("input", () => { if (stepsState.timer) startPlaying(); });
     $("steps-first").addEventListener("click", () => stepsShow(0));
     $("steps-back").addEventListener("click", () => stepsShow(stepsState.view.frame() - 1));
@@ -1008,7 +1009,7 @@
     { text: "Show positions", key: "I", check: () => view.positions, run: () => { view.positions = !view.positions; refresh(); } },
     { text: "Textbook layout", key: "L", check: () => view.textbook, run: () => { view.textbook = !view.textbook; refresh(); } },
     { text: "Show ranks", check: () => view.ranks, run: () => { view.ranks = !view.ranks; refresh(); } },
-    { text: "Large text", check: () => view.large, run: () => { view.large = !view.large; $("status-bar").classList.toggle("large", view.large); } },
+    { text: "Large text", check: () => view.large, run: () => setLargeText(!view.large) },
     { text: "More heap kinds", check: () => view.more, run: toggleMoreKinds },
     null,
     { text: "Undo", key: "Ctrl+Z", run: () => operated(session.undo()) },
@@ -1024,6 +1025,15 @@
     null,
     { text: "Step through the last operation…", key: "T", run: openSteps },
   ];
+
+  // One option, as in the window: the status line and the steps view follow it, and the
+  // steps view's own box turns it over.
+  function setLargeText(on) {
+    view.large = on;
+    $("status-bar").classList.toggle("large", on);
+    $("steps-dialog").classList.toggle("large", on);
+    $("steps-large").checked = on;
+  }
 
   function toggleMoreKinds() {
     view.more = !view.more;
