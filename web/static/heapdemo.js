@@ -529,13 +529,16 @@
     if (format === "png" || format === "svg") savePicture(format);
   }
 
-  function helpPage() {
-    return (pageLanguage() === "en" ? "help/en/" : "help/") + "index.html";
+  function helpPage(name = "index.html") {
+    return (pageLanguage() === "en" ? "help/en/" : "help/") + name;
   }
 
-  function openHelp() {
+  // The help view, on the page it last showed, or on page when one is named (F1 in the steps
+  // view asks for the step-through's page, as in the window).
+  function openHelp(page) {
     const frame = $("help-frame");
-    if (!frame.src) frame.src = helpPage();
+    if (typeof page === "string") frame.src = helpPage(page);
+    else if (!frame.src) frame.src = helpPage();
     $("help-dialog").showModal();
   }
 
@@ -910,7 +913,19 @@
     Home: () => stepsShow(0),
     End: () => stepsShow(stepsState.view.frameCount() - 1),
     " ": togglePlay,
+    // The textbook layout, one option with the main picture's, as Ctrl+L in the window.
+    l: toggleStepsTextbook,
+    L: toggleStepsTextbook,
   };
+
+  function toggleStepsTextbook() {
+    view.textbook = !view.textbook;
+    refresh();
+    stopGlide();
+    stepsState.view.setTextbook(view.textbook);
+    stepsWords();
+    stepsPaint(1);
+  }
 
   function openSteps() {
     const steps = stepsState.view;
@@ -986,7 +1001,7 @@
       if (target instanceof HTMLInputElement && target.type === "checkbox" && event.key === " ") return;
       if (event.key === "F1") {
         event.preventDefault();
-        openHelp();
+        openHelp("steps.html");
         return;
       }
       const run = stepKeys[event.key];
