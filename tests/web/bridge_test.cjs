@@ -416,7 +416,7 @@ test("each frame's picture places and fills its elements and paths as the handou
         assert.ok(steps.frameCount() > 2, `kind ${kind}`);
         for (let i = 0; i < steps.frameCount(); ++i) {
           steps.showFrame(i);
-          steps.paint(1);
+          steps.paint(1, 1);
           // The texts' widths differ between the two fonts, and with them where the row labels
           // push the picture: the places are compared from the first ellipse's.
           assert.deepEqual(relative(recordedFills(steps)), relative(svgFills(`${stem}-${i + 1}.svg`)),
@@ -472,6 +472,13 @@ test("the steps view runs the pseudocode's lines and counts as the window shows 
   const legend = Array.from({ length: steps.legendCount() }, (_, i) => steps.legendName(i));
   assert.deepEqual(legend.slice(0, 4), ["compared", "chosen: the least so far, or found", "moved, or put in place", "the hole, with the key held for it"]);
   assert.equal(legend.length, 5);
+  // Far off, as the main picture: keys too small to read are left out, then the ellipses.
+  const count = (op) => { const ops = steps.ops(); let n = 0; for (let i = 0; i < ops.length; i += { 1: 2, 2: 2, 3: 3, 4: 3, 5: 5, 6: 4 }[ops[i]]) if (ops[i] === op) ++n; return n; };
+  // [zoom, keys written, ellipses drawn] on the first frame, which marks nothing
+  for (const [zoom, texts, ellipses] of [[1, 4, 4], [0.2, 0, 4], [0.05, 0, 0]]) {
+    steps.paint(1, zoom);
+    assert.deepEqual([count(6), count(5)], [texts, ellipses], `zoom ${zoom}`);
+  }
   steps.delete();
   session.delete();
 });
@@ -528,22 +535,22 @@ test("a glide passes from one frame's picture to the next", async () => {
   assert.equal(steps.canGlide(), true);
   // Frame 4 moves 3 up into the hole: halfway, the moving key stands between its two places.
   steps.showFrame(3);
-  steps.paint(1);
+  steps.paint(1, 1);
   const from = centres();
   steps.holdForGlide();
   steps.showFrame(4);
-  steps.paint(0);
+  steps.paint(0, 1);
   assert.deepEqual(centres(), from);
-  steps.paint(1);
+  steps.paint(1, 1);
   const to = centres();
   steps.holdForGlide();
   steps.showFrame(4);
-  steps.paint(1);
+  steps.paint(1, 1);
   assert.deepEqual(centres(), to);
   steps.showFrame(3);
   steps.holdForGlide();
   steps.showFrame(4);
-  steps.paint(0.5);
+  steps.paint(0.5, 1);
   const halfway = centres();
   assert.equal(halfway.length, from.length);
   assert.ok(halfway.some((x, i) => x !== from[i] && x !== to[i]), `${from} / ${halfway} / ${to}`);
@@ -623,7 +630,7 @@ test("an element clicked in the picture or its cell in the strip answers the que
     assert.equal(stepUntilAsked(steps), true);
     // The least child is 3: its ellipse in the recorded picture, its cell in the strip.
     if (by === "picture") {
-      steps.paint(1);
+      steps.paint(1, 1);
       const texts = steps.texts().split("\n");
       const ops = steps.ops();
       const sizes = { 1: 2, 2: 2, 3: 3, 4: 3, 5: 5, 6: 4 };

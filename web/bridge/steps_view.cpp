@@ -23,6 +23,10 @@ constexpr std::string_view kSteps = "heapdemo::StepsWindow";
 // Naming each answer counts through the heap, once for every question: past this many frames
 // times elements the questions would take seconds to make, as the window judges it.
 constexpr std::size_t kMostQuestionWork = 20'000'000;
+// The main picture's thresholds (page_session.cpp): keys below this many pixels tall are not
+// written, ellipses below this are not drawn.
+constexpr double kSmallestKeyHeight = 6.0;
+constexpr double kSmallestEllipseHeight = 3.0;
 
 Language languageOf(const std::string& word) {
   return word == "en" ? Language::English : Language::Russian;
@@ -554,7 +558,7 @@ void StepsView::recordFigures(const std::vector<StageFigure>& figures) {
   }
 }
 
-void StepsView::paint(double share) {
+void StepsView::paint(double share, double zoom) {
   canvas_.clearCalls();
   figures_.clear();
   figureTexts_.clear();
@@ -562,6 +566,8 @@ void StepsView::paint(double share) {
   if (trace_ == nullptr) return;
   try {
     PaintStyle style = frameStyle(*trace_);
+    style.keys = zoom * measure_("0").cy >= kSmallestKeyHeight;
+    style.ellipses = zoom * 2 * TreeLayout::kHalfHeight >= kSmallestEllipseHeight;
     if (glideStart_ && stage_ != nullptr && share < 1.0) {
       // On the way: every element in the fill the blend gives it, no highlight.
       const StageFrame between = blendFrames(*glideStart_, frame_, std::max(0.0, share));

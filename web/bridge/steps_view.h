@@ -140,9 +140,11 @@ class StepsView {
   // The painted width and height that hold every frame. O(1) on a stage.
   std::int32_t extentX() const;
   std::int32_t extentY() const;
-  // Records the picture of the frame shown; share in [0, 1) paints the glide from the frame
-  // held that far on its way. The calls are then in canvas(). O(n log n).
-  void paint(double share);
+  // Records the picture of the frame shown at the zoom the page shows it (keys too small to
+  // read left out, then ellipses, as the main picture leaves them out); share in [0, 1)
+  // paints the glide from the frame held that far on its way. The calls are then in canvas()
+  // and figures(). O(n log n).
+  void paint(double share, double zoom);
   const RecordingCanvas& canvas() const { return canvas_; }
   // The working structures drawn with the picture by paint(), as the window's frame picture
   // draws them: each figure an op code, whether it goes over the elements (1) or under them

@@ -579,7 +579,6 @@
     context.fillStyle = SILVER;
     context.fillRect(0, 0, canvas.width, canvas.height);
     if (!steps.hasOperation()) return;
-    steps.paint(share);
     // Fitted and centred, enlarged at most twice, as the window's frame picture.
     const naturalX = Math.max(1, steps.extentX());
     const naturalY = Math.max(1, steps.extentY());
@@ -587,6 +586,7 @@
     const left = (width - naturalX * scale) / 2;
     const top = (height - naturalY * scale) / 2;
     stepsState.fit = { scale, left, top };
+    steps.paint(share, scale);
     context.setTransform(scale * ratio, 0, 0, scale * ratio, left * ratio, top * ratio);
     const figures = steps.figures();
     const figureTexts = steps.figureTexts();
