@@ -26,6 +26,7 @@
 #include "render/legend_swatch.h"
 #include "render/painter_canvas.h"
 #include "render/word_zero_text.h"
+#include "stage/frame_strip.h"
 #include "texts/step_words.h"
 #include "texts/translations.h"
 
@@ -49,7 +50,6 @@ constexpr double kLeastPictureShare = 0.3;
 constexpr double kLeastFontFactor = 0.35;
 constexpr Colour kRunningLine = 0x0080FFFF;  // the yellow of a compared element
 constexpr Colour kCellLine = 0x00808080;
-constexpr Colour kSortedCell = 0x00C9E6C8;  // a heap sort's sorted part, as the steps window's
 
 QString words(const char* source) {
   return Translations::text("StepsHandout", source);
@@ -159,7 +159,7 @@ Strip stripOf(const OperationTrace& trace, const TreeLayout& layout) {
     // A heap sort's sorted part, dashed as no cell of the heap.
     for (std::uint32_t p = array->count() + 1; p <= array->count() + array->sorted(); ++p)
       strip.cells.push_back(
-          {QString::number(p), QString::number(array->keyAt(p)), kSortedCell, true});
+          {QString::number(p), QString::number(array->keyAt(p)), kSortedFill, true});
     return strip;
   }
   const std::vector<DegreeTableEntry> row = degreeTableRow(trace, layout);

@@ -446,6 +446,36 @@ std::string StepSentences::countersText(const WorkCounts& c) const {
       .arg(number(c.comparisons), number(c.moves), number(c.links), number(c.rebuilds));
 }
 
+std::string StepSentences::wordZeroSentence(const WordZeroNote& note) const {
+  // The steps window's words, so that the window, the handout and the page read alike.
+  const auto words = [this](const char* source) {
+    return Phrase(translate(language_, "heapdemo::StepsWindow", source));
+  };
+  const std::uint64_t key = note.key;
+  switch (note.why) {
+    case WordZeroNote::Why::Written:
+      return words(QT_TRANSLATE_NOOP("heapdemo::StepsWindow",
+                                     "a[0] holds %1, the sentinel this insertion wrote there: the "
+                                     "climb cannot pass the root."))
+          .arg(key)
+          .str();
+    case WordZeroNote::Why::NotYet:
+      return words(QT_TRANSLATE_NOOP("heapdemo::StepsWindow",
+                                     "a[0] still holds %1 from before: this insertion writes its "
+                                     "key there as a sentinel before it climbs."))
+          .arg(key)
+          .str();
+    case WordZeroNote::Why::Unused:
+      break;
+  }
+  return words(QT_TRANSLATE_NOOP("heapdemo::StepsWindow",
+                                 "a[0] holds %1 from before this operation: only an insertion "
+                                 "writes a[0], as its sentinel, and this operation neither reads "
+                                 "nor writes it."))
+      .arg(key)
+      .str();
+}
+
 std::string StepSentences::stepOfText(std::size_t i, std::size_t last) const {
   return steps(QT_TRANSLATE_NOOP("Steps", "step %1 of %2"))
       .arg(number(std::uint64_t{i}), number(std::uint64_t{last}));

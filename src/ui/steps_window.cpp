@@ -40,6 +40,7 @@
 #include "render/painter_canvas.h"
 #include "render/steps_handout.h"
 #include "render/word_zero_text.h"
+#include "stage/frame_strip.h"
 #include "stage/operation_stage.h"
 #include "texts/step_words.h"
 #include "texts/translations.h"
@@ -77,16 +78,6 @@ QPushButton* makeButton(QWidget* parent, QStyle::StandardPixmap icon, const QStr
   button->setToolTip(tip);
   button->setAccessibleName(tip);
   return button;
-}
-
-QColor fillOf(Mark mark) {
-  return PainterCanvas::toQColor(markColour(mark));
-}
-
-// a[0] in the picture's colours where the frame uses it.
-QColor wordZeroFill(const TraceFrame& f) {
-  const std::optional<Colour> fill = wordZeroColour(f);
-  return fill ? PainterCanvas::toQColor(*fill) : QColor();
 }
 
 }  // namespace
@@ -455,67 +446,34 @@ void StepsWindow::updateFrame() {
   announceSentence();
 }
 
-namespace {
-
-// The cells of a heap sort's sorted part.
-const QColor kSortedFill(0xC8, 0xE6, 0xC9);
-
-}  // namespace
-
 void StepsWindow::updateStrip() {
   std::vector<CellStrip::Cell> cells;
   cellElements.clear();
-  const TraceFrame& f = trace_->frame(trace_->shown());
-  const auto markOf = [&f](NodeRef x) {
-    for (const auto& [node, mark] : f.marks)
-      if (node == x) return fillOf(mark);
-    return QColor();
-  };
-  if (const ArrayModel* array = trace_->array()) {
-    const std::optional<WordZeroNote> zero = wordZeroNoteOf(*trace_);
-    if (zero)
-      cells.push_back({QStringLiteral("0"), QString::number(zero->key), wordZeroFill(f), true,
-                       tr("a[0] is not one of the heap's cells: an insertion writes its key there "
-                          "as a sentinel, so that the climb stops at the root without a separate "
-                          "test.")});
-    if (zero) cellElements.push_back(0);
-    for (std::uint32_t p = 1; p <= array->count(); ++p) {
-      cells.push_back({QString::number(p), QString::number(array->keyAt(p)), markOf(p)});
-      cellElements.push_back(p);
-    }
-    // A heap sort's sorted part, past the heap part and set apart from it: no element of the
-    // tree, so no click selects it.
-    for (std::uint32_t p = array->count() + 1; p <= array->count() + array->sorted(); ++p) {
-      cells.push_back({QString::number(p), QString::number(array->keyAt(p)), kSortedFill, true});
-      cellElements.push_back(0);
-    }
-    // The key that moves, from its cell to the hole it fills.
-    std::optional<std::pair<std::size_t, std::size_t>> arrow;
-    const std::size_t base = zero ? 0 : 1;
-    if (f.moment == TraceFrame::Moment::Step && f.step.kind == StepKind::Move)
-      arrow.emplace(f.step.first - base, f.step.second - base);
-    strip->setCells(tr("Array"), std::move(cells), zero ? wordZeroText(*zero) : QString(), arrow);
-    strip->setAccessibleName(tr("Array"));
-    strip->show();
-    return;
-  }
-  const auto table = trace_->degreeTable();
-  if (table.empty()) {
+  const FrameStrip shown = frameStrip(*trace_, picture->shownLayout());
+  if (shown.name == FrameStrip::Name::None) {
     strip->hide();
     return;
   }
-  // Each entry as the root it names, by its key, in the order of the picture shown (the
-  // stage's, whose trees keep their slots); empty ones blank.
-  for (const DegreeTableEntry& entry : degreeTableRow(*trace_, picture->shownLayout())) {
-    const bool looked = f.moment == TraceFrame::Moment::Step &&
-                        f.step.kind == StepKind::TableLookup && f.step.a == entry.degree;
-    cells.push_back({QString::number(entry.degree),
-                     entry.root != 0 ? QString::number(entry.key) : QString(),
-                     looked ? fillOf(Mark::Compared) : QColor()});
-    cellElements.push_back(entry.root);
+  for (const FrameStrip::Cell& cell : shown.cells) {
+    const QColor fill = cell.fill ? PainterCanvas::toQColor(*cell.fill) : QColor();
+    if (cell.sorted)
+      cells.push_back(
+          {QString::fromStdString(cell.label), QString::fromStdString(cell.value), fill, true});
+    else if (cell.apart)
+      cells.push_back({QString::fromStdString(cell.label), QString::fromStdString(cell.value), fill,
+                       true,
+                       tr("a[0] is not one of the heap's cells: an insertion writes its key there "
+                          "as a sentinel, so that the climb stops at the root without a separate "
+                          "test.")});
+    else
+      cells.push_back(
+          {QString::fromStdString(cell.label), QString::fromStdString(cell.value), fill});
+    cellElements.push_back(cell.element);
   }
-  strip->setCells(tr("Degree table"), std::move(cells));
-  strip->setAccessibleName(tr("Degree table"));
+  const QString name = shown.name == FrameStrip::Name::Array ? tr("Array") : tr("Degree table");
+  strip->setCells(name, std::move(cells),
+                  shown.wordZero ? wordZeroText(*shown.wordZero) : QString(), shown.arrow);
+  strip->setAccessibleName(name);
   strip->show();
 }
 

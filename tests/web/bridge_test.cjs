@@ -298,3 +298,353 @@ test("memory that runs out is a message naming the limit, and the page goes on",
   assert.equal(session.addKey("0"), "Key added");
   session.delete();
 });
+
+// ---- the steps view ----
+
+const PRESS = {
+  tab: (session, args) => session.selectKind(Number(args[0])),
+  add: (session, args) => (args.length > 1 ? session.addList(args.join(" ")) : session.addKey(args[0])),
+  deletemin: (session) => session.deleteMin(),
+  findmin: (session) => session.findMin(),
+  increase: (session, args) => session.increase(args[0], args[1]),
+  decrease: (session, args) => (args.length === 1 ? session.decrease("", args[0]) : session.decrease(args[0], args[1])),
+  undo: (session) => session.undo(),
+  redo: (session) => session.redo(),
+  fill: (session, args) => session.fill(args[0], args[1] ?? "", args[2] ?? ""),
+  clear: (session) => session.clear(),
+};
+
+// The frames of the operation the view shows, written as heapdemo-cli's steps writes them:
+// "i/last", the frame's text form and its sentence, then its working structures.
+function framesAsSteps(steps) {
+  const lines = [];
+  const last = steps.frameCount() - 1;
+  for (let i = 0; i <= last; ++i) {
+    steps.showFrame(i);
+    lines.push(`${i}/${last}\t${steps.frameText()}\t${steps.sentence()}`);
+    if (steps.workLines()) lines.push(...steps.workLines().split("\n"));
+  }
+  return lines;
+}
+
+test("the steps view's frames, sentences and working structures equal heapdemo-cli's steps", { skip: !cli }, async () => {
+  const core = await loading;
+  for (const language of ["en", "ru"]) {
+    for (let kind = 0; kind < core.PageSession.kindCount(true); ++kind) {
+      const lines = randomScript(core, kind, 31 * kind + (language === "ru" ? 7 : 3));
+      const session = new core.PageSession(language);
+      const steps = new core.StepsView(session, language);
+      const page = [];
+      for (const line of lines) {
+        const [command, ...args] = line.split(" ");
+        page.push(PRESS[command](session, args));
+        steps.showTab();
+        if (steps.hasOperation()) page.push(...framesAsSteps(steps));
+      }
+      const script = lines.flatMap((line) => [line, "steps"]).join("\n") + "\n";
+      const out = execFileSync(cli, ["--lang", language], { input: script, encoding: "utf8" });
+      assert.deepEqual(page, out.split("\n").slice(0, -1), `kind ${kind}, ${language}: ${lines.join("; ")}`);
+      steps.delete();
+      session.delete();
+    }
+  }
+});
+
+// The fills and centres of the ellipses (elements, rings and badges) in the order a picture
+// paints them, as "#rrggbb x,y" words: from the view's recorded calls, and from an SVG file heapdemo-cli wrote.
+function recordedFills(steps) {
+  const hex = (value) => "#" + [value & 255, (value >> 8) & 255, (value >> 16) & 255].map((c) => c.toString(16).padStart(2, "0")).join("");
+  const ops = steps.ops();
+  const sizes = { 1: 2, 2: 2, 3: 3, 4: 3, 5: 5, 6: 4 };
+  // The rings of the right paths go under the elements, unfilled.
+  const figures = steps.figures();
+  const figureSizes = { 1: 9, 2: 9, 3: 7, 4: 5 };
+  const fills = [];
+  for (let i = 0; i < figures.length; i += figureSizes[figures[i]]) {
+    assert.ok(figureSizes[figures[i]], `figure ${figures[i]} at ${i}`);
+    if (figures[i] === 2 && figures[i + 1] === 0) fills.push(`none ${figures[i + 2]},${figures[i + 3]}`);
+  }
+  let brush = -1;
+  for (let i = 0; i < ops.length; i += sizes[ops[i]]) {
+    if (ops[i] === 2) brush = ops[i + 1];
+    // Where it stands too: the centre of its box, whose right and bottom are exclusive.
+    if (ops[i] === 5) fills.push(`${brush < 0 ? "none" : hex(brush)} ${(ops[i + 1] + ops[i + 3] - 1) / 2},${(ops[i + 2] + ops[i + 4] - 1) / 2}`);
+  }
+  return fills;
+}
+
+function relative(fills) {
+  if (fills.length === 0) return fills;
+  const origin = fills[0].split(" ")[1].split(",").map(Number);
+  return fills.map((fill) => {
+    const [colour, at] = fill.split(" ");
+    const [x, y] = at.split(",").map(Number);
+    return `${colour} ${x - origin[0]},${y - origin[1]}`;
+  });
+}
+
+function svgFills(file) {
+  const svg = fs.readFileSync(file, "utf8");
+  // The writer groups calls of one brush: each ellipse takes the fill of the group it is in.
+  const fills = [];
+  let fill = "none";
+  for (const m of svg.matchAll(/<g fill="(#[0-9a-f]{6}|none)"|<(?:ellipse|circle) cx="([-0-9.]+)" cy="([-0-9.]+)"/g)) {
+    if (m[1]) fill = m[1];
+    else fills.push(`${fill} ${Number(m[2])},${Number(m[3])}`);
+  }
+  return fills;
+}
+
+test("each frame's picture places and fills its elements and paths as the handout heapdemo-cli writes", { skip: !cli }, async () => {
+  const core = await loading;
+  const folder = fs.mkdtempSync(path.join(require("node:os").tmpdir(), "heapdemo-steps-"));
+  try {
+    for (let kind = 0; kind < core.PageSession.kindCount(true); ++kind) {
+      // An operation with comparisons, moves and links on a heap of a few keys.
+      const lines = [`tab ${kind}`, "add 9 4 7 1 8 2 6 3 5", "deletemin", "add 0"];
+      for (const last of [lines.length - 2, lines.length - 1]) {
+        const script = lines.slice(0, last + 1);
+        const session = new core.PageSession("en");
+        for (const line of script) {
+          const [command, ...args] = line.split(" ");
+          PRESS[command](session, args);
+        }
+        const steps = new core.StepsView(session, "en");
+        steps.showTab();
+        const stem = path.join(folder, `k${kind}-${last}`);
+        execFileSync(cli, ["--lang", "en"], { input: [...script, `steps ${stem}.svg`].join("\n") + "\n", encoding: "utf8" });
+        assert.ok(steps.frameCount() > 2, `kind ${kind}`);
+        for (let i = 0; i < steps.frameCount(); ++i) {
+          steps.showFrame(i);
+          steps.paint(1, 1);
+          // The texts' widths differ between the two fonts, and with them where the row labels
+          // push the picture: the places are compared from the first ellipse's.
+          assert.deepEqual(relative(recordedFills(steps)), relative(svgFills(`${stem}-${i + 1}.svg`)),
+                           `kind ${kind}: ${script.at(-1)}, frame ${i}`);
+        }
+        steps.delete();
+        session.delete();
+      }
+    }
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test("the steps view runs the pseudocode's lines and counts as the window shows them", async () => {
+  const core = await loading;
+  const session = new core.PageSession("en");
+  session.addList("5 3 8 1");
+  session.deleteMin();
+  const steps = new core.StepsView(session, "en");
+  steps.showTab();
+  // From the last frame, as the window opens an operation.
+  assert.equal(steps.frame(), steps.frameCount() - 1);
+  assert.equal(steps.title(), "Binary heap: Delete min key");
+  const code = steps.pseudocode().split("\n");
+  assert.equal(code[0], " 1  if count = 0: the heap is empty");
+  assert.equal(code.length, 7);
+  // [frame, line running, comparisons and moves so far, strip's cells (a[0] first), arrow]
+  const cases = [
+    [0, 0, [0, 0], "1 1 3 8 5", [-1, -1]],
+    [1, 2, [0, 0], "1 5 3 8", [-1, -1]],
+    [2, 4, [1, 0], "1 5 3 8", [-1, -1]],
+    [4, 6, [2, 1], "1 3 5 8", [2, 1]],
+    [6, 0, [2, 2], "1 3 5 8", [-1, -1]],
+  ];
+  for (const [frame, line, [comparisons, moves], cells, arrow] of cases) {
+    steps.showFrame(frame);
+    assert.equal(steps.line(), line, `frame ${frame}`);
+    assert.equal(steps.counters(), `comparisons ${comparisons} · moves ${moves} · links 0 · table rebuilds 0`);
+    assert.equal(steps.stepOf(), `step ${frame} of 6`);
+    assert.equal(steps.stripName(), "Array");
+    assert.equal(Array.from({ length: steps.stripCount() }, (_, i) => steps.stripValue(i)).join(" "), cells, `frame ${frame}`);
+    assert.deepEqual([steps.stripArrowFrom(), steps.stripArrowTo()], arrow, `frame ${frame}`);
+  }
+  assert.equal(steps.stripApart(0), true);
+  assert.equal(steps.stripNote(), "a[0] holds 1 from before this operation: only an insertion writes a[0], as its sentinel, and this operation neither reads nor writes it.");
+  // Frames outside the operation stand at its ends.
+  steps.showFrame(99);
+  assert.equal(steps.frame(), 6);
+  steps.showFrame(-3);
+  assert.equal(steps.frame(), 0);
+  // The legend lists the fills the frames use, and the hole's box the stage draws.
+  const legend = Array.from({ length: steps.legendCount() }, (_, i) => steps.legendName(i));
+  assert.deepEqual(legend.slice(0, 4), ["compared", "chosen: the least so far, or found", "moved, or put in place", "the hole, with the key held for it"]);
+  assert.equal(legend.length, 5);
+  // Far off, as the main picture: keys too small to read are left out, then the ellipses.
+  const count = (op) => { const ops = steps.ops(); let n = 0; for (let i = 0; i < ops.length; i += { 1: 2, 2: 2, 3: 3, 4: 3, 5: 5, 6: 4 }[ops[i]]) if (ops[i] === op) ++n; return n; };
+  // [zoom, keys written, ellipses drawn] on the first frame, which marks nothing
+  for (const [zoom, texts, ellipses] of [[1, 4, 4], [0.2, 0, 4], [0.05, 0, 0]]) {
+    steps.paint(1, zoom);
+    assert.deepEqual([count(6), count(5)], [texts, ellipses], `zoom ${zoom}`);
+  }
+  steps.delete();
+  session.delete();
+});
+
+test("the Operation list names the tab's standing operations, and an earlier one is made again", async () => {
+  const core = await loading;
+  const session = new core.PageSession("en");
+  const steps = new core.StepsView(session, "en");
+  steps.showTab();
+  assert.equal(steps.hasOperation(), false);
+  assert.equal(steps.operationCount(), 0);
+  assert.equal(steps.title(), "No operation on this tab yet.");
+  assert.equal(steps.sentence(), "");
+  session.addKey("7");
+  session.fill("3", "9", "1");
+  session.addKey("2");
+  session.deleteMin();
+  session.findMin();
+  steps.showTab();
+  const names = Array.from({ length: steps.operationCount() }, (_, i) => steps.operationName(i));
+  // Numbered among the standing changes, the fill included; the find-min last, unnumbered.
+  assert.deepEqual(names, ["1. Add 7", "3. Add 2", "4. Delete min key", "Find min key"]);
+  assert.equal(steps.chosenOperation(), 3);
+  assert.equal(steps.chooseOperation(1), "");
+  assert.equal(steps.title(), "Binary heap: Add 2");
+  steps.showFrame(0);
+  const before = steps.frameText();
+  steps.showFrame(steps.frameCount() - 1);
+  assert.equal(steps.frameText().split(/[ (),]+/).filter(Boolean).length, before.split(/[ (),]+/).filter(Boolean).length + 1);
+  assert.match(steps.sentence(), /^Done: /);
+  // Another tab has its own operations.
+  session.selectKind(3);
+  steps.showTab();
+  assert.equal(steps.operationCount(), 0);
+  steps.delete();
+  session.delete();
+});
+
+test("a glide passes from one frame's picture to the next", async () => {
+  const core = await loading;
+  const session = new core.PageSession("en");
+  session.addList("5 3 8 1");
+  session.deleteMin();
+  const steps = new core.StepsView(session, "en");
+  steps.showTab();
+  const centres = () => {
+    const ops = steps.ops();
+    const sizes = { 1: 2, 2: 2, 3: 3, 4: 3, 5: 5, 6: 4 };
+    const out = [];
+    for (let i = 0; i < ops.length; i += sizes[ops[i]])
+      if (ops[i] === 5 && ops[i + 3] - ops[i + 1] > 30) out.push((ops[i + 1] + ops[i + 3]) / 2);
+    return out.sort((a, b) => a - b);
+  };
+  assert.equal(steps.canGlide(), true);
+  // Frame 4 moves 3 up into the hole: halfway, the moving key stands between its two places.
+  steps.showFrame(3);
+  steps.paint(1, 1);
+  const from = centres();
+  steps.holdForGlide();
+  steps.showFrame(4);
+  steps.paint(0, 1);
+  assert.deepEqual(centres(), from);
+  steps.paint(1, 1);
+  const to = centres();
+  steps.holdForGlide();
+  steps.showFrame(4);
+  steps.paint(1, 1);
+  assert.deepEqual(centres(), to);
+  steps.showFrame(3);
+  steps.holdForGlide();
+  steps.showFrame(4);
+  steps.paint(0.5, 1);
+  const halfway = centres();
+  assert.equal(halfway.length, from.length);
+  assert.ok(halfway.some((x, i) => x !== from[i] && x !== to[i]), `${from} / ${halfway} / ${to}`);
+  steps.delete();
+  session.delete();
+});
+
+// Steps forward as → does in predict mode: true when a question holds the step back.
+function stepUntilAsked(steps) {
+  while (steps.frame() + 1 < steps.frameCount()) {
+    if (steps.holdForQuestion()) return true;
+    steps.showFrame(steps.frame() + 1);
+    steps.askIfDue();
+    if (steps.questionOpen()) return true;
+  }
+  return false;
+}
+
+test("predict mode asks before each decision and grades the answers as the window does", async () => {
+  const core = await loading;
+  const session = new core.PageSession("en");
+  session.addList("5 3 8 1");
+  session.deleteMin();
+  const steps = new core.StepsView(session, "en");
+  steps.showTab();
+  steps.setPredict(true);
+  steps.showFrame(0);
+  assert.equal(stepUntilAsked(steps), true);
+  const asked = steps.frame();
+  assert.match(steps.sentence(), /\n.*\?$/);
+  assert.equal(steps.questionYesNo(), false);
+  // → does not pass an open question; a word that names no element is named, nothing settled.
+  assert.equal(steps.holdForQuestion(), true);
+  assert.equal(steps.frame(), asked);
+  assert.equal(steps.answerTyped("3#"), "3# names no element: type a key, or K#N for the N-th element with key K");
+  assert.equal(steps.questionOpen(), true);
+  assert.equal(steps.answerYes(true), false);
+  // The wrong child typed: the verdict names the right one, on the frame that explains it.
+  assert.equal(steps.answerTyped("8"), "");
+  assert.equal(steps.questionOpen(), false);
+  assert.ok(steps.sentence().startsWith("Wrong: the answer is 3.\n"), steps.sentence());
+  assert.ok(steps.frame() > asked);
+  assert.equal(steps.predictScore(), "0 of 1 right");
+  // Any other move drops the verdict; ← closes a question, which is asked again.
+  steps.showFrame(steps.frame());
+  assert.doesNotMatch(steps.sentence(), /^Wrong/);
+  steps.showFrame(0);
+  assert.equal(stepUntilAsked(steps), false, "an answered question is not asked again");
+  // An add asks yes or no; a click on the picture answers nothing there.
+  session.addKey("0");
+  steps.showTab();
+  steps.showFrame(0);
+  assert.equal(stepUntilAsked(steps), true);
+  assert.equal(steps.questionYesNo(), true);
+  assert.equal(steps.answerAt(1, 1), false);
+  assert.equal(steps.answerYes(true), true);
+  assert.ok(steps.sentence().startsWith("Right.\n"), steps.sentence());
+  assert.equal(steps.predictScore(), "1 of 2 right");
+  // Off, nothing is asked.
+  steps.setPredict(false);
+  steps.showFrame(0);
+  assert.equal(stepUntilAsked(steps), false);
+  steps.delete();
+  session.delete();
+});
+
+test("an element clicked in the picture or its cell in the strip answers the question", async () => {
+  const core = await loading;
+  for (const by of ["picture", "cell"]) {
+    const session = new core.PageSession("en");
+    session.addList("5 3 8 1");
+    session.deleteMin();
+    const steps = new core.StepsView(session, "en");
+    steps.showTab();
+    steps.setPredict(true);
+    steps.showFrame(0);
+    assert.equal(stepUntilAsked(steps), true);
+    // The least child is 3: its ellipse in the recorded picture, its cell in the strip.
+    if (by === "picture") {
+      steps.paint(1, 1);
+      const texts = steps.texts().split("\n");
+      const ops = steps.ops();
+      const sizes = { 1: 2, 2: 2, 3: 3, 4: 3, 5: 5, 6: 4 };
+      let at = null;
+      for (let i = 0; i < ops.length; i += sizes[ops[i]]) if (ops[i] === 6 && texts[ops[i + 3]] === "3") at = [ops[i + 1], ops[i + 2]];
+      assert.ok(at);
+      assert.equal(steps.answerAt(at[0] + 1, at[1] + 1), true);
+    } else {
+      const cell = Array.from({ length: steps.stripCount() }, (_, i) => i).find((i) => steps.stripValue(i) === "3" && !steps.stripApart(i));
+      assert.equal(steps.answerCell(0), false, "a[0] is no element");
+      assert.equal(steps.answerCell(cell), true);
+    }
+    assert.ok(steps.sentence().startsWith("Right.\n"), `${by}: ${steps.sentence()}`);
+    steps.delete();
+    session.delete();
+  }
+});

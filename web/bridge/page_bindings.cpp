@@ -10,6 +10,7 @@
 #include <string>
 
 #include "page_session.h"
+#include "steps_view.h"
 #include "texts/version.h"
 
 namespace {
@@ -47,6 +48,24 @@ std::string version() {
 
 heapdemo::PageSession* makeSession(const std::string& language) {
   return new heapdemo::PageSession(language, &measure);
+}
+
+heapdemo::StepsView* makeSteps(heapdemo::PageSession& session, const std::string& language) {
+  return new heapdemo::StepsView(session, language, &measure);
+}
+
+emscripten::val stepsOps(const heapdemo::StepsView& steps) {
+  const auto& calls = steps.canvas().ops();
+  return emscripten::val(emscripten::typed_memory_view(calls.size(), calls.data()));
+}
+
+std::string stepsTexts(const heapdemo::StepsView& steps) {
+  return steps.canvas().texts();
+}
+
+emscripten::val stepsFigures(const heapdemo::StepsView& steps) {
+  const auto& figures = steps.figures();
+  return emscripten::val(emscripten::typed_memory_view(figures.size(), figures.data()));
 }
 
 }  // namespace
@@ -94,4 +113,64 @@ EMSCRIPTEN_BINDINGS(heapdemo_page) {
       .function("paint", &PageSession::paint)
       .function("ops", &ops)
       .function("texts", &texts);
+
+  using heapdemo::StepsView;
+  emscripten::class_<StepsView>("StepsView")
+      .constructor(&makeSteps, emscripten::allow_raw_pointers())
+      .function("showTab", &StepsView::showTab)
+      .function("operationCount", &StepsView::operationCount)
+      .function("operationName", &StepsView::operationName)
+      .function("chosenOperation", &StepsView::chosenOperation)
+      .function("chooseOperation", &StepsView::chooseOperation)
+      .function("hasOperation", &StepsView::hasOperation)
+      .function("title", &StepsView::title)
+      .function("frameCount", &StepsView::frameCount)
+      .function("frame", &StepsView::frame)
+      .function("showFrame", &StepsView::showFrame)
+      .function("sentence", &StepsView::sentence)
+      .function("counters", &StepsView::counters)
+      .function("stepOf", &StepsView::stepOf)
+      .function("pseudocode", &StepsView::pseudocode)
+      .function("line", &StepsView::line)
+      .function("frameText", &StepsView::frameText)
+      .function("workLines", &StepsView::workLines)
+      .function("stripName", &StepsView::stripName)
+      .function("stripNote", &StepsView::stripNote)
+      .function("stripCount", &StepsView::stripCount)
+      .function("stripLabel", &StepsView::stripLabel)
+      .function("stripValue", &StepsView::stripValue)
+      .function("stripFill", &StepsView::stripFill)
+      .function("stripApart", &StepsView::stripApart)
+      .function("stripToolTip", &StepsView::stripToolTip)
+      .function("stripArrowFrom", &StepsView::stripArrowFrom)
+      .function("stripArrowTo", &StepsView::stripArrowTo)
+      .function("setPredict", &StepsView::setPredict)
+      .function("predicting", &StepsView::predicting)
+      .function("holdForQuestion", &StepsView::holdForQuestion)
+      .function("askIfDue", &StepsView::askIfDue)
+      .function("questionOpen", &StepsView::questionOpen)
+      .function("questionYesNo", &StepsView::questionYesNo)
+      .function("answerAt", &StepsView::answerAt)
+      .function("answerCell", &StepsView::answerCell)
+      .function("answerYes", &StepsView::answerYes)
+      .function("answerTyped", &StepsView::answerTyped)
+      .function("predictScore", &StepsView::predictScore)
+      .function("predictNote", &StepsView::predictNote)
+      .function("legendCount", &StepsView::legendCount)
+      .function("legendName", &StepsView::legendName)
+      .function("legendFill", &StepsView::legendFill)
+      .function("legendRing", &StepsView::legendRing)
+      .function("legendRingWidth", &StepsView::legendRingWidth)
+      .function("legendLabel", &StepsView::legendLabel)
+      .function("setTextbook", &StepsView::setTextbook)
+      .function("canGlide", &StepsView::canGlide)
+      .function("holdForGlide", &StepsView::holdForGlide)
+      .function("dropGlide", &StepsView::dropGlide)
+      .function("extentX", &StepsView::extentX)
+      .function("extentY", &StepsView::extentY)
+      .function("paint", &StepsView::paint)
+      .function("ops", &stepsOps)
+      .function("texts", &stepsTexts)
+      .function("figures", &stepsFigures)
+      .function("figureTexts", &StepsView::figureTexts);
 }

@@ -54,12 +54,14 @@
   function nameControls() {
     document.documentElement.lang = pageLanguage();
     document.title = word("Heap demonstration");
+    // A control of another of the window's windows names its context (data-*-in).
+    const named = (element, source, context) => (context ? session.word(context, source) : word(source));
     for (const element of document.querySelectorAll("[data-word]"))
-      element.textContent = word(element.dataset.word);
+      element.textContent = named(element, element.dataset.word, element.dataset.wordIn);
     for (const element of document.querySelectorAll("[data-tip]"))
-      element.title = word(element.dataset.tip);
+      element.title = named(element, element.dataset.tip, element.dataset.tipIn);
     for (const element of document.querySelectorAll("[data-label]"))
-      element.setAttribute("aria-label", word(element.dataset.label));
+      element.setAttribute("aria-label", named(element, element.dataset.label, element.dataset.labelIn));
     $("status-icon").alt = word("Result of the last operation");
     $("about-version").textContent = "heapdemo " + core.PageSession.version();
   }
@@ -527,14 +529,487 @@
     if (format === "png" || format === "svg") savePicture(format);
   }
 
-  function helpPage() {
-    return (pageLanguage() === "en" ? "help/en/" : "help/") + "index.html";
+  function helpPage(name = "index.html") {
+    return (pageLanguage() === "en" ? "help/en/" : "help/") + name;
   }
 
-  function openHelp() {
+  // The help view, on the page it last showed, or on page when one is named (F1 in the steps
+  // view asks for the step-through's page, as in the window).
+  function openHelp(page) {
     const frame = $("help-frame");
-    if (!frame.src) frame.src = helpPage();
+    if (typeof page === "string") frame.src = helpPage(page);
+    else if (!frame.src) frame.src = helpPage();
     $("help-dialog").showModal();
+  }
+
+
+  // ---- the steps view ----
+
+  // The window's steps window over the bridge's StepsView: the frames of the tab's latest
+  // operation or of any standing one, each part of a frame as the core gives it.
+  const STEPS = "heapdemo::StepsWindow";
+  // A glide's length at speed 1; the slider's 1 to 10 give 1.5 s to 0.15 s, as the window's.
+  const SLOWEST_GLIDE = 1500;
+  const stepsState = { view: null, timer: null, glide: null, typed: "", problem: "", fit: null };
+  // How long the sentence stands out when a step forward meets an open question.
+  const FLASH_MILLISECONDS = 400;
+
+  function reducedMotion() {
+    return $("steps-reduce-motion").checked;
+  }
+
+  function stepsGlides() {
+    return !reducedMotion() && stepsState.view.canGlide();
+  }
+
+  function glideMilliseconds() {
+    return SLOWEST_GLIDE / Number($("steps-speed").value);
+  }
+
+  function stepsPaint(share) {
+    const steps = stepsState.view;
+    const canvas = $("steps-view");
+    const ratio = window.devicePixelRatio || 1;
+    const width = canvas.clientWidth;
+    const height = canvas.clientHeight;
+    if (canvas.width !== Math.round(width * ratio)) canvas.width = Math.round(width * ratio);
+    if (canvas.height !== Math.round(height * ratio)) canvas.height = Math.round(height * ratio);
+    const context = canvas.getContext("2d");
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.fillStyle = SILVER;
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    if (!steps.hasOperation()) return;
+    // Fitted and centred, enlarged at most twice, as the window's frame picture.
+    const naturalX = Math.max(1, steps.extentX());
+    const naturalY = Math.max(1, steps.extentY());
+    const scale = Math.min(2, width / naturalX, height / naturalY);
+    const left = (width - naturalX * scale) / 2;
+    const top = (height - naturalY * scale) / 2;
+    stepsState.fit = { scale, left, top };
+    steps.paint(share, scale);
+    context.setTransform(scale * ratio, 0, 0, scale * ratio, left * ratio, top * ratio);
+    const figures = steps.figures();
+    const figureTexts = steps.figureTexts();
+    // The right paths under the elements, the rest of the working structures over them.
+    drawFigures(context, figures, figureTexts, 0);
+    replay(steps.ops(), steps.texts(), canvasTarget(context, scale * ratio));
+    drawFigures(context, figures, figureTexts, 1);
+  }
+
+  // The working structures as the bridge placed them (StepsView::FigureOp).
+  const FIGURE = { line: 1, ring: 2, box: 3, text: 4 };
+  const FIGURE_SIZE = { 1: 9, 2: 9, 3: 7, 4: 5 };
+  function drawFigures(context, figures, texts, over) {
+    const words = texts.length ? texts.split("\n") : [];
+    // Qt's dash patterns in pen widths, as the window draws them: dashed 4 on 2 off, dotted 1 on 2 off.
+    const dashes = (dash, width) => (dash === 1 ? [4 * width, 2 * width] : dash === 2 ? [width, 2 * width] : []);
+    context.save();
+    context.font = PICTURE_FONT;
+    context.textBaseline = "top";
+    for (let i = 0; i < figures.length; i += FIGURE_SIZE[figures[i]] || figures.length) {
+      if (figures[i + 1] !== over) continue;
+      const f = figures.subarray(i + 2, i + FIGURE_SIZE[figures[i]]);
+      context.beginPath();
+      switch (figures[i]) {
+        case FIGURE.line:
+          context.strokeStyle = colour(f[4]);
+          context.lineWidth = f[5];
+          context.setLineDash(dashes(f[6], f[5]));
+          context.moveTo(f[0] + 0.5, f[1] + 0.5);
+          context.lineTo(f[2] + 0.5, f[3] + 0.5);
+          context.stroke();
+          break;
+        case FIGURE.ring:
+          context.strokeStyle = colour(f[4]);
+          context.lineWidth = f[5];
+          context.setLineDash(dashes(f[6], f[5]));
+          context.ellipse(f[0], f[1], f[2], f[3], 0, 0, 2 * Math.PI);
+          context.stroke();
+          break;
+        case FIGURE.box:
+          context.setLineDash([]);
+          context.fillStyle = colour(f[4]);
+          context.fillRect(f[0], f[1], f[2], f[3]);
+          context.strokeStyle = "black";
+          context.lineWidth = 1;
+          context.strokeRect(f[0] + 0.5, f[1] + 0.5, f[2] - 1, f[3] - 1);
+          break;
+        case FIGURE.text:
+          context.fillStyle = "black";
+          context.fillText(words[f[2]], f[0], f[1]);
+          break;
+      }
+    }
+    context.restore();
+  }
+
+  function stopGlide() {
+    if (stepsState.glide) cancelAnimationFrame(stepsState.glide.request);
+    stepsState.glide = null;
+    stepsState.view.dropGlide();
+  }
+
+  function glideTo(frame) {
+    const steps = stepsState.view;
+    stopGlide();
+    steps.holdForGlide();
+    steps.showFrame(frame);
+    const began = performance.now();
+    const length = glideMilliseconds();
+    const tick = (now) => {
+      const share = Math.min(1, (now - began) / length);
+      stepsPaint(share);
+      if (share < 1) stepsState.glide.request = requestAnimationFrame(tick);
+      else stepsState.glide = null;
+    };
+    stepsState.glide = { request: requestAnimationFrame(tick) };
+    stepsWords();
+  }
+
+  function swatch(steps, i) {
+    const canvas = document.createElement("canvas");
+    const ratio = window.devicePixelRatio || 1;
+    canvas.width = 30 * ratio;
+    canvas.height = 20 * ratio;
+    canvas.setAttribute("aria-hidden", "true");
+    const context = canvas.getContext("2d");
+    context.scale(ratio, ratio);
+    const ring = steps.legendRingWidth(i);
+    context.beginPath();
+    context.ellipse(15, 10, 11, 7, 0, 0, 2 * Math.PI);
+    if (ring > 0) {
+      context.lineWidth = ring;
+      context.strokeStyle = colour(steps.legendRing(i));
+      context.stroke();
+    }
+    context.fillStyle = colour(steps.legendFill(i));
+    context.fill();
+    context.lineWidth = 1;
+    context.strokeStyle = "black";
+    context.stroke();
+    const label = steps.legendLabel(i);
+    if (label) {
+      context.fillStyle = "black";
+      context.font = "10px monospace";
+      context.fillText(label, 2, 9);
+    }
+    return canvas;
+  }
+
+  // The parts that stay for the whole operation: its title, pseudocode, legend and list.
+  function stepsOperation() {
+    const steps = stepsState.view;
+    $("steps-title").textContent = steps.title();
+    const list = $("steps-operations");
+    list.replaceChildren();
+    for (let i = 0; i < steps.operationCount(); ++i) list.append(new Option(steps.operationName(i), String(i)));
+    list.value = String(steps.chosenOperation());
+    list.disabled = steps.operationCount() === 0;
+    const code = $("steps-code");
+    code.replaceChildren();
+    for (const text of steps.hasOperation() ? steps.pseudocode().split("\n") : []) {
+      const line = document.createElement("li");
+      line.textContent = text;
+      code.append(line);
+    }
+    const legend = $("steps-legend");
+    legend.replaceChildren();
+    for (let i = 0; i < steps.legendCount(); ++i) {
+      const entry = document.createElement("li");
+      const name = document.createElement("span");
+      name.textContent = steps.legendName(i);
+      entry.append(swatch(steps, i), name);
+      legend.append(entry);
+    }
+    legend.hidden = steps.legendCount() === 0;
+    for (const id of ["steps-first", "steps-back", "steps-play", "steps-forward", "steps-last", "steps-speed", "steps-scrubber"])
+      $(id).disabled = !steps.hasOperation();
+    $("steps-view").setAttribute("aria-label", steps.title());
+  }
+
+  // The words of the frame shown: the sentence (a live region), counters, the running
+  // line, the working structures and the scrubber.
+  function stepsWords() {
+    const steps = stepsState.view;
+    $("steps-sentence").textContent = steps.sentence();
+    $("steps-counters").textContent = steps.counters();
+    $("steps-position").textContent = steps.stepOf();
+    $("steps-work").textContent = steps.workLines();
+    $("steps-frame-text").textContent = steps.frameText();
+    stepsStrip(steps);
+    const scrubber = $("steps-scrubber");
+    scrubber.max = String(Math.max(0, steps.frameCount() - 1));
+    scrubber.value = String(steps.frame());
+    scrubber.setAttribute("aria-valuetext", steps.stepOf());
+    predictRow();
+    const line = steps.line();
+    [...$("steps-code").children].forEach((item, i) => {
+      if (i + 1 === line) item.setAttribute("aria-current", "step");
+      else item.removeAttribute("aria-current");
+    });
+  }
+
+  // The key array or the degree table, cell by cell as the core gives them.
+  function stepsStrip(steps) {
+    const name = steps.stripName();
+    $("steps-strip").hidden = !name;
+    $("steps-strip-name").textContent = name;
+    $("steps-strip").setAttribute("aria-label", name);
+    $("steps-strip-note").textContent = steps.stripNote();
+    const cells = $("steps-cells");
+    cells.replaceChildren();
+    const from = steps.stripArrowFrom();
+    const to = steps.stripArrowTo();
+    for (let i = 0; i < steps.stripCount(); ++i) {
+      const cell = document.createElement("div");
+      cell.className = "cell" + (steps.stripApart(i) ? " apart" : "") + (i === from ? " from" : "") + (i === to ? " to" : "");
+      const label = document.createElement("small");
+      label.textContent = steps.stripLabel(i);
+      const value = document.createElement("span");
+      value.textContent = steps.stripValue(i) || "\u00a0";
+      const fill = steps.stripFill(i);
+      if (fill >= 0) value.style.background = colour(fill);
+      if (steps.stripApart(i)) cell.title = steps.stripToolTip(i);
+      cell.append(label, value);
+      cells.append(cell);
+    }
+  }
+
+  function stepsShow(frame) {
+    stopGlide();
+    stepsState.view.showFrame(frame);
+    stepsWords();
+    stepsPaint(1);
+  }
+
+  function stepsForward() {
+    const steps = stepsState.view;
+    if (!steps.hasOperation() || steps.frame() + 1 >= steps.frameCount()) return false;
+    // In predict mode a step onto a decision waits for the answer; → and Space do not pass it.
+    const wasOpen = steps.questionOpen();
+    if (steps.holdForQuestion()) {
+      stopPlaying();
+      asked(wasOpen);
+      return false;
+    }
+    if (stepsGlides()) glideTo(steps.frame() + 1);
+    else stepsShow(steps.frame() + 1);
+    steps.askIfDue();
+    if (steps.questionOpen()) {
+      stopPlaying();
+      asked(false);
+    }
+    return true;
+  }
+
+  // A question opened (or, asked again, flashed): its words and the answer row.
+  function asked(again) {
+    stopGlide();
+    stepsState.typed = "";
+    stepsState.problem = "";
+    stepsWords();
+    stepsPaint(1);
+    if (again) {
+      const sentence = $("steps-sentence");
+      sentence.classList.add("flash");
+      setTimeout(() => sentence.classList.remove("flash"), FLASH_MILLISECONDS);
+      // Told again, for ears as for eyes.
+      sentence.textContent = "";
+      sentence.textContent = stepsState.view.sentence();
+    }
+  }
+
+  function predictRow() {
+    const steps = stepsState.view;
+    const on = steps.predicting() && steps.hasOperation();
+    $("steps-predict-row").hidden = !on;
+    if (!on) return;
+    $("steps-predict-score").textContent = steps.predictScore();
+    const yesNo = steps.questionOpen() && steps.questionYesNo();
+    $("steps-yes").hidden = !yesNo;
+    $("steps-no").hidden = !yesNo;
+    const typed = $("steps-predict-typed");
+    if (steps.predictNote()) typed.textContent = steps.predictNote();
+    else if (!steps.questionOpen() || yesNo) typed.textContent = "";
+    else if (stepsState.problem) typed.textContent = stepsState.problem;
+    else typed.textContent = session.phrase(STEPS, "Answer: %1", stepsState.typed);
+  }
+
+  // An answer was settled (true): the frame that explains it is shown, with the verdict.
+  function answered(settled) {
+    if (!settled) return;
+    stepsState.typed = "";
+    stepsState.problem = "";
+    stopGlide();
+    stepsWords();
+    stepsPaint(1);
+  }
+
+  // The answer keys of an open question: digits and # (№ on a Russian keyboard), Backspace,
+  // Enter; Y and N for a yes/no question. True when the key was taken.
+  function answerKey(event) {
+    const steps = stepsState.view;
+    if (!steps.questionOpen() || event.ctrlKey || event.metaKey || event.altKey) return false;
+    const key = event.key;
+    if (steps.questionYesNo()) {
+      if (key !== "y" && key !== "Y" && key !== "n" && key !== "N") return false;
+      answered(steps.answerYes(key === "y" || key === "Y"));
+      return true;
+    }
+    stepsState.problem = "";
+    if (key === "Backspace") {
+      stepsState.typed = stepsState.typed.slice(0, -1);
+    } else if (key === "Enter") {
+      if (!stepsState.typed) return true;
+      const typed = stepsState.typed;
+      const problem = steps.answerTyped(typed);
+      if (problem) stepsState.problem = problem;
+      else return answered(true), true;
+    } else if (/^[0-9]$/.test(key) || key === "#" || key === "№") {
+      stepsState.typed += key === "№" ? "#" : key;
+    } else {
+      return false;
+    }
+    predictRow();
+    return true;
+  }
+
+  function stepsInterval() {
+    // While gliding each step of Play takes the glide's time, so that every glide is seen whole.
+    return stepsGlides() ? glideMilliseconds() : 1000 / Number($("steps-speed").value);
+  }
+
+  function stopPlaying() {
+    clearInterval(stepsState.timer);
+    stepsState.timer = null;
+    $("steps-play").textContent = "▶";
+    $("steps-play").setAttribute("aria-pressed", "false");
+  }
+
+  function startPlaying() {
+    clearInterval(stepsState.timer);
+    stepsState.timer = setInterval(() => {
+      if (!stepsForward()) stopPlaying();
+    }, stepsInterval());
+    $("steps-play").textContent = "||";
+    $("steps-play").setAttribute("aria-pressed", "true");
+  }
+
+  function togglePlay() {
+    const steps = stepsState.view;
+    if (stepsState.timer) return stopPlaying();
+    if (!steps.hasOperation()) return;
+    // Playing from the last frame starts again from the first.
+    if (steps.frame() + 1 >= steps.frameCount()) stepsShow(0);
+    // Play stops before a question as a step forward does.
+    const wasOpen = steps.questionOpen();
+    if (steps.holdForQuestion()) return asked(wasOpen);
+    startPlaying();
+  }
+
+  const stepKeys = {
+    ArrowLeft: () => stepsShow(stepsState.view.frame() - 1),
+    ArrowRight: () => stepsForward(),
+    Home: () => stepsShow(0),
+    End: () => stepsShow(stepsState.view.frameCount() - 1),
+    " ": togglePlay,
+    // The textbook layout, one option with the main picture's, as Ctrl+L in the window.
+    l: toggleStepsTextbook,
+    L: toggleStepsTextbook,
+  };
+
+  function toggleStepsTextbook() {
+    view.textbook = !view.textbook;
+    refresh();
+    stopGlide();
+    stepsState.view.setTextbook(view.textbook);
+    stepsWords();
+    stepsPaint(1);
+  }
+
+  function openSteps() {
+    const steps = stepsState.view;
+    stopPlaying();
+    steps.setTextbook(view.textbook);
+    steps.showTab();
+    stepsOperation();
+    $("steps-dialog").showModal();
+    stepsWords();
+    stepsPaint(1);
+    $("steps-forward").focus();
+  }
+
+  function setupSteps() {
+    stepsState.view = new core.StepsView(session, pageLanguage());
+    // The "Reduce motion" box starts as the browser's wish for less motion says.
+    $("steps-reduce-motion").checked = window.matchMedia("(prefers-reduced-motion: reduce)").matches;
+    $("steps-reduce-motion").addEventListener("change", () => {
+      if (reducedMotion()) { stopGlide(); stepsPaint(1); }
+      if (stepsState.timer) startPlaying();
+    });
+    $("steps-large").addEventListener("change", (event) => setLargeText(event.target.checked));
+    $("steps-speed").addEventListener("input", () => { if (stepsState.timer) startPlaying(); });
+    $("steps-first").addEventListener("click", () => stepsShow(0));
+    $("steps-back").addEventListener("click", () => stepsShow(stepsState.view.frame() - 1));
+    $("steps-forward").addEventListener("click", () => stepsForward());
+    $("steps-last").addEventListener("click", () => stepsShow(stepsState.view.frameCount() - 1));
+    $("steps-play").addEventListener("click", togglePlay);
+    $("steps-scrubber").addEventListener("input", (event) => stepsShow(Number(event.target.value)));
+    $("steps-operations").addEventListener("change", (event) => {
+      stopPlaying();
+      stopGlide();
+      const problem = stepsState.view.chooseOperation(Number(event.target.value));
+      stepsOperation();
+      if (problem) $("steps-title").textContent = problem;
+      stepsWords();
+      stepsPaint(1);
+    });
+    $("steps-close").addEventListener("click", () => $("steps-dialog").close());
+    $("steps-predict").addEventListener("change", (event) => {
+      stepsState.view.setPredict(event.target.checked);
+      stepsState.view.askIfDue();
+      stepsWords();
+    });
+    $("steps-yes").addEventListener("click", () => answered(stepsState.view.answerYes(true)));
+    $("steps-no").addEventListener("click", () => answered(stepsState.view.answerYes(false)));
+    // An answer by click: the element under the pointer, back through the picture's fit.
+    $("steps-view").addEventListener("click", (event) => {
+      const fit = stepsState.fit;
+      if (!fit || !stepsState.view.questionOpen()) return;
+      const box = event.currentTarget.getBoundingClientRect();
+      const x = Math.floor((event.clientX - box.left - fit.left) / fit.scale);
+      const y = Math.floor((event.clientY - box.top - fit.top) / fit.scale);
+      answered(stepsState.view.answerAt(x, y));
+    });
+    $("steps-cells").addEventListener("click", (event) => {
+      const cell = event.target.closest(".cell");
+      if (!cell || !stepsState.view.questionOpen()) return;
+      answered(stepsState.view.answerCell([...$("steps-cells").children].indexOf(cell)));
+    });
+    $("steps-dialog").addEventListener("close", () => { stopPlaying(); stopGlide(); });
+    // The frame keys work whatever has the focus in the view, as in the window, except
+    // where a control needs them itself: the list and the sliders take the arrow keys.
+    $("steps-dialog").addEventListener("keydown", (event) => {
+      if (answerKey(event)) {
+        event.preventDefault();
+        return;
+      }
+      if (event.ctrlKey || event.metaKey || event.altKey) return;
+      const target = event.target;
+      if (target instanceof HTMLSelectElement) return;
+      if (target instanceof HTMLInputElement && target.type === "range" && event.key !== " ") return;
+      if (target instanceof HTMLInputElement && target.type === "checkbox" && event.key === " ") return;
+      if (event.key === "F1") {
+        event.preventDefault();
+        openHelp("steps.html");
+        return;
+      }
+      const run = stepKeys[event.key];
+      if (!run) return;
+      event.preventDefault();
+      run();
+    });
+    window.addEventListener("resize", () => { if ($("steps-dialog").open) stepsPaint(1); });
   }
 
   // ---- the menu ----
@@ -549,7 +1024,7 @@
     { text: "Show positions", key: "I", check: () => view.positions, run: () => { view.positions = !view.positions; refresh(); } },
     { text: "Textbook layout", key: "L", check: () => view.textbook, run: () => { view.textbook = !view.textbook; refresh(); } },
     { text: "Show ranks", check: () => view.ranks, run: () => { view.ranks = !view.ranks; refresh(); } },
-    { text: "Large text", check: () => view.large, run: () => { view.large = !view.large; $("status-bar").classList.toggle("large", view.large); } },
+    { text: "Large text", check: () => view.large, run: () => setLargeText(!view.large) },
     { text: "More heap kinds", check: () => view.more, run: toggleMoreKinds },
     null,
     { text: "Undo", key: "Ctrl+Z", run: () => operated(session.undo()) },
@@ -562,7 +1037,18 @@
     { text: "Save script…", key: "Ctrl+S", run: saveScript },
     { text: "Save picture…", key: "Ctrl+Shift+S", run: askPicture },
     { text: "Copy link", run: copyLink },
+    null,
+    { text: "Step through the last operation…", key: "T", run: openSteps },
   ];
+
+  // One option, as in the window: the status line and the steps view follow it, and the
+  // steps view's own box turns it over.
+  function setLargeText(on) {
+    view.large = on;
+    $("status-bar").classList.toggle("large", on);
+    $("steps-dialog").classList.toggle("large", on);
+    $("steps-large").checked = on;
+  }
 
   function toggleMoreKinds() {
     view.more = !view.more;
@@ -682,6 +1168,7 @@
           i: () => { view.positions = !view.positions; refresh(); }, I: () => { view.positions = !view.positions; refresh(); },
           "[": () => selectTab(session.selectedKind() - 1, true), "]": () => selectTab(session.selectedKind() + 1, true),
           m: openMenu, M: openMenu,
+          t: openSteps, T: openSteps,
         };
         if (!$("menu").contains(event.target)) run = single[key] || null;
         if (field && key === "0") run = null;
@@ -743,6 +1230,7 @@
     setupMenu();
     setupKeys();
     setupPicture();
+    setupSteps();
     showStatus(session.status());
     refresh();
     openLink();

@@ -6,6 +6,7 @@
 
 #include "demo/operation_legend.h"
 #include "demo/operation_trace.h"
+#include "demo/word_zero_note.h"
 #include "texts/catalog.h"
 #include "texts/language.h"
 
@@ -29,6 +30,8 @@ class StepSentences {
   std::string countersText(const WorkCounts& counters) const;
   // "step 3 of 12".
   std::string stepOfText(std::size_t i, std::size_t last) const;
+  // What a[0] holds and why, as one sentence (the strip's note and the handout's). O(1).
+  std::string wordZeroSentence(const WordZeroNote& note) const;
   // The name of a mark for the legend.
   std::string markName(Mark mark) const;
   // The name of a legend's entry: a mark's name, or what the picture adds. O(1).

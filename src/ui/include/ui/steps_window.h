@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "demo/operation_record.h"
+#include "exercise/predict_round.h"
 #include "heaps/heap_kind.h"
 #include "heaps/priority_heap.h"
 #include "ui/large_text.h"
-#include "ui/predict_round.h"
 
 class QAction;
 class QBoxLayout;

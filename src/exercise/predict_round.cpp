@@ -1,4 +1,4 @@
-#include "ui/predict_round.h"
+#include "exercise/predict_round.h"
 
 #include <algorithm>
 

@@ -9,9 +9,9 @@
 
 namespace heapdemo {
 
-// The questions of predict mode for the operation the steps window shows, which of them are
+// The questions of predict mode for the operation a step-through shows, which of them are
 // answered, the one open, and the count of answers over every operation since the count was
-// last reset. Plain data: the window asks and shows.
+// last reset. Plain data: each front end asks and shows.
 class PredictRound {
  public:
   enum class Verdict { Right, RightByTie, Wrong };
