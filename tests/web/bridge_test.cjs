@@ -12,14 +12,22 @@ const { test } = require("node:test");
 
 const [webDir, given] = process.argv.slice(2);
 const cli = given && fs.existsSync(given) ? given : undefined;
-const createHeapdemo = require(path.resolve(webDir, "heapdemo_core.js"));
+// The loader is a classic script that sets module.exports; the package.json above it says
+// "type": "module", under which node's require would read it as an ES module without exports.
+function loadScript(file) {
+  const module = { exports: {} };
+  new Function("module", "exports", "require", "__filename", "__dirname", fs.readFileSync(file, "utf8"))(
+    module, module.exports, require, file, path.dirname(file));
+  return module.exports;
+}
+const createHeapdemo = loadScript(path.resolve(webDir, "heapdemo_core.js"));
 const loading = createHeapdemo({
   wasmBinary: fs.readFileSync(path.resolve(webDir, "heapdemo_core.wasm")),
   // A fixed pitch, as the core's tests measure.
   measureText: (text) => [7 * text.length, 14],
 });
 
-const OFFER = { add: 1, findMin: 2, deleteMin: 4, increase: 8, decrease: 16, decreaseSelected: 32 };
+const OFFER = { add: 1, findMin: 2, deleteMin: 4, increase: 8, decrease: 16, decreaseSelected: 32, build: 128, sort: 256, meld: 512 };
 
 // A small deterministic generator, so that a failing script can be run again by hand.
 function generator(seed) {
@@ -45,9 +53,19 @@ function randomScript(core, kind, seed) {
     else if (choice === 6 && offers & OFFER.decrease) lines.push(`decrease ${next(8)} ${next(20)}`);
     else if (choice === 7) lines.push(next(2) ? "undo" : "redo");
     else if (choice === 8) lines.push(`add ${next(3) ? next(9) : "x"}`);
+    else if (choice === 9 && offers & (OFFER.build | OFFER.meld) && next(2)) lines.push(listLine(offers, next));
     else lines.push(next(4) ? `fill ${1 + next(6)} ${next(30)} ${next(1000)}` : "clear");
   }
   return lines;
+}
+
+// A build, sort or meld as the kind's menu offers them: lists of a few keys, now and then
+// empty or with an item that is no number.
+function listLine(offers, next) {
+  if (offers & OFFER.sort && next(3) === 0) return "sort";
+  const keys = Array.from({ length: next(7) }, () => String(next(40)));
+  if (next(8) === 0) keys.splice(next(keys.length + 1), 0, "q7");
+  return `${offers & OFFER.build ? "build" : "meld"} ${keys.join(" ")}`.trimEnd();
 }
 
 // What heapdemo-cli prints for the lines with "show" after each.
@@ -58,7 +76,7 @@ function cliAnswers(lines, language) {
 }
 
 // The same lines pressed on the page's controls: the status, then the text form.
-function pageAnswers(session, lines) {
+function pageGroups(session, lines) {
   const answers = [];
   for (const line of lines) {
     const [command, ...args] = line.split(" ");
@@ -73,10 +91,34 @@ function pageAnswers(session, lines) {
       redo: () => session.redo(),
       fill: () => session.fill(args[0], args[1] ?? "", args[2] ?? ""),
       clear: () => session.clear(),
+      build: () => session.buildList(args.join(" ")),
+      sort: () => session.sortHeap(),
+      meld: () => session.meldList(args.join(", ")),
     }[command]();
-    answers.push(status, ...session.heapText().split("\n"));
+    answers.push([status, ...session.heapText().split("\n")]);
   }
   return answers;
+}
+
+// heapdemo-cli's answers with the line of sorted keys that its sort prints after a sorted
+// heap's status taken out, once it is checked to be the heap's keys in ascending order.
+// groups holds the page's answers per line: the status, then the text form's lines; sorts
+// says the kind sorts (the others refuse, and print no keys).
+function withoutSortedLines(lines, groups, answers, sorts) {
+  const kept = [];
+  let at = 0;
+  lines.forEach((line, i) => {
+    const [, ...heapLines] = groups[i];
+    kept.push(answers[at++]);
+    if (sorts && line === "sort" && heapLines.join("") !== "") {
+      const sorted = answers[at++].trim().split(/\s+/).map(Number);
+      const keys = heapLines.join(" ").match(/\d+/g).map(Number);
+      assert.deepEqual(sorted, [...keys].sort((x, y) => x - y), `the sorted keys after ${lines.slice(0, i + 1).join("; ")}`);
+    }
+    kept.push(...answers.slice(at, at + heapLines.length));
+    at += heapLines.length;
+  });
+  return kept.concat(answers.slice(at));
 }
 
 test("the page's controls answer as heapdemo-cli on random scripts of every kind", { skip: !cli }, async () => {
@@ -85,8 +127,27 @@ test("the page's controls answer as heapdemo-cli on random scripts of every kind
     for (let kind = 0; kind < core.PageSession.kindCount(true); ++kind) {
       const lines = randomScript(core, kind, 17 * kind + (language === "ru" ? 1 : 0));
       const session = new core.PageSession(language);
-      assert.deepEqual(pageAnswers(session, lines), cliAnswers(lines, language),
+      const groups = pageGroups(session, lines);
+      assert.deepEqual(groups.flat(), withoutSortedLines(lines, groups, cliAnswers(lines, language), core.PageSession.offers(kind) & OFFER.sort),
                        `kind ${kind}, ${language}: ${lines.join("; ")}`);
+      session.delete();
+    }
+  }
+});
+
+test("build, sort and meld answer as heapdemo-cli's lines, refused on the kinds that lack them", { skip: !cli }, async () => {
+  const core = await loading;
+  // A build replaces the heap and one undo gives it back; a meld with no keys or a bad item
+  // changes nothing; the kinds without them refuse and keep the heap.
+  const lines = ["add 5", "add 1", "build 9 4 7 1 3 8 2", "sort", "undo", "undo",
+                 "meld 8 2 6", "meld", "meld 3 x", "build", "sort", "undo", "redo"];
+  for (const language of ["en", "ru"]) {
+    for (let kind = 0; kind < core.PageSession.kindCount(true); ++kind) {
+      const script = [`tab ${kind}`, ...lines];
+      const session = new core.PageSession(language);
+      const groups = pageGroups(session, script);
+      assert.deepEqual(groups.flat(), withoutSortedLines(script, groups, cliAnswers(script, language), core.PageSession.offers(kind) & OFFER.sort),
+                       `kind ${kind}, ${language}`);
       session.delete();
     }
   }

@@ -513,6 +513,18 @@
     if (await ask("list-dialog", "list-field") === "ok") operated(session.addList($("list-field").value));
   }
 
+  // The window's list dialog of "Build from a list…": insert one by one, as "Add a list", or
+  // build bottom-up, which replaces the heap.
+  async function buildList() {
+    if (await ask("build-dialog", "build-field") !== "ok") return;
+    const text = $("build-field").value;
+    operated($("build-bottom-up").checked ? session.buildList(text) : session.addList(text));
+  }
+
+  async function meldList() {
+    if (await ask("meld-dialog", "meld-field") === "ok") operated(session.meldList($("meld-field").value));
+  }
+
   async function fillKeys() {
     if (await ask("fill-dialog", "fill-count") !== "ok") return;
     operated(session.fill($("fill-count").value.trim(), $("fill-largest").value.trim(), $("fill-seed").value.trim()));
@@ -555,6 +567,10 @@
     { text: "Undo", key: "Ctrl+Z", run: () => operated(session.undo()) },
     { text: "Redo", key: "Ctrl+Y", run: () => operated(session.redo()) },
     { text: "Add a list of keys…", run: addList },
+    // Shown on the kinds that offer them (PageSession.offers), as the window's menu shows them.
+    { text: "Build from a list…", offer: 128, run: buildList },
+    { text: "Sort the heap", offer: 256, run: () => operated(session.sortHeap()) },
+    { text: "Meld with a new heap of keys…", offer: 512, run: meldList },
     { text: "Fill with random keys…", run: fillKeys },
     { text: "Clear the heap", run: clearHeap },
     null,
@@ -606,11 +622,14 @@
   }
 
   function menuItems() {
-    return [...$("menu").querySelectorAll("[role=menuitem]")];
+    return [...$("menu").querySelectorAll("[role=menuitem]:not([hidden])")];
   }
 
   function openMenu() {
     const menu = $("menu");
+    const offers = core.PageSession.offers(session.selectedKind());
+    for (const item of menu.querySelectorAll("[role=menuitem]"))
+      item.hidden = item.entry.offer !== undefined && (offers & item.entry.offer) === 0;
     for (const item of menuItems())
       item.querySelector(".check").textContent = item.entry.check && item.entry.check() ? "✓" : "";
     menu.hidden = false;
