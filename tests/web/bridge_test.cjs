@@ -8,6 +8,7 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const { execFileSync } = require("node:child_process");
+const os = require("node:os");
 const { test } = require("node:test");
 
 const [webDir, given] = process.argv.slice(2);
@@ -151,6 +152,79 @@ test("build, sort and meld answer as heapdemo-cli's lines, refused on the kinds 
       session.delete();
     }
   }
+});
+
+// CostsPlot::kActualColour, the colour of the bars of actual cost; the recorded rectangle op.
+const ACTUAL_BARS = 0xb48246;
+const FILL_RECT = 7;
+
+// The recorded filled rectangles in a colour: [left, top, right, bottom] each.
+function rectangles(ops, colour) {
+  const found = [];
+  const sizes = { 1: 2, 2: 2, 3: 3, 4: 3, 5: 5, 6: 4, 7: 6 };
+  for (let i = 0; i < ops.length; i += sizes[ops[i]]) {
+    assert.ok(sizes[ops[i]], `op ${ops[i]} at ${i}`);
+    if (ops[i] === FILL_RECT && ops[i + 5] === colour) found.push([...ops.slice(i + 1, i + 5)]);
+  }
+  return found;
+}
+
+test("the costs view's table is heapdemo-cli's costs CSV, its bars and hover are the core's rows", { skip: !cli }, async () => {
+  const core = await loading;
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "page-costs-"));
+  try {
+    for (const [kind, extra] of [[0, ["build 9 4 7 1 3", "sort"]], [2, ["meld 4 8 1"]], [3, []], [4, ["meld 6 2"]],
+                                 [5, []], [6, []], [7, ["meld 11 5"]]]) {
+      const lines = [`tab ${kind}`, "fill 30 99 7", "deletemin", "deletemin", "add 5", ...extra, "deletemin", "undo", "redo"];
+      const session = new core.PageSession("en");
+      pageGroups(session, lines);
+      const costs = new core.PageCosts(session);
+      costs.refresh();
+      const file = path.join(folder, `kind${kind}.csv`);
+      execFileSync(cli, ["--lang", "en"], { input: [...lines, `costs ${file}`].join("\n") + "\n", encoding: "utf8" });
+      assert.equal(costs.csv(), fs.readFileSync(file, "utf8"), `kind ${kind}`);
+      // A bar per row where the plot has a column for each; the row under a bar is its own.
+      costs.paint(0, costs.rowCount(), 900, 500);
+      // The bars stand on the cost panel's base line; the legends' swatches elsewhere.
+      const filled = rectangles(costs.ops(), ACTUAL_BARS);
+      const bases = filled.map(([, , , bottom]) => bottom);
+      const base = bases.sort((x, y) => bases.filter((b) => b === y).length - bases.filter((b) => b === x).length)[0];
+      const bars = filled.filter(([, , , bottom]) => bottom === base);
+      assert.ok(bars.length > 0 && bars.length <= costs.rowCount(), `kind ${kind}: ${bars.length} bars`);
+      const [left, top, right, bottom] = bars[0];
+      const row = costs.rowAt(Math.floor((left + right - 1) / 2), Math.floor((top + bottom - 1) / 2));
+      assert.ok(row >= 0, `kind ${kind}: a row under the first bar`);
+      assert.match(costs.rowText(row), new RegExp(`^Operation ${row + 1}: .*\nSize before: \\d+\nActual cost: \\d+ \\(comparisons`));
+      assert.equal(costs.rowAt(1, 1), -1, "off the panels");
+      assert.equal(costs.rowText(-1), "");
+      assert.equal(costs.copiedText(), `The table of ${costs.rowCount()} operations copied as CSV`);
+      costs.delete();
+      session.delete();
+    }
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test("the costs view follows the tab, shows no history on an empty one, and speaks the page's language", async () => {
+  const core = await loading;
+  const session = new core.PageSession("ru");
+  const costs = new core.PageCosts(session);
+  costs.refresh();
+  assert.equal(costs.rowCount(), 0);
+  costs.paint(0, 0, 400, 300);
+  assert.match(costs.texts(), /Нет истории на этой вкладке|истори/i);
+  session.addList("4 2 9");
+  session.deleteMin();
+  costs.refresh();
+  assert.equal(costs.rowCount(), 4, "a list is a row per key, then the delete-min");
+  assert.match(costs.rowText(3), /^Операция 4: /);
+  assert.match(costs.title(), /Φ = 0/);
+  session.selectKind(6);
+  costs.refresh();
+  assert.equal(costs.rowCount(), 0, "the skew tab has no history");
+  costs.delete();
+  session.delete();
 });
 
 test("fields that hold no number are refused as in the window, and nothing is lost", { skip: !cli }, async () => {

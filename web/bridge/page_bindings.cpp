@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "page_costs.h"
 #include "page_session.h"
 #include "texts/version.h"
 
@@ -47,6 +48,19 @@ std::string version() {
 
 heapdemo::PageSession* makeSession(const std::string& language) {
   return new heapdemo::PageSession(language, &measure);
+}
+
+heapdemo::PageCosts* makeCosts(const heapdemo::PageSession& session) {
+  return new heapdemo::PageCosts(session, &measure);
+}
+
+emscripten::val costsOps(const heapdemo::PageCosts& costs) {
+  const auto& calls = costs.canvas().ops();
+  return emscripten::val(emscripten::typed_memory_view(calls.size(), calls.data()));
+}
+
+std::string costsTexts(const heapdemo::PageCosts& costs) {
+  return costs.canvas().texts();
 }
 
 }  // namespace
@@ -97,4 +111,17 @@ EMSCRIPTEN_BINDINGS(heapdemo_page) {
       .function("paint", &PageSession::paint)
       .function("ops", &ops)
       .function("texts", &texts);
+  using heapdemo::PageCosts;
+  emscripten::class_<PageCosts>("PageCosts")
+      .constructor(&makeCosts, emscripten::allow_raw_pointers())
+      .function("refresh", &PageCosts::refresh)
+      .function("rowCount", &PageCosts::rowCount)
+      .function("title", &PageCosts::title)
+      .function("paint", &PageCosts::paint)
+      .function("rowAt", &PageCosts::rowAt)
+      .function("rowText", &PageCosts::rowText)
+      .function("csv", &PageCosts::csv)
+      .function("copiedText", &PageCosts::copiedText)
+      .function("ops", &costsOps)
+      .function("texts", &costsTexts);
 }

@@ -131,6 +131,8 @@ class PageSession {
              double zoom);
   const RecordingCanvas& canvas() const { return canvas_; }
 
+  // The page's language, for the further views of the bridge. O(1).
+  Language language() const { return language_; }
   // The demo itself, for the further views of the bridge (not bound for JavaScript).
   HeapDemo& demo() { return demo_; }
   const HeapDemo& demo() const { return demo_; }

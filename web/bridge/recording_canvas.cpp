@@ -62,6 +62,12 @@ void RecordingCanvas::write(std::int32_t x, std::int32_t y, std::string_view tex
   texts_.append(text);
 }
 
+void RecordingCanvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
+                               std::int32_t bottom, Colour colour) {
+  if (right <= left || bottom <= top) return;
+  ops_.insert(ops_.end(), {FillRect, left, top, right, bottom, static_cast<std::int32_t>(colour)});
+}
+
 void RecordingCanvas::clearCalls() {
   ops_.clear();
   texts_.clear();

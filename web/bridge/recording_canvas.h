@@ -26,6 +26,8 @@ class RecordingCanvas : public Canvas {
     Ellipse = 5,
     // x y index into texts()
     Text = 6,
+    // left top right bottom (exclusive) colour: a filled rectangle, no outline
+    FillRect = 7,
   };
   using Measure = TextExtent (*)(std::string_view text);
 
@@ -41,6 +43,10 @@ class RecordingCanvas : public Canvas {
                std::int32_t bottom) override;
   TextExtent measure(std::string_view text) override;
   void write(std::int32_t x, std::int32_t y, std::string_view text) override;
+  // One call, where Canvas's default strokes a line a row: the costs plot fills its bars and
+  // background with it.
+  void fillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                Colour colour) override;
 
   const std::vector<std::int32_t>& ops() const { return ops_; }
   // The texts written, joined by line breaks (no text the picture writes holds one).
