@@ -227,6 +227,40 @@ test("the costs view follows the tab, shows no history on an empty one, and spea
   session.delete();
 });
 
+test("numbers are measured once per length where the digits are tabular, each one where they are not", async () => {
+  // Two more modules, each with a measure of its own that counts its calls.
+  const measured = async (width) => {
+    const calls = { count: 0 };
+    const module = await createHeapdemo({
+      wasmBinary: fs.readFileSync(path.resolve(webDir, "heapdemo_core.wasm")),
+      measureText: (text) => { ++calls.count; return [[...text].reduce((sum, c) => sum + width(c), 0), 14]; },
+    });
+    const session = new module.PageSession("en");
+    session.addList("1111 9999 1 99999");
+    calls.count = 0;
+    session.fill("1000", "4294967295", "5");
+    session.layout(false, false, false);
+    session.paint(0, 0, session.extentX(), session.extentY(), 1);
+    return { calls: calls.count, texts: session.texts().split("\n"), ops: [...session.ops()], session };
+  };
+  const textX = ({ ops, texts }, key) => {
+    const sizes = { 1: 2, 2: 2, 3: 3, 4: 3, 5: 5, 6: 4, 7: 6 };
+    for (let i = 0; i < ops.length; i += sizes[ops[i]]) if (ops[i] === 6 && texts[ops[i + 3]] === key) return ops[i + 1];
+    return undefined;
+  };
+  const tabular = await measured(() => 7);
+  assert.ok(tabular.calls < 40, `${tabular.calls} calls for a picture of 1004 keys`);
+  // A font whose 1 is narrow: each number its own width, so a key's text stays centred.
+  const narrow = await measured((c) => (c === "1" ? 3 : 7));
+  assert.ok(narrow.calls >= 1004, `${narrow.calls} calls`);
+  for (const [key, width] of [["1111", 12], ["9999", 28]]) {
+    const shift = textX(tabular, key) - textX(narrow, key);
+    assert.equal(shift, (width - 28) / 2, key);
+  }
+  tabular.session.delete();
+  narrow.session.delete();
+});
+
 test("fields that hold no number are refused as in the window, and nothing is lost", { skip: !cli }, async () => {
   const core = await loading;
   const session = new core.PageSession("en");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,7 +64,15 @@ class RecordingCanvas : public Canvas {
   };
   Object add(bool pen, Colour colour);
 
+  // Whether every digit has the same advance in the host's font, so that a number's width
+  // depends on its length only (asked once, at the first number measured).
+  bool tabularDigits();
+
   Measure measure_;
+  // A number's extent by its count of digits, where the digits are tabular: a picture of 10^5
+  // keys then costs a few calls into the host instead of one per key.
+  std::optional<bool> tabular_;
+  std::array<std::optional<TextExtent>, 21> digitExtents_{};
   std::vector<Tool> tools_{Tool{}};
   Object pen_ = 0;
   Object brush_ = 0;
