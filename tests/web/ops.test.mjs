@@ -226,6 +226,16 @@ describe('the costs view', { skip: skipUnbuilt, concurrency: true }, () => {
       const all = await picture();
       await page.keyboard.press('+');
       assert.notEqual(await picture(), all, '+ zooms in');
+      // Scrolled by keys through the zoomed history: End and Home reach its two ends.
+      await page.keyboard.press('Home');
+      const start = await picture();
+      await page.keyboard.press('End');
+      const end = await picture();
+      assert.notEqual(end, start, 'End scrolls to the latest rows');
+      await page.keyboard.press('ArrowLeft');
+      assert.notEqual(await picture(), end, 'the left arrow scrolls back');
+      await page.keyboard.press('Home');
+      assert.equal(await picture(), start, 'Home scrolls to the first rows');
       await dialog.getByRole('button', exact('Show all')).click();
       assert.equal(await picture(), all, '0 shows all');
       // The table copied is heapdemo-cli's costs CSV of the same lines.
