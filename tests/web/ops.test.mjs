@@ -261,6 +261,32 @@ describe('the costs view', { skip: skipUnbuilt, concurrency: true }, () => {
     }
   });
 
+  test('its picture is saved as SVG with the bars and as PNG', async () => {
+    await withPage('en', async (page) => {
+      await page.getByLabel('Key value', { exact: true }).fill('7');
+      await button(page, 'add').click();
+      await button(page, 'deleteMin').click();
+      await page.locator('#view').focus();
+      await page.keyboard.press('g');
+      const dialog = page.getByRole('dialog', exact("Costs of the tab's history"));
+      await dialog.waitFor();
+      const saved = async (format) => {
+        await dialog.getByRole('button', exact('Save picture…')).click();
+        const download = page.waitForEvent('download');
+        await dialog.getByRole('button', { name: new RegExp(`^${format.toUpperCase()} `) }).click();
+        const file = await download;
+        return [file.suggestedFilename(), readFileSync(await file.path())];
+      };
+      const [svgName, svg] = await saved('svg');
+      assert.equal(svgName, 'costs.svg');
+      assert.match(svg.toString('utf8'), /^<\?xml[^]*<svg [^]*<rect [^>]*fill="rgb\(70,130,180\)"/);
+      assert.equal(await page.locator('#costs-status').textContent(), 'Picture saved to costs.svg');
+      const [pngName, png] = await saved('png');
+      assert.equal(pngName, 'costs.png');
+      assert.equal(png.subarray(1, 4).toString('latin1'), 'PNG');
+    });
+  });
+
   test('no serious or critical finding with it open; Escape closes it', async () => {
     await withPage('ru', async (page) => {
       await page.getByLabel(text('heapdemo::MainDialog', 'Key value', 'ru'), { exact: true }).fill('7');
