@@ -8,18 +8,27 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const { execFileSync } = require("node:child_process");
+const os = require("node:os");
 const { test } = require("node:test");
 
 const [webDir, given] = process.argv.slice(2);
 const cli = given && fs.existsSync(given) ? given : undefined;
-const createHeapdemo = require(path.resolve(webDir, "heapdemo_core.js"));
+// The loader is a classic script that sets module.exports; the package.json above it says
+// "type": "module", under which node's require would read it as an ES module without exports.
+function loadScript(file) {
+  const module = { exports: {} };
+  new Function("module", "exports", "require", "__filename", "__dirname", fs.readFileSync(file, "utf8"))(
+    module, module.exports, require, file, path.dirname(file));
+  return module.exports;
+}
+const createHeapdemo = loadScript(path.resolve(webDir, "heapdemo_core.js"));
 const loading = createHeapdemo({
   wasmBinary: fs.readFileSync(path.resolve(webDir, "heapdemo_core.wasm")),
   // A fixed pitch, as the core's tests measure.
   measureText: (text) => [7 * text.length, 14],
 });
 
-const OFFER = { add: 1, findMin: 2, deleteMin: 4, increase: 8, decrease: 16, decreaseSelected: 32 };
+const OFFER = { add: 1, findMin: 2, deleteMin: 4, increase: 8, decrease: 16, decreaseSelected: 32, build: 128, sort: 256, meld: 512 };
 
 // A small deterministic generator, so that a failing script can be run again by hand.
 function generator(seed) {
@@ -45,9 +54,19 @@ function randomScript(core, kind, seed) {
     else if (choice === 6 && offers & OFFER.decrease) lines.push(`decrease ${next(8)} ${next(20)}`);
     else if (choice === 7) lines.push(next(2) ? "undo" : "redo");
     else if (choice === 8) lines.push(`add ${next(3) ? next(9) : "x"}`);
+    else if (choice === 9 && offers & (OFFER.build | OFFER.meld) && next(2)) lines.push(listLine(offers, next));
     else lines.push(next(4) ? `fill ${1 + next(6)} ${next(30)} ${next(1000)}` : "clear");
   }
   return lines;
+}
+
+// A build, sort or meld as the kind's menu offers them: lists of a few keys, now and then
+// empty or with an item that is no number.
+function listLine(offers, next) {
+  if (offers & OFFER.sort && next(3) === 0) return "sort";
+  const keys = Array.from({ length: next(7) }, () => String(next(40)));
+  if (next(8) === 0) keys.splice(next(keys.length + 1), 0, "q7");
+  return `${offers & OFFER.build ? "build" : "meld"} ${keys.join(" ")}`.trimEnd();
 }
 
 // What heapdemo-cli prints for the lines with "show" after each.
@@ -58,7 +77,7 @@ function cliAnswers(lines, language) {
 }
 
 // The same lines pressed on the page's controls: the status, then the text form.
-function pageAnswers(session, lines) {
+function pageGroups(session, lines) {
   const answers = [];
   for (const line of lines) {
     const [command, ...args] = line.split(" ");
@@ -73,10 +92,34 @@ function pageAnswers(session, lines) {
       redo: () => session.redo(),
       fill: () => session.fill(args[0], args[1] ?? "", args[2] ?? ""),
       clear: () => session.clear(),
+      build: () => session.buildList(args.join(" ")),
+      sort: () => session.sortHeap(),
+      meld: () => session.meldList(args.join(", ")),
     }[command]();
-    answers.push(status, ...session.heapText().split("\n"));
+    answers.push([status, ...session.heapText().split("\n")]);
   }
   return answers;
+}
+
+// heapdemo-cli's answers with the line of sorted keys that its sort prints after a sorted
+// heap's status taken out, once it is checked to be the heap's keys in ascending order.
+// groups holds the page's answers per line: the status, then the text form's lines; sorts
+// says the kind sorts (the others refuse, and print no keys).
+function withoutSortedLines(lines, groups, answers, sorts) {
+  const kept = [];
+  let at = 0;
+  lines.forEach((line, i) => {
+    const [, ...heapLines] = groups[i];
+    kept.push(answers[at++]);
+    if (sorts && line === "sort" && heapLines.join("") !== "") {
+      const sorted = answers[at++].trim().split(/\s+/).map(Number);
+      const keys = heapLines.join(" ").match(/\d+/g).map(Number);
+      assert.deepEqual(sorted, [...keys].sort((x, y) => x - y), `the sorted keys after ${lines.slice(0, i + 1).join("; ")}`);
+    }
+    kept.push(...answers.slice(at, at + heapLines.length));
+    at += heapLines.length;
+  });
+  return kept.concat(answers.slice(at));
 }
 
 test("the page's controls answer as heapdemo-cli on random scripts of every kind", { skip: !cli }, async () => {
@@ -85,11 +128,137 @@ test("the page's controls answer as heapdemo-cli on random scripts of every kind
     for (let kind = 0; kind < core.PageSession.kindCount(true); ++kind) {
       const lines = randomScript(core, kind, 17 * kind + (language === "ru" ? 1 : 0));
       const session = new core.PageSession(language);
-      assert.deepEqual(pageAnswers(session, lines), cliAnswers(lines, language),
+      const groups = pageGroups(session, lines);
+      assert.deepEqual(groups.flat(), withoutSortedLines(lines, groups, cliAnswers(lines, language), core.PageSession.offers(kind) & OFFER.sort),
                        `kind ${kind}, ${language}: ${lines.join("; ")}`);
       session.delete();
     }
   }
+});
+
+test("build, sort and meld answer as heapdemo-cli's lines, refused on the kinds that lack them", { skip: !cli }, async () => {
+  const core = await loading;
+  // A build replaces the heap and one undo gives it back; a meld with no keys or a bad item
+  // changes nothing; the kinds without them refuse and keep the heap.
+  const lines = ["add 5", "add 1", "build 9 4 7 1 3 8 2", "sort", "undo", "undo",
+                 "meld 8 2 6", "meld", "meld 3 x", "build", "sort", "undo", "redo"];
+  for (const language of ["en", "ru"]) {
+    for (let kind = 0; kind < core.PageSession.kindCount(true); ++kind) {
+      const script = [`tab ${kind}`, ...lines];
+      const session = new core.PageSession(language);
+      const groups = pageGroups(session, script);
+      assert.deepEqual(groups.flat(), withoutSortedLines(script, groups, cliAnswers(script, language), core.PageSession.offers(kind) & OFFER.sort),
+                       `kind ${kind}, ${language}`);
+      session.delete();
+    }
+  }
+});
+
+// CostsPlot::kActualColour, the colour of the bars of actual cost; the recorded rectangle op.
+const ACTUAL_BARS = 0xb48246;
+const FILL_RECT = 7;
+
+// The recorded filled rectangles in a colour: [left, top, right, bottom] each.
+function rectangles(ops, colour) {
+  const found = [];
+  const sizes = { 1: 2, 2: 2, 3: 3, 4: 3, 5: 5, 6: 4, 7: 6 };
+  for (let i = 0; i < ops.length; i += sizes[ops[i]]) {
+    assert.ok(sizes[ops[i]], `op ${ops[i]} at ${i}`);
+    if (ops[i] === FILL_RECT && ops[i + 5] === colour) found.push([...ops.slice(i + 1, i + 5)]);
+  }
+  return found;
+}
+
+test("the costs view's table is heapdemo-cli's costs CSV, its bars and hover are the core's rows", { skip: !cli }, async () => {
+  const core = await loading;
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "page-costs-"));
+  try {
+    for (const [kind, extra] of [[0, ["build 9 4 7 1 3", "sort"]], [2, ["meld 4 8 1"]], [3, []], [4, ["meld 6 2"]],
+                                 [5, []], [6, []], [7, ["meld 11 5"]]]) {
+      const lines = [`tab ${kind}`, "fill 30 99 7", "deletemin", "deletemin", "add 5", ...extra, "deletemin", "undo", "redo"];
+      const session = new core.PageSession("en");
+      pageGroups(session, lines);
+      const costs = new core.PageCosts(session);
+      costs.refresh();
+      const file = path.join(folder, `kind${kind}.csv`);
+      execFileSync(cli, ["--lang", "en"], { input: [...lines, `costs ${file}`].join("\n") + "\n", encoding: "utf8" });
+      assert.equal(costs.csv(), fs.readFileSync(file, "utf8"), `kind ${kind}`);
+      // A bar per row where the plot has a column for each; the row under a bar is its own.
+      costs.paint(0, costs.rowCount(), 900, 500);
+      // The bars stand on the cost panel's base line; the legends' swatches elsewhere.
+      const filled = rectangles(costs.ops(), ACTUAL_BARS);
+      const bases = filled.map(([, , , bottom]) => bottom);
+      const base = bases.sort((x, y) => bases.filter((b) => b === y).length - bases.filter((b) => b === x).length)[0];
+      const bars = filled.filter(([, , , bottom]) => bottom === base);
+      assert.ok(bars.length > 0 && bars.length <= costs.rowCount(), `kind ${kind}: ${bars.length} bars`);
+      const [left, top, right, bottom] = bars[0];
+      const row = costs.rowAt(Math.floor((left + right - 1) / 2), Math.floor((top + bottom - 1) / 2));
+      assert.ok(row >= 0, `kind ${kind}: a row under the first bar`);
+      assert.match(costs.rowText(row), new RegExp(`^Operation ${row + 1}: .*\nSize before: \\d+\nActual cost: \\d+ \\(comparisons`));
+      assert.equal(costs.rowAt(1, 1), -1, "off the panels");
+      assert.equal(costs.rowText(-1), "");
+      assert.equal(costs.copiedText(), `The table of ${costs.rowCount()} operations copied as CSV`);
+      costs.delete();
+      session.delete();
+    }
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test("the costs view follows the tab, shows no history on an empty one, and speaks the page's language", async () => {
+  const core = await loading;
+  const session = new core.PageSession("ru");
+  const costs = new core.PageCosts(session);
+  costs.refresh();
+  assert.equal(costs.rowCount(), 0);
+  costs.paint(0, 0, 400, 300);
+  assert.match(costs.texts(), /Нет истории на этой вкладке|истори/i);
+  session.addList("4 2 9");
+  session.deleteMin();
+  costs.refresh();
+  assert.equal(costs.rowCount(), 4, "a list is a row per key, then the delete-min");
+  assert.match(costs.rowText(3), /^Операция 4: /);
+  assert.match(costs.title(), /Φ = 0/);
+  session.selectKind(6);
+  costs.refresh();
+  assert.equal(costs.rowCount(), 0, "the skew tab has no history");
+  costs.delete();
+  session.delete();
+});
+
+test("numbers are measured once per length where the digits are tabular, each one where they are not", async () => {
+  // Two more modules, each with a measure of its own that counts its calls.
+  const measured = async (width) => {
+    const calls = { count: 0 };
+    const module = await createHeapdemo({
+      wasmBinary: fs.readFileSync(path.resolve(webDir, "heapdemo_core.wasm")),
+      measureText: (text) => { ++calls.count; return [[...text].reduce((sum, c) => sum + width(c), 0), 14]; },
+    });
+    const session = new module.PageSession("en");
+    session.addList("1111 9999 1 99999");
+    calls.count = 0;
+    session.fill("1000", "4294967295", "5");
+    session.layout(false, false, false);
+    session.paint(0, 0, session.extentX(), session.extentY(), 1);
+    return { calls: calls.count, texts: session.texts().split("\n"), ops: [...session.ops()], session };
+  };
+  const textX = ({ ops, texts }, key) => {
+    const sizes = { 1: 2, 2: 2, 3: 3, 4: 3, 5: 5, 6: 4, 7: 6 };
+    for (let i = 0; i < ops.length; i += sizes[ops[i]]) if (ops[i] === 6 && texts[ops[i + 3]] === key) return ops[i + 1];
+    return undefined;
+  };
+  const tabular = await measured(() => 7);
+  assert.ok(tabular.calls < 40, `${tabular.calls} calls for a picture of 1004 keys`);
+  // A font whose 1 is narrow: each number its own width, so a key's text stays centred.
+  const narrow = await measured((c) => (c === "1" ? 3 : 7));
+  assert.ok(narrow.calls >= 1004, `${narrow.calls} calls`);
+  for (const [key, width] of [["1111", 12], ["9999", 28]]) {
+    const shift = textX(tabular, key) - textX(narrow, key);
+    assert.equal(shift, (width - 28) / 2, key);
+  }
+  tabular.session.delete();
+  narrow.session.delete();
 });
 
 test("fields that hold no number are refused as in the window, and nothing is lost", { skip: !cli }, async () => {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "page_costs.h"
 #include "page_session.h"
 #include "steps_view.h"
 #include "texts/version.h"
@@ -68,6 +69,19 @@ emscripten::val stepsFigures(const heapdemo::StepsView& steps) {
   return emscripten::val(emscripten::typed_memory_view(figures.size(), figures.data()));
 }
 
+heapdemo::PageCosts* makeCosts(const heapdemo::PageSession& session) {
+  return new heapdemo::PageCosts(session, &measure);
+}
+
+emscripten::val costsOps(const heapdemo::PageCosts& costs) {
+  const auto& calls = costs.canvas().ops();
+  return emscripten::val(emscripten::typed_memory_view(calls.size(), calls.data()));
+}
+
+std::string costsTexts(const heapdemo::PageCosts& costs) {
+  return costs.canvas().texts();
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(heapdemo_page) {
@@ -93,6 +107,9 @@ EMSCRIPTEN_BINDINGS(heapdemo_page) {
       .function("decrease", &PageSession::decrease)
       .function("deleteSelected", &PageSession::deleteSelected)
       .function("addList", &PageSession::addList)
+      .function("buildList", &PageSession::buildList)
+      .function("sortHeap", &PageSession::sortHeap)
+      .function("meldList", &PageSession::meldList)
       .function("fill", &PageSession::fill)
       .function("clear", &PageSession::clear)
       .function("undo", &PageSession::undo)
@@ -173,4 +190,18 @@ EMSCRIPTEN_BINDINGS(heapdemo_page) {
       .function("texts", &stepsTexts)
       .function("figures", &stepsFigures)
       .function("figureTexts", &StepsView::figureTexts);
+
+  using heapdemo::PageCosts;
+  emscripten::class_<PageCosts>("PageCosts")
+      .constructor(&makeCosts, emscripten::allow_raw_pointers())
+      .function("refresh", &PageCosts::refresh)
+      .function("rowCount", &PageCosts::rowCount)
+      .function("title", &PageCosts::title)
+      .function("paint", &PageCosts::paint)
+      .function("rowAt", &PageCosts::rowAt)
+      .function("rowText", &PageCosts::rowText)
+      .function("csv", &PageCosts::csv)
+      .function("copiedText", &PageCosts::copiedText)
+      .function("ops", &costsOps)
+      .function("texts", &costsTexts);
 }

@@ -72,9 +72,13 @@ std::string PageSession::word(const std::string& context, const std::string& sou
 }
 
 std::string PageSession::windowWord(const std::string& source) const {
-  static constexpr std::array<std::string_view, 6> contexts{
-      "heapdemo::MainDialog", "heapdemo::LectureTools", "heapdemo::FillDialog",
-      "heapdemo::HelpWindow", "heapdemo::AboutDialog",  kPage};
+  static constexpr std::array<std::string_view, 7> contexts{"heapdemo::MainDialog",
+                                                            "heapdemo::LectureTools",
+                                                            "heapdemo::FillDialog",
+                                                            "heapdemo::ListDialog",
+                                                            "heapdemo::HelpWindow",
+                                                            "heapdemo::AboutDialog",
+                                                            kPage};
   for (const std::string_view context : contexts) {
     const std::string text = texts::translate(language_, context, source);
     if (text != source) return word(std::string(context), source);
@@ -111,7 +115,8 @@ std::int32_t PageSession::offers(std::int32_t kind) {
   return (o.add ? AddOffer : 0) | (o.findMin ? FindMinOffer : 0) |
          (o.deleteMin ? DeleteMinOffer : 0) | (o.increase ? IncreaseOffer : 0) |
          (o.decrease ? DecreaseOffer : 0) | (o.decreaseSelected ? DecreaseSelectedOffer : 0) |
-         (o.deleteSelected ? DeleteSelectedOffer : 0);
+         (o.deleteSelected ? DeleteSelectedOffer : 0) | (o.build ? BuildOffer : 0) |
+         (o.sort ? SortOffer : 0) | (o.meld ? MeldOffer : 0);
 }
 
 std::string PageSession::show(Outcome outcome) {
@@ -188,6 +193,24 @@ std::string PageSession::addList(const std::string& text) {
   return guarded([&] {
     const HeapDemo::KeyList list = HeapDemo::readKeyList(text);
     return list.badItem ? demo_.badListItem(*list.badItem) : demo_.addKeys(list.keys);
+  });
+}
+
+std::string PageSession::buildList(const std::string& text) {
+  return guarded([&] {
+    const HeapDemo::KeyList list = HeapDemo::readKeyList(text);
+    return list.badItem ? demo_.badListItem(*list.badItem) : demo_.buildFrom(list.keys);
+  });
+}
+
+std::string PageSession::sortHeap() {
+  return guarded([&] { return demo_.sortHeap(); });
+}
+
+std::string PageSession::meldList(const std::string& text) {
+  return guarded([&] {
+    const HeapDemo::KeyList list = HeapDemo::readKeyList(text);
+    return list.badItem ? demo_.badListItem(*list.badItem) : demo_.meldKeys(list.keys);
   });
 }
 

@@ -28,6 +28,11 @@ class PageSession {
     DecreaseOffer = 16,
     DecreaseSelectedOffer = 32,
     DeleteSelectedOffer = 64,
+    // The menu's entries that only some kinds show: "Build from a list…", "Sort the heap",
+    // "Meld with a new heap of keys…".
+    BuildOffer = 128,
+    SortOffer = 256,
+    MeldOffer = 512,
   };
 
   // The Binary tab selected, as in a newly shown window. language is "ru" or "en"; anything
@@ -65,6 +70,14 @@ class PageSession {
   std::string deleteSelected();
   // A list of keys as the window's "Add a list of keys" reads it.
   std::string addList(const std::string& text);
+  // A list built bottom-up into the selected heap, replacing it, as the window's list dialog
+  // does with "Build bottom-up" chosen. O(k d).
+  std::string buildList(const std::string& text);
+  // The selected heap sorted in place, as the window's "Sort the heap". O(n d log_d n).
+  std::string sortHeap();
+  // A second heap made of the list, melded into the selected one, as the window's "Meld with a
+  // new heap of keys…". O(k inserts) and the kind's union.
+  std::string meldList(const std::string& text);
   // A random fill from the fill dialog's three fields, read as "fill N MAX SEED" reads them;
   // an empty seed takes the clock's. Bad fields are named as heapdemo-cli names them.
   std::string fill(const std::string& count, const std::string& largest, const std::string& seed);
@@ -118,6 +131,8 @@ class PageSession {
              double zoom);
   const RecordingCanvas& canvas() const { return canvas_; }
 
+  // The page's language, for the further views of the bridge. O(1).
+  Language language() const { return language_; }
   // The demo itself, for the further views of the bridge (not bound for JavaScript).
   HeapDemo& demo() { return demo_; }
   const HeapDemo& demo() const { return demo_; }

@@ -1,6 +1,8 @@
 #include "recording_canvas.h"
 
+#include <algorithm>
 #include <new>
+#include <string>
 
 namespace heapdemo {
 
@@ -52,14 +54,39 @@ void RecordingCanvas::ellipse(std::int32_t left, std::int32_t top, std::int32_t 
   ops_.insert(ops_.end(), {Ellipse, left, top, right, bottom});
 }
 
+bool RecordingCanvas::tabularDigits() {
+  if (!tabular_) {
+    const TextExtent zeros = measure_("0000000000");
+    bool same = true;
+    for (char digit = '1'; digit <= '9' && same; ++digit) {
+      const TextExtent digits = measure_(std::string(10, digit));
+      same = digits.cx == zeros.cx && digits.cy == zeros.cy;
+    }
+    tabular_ = same;
+  }
+  return *tabular_;
+}
+
 TextExtent RecordingCanvas::measure(std::string_view text) {
-  return measure_(text);
+  const bool number =
+      !text.empty() && text.size() < digitExtents_.size() &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!number || !tabularDigits()) return measure_(text);
+  std::optional<TextExtent>& known = digitExtents_[text.size()];
+  if (!known) known = measure_(text);
+  return *known;
 }
 
 void RecordingCanvas::write(std::int32_t x, std::int32_t y, std::string_view text) {
   ops_.insert(ops_.end(), {Text, x, y, textCount_++});
   if (!texts_.empty() || textCount_ > 1) texts_ += '\n';
   texts_.append(text);
+}
+
+void RecordingCanvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
+                               std::int32_t bottom, Colour colour) {
+  if (right <= left || bottom <= top) return;
+  ops_.insert(ops_.end(), {FillRect, left, top, right, bottom, static_cast<std::int32_t>(colour)});
 }
 
 void RecordingCanvas::clearCalls() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,8 @@ class RecordingCanvas : public Canvas {
     Ellipse = 5,
     // x y index into texts()
     Text = 6,
+    // left top right bottom (exclusive) colour: a filled rectangle, no outline
+    FillRect = 7,
   };
   using Measure = TextExtent (*)(std::string_view text);
 
@@ -41,6 +45,10 @@ class RecordingCanvas : public Canvas {
                std::int32_t bottom) override;
   TextExtent measure(std::string_view text) override;
   void write(std::int32_t x, std::int32_t y, std::string_view text) override;
+  // One call, where Canvas's default strokes a line a row: the costs plot fills its bars and
+  // background with it.
+  void fillRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                Colour colour) override;
 
   const std::vector<std::int32_t>& ops() const { return ops_; }
   // The texts written, joined by line breaks (no text the picture writes holds one).
@@ -56,7 +64,15 @@ class RecordingCanvas : public Canvas {
   };
   Object add(bool pen, Colour colour);
 
+  // Whether every digit has the same advance in the host's font, so that a number's width
+  // depends on its length only (asked once, at the first number measured).
+  bool tabularDigits();
+
   Measure measure_;
+  // A number's extent by its count of digits, where the digits are tabular: a picture of 10^5
+  // keys then costs a few calls into the host instead of one per key.
+  std::optional<bool> tabular_;
+  std::array<std::optional<TextExtent>, 21> digitExtents_{};
   std::vector<Tool> tools_{Tool{}};
   Object pen_ = 0;
   Object brush_ = 0;

@@ -15,7 +15,7 @@
   const ZOOM_MIN = 1 / 64;
   const ZOOM_MAX = 8;
   // Recording canvas op codes (web/bridge/recording_canvas.h).
-  const OP = { pen: 1, brush: 2, move: 3, line: 4, ellipse: 5, text: 6 };
+  const OP = { pen: 1, brush: 2, move: 3, line: 4, ellipse: 5, text: 6, rect: 7 };
   // The largest canvas a browser reliably makes for an image file.
   const LARGEST_IMAGE = 16384;
 
@@ -151,6 +151,8 @@
     session.layout(view.textbook, view.positions, view.ranks);
     $("heap-text").textContent = session.heapText();
     paint();
+    // The costs view follows new operations and tab changes while it is open.
+    if (window.heapdemoCosts) window.heapdemoCosts.changed();
   }
 
   function colour(value) {
@@ -188,6 +190,7 @@
         }
         case OP.ellipse: target.ellipse(ops[i + 1], ops[i + 2], ops[i + 3], ops[i + 4], pen, brush); i += 5; break;
         case OP.text: target.text(ops[i + 1], ops[i + 2], words[ops[i + 3]]); i += 4; break;
+        case OP.rect: target.rect(ops[i + 1], ops[i + 2], ops[i + 3], ops[i + 4], colour(ops[i + 5])); i += 6; break;
         default: i = ops.length;
       }
     }
@@ -231,6 +234,11 @@
         flush();
         context.fillStyle = "black";
         context.fillText(text, x, y);
+      },
+      rect(left, top, right, bottom, fill) {
+        flush();
+        context.fillStyle = fill;
+        context.fillRect(left, top, right - left, bottom - top);
       },
       end: flush,
     };
@@ -451,6 +459,30 @@
     openScript(text, "", true);
   }
 
+  // The recorded calls as an SVG drawing of width x height on a background colour.
+  function svgDrawing(ops, texts, width, height, background) {
+    const parts = [];
+    const escape = (t) => t.replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
+    replay(ops, texts, {
+      set lineWidth(v) {}, set textBaseline(v) {}, set font(v) {},
+      line(x0, y0, x1, y1, pen) {
+        parts.push(`<line x1="${x0 + 0.5}" y1="${y0 + 0.5}" x2="${x1 + 0.5}" y2="${y1 + 0.5}" stroke="${pen}"/>`);
+      },
+      ellipse(left, top, right, bottom, pen, brush) {
+        const rx = (right - left - 1) / 2;
+        const ry = (bottom - top - 1) / 2;
+        parts.push(`<ellipse cx="${left + 0.5 + rx}" cy="${top + 0.5 + ry}" rx="${rx}" ry="${ry}" fill="${brush || "none"}" stroke="${pen || "none"}"/>`);
+      },
+      text(x, y, text) {
+        parts.push(`<text x="${x}" y="${y}" dominant-baseline="text-before-edge">${escape(text)}</text>`);
+      },
+      rect(left, top, right, bottom, fill) {
+        parts.push(`<rect x="${left}" y="${top}" width="${right - left}" height="${bottom - top}" fill="${fill}"/>`);
+      },
+    });
+    return `<?xml version="1.0" encoding="UTF-8"?>\n<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="0 0 ${width} ${height}" font-family="monospace" font-size="13px">\n<rect width="100%" height="100%" fill="${background}"/>\n${parts.join("\n")}\n</svg>\n`;
+  }
+
   function savePicture(format) {
     session.layout(view.textbook, view.positions, view.ranks);
     const width = Math.max(1, session.extentX());
@@ -458,23 +490,7 @@
     session.paint(0, 0, width, height, 1);
     const name = "heap." + format;
     if (format === "svg") {
-      const parts = [];
-      const escape = (t) => t.replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
-      replay(session.ops(), session.texts(), {
-        set lineWidth(v) {}, set textBaseline(v) {}, set font(v) {},
-        line(x0, y0, x1, y1, pen) {
-          parts.push(`<line x1="${x0 + 0.5}" y1="${y0 + 0.5}" x2="${x1 + 0.5}" y2="${y1 + 0.5}" stroke="${pen}"/>`);
-        },
-        ellipse(left, top, right, bottom, pen, brush) {
-          const rx = (right - left - 1) / 2;
-          const ry = (bottom - top - 1) / 2;
-          parts.push(`<ellipse cx="${left + 0.5 + rx}" cy="${top + 0.5 + ry}" rx="${rx}" ry="${ry}" fill="${brush || "none"}" stroke="${pen || "none"}"/>`);
-        },
-        text(x, y, text) {
-          parts.push(`<text x="${x}" y="${y}" dominant-baseline="text-before-edge">${escape(text)}</text>`);
-        },
-      });
-      const svg = `<?xml version="1.0" encoding="UTF-8"?>\n<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="0 0 ${width} ${height}" font-family="monospace" font-size="13px">\n<rect width="100%" height="100%" fill="${SILVER}"/>\n${parts.join("\n")}\n</svg>\n`;
+      const svg = svgDrawing(session.ops(), session.texts(), width, height, SILVER);
       download(name, new Blob([svg], { type: "image/svg+xml" }));
       showStatus(session.phrase(TOOLS, "Picture saved to %1", name));
     } else {
@@ -513,6 +529,18 @@
 
   async function addList() {
     if (await ask("list-dialog", "list-field") === "ok") operated(session.addList($("list-field").value));
+  }
+
+  // The window's list dialog of "Build from a list…": insert one by one, as "Add a list", or
+  // build bottom-up, which replaces the heap.
+  async function buildList() {
+    if (await ask("build-dialog", "build-field") !== "ok") return;
+    const text = $("build-field").value;
+    operated($("build-bottom-up").checked ? session.buildList(text) : session.addList(text));
+  }
+
+  async function meldList() {
+    if (await ask("meld-dialog", "meld-field") === "ok") operated(session.meldList($("meld-field").value));
   }
 
   async function fillKeys() {
@@ -1030,7 +1058,12 @@
     { text: "Undo", key: "Ctrl+Z", run: () => operated(session.undo()) },
     { text: "Redo", key: "Ctrl+Y", run: () => operated(session.redo()) },
     { text: "Add a list of keys…", run: addList },
+    // Shown on the kinds that offer them (PageSession.offers), as the window's menu shows them.
+    { text: "Build from a list…", offer: 128, run: buildList },
+    { text: "Sort the heap", offer: 256, run: () => operated(session.sortHeap()) },
+    { text: "Meld with a new heap of keys…", offer: 512, run: meldList },
     { text: "Fill with random keys…", run: fillKeys },
+    { text: "Costs: actual and amortized, over the tab's history…", key: "G", run: () => window.heapdemoCosts.open() },
     { text: "Clear the heap", run: clearHeap },
     null,
     { text: "Open script…", key: "Ctrl+O", run: () => $("file-picker").click() },
@@ -1092,11 +1125,14 @@
   }
 
   function menuItems() {
-    return [...$("menu").querySelectorAll("[role=menuitem]")];
+    return [...$("menu").querySelectorAll("[role=menuitem]:not([hidden])")];
   }
 
   function openMenu() {
     const menu = $("menu");
+    const offers = core.PageSession.offers(session.selectedKind());
+    for (const item of menu.querySelectorAll("[role=menuitem]"))
+      item.hidden = item.entry.offer !== undefined && (offers & item.entry.offer) === 0;
     for (const item of menuItems())
       item.querySelector(".check").textContent = item.entry.check && item.entry.check() ? "✓" : "";
     menu.hidden = false;
@@ -1169,6 +1205,7 @@
           "[": () => selectTab(session.selectedKind() - 1, true), "]": () => selectTab(session.selectedKind() + 1, true),
           m: openMenu, M: openMenu,
           t: openSteps, T: openSteps,
+          g: () => window.heapdemoCosts.open(), G: () => window.heapdemoCosts.open(),
         };
         if (!$("menu").contains(event.target)) run = single[key] || null;
         if (field && key === "0") run = null;
@@ -1239,6 +1276,18 @@
     $("help-button").focus();
     document.documentElement.dataset.ready = "1";
   }
+
+  // What the page's further views (costs.js) share with it.
+  window.heapdemoPage = {
+    get core() { return core; },
+    get session() { return session; },
+    word, replay, canvasTarget, svgDrawing, download, pageLanguage,
+    // Opens the help on a page of its own, e.g. "amortized.html".
+    help(name) {
+      $("help-frame").src = (pageLanguage() === "en" ? "help/en/" : "help/") + name;
+      $("help-dialog").showModal();
+    },
+  };
 
   start();
 })();
