@@ -65,7 +65,10 @@ TEST(CliExercise, BadInputIsNamedWithStatusTwo) {
   };
   const Case cases[] = {
       {{"heap", "add"}, "unknown kind \"heap\""},
-      {{"binary", "sort"}, "unknown task \"sort\""},
+      {{"binary", "shuffle"}, "unknown task \"shuffle\""},
+      {{"binary", "meld"}, "the binary heap does not offer meld"},
+      {{"binomial", "build"}, "the binomial heap does not offer build"},
+      {{"binary", "build", "4", "x", "2"}, "\"x\" is no key for build"},
       {{"binary"}, "exercise needs a kind and a task"},
       {{"binomial", "decrease"},
        "the binomial heap does not offer decrease; the kinds that do: binary, dary, "

@@ -26,9 +26,9 @@ bool marked(const TraceFrame& frame, NodeRef element) {
 
 // For every kind and operation: each question's right answer is what its frames show.
 TEST(PredictQuestions, EachAnswerIsWhatTheFrameShows) {
-  constexpr ExerciseTask kTasks[] = {ExerciseTask::Add, ExerciseTask::DeleteMin,
-                                     ExerciseTask::Increase, ExerciseTask::Decrease,
-                                     ExerciseTask::Delete};
+  constexpr ExerciseTask kTasks[] = {
+      ExerciseTask::Add,    ExerciseTask::DeleteMin, ExerciseTask::Increase, ExerciseTask::Decrease,
+      ExerciseTask::Delete, ExerciseTask::Build,     ExerciseTask::Sort,     ExerciseTask::Meld};
   for (const HeapKindInfo& info : heapKinds()) {
     for (const ExerciseTask task : kTasks) {
       if (!TaskRules::offers(info.kind, task)) continue;
@@ -54,6 +54,11 @@ TEST(PredictQuestions, EachAnswerIsWhatTheFrameShows) {
           if (q.yesNo) {
             if (q.kind == QuestionKind::CascadeGoesOn) {
               EXPECT_EQ(q.yes, shows.step.kind == StepKind::CascadeCut);
+            }
+            if (q.kind == QuestionKind::HeldSinks) {
+              // A sinking key is followed by the child's move up; one that stays, by its place.
+              ASSERT_LT(q.explanation + 1, trace.frameCount());
+              EXPECT_EQ(q.yes, trace.frame(q.explanation + 1).step.kind == StepKind::Move);
             }
             if (q.kind == QuestionKind::RisesPastParent) {
               ASSERT_LT(q.explanation + 1, trace.frameCount());
