@@ -1166,8 +1166,8 @@ Exercises:
     decrease [POS DELTA]    decrease the key at position POS (binary, dary)
     decrease [K DELTA]      decrease the element K (lazy-fibonacci, pairing)
     delete [K]              delete the element K (lazy-fibonacci, pairing)
-    build [K1 K2 ...]       build a heap of the keys bottom-up, in the order given
-                            (binary, dary); N keys drawn when missing
+    build [K1 K2 ...]       build a heap of the keys bottom-up, in the order
+                            given (binary, dary); N keys drawn when missing
     sort                    heap-sort the heap (binary, dary)
     meld [K1 K2 ...]        meld with a heap of the keys, inserted one by one
                             (binomial, lazy-fibonacci, pairing, skew, leftist)
@@ -1192,8 +1192,8 @@ Exercises:
   last of the heap part; the root that leaves the heap; in a link, the root that
   becomes the child; the node cut; in a meld, the root that stays on top; the
   node whose children change places; after the root lists of a lazy Fibonacci
-  meld are joined, the root that becomes the minimum. Where the tie rule of the kind decides
-  between equal keys, the other choice counts as right.
+  meld are joined, the root that becomes the minimum. Where the tie rule of the
+  kind decides between equal keys, the other choice counts as right.
 </source>
         <translation>
 Упражнения:
@@ -1217,9 +1217,9 @@ Exercises:
     decrease [POS DELTA]    уменьшить ключ в позиции POS (binary, dary)
     decrease [K DELTA]      уменьшить элемент K (lazy-fibonacci, pairing)
     delete [K]              удалить элемент K (lazy-fibonacci, pairing)
-    build [K1 K2 ...]       построить кучу из ключей снизу вверх, в данном порядке
+    build [K1 K2 ...]       построить кучу из ключей снизу вверх, в их порядке
                             (binary, dary); без ключей выбирается N ключей
-    sort                    отсортировать кучу пирамидальной сортировкой (binary, dary)
+    sort                    пирамидальная сортировка кучи (binary, dary)
     meld [K1 K2 ...]        слить с кучей из ключей, вставленных по одному
                             (binomial, lazy-fibonacci, pairing, skew, leftist)
   Недостающие аргументы выбираются по зерну. Элемент записывается как K — первый

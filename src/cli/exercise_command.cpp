@@ -72,8 +72,8 @@ Exercises:
     decrease [POS DELTA]    decrease the key at position POS (binary, dary)
     decrease [K DELTA]      decrease the element K (lazy-fibonacci, pairing)
     delete [K]              delete the element K (lazy-fibonacci, pairing)
-    build [K1 K2 ...]       build a heap of the keys bottom-up, in the order given
-                            (binary, dary); N keys drawn when missing
+    build [K1 K2 ...]       build a heap of the keys bottom-up, in the order
+                            given (binary, dary); N keys drawn when missing
     sort                    heap-sort the heap (binary, dary)
     meld [K1 K2 ...]        meld with a heap of the keys, inserted one by one
                             (binomial, lazy-fibonacci, pairing, skew, leftist)
@@ -98,8 +98,8 @@ Exercises:
   last of the heap part; the root that leaves the heap; in a link, the root that
   becomes the child; the node cut; in a meld, the root that stays on top; the
   node whose children change places; after the root lists of a lazy Fibonacci
-  meld are joined, the root that becomes the minimum. Where the tie rule of the kind decides
-  between equal keys, the other choice counts as right.
+  meld are joined, the root that becomes the minimum. Where the tie rule of the
+  kind decides between equal keys, the other choice counts as right.
 )"));
 }
 
