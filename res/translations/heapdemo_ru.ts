@@ -1166,6 +1166,11 @@ Exercises:
     decrease [POS DELTA]    decrease the key at position POS (binary, dary)
     decrease [K DELTA]      decrease the element K (lazy-fibonacci, pairing)
     delete [K]              delete the element K (lazy-fibonacci, pairing)
+    build [K1 K2 ...]       build a heap of the keys bottom-up, in the order
+                            given (binary, dary); N keys drawn when missing
+    sort                    heap-sort the heap (binary, dary)
+    meld [K1 K2 ...]        meld with a heap of the keys, inserted one by one
+                            (binomial, lazy-fibonacci, pairing, skew, leftist)
   Arguments left out are drawn from the seed. An element is written K, the first
   element with the key K in the order show lists keys, or K#N, the N-th one,
   counted in the heap as it stands before the action.
@@ -1183,10 +1188,12 @@ Exercises:
               is 0 when all are right, 4 otherwise
   An action is the element the algorithm moves, links or cuts: in a sift, the
   element that takes the hole&apos;s place; in a delete-min of the array kinds, first
-  the last element; the root that leaves the heap; in a link, the root that
+  the last element; in a sort, first the root that changes places with the
+  last of the heap part; the root that leaves the heap; in a link, the root that
   becomes the child; the node cut; in a meld, the root that stays on top; the
-  node whose children change places. Where the tie rule of the kind decides
-  between equal keys, the other choice counts as right.
+  node whose children change places; after the root lists of a lazy Fibonacci
+  meld are joined, the root that becomes the minimum. Where the tie rule of the
+  kind decides between equal keys, the other choice counts as right.
 </source>
         <translation>
 Упражнения:
@@ -1210,6 +1217,11 @@ Exercises:
     decrease [POS DELTA]    уменьшить ключ в позиции POS (binary, dary)
     decrease [K DELTA]      уменьшить элемент K (lazy-fibonacci, pairing)
     delete [K]              удалить элемент K (lazy-fibonacci, pairing)
+    build [K1 K2 ...]       построить кучу из ключей снизу вверх, в их порядке
+                            (binary, dary); без ключей выбирается N ключей
+    sort                    пирамидальная сортировка кучи (binary, dary)
+    meld [K1 K2 ...]        слить с кучей из ключей, вставленных по одному
+                            (binomial, lazy-fibonacci, pairing, skew, leftist)
   Недостающие аргументы выбираются по зерну. Элемент записывается как K — первый
   элемент с ключом K в том порядке, в котором show перечисляет ключи, или K#N —
   N-й такой элемент, считая в куче такой, какой она была перед действием.
@@ -1228,9 +1240,12 @@ Exercises:
               все верны, иначе 4
   Действие — это элемент, который алгоритм перемещает, связывает или отрезает: при
   просеивании — элемент, занимающий место дырки; при удалении минимума в
-  массивных кучах сначала последний элемент; корень, покидающий кучу; при
-  связывании — корень, становящийся потомком; отрезаемый узел; при слиянии —
-  корень, остающийся сверху; узел, потомки которого меняются местами. Где правило
+  массивных кучах сначала последний элемент; при сортировке сначала корень,
+  меняющийся местами с последним элементом части-кучи; корень, покидающий кучу;
+  при связывании — корень, становящийся потомком; отрезаемый узел; при слиянии —
+  корень, остающийся сверху; узел, потомки которого меняются местами; после
+  соединения списков корней при слиянии ленивых фибоначчиевых куч — корень,
+  становящийся минимумом. Где правило
   равных ключей вида выбирает между равными ключами, другой выбор тоже верен.
 </translation>
     </message>
@@ -1255,8 +1270,8 @@ Exercises:
         <translation>неизвестный вид кучи %1 (%2 или текст вкладки)</translation>
     </message>
     <message>
-        <source>unknown task %1 (add, deletemin, increase, decrease or delete)</source>
-        <translation>неизвестное задание %1 (add, deletemin, increase, decrease или delete)</translation>
+        <source>unknown task %1 (add, deletemin, increase, decrease, delete, build, sort or meld)</source>
+        <translation>неизвестное задание %1 (add, deletemin, increase, decrease, delete, build, sort или meld)</translation>
     </message>
     <message>
         <source>wrong arguments for %1 (usage: %2)</source>
@@ -1273,6 +1288,14 @@ Exercises:
     <message>
         <source>%1 is no number for %2</source>
         <translation>%1 — не число для %2</translation>
+    </message>
+    <message>
+        <source>%1 is no key for %2</source>
+        <translation>%1 — не ключ для %2</translation>
+    </message>
+    <message>
+        <source>%1 takes at most %2 keys</source>
+        <translation>%1 принимает не больше %2 ключей</translation>
     </message>
     <message>
         <source>--answer grades one exercise: leave out --count</source>
@@ -3123,6 +3146,18 @@ Exercises:
         <translation>Удалить элемент</translation>
     </message>
     <message>
+        <source>Build a list bottom-up</source>
+        <translation>Построить кучу из списка снизу вверх</translation>
+    </message>
+    <message>
+        <source>Sort the heap</source>
+        <translation>Отсортировать кучу</translation>
+    </message>
+    <message>
+        <source>Meld with a heap of keys</source>
+        <translation>Слить с кучей из ключей</translation>
+    </message>
+    <message>
         <source>Nothing to do: %1 moves, links or cuts no element of this heap. The picture shows the heap as the task leaves it; take the next exercise.</source>
         <translation>Делать нечего: «%1» не перемещает, не связывает и не отрезает ни одного элемента этой кучи. На рисунке куча после задания; возьмите следующее упражнение.</translation>
     </message>
@@ -3276,6 +3311,18 @@ Exercises:
         <translation>удалить %1</translation>
     </message>
     <message>
+        <source>build %1 bottom-up</source>
+        <translation>построить кучу из %1 снизу вверх</translation>
+    </message>
+    <message>
+        <source>sort the heap</source>
+        <translation>отсортировать кучу</translation>
+    </message>
+    <message>
+        <source>meld with the heap of %1</source>
+        <translation>слить с кучей из %1</translation>
+    </message>
+    <message>
         <source>the last element takes the root&apos;s place</source>
         <translation>последний элемент занимает место корня</translation>
     </message>
@@ -3314,6 +3361,14 @@ Exercises:
     <message>
         <source>equal keys</source>
         <translation>равные ключи</translation>
+    </message>
+    <message>
+        <source>the least key, at the root, changes places with the heap part&apos;s last</source>
+        <translation>наименьший ключ, в корне, меняется местами с последним элементом части-кучи</translation>
+    </message>
+    <message>
+        <source>the least of the old minimum and the joined heap&apos;s becomes the minimum</source>
+        <translation>минимумом становится меньший из старого минимума и минимума присоединённой кучи</translation>
     </message>
     <message>
         <source>%1. %2: right</source>
@@ -3366,6 +3421,22 @@ Exercises:
     <message>
         <source>Does the cascade go on?</source>
         <translation>Продолжается ли каскад?</translation>
+    </message>
+    <message>
+        <source>Does the held key sink below the least child?</source>
+        <translation>Опускается ли удерживаемый ключ ниже наименьшего потомка?</translation>
+    </message>
+    <message>
+        <source>Which key goes to the end of the heap part?</source>
+        <translation>Какой ключ уходит в конец части-кучи?</translation>
+    </message>
+    <message>
+        <source>Which root becomes the carry?</source>
+        <translation>Какой корень становится переносом?</translation>
+    </message>
+    <message>
+        <source>Which root is the minimum after the join?</source>
+        <translation>Какой корень — минимум после соединения?</translation>
     </message>
     <message>
         <source>%1 does not offer %2; the kinds that do: %3</source>

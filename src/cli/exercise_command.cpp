@@ -72,6 +72,11 @@ Exercises:
     decrease [POS DELTA]    decrease the key at position POS (binary, dary)
     decrease [K DELTA]      decrease the element K (lazy-fibonacci, pairing)
     delete [K]              delete the element K (lazy-fibonacci, pairing)
+    build [K1 K2 ...]       build a heap of the keys bottom-up, in the order
+                            given (binary, dary); N keys drawn when missing
+    sort                    heap-sort the heap (binary, dary)
+    meld [K1 K2 ...]        meld with a heap of the keys, inserted one by one
+                            (binomial, lazy-fibonacci, pairing, skew, leftist)
   Arguments left out are drawn from the seed. An element is written K, the first
   element with the key K in the order show lists keys, or K#N, the N-th one,
   counted in the heap as it stands before the action.
@@ -89,10 +94,12 @@ Exercises:
               is 0 when all are right, 4 otherwise
   An action is the element the algorithm moves, links or cuts: in a sift, the
   element that takes the hole's place; in a delete-min of the array kinds, first
-  the last element; the root that leaves the heap; in a link, the root that
+  the last element; in a sort, first the root that changes places with the
+  last of the heap part; the root that leaves the heap; in a link, the root that
   becomes the child; the node cut; in a meld, the root that stays on top; the
-  node whose children change places. Where the tie rule of the kind decides
-  between equal keys, the other choice counts as right.
+  node whose children change places; after the root lists of a lazy Fibonacci
+  meld are joined, the root that becomes the minimum. Where the tie rule of the
+  kind decides between equal keys, the other choice counts as right.
 )"));
 }
 
@@ -182,7 +189,8 @@ int ExerciseCommand::run(std::ostream& out, std::ostream& err) const {
   if (!task)
     return fail(
         message(QT_TRANSLATE_NOOP("CliProgram",
-                                  "unknown task %1 (add, deletemin, increase, decrease or delete)"),
+                                  "unknown task %1 (add, deletemin, increase, decrease, delete, "
+                                  "build, sort or meld)"),
                 {ScriptRunner::quoted(request.words[1])}));
   if (!TaskRules::offers(*kind, *task)) return fail(words.notOffered(*kind, *task));
 
@@ -215,11 +223,33 @@ int ExerciseCommand::run(std::ostream& out, std::ostream& err) const {
       form = "delete [K]";
       wanted = 1;
       break;
+    case ExerciseTask::Build:
+      form = "build [K1 K2 ...]";
+      break;
+    case ExerciseTask::Sort:
+      form = "sort";
+      break;
+    case ExerciseTask::Meld:
+      form = "meld [K1 K2 ...]";
+      break;
   }
-  if (!given.empty() && given.size() != wanted)
+  const bool listed = *task == ExerciseTask::Build || *task == ExerciseTask::Meld;
+  if (listed) {
+    for (const std::string_view word : given) {
+      const auto key = plainNumber(word);
+      if (!key)
+        return fail(message(QT_TRANSLATE_NOOP("CliProgram", "%1 is no key for %2"),
+                            {ScriptRunner::quoted(word), std::string(TaskRules::word(*task))}));
+      spec.keys.push_back(*key);
+    }
+    if (spec.keys.size() > Exercise::kMaxSize)
+      return fail(
+          message(QT_TRANSLATE_NOOP("CliProgram", "%1 takes at most %2 keys"),
+                  {std::string(TaskRules::word(*task)), std::to_string(Exercise::kMaxSize)}));
+  } else if (!given.empty() && given.size() != wanted)
     return fail(message(QT_TRANSLATE_NOOP("CliProgram", "wrong arguments for %1 (usage: %2)"),
                         {std::string(TaskRules::word(*task)), std::string(form)}));
-  if (!given.empty()) {
+  if (!given.empty() && !listed) {
     const bool named = *task == ExerciseTask::Delete ||
                        (*task == ExerciseTask::Decrease && byKey) || *task == ExerciseTask::Add;
     if (named) {

@@ -63,12 +63,12 @@ double drawWrapped(QPainter& painter, const QFont& font, const QRectF& box, cons
   return used.height();
 }
 
-// The starting heap (frame 0 of the task's steps: the fills the kind shows, such as the
-// Fibonacci marks, and the array positions where the task names one) fitted into box, centred,
-// at most at its natural size.
+// The starting heap (frame start of the task's steps, 0 but for a build: the fills the kind
+// shows, such as the Fibonacci marks, and the array positions where the task names one)
+// fitted into box, centred, at most at its natural size.
 void paintStartingTree(QPainter& painter, const QRectF& box, OperationTrace& trace,
-                       bool positions) {
-  trace.show(0);
+                       std::size_t start, bool positions) {
+  trace.show(start);
   LayoutOptions options;
   const std::uint32_t count = positions && trace.array() != nullptr ? trace.array()->count() : 0;
   if (count > 0) options.columnWidth = TreeLayout::kColumnWidth + positionsWidth(count);
@@ -147,7 +147,7 @@ std::string ExerciseSheet::writeSheet(const std::filesystem::path& path, List& e
       const double treeHeight = (page.bottom() - y) * kTreeShare;
       const bool positions = exercise.spec().position.has_value();
       paintStartingTree(painter, QRectF(page.left(), y, page.width(), treeHeight), exercise.trace(),
-                        positions);
+                        exercise.startFrame(), positions);
       y += treeHeight + kGap * 2;
       painter.setPen(Qt::black);
       line(fontOf(12), words(QT_TRANSLATE_NOOP("ExerciseSheet",

@@ -64,7 +64,11 @@ std::unique_ptr<Exercise> Exercise::make(const ExerciseSpec& given, ExerciseProb
     problem = ExerciseProblem::TaskNotOffered;
     return nullptr;
   }
-  if (given.size == 0 || given.size > kMaxSize) {
+  // A build's list given is its size.
+  const std::size_t size = given.task == ExerciseTask::Build && !given.keys.empty()
+                               ? given.keys.size()
+                               : std::size_t{given.size};
+  if (size == 0 || size > kMaxSize || given.keys.size() > kMaxSize) {
     problem = ExerciseProblem::BadSize;
     return nullptr;
   }
@@ -78,7 +82,8 @@ std::unique_ptr<Exercise> Exercise::make(const ExerciseSpec& given, ExerciseProb
   if (given.kind == HeapKind::LazyFibonacci && given.task == ExerciseTask::Add) return first;
   // Arguments given that do not fit the heap are the user's to mend; a problem of arguments
   // drawn (a heap whose only key is 1 has none to decrease) is the drawing's, drawn again.
-  const bool argumentsDrawn = !given.element && !given.position && !given.delta;
+  const bool argumentsDrawn =
+      !given.element && !given.position && !given.delta && given.keys.empty();
   if (!first && !argumentsDrawn) return first;
   std::uint32_t step = 0;
   for (std::uint32_t sizes = 0; sizes < kSizesTried;) {
@@ -118,6 +123,19 @@ std::unique_ptr<Exercise> Exercise::drawOnce(const ExerciseSpec& given, Draw& dr
   demo.selectKind(static_cast<std::int32_t>(kind));
   const bool decreases = TaskRules::offers(kind, ExerciseTask::Decrease);
   const bool byKey = TaskRules::byKey(kind);
+
+  // A build starts from no heap: its list is the exercise.
+  if (spec.task == ExerciseTask::Build) {
+    if (spec.keys.empty())
+      for (std::uint32_t i = 0; i < spec.size; ++i) spec.keys.push_back(draw.key());
+    spec.size = static_cast<std::uint32_t>(spec.keys.size());
+    for (const Key key : spec.keys) {
+      if (!exercise->startText_.empty()) exercise->startText_ += ' ';
+      exercise->startText_ += std::to_string(key);
+    }
+    demo.buildFrom(spec.keys);
+    return traced(std::move(exercise));
+  }
 
   // The history. Each round adds with probability 7/10, deletes the minimum with 2/10 and
   // decreases with 1/10 where the kind offers it (adds otherwise), once the heap holds three.
@@ -219,11 +237,37 @@ std::unique_ptr<Exercise> Exercise::drawOnce(const ExerciseSpec& given, Draw& dr
       demo.selectKey(spec.element->key, spec.element->nth);
       outcome = demo.deleteSelected();
       break;
+    case ExerciseTask::Build:
+      break;
+    case ExerciseTask::Sort:
+      outcome = demo.sortHeap();
+      break;
+    case ExerciseTask::Meld:
+      if (spec.keys.empty()) {
+        const std::uint32_t n = 2 + draw.below(kMaxMeldKeys - 1);
+        for (std::uint32_t i = 0; i < n; ++i) spec.keys.push_back(draw.key());
+      }
+      outcome = demo.meldKeys(spec.keys);
+      break;
   }
   if (problem != ExerciseProblem::None) return nullptr;
+  return traced(std::move(exercise));
+}
+
+std::unique_ptr<Exercise> Exercise::traced(std::unique_ptr<Exercise> exercise) {
+  HeapDemo& demo = *exercise->demo_;
+  const HeapKind kind = exercise->spec_.kind;
   const OperationRecord* record = demo.lastOperation(static_cast<std::int32_t>(kind));
   exercise->trace_ = std::make_unique<OperationTrace>(*demo.selectedHeap(), kind, *record);
   exercise->actions_ = OperationActions::of(*exercise->trace_);
+  const OperationTrace& trace = *exercise->trace_;
+  for (std::size_t i = 0; i < trace.frameCount(); ++i) {
+    const TraceFrame& f = trace.frame(i);
+    if (f.moment == TraceFrame::Moment::Step && f.step.kind == StepKind::Load) {
+      exercise->startFrame_ = i;
+      break;
+    }
+  }
   return exercise;
 }
 

@@ -10,8 +10,8 @@ namespace heapdemo {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kWords{"add", "deletemin", "increase", "decrease",
-                                                 "delete"};
+constexpr std::array<std::string_view, 8> kWords{"add",    "deletemin", "increase", "decrease",
+                                                 "delete", "build",     "sort",     "meld"};
 
 }  // namespace
 
@@ -40,6 +40,12 @@ bool TaskRules::offers(HeapKind kind, ExerciseTask task) {
       return offers.decrease;
     case ExerciseTask::Delete:
       return offers.deleteSelected;
+    case ExerciseTask::Build:
+      return offers.build;
+    case ExerciseTask::Sort:
+      return offers.sort;
+    case ExerciseTask::Meld:
+      return offers.meld;
   }
   return false;
 }

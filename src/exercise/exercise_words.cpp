@@ -10,6 +10,16 @@ namespace {
 
 constexpr char kContext[] = "Exercise";
 
+// "5 3 8": the keys of a build or a meld, as they are typed.
+std::string keyList(const std::vector<Key>& keys) {
+  std::string out;
+  for (const Key key : keys) {
+    if (!out.empty()) out += ' ';
+    out += std::to_string(key);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string ExerciseWords::text(const char* source) const {
@@ -52,6 +62,14 @@ std::string ExerciseWords::task(const ExerciseSpec& spec) const {
           .arg(position, delta);
     case ExerciseTask::Delete:
       return texts::Phrase(text(QT_TRANSLATE_NOOP("Exercise", "delete %1"))).arg(element);
+    case ExerciseTask::Build:
+      return texts::Phrase(text(QT_TRANSLATE_NOOP("Exercise", "build %1 bottom-up")))
+          .arg(keyList(spec.keys));
+    case ExerciseTask::Sort:
+      return text(QT_TRANSLATE_NOOP("Exercise", "sort the heap"));
+    case ExerciseTask::Meld:
+      return texts::Phrase(text(QT_TRANSLATE_NOOP("Exercise", "meld with the heap of %1")))
+          .arg(keyList(spec.keys));
   }
   return {};
 }
@@ -81,6 +99,12 @@ std::string ExerciseWords::reason(ActionKind kind) const {
       return text(QT_TRANSLATE_NOOP("Exercise", "this node's children change places"));
     case ActionKind::EqualKeyMove:
       return text(QT_TRANSLATE_NOOP("Exercise", "equal keys"));
+    case ActionKind::MinToEnd:
+      return text(QT_TRANSLATE_NOOP(
+          "Exercise", "the least key, at the root, changes places with the heap part's last"));
+    case ActionKind::NewMinimum:
+      return text(QT_TRANSLATE_NOOP(
+          "Exercise", "the least of the old minimum and the joined heap's becomes the minimum"));
   }
   return {};
 }
@@ -138,6 +162,14 @@ std::string ExerciseWords::question(QuestionKind kind) const {
       return text(QT_TRANSLATE_NOOP("Exercise", "Which root wins the meld?"));
     case QuestionKind::CascadeGoesOn:
       return text(QT_TRANSLATE_NOOP("Exercise", "Does the cascade go on?"));
+    case QuestionKind::HeldSinks:
+      return text(QT_TRANSLATE_NOOP("Exercise", "Does the held key sink below the least child?"));
+    case QuestionKind::MinToEnd:
+      return text(QT_TRANSLATE_NOOP("Exercise", "Which key goes to the end of the heap part?"));
+    case QuestionKind::Carry:
+      return text(QT_TRANSLATE_NOOP("Exercise", "Which root becomes the carry?"));
+    case QuestionKind::NewMinimum:
+      return text(QT_TRANSLATE_NOOP("Exercise", "Which root is the minimum after the join?"));
   }
   return {};
 }

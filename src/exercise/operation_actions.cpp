@@ -107,6 +107,34 @@ std::vector<ExerciseAction> OperationActions::of(OperationTrace& trace) {
         action.kind = ActionKind::SwapChildren;
         element = model.element(s.first);
         break;
+      case StepKind::SortSwap:
+        // The sift-down that follows starts from the swap, as a delete-min's from TakeLast.
+        lastCompare = StepKind::Empty;
+        action.kind = ActionKind::MinToEnd;
+        element = model.element(s.first);
+        break;
+      case StepKind::JoinRoots: {
+        // The joined roots are there at the join's own frame; the minimum is decided at the
+        // comparison after it (the old minimum stays on equal keys) or set when there was none.
+        if (i + 1 >= trace.frameCount() || trace.frame(i + 1).moment != Moment::Step) break;
+        const HeapStep& next = trace.frame(i + 1).step;
+        trace.show(i);
+        const StepModel& joined = trace.structure();
+        action.kind = ActionKind::NewMinimum;
+        action.frame = i + 1;
+        if (next.kind == StepKind::CompareKeys) {
+          element = joined.element(next.a == 1 ? next.second : next.first);
+          if (next.firstKey == next.secondKey)
+            other = joined.element(next.a == 1 ? next.first : next.second);
+        } else if (next.kind == StepKind::NewMinimum) {
+          element = joined.element(next.first);
+        }
+        if (element == 0) break;
+        action.expected = named(trace, element);
+        if (other != 0) action.alsoRight.push_back(named(trace, other));
+        actions.push_back(std::move(action));
+        continue;
+      }
       default:
         break;
     }

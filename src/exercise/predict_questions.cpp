@@ -61,6 +61,8 @@ std::vector<PredictQuestion> PredictQuestions::of(OperationTrace& trace) {
     }
     questions.push_back(std::move(q));
   };
+  const Operation operation = trace.operation();
+  const bool sifts = operation == Operation::Build || operation == Operation::Sort;
   for (std::size_t i = 1; i < frames; ++i) {
     const TraceFrame& f = trace.frame(i);
     const HeapStep& s = f.step;
@@ -131,6 +133,33 @@ std::vector<PredictQuestion> PredictQuestions::of(OperationTrace& trace) {
       case StepKind::Cut:
         ask(question(QuestionKind::NextCut, i), askedAt(trace, i), s.first);
         break;
+      case StepKind::CompareHeld:
+        // Against a child (second is 0 at a leaf): a = 1 when the child's key is the smaller.
+        if (sifts && s.second != 0) ask(question(QuestionKind::HeldSinks, i, true, s.a == 1), i, 0);
+        break;
+      case StepKind::SortSwap:
+        ask(question(QuestionKind::MinToEnd, i), i, s.first);
+        break;
+      case StepKind::Carry:
+        if (operation == Operation::Meld) ask(question(QuestionKind::Carry, i), i, s.first);
+        break;
+      case StepKind::JoinRoots: {
+        // The minimum is decided at the step after the join (a comparison with the old one,
+        // which stays on equal keys), asked while the joined roots are shown.
+        if (i + 1 >= frames || trace.frame(i + 1).moment != Moment::Step) break;
+        const HeapStep& next = trace.frame(i + 1).step;
+        if (next.kind == StepKind::CompareKeys) {
+          trace.show(i);
+          std::vector<NodeRef> equal;
+          if (next.firstKey == next.secondKey)
+            equal.push_back(trace.structure().element(next.a == 1 ? next.first : next.second));
+          ask(question(QuestionKind::NewMinimum, i + 1), i + 1,
+              next.a == 1 ? next.second : next.first, equal);
+        } else if (next.kind == StepKind::NewMinimum) {
+          ask(question(QuestionKind::NewMinimum, i + 1), i + 1, next.first);
+        }
+        break;
+      }
       default:
         break;
     }

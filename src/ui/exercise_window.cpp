@@ -32,9 +32,9 @@ namespace {
 // One option with the steps window: whoever asked for less motion asked it of both.
 const char kReduceMotionKey[] = "stepsWindow/reduceMotion";
 
-constexpr std::array<ExerciseTask, 5> kTasks{ExerciseTask::Add, ExerciseTask::DeleteMin,
-                                             ExerciseTask::Increase, ExerciseTask::Decrease,
-                                             ExerciseTask::Delete};
+constexpr std::array<ExerciseTask, 8> kTasks{
+    ExerciseTask::Add,    ExerciseTask::DeleteMin, ExerciseTask::Increase, ExerciseTask::Decrease,
+    ExerciseTask::Delete, ExerciseTask::Build,     ExerciseTask::Sort,     ExerciseTask::Meld};
 
 QString fromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -266,6 +266,15 @@ void ExerciseWindow::fillTasks() {
         break;
       case ExerciseTask::Delete:
         name = tr("Delete an element");
+        break;
+      case ExerciseTask::Build:
+        name = tr("Build a list bottom-up");
+        break;
+      case ExerciseTask::Sort:
+        name = tr("Sort the heap");
+        break;
+      case ExerciseTask::Meld:
+        name = tr("Meld with a heap of keys");
         break;
     }
     taskBox->addItem(name, static_cast<int>(task));

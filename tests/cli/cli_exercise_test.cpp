@@ -13,10 +13,21 @@ CliResult exercise(std::vector<std::string> args) {
 // The solution printed for an exercise, graded by --answer, scores full marks; a wrong action
 // in its place is named, with exit status 4.
 TEST(CliExercise, SolutionGradedByAnswerScoresFullMarks) {
-  const std::vector<std::vector<std::string>> tasks = {
-      {"binary", "deletemin"}, {"dary", "increase"},           {"binomial", "deletemin"},
-      {"fibonacci", "add"},    {"lazy-fibonacci", "decrease"}, {"pairing", "delete"},
-      {"skew", "add"},         {"leftist", "deletemin"}};
+  const std::vector<std::vector<std::string>> tasks = {{"binary", "deletemin"},
+                                                       {"dary", "increase"},
+                                                       {"binomial", "deletemin"},
+                                                       {"fibonacci", "add"},
+                                                       {"lazy-fibonacci", "decrease"},
+                                                       {"pairing", "delete"},
+                                                       {"skew", "add"},
+                                                       {"leftist", "deletemin"},
+                                                       {"binary", "build"},
+                                                       {"dary", "sort"},
+                                                       {"binomial", "meld"},
+                                                       {"lazy-fibonacci", "meld"},
+                                                       {"pairing", "meld"},
+                                                       {"skew", "meld"},
+                                                       {"leftist", "meld"}};
   for (const auto& task : tasks) {
     for (const std::string seed : {"3", "11"}) {
       SCOPED_TRACE(task[0] + " " + task[1] + " " + seed);
@@ -58,6 +69,27 @@ TEST(CliExercise, PrintsNumberedExercisesTheSameOnEveryRun) {
   EXPECT_NE(given.out.find("Task: decrease 5 by 3\n"), std::string::npos) << given.out;
 }
 
+// The keys of a build or a meld given on the command line are the exercise's, in that order.
+TEST(CliExercise, GivenListsAreBuiltAndMelded) {
+  const CliResult build = exercise({"binary", "build", "5", "3", "8", "1"});
+  ASSERT_EQ(build.status, 0) << build.err;
+  EXPECT_EQ(build.out, "Exercise 1, seed 1\nHeap: 5 3 8 1\nTask: build 5 3 8 1 bottom-up\n");
+  // Position 2 sinks below 1; then the root 5 below 1 and below 3.
+  EXPECT_EQ(exercise({"binary", "build", "5", "3", "8", "1", "--solution"}).out, "1 1 3\n");
+  const CliResult graded = exercise({"binary", "build", "5", "3", "8", "1", "--answer", "1 3 3"});
+  EXPECT_EQ(graded.status, 4);
+  EXPECT_NE(graded.out.find("2. 3: wrong: expected 1 (the least child moves up into the hole)"),
+            std::string::npos)
+      << graded.out;
+  const CliResult russian =
+      runCli({"--lang", "ru", "exercise", "skew", "meld", "4", "9", "--seed", "2"}, "");
+  ASSERT_EQ(russian.status, 0) << russian.err;
+  EXPECT_NE(russian.out.find("Задание: слить с кучей из 4 9\n"), std::string::npos) << russian.out;
+  const CliResult sort = exercise({"dary", "sort", "--keys", "5", "--solution"});
+  ASSERT_EQ(sort.status, 0) << sort.err;
+  EXPECT_FALSE(sort.out.empty());
+}
+
 TEST(CliExercise, BadInputIsNamedWithStatusTwo) {
   struct Case {
     std::vector<std::string> args;
@@ -65,7 +97,12 @@ TEST(CliExercise, BadInputIsNamedWithStatusTwo) {
   };
   const Case cases[] = {
       {{"heap", "add"}, "unknown kind \"heap\""},
-      {{"binary", "sort"}, "unknown task \"sort\""},
+      {{"binary", "shuffle"}, "unknown task \"shuffle\""},
+      {{"binary", "meld"}, "the binary heap does not offer meld"},
+      {{"binomial", "build"}, "the binomial heap does not offer build"},
+      {{"binary", "build", "4", "x", "2"}, "\"x\" is no key for build"},
+      {{"skew", "meld", "-3"}, "\"-3\" is no key for meld"},
+      {{"binary", "sort", "4"}, "wrong arguments for sort (usage: sort)"},
       {{"binary"}, "exercise needs a kind and a task"},
       {{"binomial", "decrease"},
        "the binomial heap does not offer decrease; the kinds that do: binary, dary, "

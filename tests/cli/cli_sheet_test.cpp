@@ -167,23 +167,23 @@ TEST_P(ExerciseSheets, PagesHoldEveryExerciseWithNothingCut) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(KindsAndLanguages, ExerciseSheets,
-                         ::testing::Values(SheetCase{"binary", "deletemin", "10", "3", "en",
-                                                     "Exercise 1, seed 7", "Solution: "},
-                                           SheetCase{"binomial", "add", "10", "2", "en",
-                                                     "Exercise 1, seed 7", "Solution: "},
-                                           SheetCase{"lazy-fibonacci", "decrease", "12", "2", "ru",
-                                                     "Упражнение 1, зерно 7", "Решение: "},
-                                           // A wide heap: the tree fitted into the page, never cut.
-                                           SheetCase{"pairing", "delete", "120", "1", "en",
-                                                     "Exercise 1, seed 7", "Solution: "}),
-                         [](const ::testing::TestParamInfo<SheetCase>& info) {
-                           std::string name =
-                               info.param.kind + "_" + info.param.task + "_" + info.param.language;
-                           for (char& ch : name)
-                             if (ch == '-') ch = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    KindsAndLanguages, ExerciseSheets,
+    ::testing::Values(
+        SheetCase{"binary", "deletemin", "10", "3", "en", "Exercise 1, seed 7", "Solution: "},
+        SheetCase{"binomial", "add", "10", "2", "en", "Exercise 1, seed 7", "Solution: "},
+        SheetCase{"lazy-fibonacci", "decrease", "12", "2", "ru", "Упражнение 1, зерно 7",
+                  "Решение: "},
+        SheetCase{"binary", "build", "15", "2", "en", "Exercise 1, seed 7", "Solution: "},
+        SheetCase{"binomial", "meld", "9", "2", "ru", "Упражнение 1, зерно 7", "Решение: "},
+        // A wide heap: the tree fitted into the page, never cut.
+        SheetCase{"pairing", "delete", "120", "1", "en", "Exercise 1, seed 7", "Solution: "}),
+    [](const ::testing::TestParamInfo<SheetCase>& info) {
+      std::string name = info.param.kind + "_" + info.param.task + "_" + info.param.language;
+      for (char& ch : name)
+        if (ch == '-') ch = '_';
+      return name;
+    });
 
 std::string contents(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -2,6 +2,7 @@
 // picture and keys typed into the answer, right and wrong, ties, the scores kept and the
 // window opened from the main window by Ctrl+J.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
@@ -109,6 +110,73 @@ class ExerciseWindowTest : public QObject {
 
  private slots:
   void init() { QSettings().setValue("stepsWindow/reduceMotion", false); }
+
+  // A build and a meld chosen from the task list and done by clicks on the picture: the
+  // children each sift-down moves up, and the roots each link of the union hangs below the
+  // other; a wrong click first is refused with the reason and the picture stays.
+  void buildAndMeldByClicks_data() {
+    QTest::addColumn<HeapKind>("kind");
+    QTest::addColumn<int>("task");
+    QTest::addColumn<QString>("taskName");
+    QTest::newRow("binary build") << HeapKind::Binary << int(ExerciseTask::Build)
+                                  << QStringLiteral("Build a list bottom-up");
+    QTest::newRow("binomial meld") << HeapKind::Binomial << int(ExerciseTask::Meld)
+                                   << QStringLiteral("Meld with a heap of keys");
+    QTest::newRow("lazy fibonacci meld") << HeapKind::LazyFibonacci << int(ExerciseTask::Meld)
+                                         << QStringLiteral("Meld with a heap of keys");
+  }
+  void buildAndMeldByClicks() {
+    QFETCH(HeapKind, kind);
+    QFETCH(int, task);
+    QFETCH(QString, taskName);
+    ExerciseWindow window(nullptr, scoresPath("ops.json"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setMoreKinds(true);
+    auto* kindBox = window.findChild<QComboBox*>("exerciseKind");
+    auto* taskBox = window.findChild<QComboBox*>("exerciseTask");
+    kindBox->setCurrentIndex(kindBox->findData(int(kind)));
+    // Listed under its name in the window's language.
+    const int at = taskBox->findData(task);
+    QVERIFY(at >= 0);
+    QCOMPARE(taskBox->itemText(at),
+             QCoreApplication::translate("heapdemo::ExerciseWindow", qPrintable(taskName)));
+    taskBox->setCurrentIndex(at);
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+      window.choose(kind, static_cast<ExerciseTask>(task), 10, seed);
+      QCOMPARE(window.exercise()->spec().task, static_cast<ExerciseTask>(task));
+      QVERIFY2(text("exerciseTaskLine", window)
+                   .contains(QString::fromStdString(
+                       heapdemo::ExerciseWords(heapdemo::Translations::textLanguage())
+                           .task(window.exercise()->spec()))),
+               qPrintable(text("exerciseTaskLine", window)));
+      QVERIFY(!window.finished());
+      std::uint32_t wrongs = 0;
+      while (!window.finished()) {
+        const ExerciseAction action = awaited(window);
+        QCOMPARE(window.exercise()->trace().shown(), action.frame - 1);
+        if (wrongs == 0 && seed % 2 == 0) {
+          if (const auto wrong = wrongElement(window, action)) {
+            const std::size_t before = window.actionIndex();
+            clickElement(window, *wrong);
+            QCOMPARE(window.actionIndex(), before);
+            QCOMPARE(window.exercise()->trace().shown(), action.frame - 1);
+            QVERIFY2(text("exerciseMessage", window).contains(reason(action)),
+                     qPrintable(text("exerciseMessage", window)));
+            ++wrongs;
+          }
+        }
+        QVERIFY2(clickRight(window), qPrintable(QStringLiteral("seed %1").arg(seed)));
+      }
+      QCOMPARE(window.score() + wrongs, window.total());
+      const heapdemo::OperationTrace& trace = window.exercise()->trace();
+      QCOMPARE(trace.shown(), trace.frameCount() - 1);
+    }
+    // The kinds without the operation do not list it.
+    kindBox->setCurrentIndex(
+        kindBox->findData(int(kind == HeapKind::Binary ? HeapKind::Binomial : HeapKind::Binary)));
+    QCOMPARE(taskBox->findData(task), -1);
+  }
 
   // Ten delete-mins on the binomial kind, each done by clicking the roots to link where the
   // picture shows them; on every other exercise a wrong element is clicked first, refused

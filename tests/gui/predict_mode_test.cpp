@@ -59,6 +59,7 @@ class PredictModeTest : public QObject {
   void everyKindsDecisionsAnsweredRightByClicks_data();
   void aVeryLargeHeapGoesOnWithoutQuestions();
   void everyKindsDecisionsAnsweredRightByClicks();
+  void aSortsRoundsAnsweredByClicks();
 
  private:
   void addKeys(const QStringList& keys);
@@ -402,6 +403,37 @@ void PredictModeTest::everyKindsDecisionsAnsweredRightByClicks() {
   QVERIFY(answered > 0);
   QCOMPARE(label("stepsPredictScore"), u8("%1 из %1 верно").arg(answered));
   more->trigger();
+}
+
+// A heap sort asks, round by round, which key goes to the end of the heap part and whether the
+// held key sinks; each answered by a click on the element or a Yes / No button is right.
+void PredictModeTest::aSortsRoundsAnsweredByClicks() {
+  addKeys({"7", "3", "9", "1", "12", "5", "8", "2"});
+  dialog->findChild<QAction*>("sortAction")->trigger();
+  StepsWindow* window = openWithPredict();
+  QVERIFY(window != nullptr);
+  QCOMPARE(window->trace()->operation(), heapdemo::Operation::Sort);
+  std::size_t answered = 0;
+  std::vector<heapdemo::Key> toTheEnd;
+  bool sinks = false;
+  while (const PredictQuestion* q = stepToQuestion(window)) {
+    if (q->kind == heapdemo::QuestionKind::MinToEnd) toTheEnd.push_back(q->answer.name.key);
+    sinks = sinks || q->kind == heapdemo::QuestionKind::HeldSinks;
+    if (q->yesNo) {
+      QTest::mouseClick(
+          window->findChild<QPushButton*>(q->yes ? "stepsPredictYes" : "stepsPredictNo"),
+          Qt::LeftButton);
+    } else {
+      QVERIFY2(clickElement(window, q->answer.element), qPrintable(question(q->kind)));
+    }
+    QVERIFY(window->openQuestion() == nullptr);
+    QVERIFY2(label("stepsSentence").startsWith(u8("Верно")), qPrintable(label("stepsSentence")));
+    ++answered;
+  }
+  // Every round but the last sends the least key left to the end: the keys in order.
+  QCOMPARE(toTheEnd, (std::vector<heapdemo::Key>{1, 2, 3, 5, 7, 8, 9}));
+  QVERIFY(sinks);
+  QCOMPARE(label("stepsPredictScore"), u8("%1 из %1 верно").arg(answered));
 }
 
 // Half a million keys: the questions' names, each counted through the heap, would take long

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
+#include "demo/array_model.h"
 #include "exercise/exercise.h"
 #include "exercise/exercise_grade.h"
 #include "exercise/exercise_words.h"
@@ -20,9 +22,19 @@ ExerciseSpec spec(HeapKind kind, ExerciseTask task, std::uint32_t size = 10,
   return s;
 }
 
-constexpr ExerciseTask kTasks[] = {ExerciseTask::Add, ExerciseTask::DeleteMin,
-                                   ExerciseTask::Increase, ExerciseTask::Decrease,
-                                   ExerciseTask::Delete};
+constexpr ExerciseTask kTasks[] = {
+    ExerciseTask::Add,    ExerciseTask::DeleteMin, ExerciseTask::Increase, ExerciseTask::Decrease,
+    ExerciseTask::Delete, ExerciseTask::Build,     ExerciseTask::Sort,     ExerciseTask::Meld};
+
+// The elements of a starting heap: a build's is a list of blank-separated keys, the others'
+// heap text separates them by commas and parentheses.
+std::size_t keysIn(const Exercise& exercise) {
+  const std::string& text = exercise.startText();
+  const char gap = exercise.spec().task == ExerciseTask::Build ? ' ' : ',';
+  std::size_t keys = 0;
+  for (char c : text) keys += c == gap || c == '(';
+  return keys + 1;
+}
 
 std::vector<ActionName> typedSolution(const Exercise& exercise) {
   return ActionName::readList(exercise.solution()).names;
@@ -152,9 +164,7 @@ TEST(Exercise, EveryExerciseTakesAnAction) {
           if (task == ExerciseTask::DeleteMin || task == ExerciseTask::Delete) {
             EXPECT_EQ(drawn, size);
           }
-          std::size_t keys = 0;
-          for (char c : exercise->startText()) keys += c == ',' || c == '(';
-          EXPECT_EQ(keys + 1, drawn) << exercise->startText();
+          EXPECT_EQ(keysIn(*exercise), drawn) << exercise->startText();
           const auto again = Exercise::make(spec(info.kind, task, size, seed), problem);
           EXPECT_EQ(again->startText(), exercise->startText());
           EXPECT_EQ(again->solution(), exercise->solution());
@@ -228,6 +238,182 @@ TEST(Exercise, BadArgumentsAreRefused) {
   const auto words = ExerciseWords(Language::English);
   EXPECT_EQ(words.notOffered(HeapKind::Binomial, ExerciseTask::Increase),
             "the binomial heap does not offer increase; the kinds that do: binary, dary");
+}
+
+// ---- build, sort and meld ----
+
+// A literal bottom-up build and heap sort on a 1-based array of the given arity, written from
+// the textbook's rules and not from the engine: each sift-down moves the least child up while
+// its key is below the held one. The keys that a student's clicks name, in order: each
+// child moved up and, in the sort, the root swapped to the end first.
+class LiteralArray {
+ public:
+  LiteralArray(std::vector<Key> list, std::uint32_t arity) : a(std::move(list)), d(arity) {
+    a.insert(a.begin(), 0);
+  }
+  std::vector<Key> build() {
+    const std::size_t n = a.size() - 1;
+    if (n >= 2)
+      for (std::size_t i = (n - 2) / d + 1; i >= 1; --i) siftDown(i, n);
+    return std::exchange(moved, {});
+  }
+  std::vector<Key> sort() {
+    for (std::size_t last = a.size() - 1; last >= 2; --last) {
+      moved.push_back(a[1]);
+      std::swap(a[1], a[last]);
+      siftDown(1, last - 1);
+    }
+    return std::exchange(moved, {});
+  }
+
+ private:
+  void siftDown(std::size_t hole, std::size_t n) {
+    const Key held = a[hole];
+    for (;;) {
+      const std::size_t first = d * (hole - 1) + 2;
+      if (first > n) break;
+      // Among children of the least key, the first child when it is one of them, the one of
+      // the largest position otherwise (the kinds' tie rule).
+      std::size_t least = first;
+      for (std::size_t c = first + 1; c < first + d && c <= n; ++c)
+        if (a[c] < a[least] || (a[c] == a[least] && least != first)) least = c;
+      if (a[least] >= held) break;
+      moved.push_back(a[least]);
+      a[hole] = a[least];
+      hole = least;
+    }
+    a[hole] = held;
+  }
+  std::vector<Key> a;
+  std::size_t d;
+  std::vector<Key> moved;
+};
+
+std::vector<Key> expectedKeys(const Exercise& exercise) {
+  std::vector<Key> keys;
+  for (const ExerciseAction& action : exercise.actions())
+    if (!action.optional) keys.push_back(action.expected.name.key);
+  return keys;
+}
+
+TEST(ExerciseBuildSort, ActionsAreThoseOfALiteralBuildAndSort) {
+  struct Case {
+    HeapKind kind;
+    std::uint32_t arity;
+    std::vector<Key> list;
+  };
+  const Case cases[] = {
+      {HeapKind::Binary, 2, {9, 8, 7, 6, 5, 4, 3, 2, 1}},          // every key sinks to a leaf
+      {HeapKind::Binary, 2, {5, 3, 8, 1, 9, 2, 7, 4, 6, 10, 11}},  // mixed
+      {HeapKind::Binary, 2, {4, 4, 2, 4, 1, 1}},                   // equal keys
+      {HeapKind::Dary, 3, {13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
+      {HeapKind::Dary, 3, {7, 2, 9, 2, 6, 1, 8, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(heapKindInfo(c.kind).word) + " " + ::testing::PrintToString(c.list));
+    ExerciseSpec build = spec(c.kind, ExerciseTask::Build);
+    build.keys = c.list;
+    ExerciseProblem problem;
+    const auto built = Exercise::make(build, problem);
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->spec().keys, c.list);
+    LiteralArray model(c.list, c.arity);
+    EXPECT_EQ(expectedKeys(*built), model.build());
+    // The starting picture is the list as placed, before the first sift-down.
+    OperationTrace& trace = const_cast<Exercise&>(*built).trace();
+    trace.show(built->startFrame());
+    ASSERT_NE(trace.array(), nullptr);
+    EXPECT_EQ(trace.array()->count(), c.list.size());
+    for (const ExerciseAction& action : built->actions())
+      EXPECT_GT(action.frame, built->startFrame());
+  }
+  // The sort of a drawn heap against the literal sort of the same array.
+  for (const HeapKind kind : {HeapKind::Binary, HeapKind::Dary}) {
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+      SCOPED_TRACE(std::string(heapKindInfo(kind).word) + " seed " + std::to_string(seed));
+      ExerciseProblem problem;
+      const auto sorted = Exercise::make(spec(kind, ExerciseTask::Sort, 6 + seed, seed), problem);
+      ASSERT_TRUE(sorted);
+      OperationTrace& trace = const_cast<Exercise&>(*sorted).trace();
+      trace.show(0);
+      std::vector<Key> array;
+      for (std::uint32_t p = 1; p <= trace.array()->count(); ++p)
+        array.push_back(trace.array()->keyAt(p));
+      LiteralArray model(array, kind == HeapKind::Binary ? 2 : 3);
+      EXPECT_EQ(expectedKeys(*sorted), model.sort());
+      // Each round begins with the least key left, at the root, swapped to the end.
+      EXPECT_EQ(sorted->actions().front().kind, ActionKind::MinToEnd);
+      EXPECT_EQ(sorted->actions().front().expected.name.key,
+                *std::min_element(array.begin(), array.end()));
+    }
+  }
+}
+
+// A meld's actions in the kind's own terms, on two small fixed heaps.
+TEST(ExerciseMeld, ActionsAreTheLinksOfTheUnion) {
+  struct Case {
+    HeapKind kind;
+    std::vector<Key> heap;  // added one by one
+    std::vector<Key> other;
+    ActionKind first;
+    std::string solution;
+  };
+  const Case cases[] = {
+      // B0 {3} and B1 {1 5}: no carry; then the other heap's B0 {7} links under 3 and the
+      // carry B1 {3 7} links under 1.
+      {HeapKind::Binomial, {5, 1, 3}, {7}, ActionKind::LinkChild, "7 3"},
+      // The joined roots 4 2 6 against the minimum 3: 2 becomes the minimum.
+      {HeapKind::LazyFibonacci, {3, 8}, {4, 2, 6}, ActionKind::NewMinimum, "2"},
+      // On equal keys the old minimum stays.
+      {HeapKind::LazyFibonacci, {3}, {3}, ActionKind::NewMinimum, "3"},
+      {HeapKind::Pairing, {2, 9}, {5}, ActionKind::LinkChild, "5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(heapKindInfo(c.kind).word));
+    HeapDemo demo;
+    demo.selectKind(static_cast<std::int32_t>(c.kind));
+    for (const Key key : c.heap) demo.addKey(key);
+    demo.meldKeys(c.other);
+    OperationTrace trace(*demo.selectedHeap(), c.kind,
+                         *demo.lastOperation(static_cast<std::int32_t>(c.kind)));
+    const std::vector<ExerciseAction> actions = OperationActions::of(trace);
+    ASSERT_FALSE(actions.empty());
+    EXPECT_EQ(actions.front().kind, c.first);
+    EXPECT_EQ(OperationActions::solution(actions), c.solution);
+  }
+  // A drawn meld names its keys, in both languages.
+  ExerciseProblem problem;
+  const auto meld = Exercise::make(spec(HeapKind::Skew, ExerciseTask::Meld, 6, 3), problem);
+  ASSERT_TRUE(meld);
+  ASSERT_GE(meld->spec().keys.size(), 2U);
+  ASSERT_LE(meld->spec().keys.size(), Exercise::kMaxMeldKeys);
+  const std::string english = ExerciseWords(Language::English).task(meld->spec());
+  EXPECT_EQ(english.rfind("meld with the heap of " + std::to_string(meld->spec().keys[0]), 0), 0U)
+      << english;
+  EXPECT_EQ(ExerciseWords(Language::Russian).task(meld->spec()).rfind("слить с кучей из ", 0), 0U);
+}
+
+TEST(ExerciseBuildSort, KindsAndListsThatDoNotFitAreRefused) {
+  ExerciseProblem problem;
+  EXPECT_FALSE(Exercise::make(spec(HeapKind::Binomial, ExerciseTask::Build), problem));
+  EXPECT_EQ(problem, ExerciseProblem::TaskNotOffered);
+  EXPECT_FALSE(Exercise::make(spec(HeapKind::Pairing, ExerciseTask::Sort), problem));
+  EXPECT_EQ(problem, ExerciseProblem::TaskNotOffered);
+  EXPECT_FALSE(Exercise::make(spec(HeapKind::Dary, ExerciseTask::Meld), problem));
+  EXPECT_EQ(problem, ExerciseProblem::TaskNotOffered);
+  EXPECT_FALSE(Exercise::make(spec(HeapKind::Fibonacci, ExerciseTask::Meld), problem));
+  EXPECT_EQ(problem, ExerciseProblem::TaskNotOffered);
+  ExerciseSpec tooLong = spec(HeapKind::Binary, ExerciseTask::Build);
+  tooLong.keys.assign(Exercise::kMaxSize + 1, 5);
+  EXPECT_FALSE(Exercise::make(tooLong, problem));
+  EXPECT_EQ(problem, ExerciseProblem::BadSize);
+  // A list given that is already a heap takes no action, and stays the list given.
+  ExerciseSpec sorted = spec(HeapKind::Binary, ExerciseTask::Build);
+  sorted.keys = {1, 2, 3, 4};
+  const auto none = Exercise::make(sorted, problem);
+  ASSERT_TRUE(none);
+  EXPECT_TRUE(none->actions().empty());
+  EXPECT_EQ(none->startText(), "1 2 3 4");
 }
 
 // ---- equal keys: the tie rule's other choice counts as right ----

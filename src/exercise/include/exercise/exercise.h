@@ -28,6 +28,9 @@ struct ExerciseSpec {
   std::optional<std::uint32_t> position;
   // increase, decrease: by how much.
   std::optional<std::uint32_t> delta;
+  // build: the list placed in the array (size keys drawn when empty; its length is then the
+  // size); meld: the keys of the second heap (drawn when empty, 2 to kMaxMeldKeys of them).
+  std::vector<Key> keys;
 };
 
 // Why an exercise could not be made.
@@ -50,6 +53,8 @@ class Exercise {
   static constexpr std::uint32_t kMaxSize = 200;
   // The keys of the starting heap and of an add: 1 to kLargestKey, two digits to read.
   static constexpr Key kLargestKey = 99;
+  // The most keys a drawn meld's second heap holds.
+  static constexpr std::uint32_t kMaxMeldKeys = 7;
 
   // Draws the exercise, or gives none and says why in problem. The history inserts, deletes
   // the minimum and, where the kind offers it, decreases keys, until the heap holds size
@@ -75,11 +80,14 @@ class Exercise {
 
   // The spec with every argument of the task filled in.
   const ExerciseSpec& spec() const { return spec_; }
-  // The starting heap's text form (heapText).
+  // The starting heap's text form (heapText); for a build, the list in the order given.
   const std::string& startText() const { return startText_; }
   // The task as the engine ran it on the starting heap: frame 0 is the starting heap.
   OperationTrace& trace() { return *trace_; }
   const OperationTrace& trace() const { return *trace_; }
+  // The frame that shows the starting heap: 0, or for a build the one that shows the list
+  // placed in the array, before the first sift-down. O(1).
+  std::size_t startFrame() const { return startFrame_; }
   // The heap as the task left it, which trace()'s record belongs to: what the steps window
   // needs to go through the task again. O(1).
   const PriorityHeap& heapAfter() const { return *demo_->selectedHeap(); }
@@ -94,11 +102,15 @@ class Exercise {
   static std::unique_ptr<Exercise> drawOnce(const ExerciseSpec& spec, Draw& draw,
                                             ExerciseProblem& problem);
 
+  // Traces the demo's latest operation and reads its actions. O(the trace).
+  static std::unique_ptr<Exercise> traced(std::unique_ptr<Exercise> exercise);
+
   ExerciseSpec spec_;
   std::string startText_;
   std::unique_ptr<HeapDemo> demo_;
   std::unique_ptr<OperationTrace> trace_;
   std::vector<ExerciseAction> actions_;
+  std::size_t startFrame_ = 0;
 };
 
 }  // namespace heapdemo

@@ -22,6 +22,8 @@ enum class ActionKind : std::uint8_t {
   MeldWinner,    // MeldStep: the root that stays on top, whose right path is taken
   SwapChildren,  // SwapChildren: the node whose children change places
   EqualKeyMove,  // no step: the move the tie rule left out between equal keys (optional)
+  MinToEnd,      // SortSwap: the least key, at the root, that changes places with the last
+  NewMinimum,    // after JoinRoots: the root the minimum names once the root lists are joined
 };
 
 // One element of an action, named as the steps window's model names it (OperationTrace::

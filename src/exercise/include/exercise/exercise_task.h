@@ -10,12 +10,23 @@
 namespace heapdemo {
 
 // The tasks of an exercise, as heapdemo-cli's exercise command names them.
-enum class ExerciseTask : std::uint8_t { Add, DeleteMin, Increase, Decrease, Delete };
+// Build (a list bottom-up) and sort on the array kinds; meld with a second heap made of a
+// list on the mergeable kinds.
+enum class ExerciseTask : std::uint8_t {
+  Add,
+  DeleteMin,
+  Increase,
+  Decrease,
+  Delete,
+  Build,
+  Sort,
+  Meld
+};
 
 // Which kinds offer which task, and the tasks' words.
 class TaskRules {
  public:
-  // "add", "deletemin", "increase", "decrease", "delete". O(1).
+  // "add", "deletemin", "increase", "decrease", "delete", "build", "sort", "meld". O(1).
   static std::string_view word(ExerciseTask task);
   // The task a word names, in any case; none otherwise. O(1).
   static std::optional<ExerciseTask> fromWord(std::string_view word);

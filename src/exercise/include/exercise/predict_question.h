@@ -17,6 +17,12 @@ enum class QuestionKind : std::uint8_t {
   NextCut,          // a cut: which node is cut
   MeldWinner,       // a meld: which root stays on top
   CascadeGoesOn,    // after a cut: whether the marked parent is cut in turn (yes/no)
+  // Asked in a build, a sort and a meld only, so that the other operations ask as before:
+  HeldSinks,   // a build's or sort's sift-down: whether the held key sinks below the
+               // least child (yes/no), which says where it lands
+  MinToEnd,    // a sort: which key changes places with the heap part's last
+  Carry,       // a binomial meld: which root becomes the carry
+  NewMinimum,  // a lazy Fibonacci meld: which root is the minimum after the join
 };
 
 // One question of predict mode with its right answer.
