@@ -1,5 +1,6 @@
 #include "costs/cost_table.h"
 
+#include <bit>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -14,11 +15,18 @@ namespace {
 
 // Keeps the textbook potential of a binomial or Fibonacci heap up to date from its steps:
 // the number of roots (trees) and of marked nodes change only at the steps that name them,
-// and a root's number of children, which a delete-min sets free, is counted from the links
-// and cuts that made it. O(1) expected a step.
+// and a lazy Fibonacci root's number of children, which a delete-min sets free, is counted
+// from the links and cuts that made it; a binomial root's is counted in the heap as it
+// leaves. A meld's second heap adds its roots (lazy Fibonacci: one a key, named by its
+// step) or trees (binomial: joinBinomial). O(1) expected a step, O(log n) a binomial
+// delete-min.
 class PotentialTracker : public HeapObserver {
  public:
-  explicit PotentialTracker(HeapKind kind) : kind(kind) {}
+  PotentialTracker(const PriorityHeap& heap, HeapKind kind) : heap(heap), kind(kind) {}
+
+  // A binomial meld's second heap joins with its trees before the union links them: the
+  // inserts of k keys leave one tree for each bit set in k. O(1).
+  void joinBinomial(std::size_t keys) { roots += std::popcount(keys); }
 
   void step(const HeapStep& step) override {
     switch (step.kind) {
@@ -26,10 +34,15 @@ class PotentialTracker : public HeapObserver {
       case StepKind::NewTree:  // binomial insert
         ++roots;
         break;
+      case StepKind::JoinRoots:  // lazy Fibonacci meld: the second heap's roots, all single
+        roots += step.a;
+        break;
       case StepKind::LinkUnder:  // lazy Fibonacci consolidation
-      case StepKind::Link:       // binomial unite
         --roots;
         ++degrees[step.first];
+        break;
+      case StepKind::Link:  // binomial unite; its delete-min counts the children it frees
+        --roots;
         break;
       case StepKind::ChildrenUp:  // lazy Fibonacci delete-min: the children become roots
         roots += takeDegree(step.first);
@@ -38,9 +51,17 @@ class PotentialTracker : public HeapObserver {
         --roots;
         degrees.erase(step.first);
         break;
-      case StepKind::CutRoot:  // binomial delete-min: the root leaves, its children stay
-        roots += takeDegree(step.first) - 1;
+      case StepKind::CutRoot: {  // binomial delete-min: the root leaves, its children stay
+        // Counted from the heap, where the root still holds them: a melded heap's nodes were
+        // linked by inserts that reported no steps. O(log n).
+        std::int64_t children = 0;
+        forEachChild(heap, step.first, [&](NodeRef) {
+          ++children;
+          return true;
+        });
+        roots += children - 1;
         break;
+      }
       case StepKind::Cut:
       case StepKind::CascadeCut:
         ++roots;
@@ -72,6 +93,7 @@ class PotentialTracker : public HeapObserver {
     return degree;
   }
 
+  const PriorityHeap& heap;
   HeapKind kind;
   std::int64_t roots = 0;
   std::int64_t marks = 0;
@@ -89,7 +111,9 @@ class SkewTracker : public HeapObserver {
   void step(const HeapStep& step) override {
     switch (step.kind) {
       case StepKind::AddRoot:
-        known[step.first] = {1, false, 0};
+        // An insert's node, or a meld's second heap, built by inserts that reported no
+        // steps: its nodes are learnt here, once. O(the new nodes).
+        learn(step.first);
         touch(step.first);
         break;
       case StepKind::RemoveRoot:
@@ -133,6 +157,29 @@ class SkewTracker : public HeapObserver {
     // The operation that named the node and has not settled it yet; 0: none.
     std::uint64_t pending;
   };
+
+  // The sizes and heaviness of the tree under top, a new one, by a post-order walk.
+  void learn(NodeRef top) {
+    order.assign(1, top);
+    for (std::size_t i = 0; i < order.size(); ++i)
+      forEachChild(heap, order[i], [&](NodeRef child) {
+        order.push_back(child);
+        return true;
+      });
+    // Children come after their parents in order: walked backwards, they are known first.
+    for (std::size_t i = order.size(); i-- > 0;) {
+      std::uint64_t sizes[2] = {0, 0};
+      std::size_t count = 0;
+      forEachChild(heap, order[i], [&](NodeRef child) {
+        sizes[count++] = known[child].size;
+        return count < 2;
+      });
+      // A lone child is a left one: a meld always leaves its path there.
+      const bool nowHeavy = count == 2 && sizes[1] > sizes[0];
+      if (nowHeavy) ++heavy;
+      known[order[i]] = {1 + sizes[0] + sizes[1], nowHeavy, 0};
+    }
+  }
 
   void touch(NodeRef node) {
     if (node == 0 || node == heap.root()) return;
@@ -188,6 +235,7 @@ class SkewTracker : public HeapObserver {
   std::vector<NodeRef> touchedNodes;
   std::vector<NodeRef> gone;
   std::vector<Visit> stack;
+  std::vector<NodeRef> order;
   std::uint64_t round = 1;
   std::int64_t heavy = 0;
 };
@@ -206,7 +254,7 @@ class PairingTracker : public HeapObserver {
   void step(const HeapStep& step) override {
     switch (step.kind) {
       case StepKind::AddRoot:
-        known[step.first] = {1, 0};
+        learn(step.first);
         break;
       case StepKind::LinkUnder: {
         const std::uint64_t childSize = known[step.second].size;
@@ -265,6 +313,36 @@ class PairingTracker : public HeapObserver {
     NodeRef parent;  // 0: a root
   };
 
+  // An insert's node, or a meld's second tree, built by inserts that reported no steps: its
+  // nodes' sizes and parents, and its share of Φ, learnt once. O(the new nodes).
+  void learn(NodeRef top) {
+    order.assign(1, top);
+    known[top] = {1, 0};
+    for (std::size_t i = 0; i < order.size(); ++i)
+      forEachChild(heap, order[i], [&](NodeRef child) {
+        known[child] = {1, order[i]};
+        order.push_back(child);
+        return true;
+      });
+    for (std::size_t i = order.size(); i-- > 1;)
+      known[known[order[i]].parent].size += known[order[i]].size;
+    phi += log2(static_cast<long double>(known[top].size));
+    // A child's binary size is its own tree's and those of the older siblings after it.
+    for (const NodeRef node : order) {
+      std::vector<NodeRef>& children = siblings;
+      children.clear();
+      forEachChild(heap, node, [&](NodeRef child) {
+        children.push_back(child);
+        return true;
+      });
+      long double after = 0;
+      for (std::size_t j = children.size(); j-- > 0;) {
+        after += static_cast<long double>(known[children[j]].size);
+        phi += log2(after);
+      }
+    }
+  }
+
   // Each term in double, which is exact to 10^-15 and several times faster; the sum in long
   // double.
   static long double log2(long double x) { return std::log2(static_cast<double>(x)); }
@@ -301,6 +379,8 @@ class PairingTracker : public HeapObserver {
   std::unordered_map<NodeRef, Facts> known;
   long double phi = 0;
   long double pendingCut = 0;
+  std::vector<NodeRef> order;
+  std::vector<NodeRef> siblings;
 };
 
 // The keys of a build or a meld as its script line names them, the first few only: a row's
@@ -378,7 +458,7 @@ class Replay {
  private:
   void restart() {
     heap = makeHeap(kind);
-    tracker = std::make_unique<PotentialTracker>(kind);
+    tracker = std::make_unique<PotentialTracker>(*heap, kind);
     skew = std::make_unique<SkewTracker>(*heap);
     pairing = std::make_unique<PairingTracker>(*heap);
     size = 0;
@@ -421,6 +501,8 @@ class Replay {
     if (change.kind == HeapChange::Kind::Clear) {
       restart();
     } else {
+      if (kind == HeapKind::Binomial && change.kind == HeapChange::Kind::Meld)
+        tracker->joinBinomial(change.keys.size());
       const std::optional<Key> answer = change.apply(*heap, kind, {observer(), &row.work});
       if (const std::optional<std::size_t> known = heap->knownSize()) {
         size = *known;
@@ -448,10 +530,7 @@ class Replay {
     row.amortized = static_cast<double>(row.actual) + row.potentialAfter - row.potentialBefore;
     row.actualSum = (rows.empty() ? 0 : rows.back().actualSum) + row.actual;
     row.amortizedSum = (rows.empty() ? 0 : rows.back().amortizedSum) + row.amortized;
-    // A build's bound counts the keys it builds from, not the heap it replaces.
-    row.bound =
-        costBound(kind, bounded,
-                  change.kind == HeapChange::Kind::Build ? change.keys.size() : row.sizeBefore);
+    row.bound = boundOf(change, bounded, row.sizeBefore);
     if (rows.empty() || row.amortized > largest) largest = row.amortized;
     rows.push_back(std::move(row));
   }

@@ -160,7 +160,7 @@ void CostsWindowTest::ctrlGAndTheMenuOpenIt() {
 }
 
 void CostsWindowTest::withoutRowsItSaysThereIsNoHistory() {
-  addKeys({"5", "3"});
+  // The window's own rows, from the cost table: none before the first operation.
   dialog->openCosts();
   CostsView* view = dialog->costsWindow()->view();
   QVERIFY(view->rows().empty());
@@ -170,6 +170,12 @@ void CostsWindowTest::withoutRowsItSaysThereIsNoHistory() {
   const QRgb bar = pixelOf(heapdemo::CostsPlot::kActualColour);
   for (int y = 0; y < image.height(); y += 2)
     for (int x = 0; x < image.width(); x += 2) QVERIFY(image.pixel(x, y) != bar);
+  // The first operations give the table's rows, one an insert.
+  addKeys({"5", "3"});
+  QCOMPARE(view->rows().size(), std::size_t{2});
+  QCOMPARE(view->rows()[1].words, std::string("add 3"));
+  QCOMPARE(view->rows()[1].sizeBefore, std::uint64_t{1});
+  QVERIFY(view->rows()[1].bound.has_value());
 }
 
 void CostsWindowTest::followsNewOperationsAndTabs() {
@@ -329,8 +335,9 @@ void CostsWindowTest::copiesTheTableAsCsv() {
   QTest::mouseClick(window->findChild<QPushButton*>("costsCopy"), Qt::LeftButton);
   const QStringList lines = QApplication::clipboard()->text().split("\r\n", Qt::SkipEmptyParts);
   QCOMPARE(lines.size(), 5);
-  QVERIFY(lines[0].startsWith("operation,change,part,words,size_before"));
-  QCOMPARE(lines[3], QString("3,3,,\"add 8\",2,8,0,0,0,8,0,0,8,15,15,"));
+  // The one CSV form, as `costs FILE.csv` writes it.
+  QVERIFY(lines[0].startsWith("index,change,part,operation,size,comparisons,moves,links,cuts,"));
+  QCOMPARE(lines[3], QString("3,3,,add 8,2,8,0,0,0,0,8,0,0,8,15,15,"));
   QVERIFY(window->findChild<QLabel*>("costsStatus")->text().contains("4"));
 }
 
