@@ -249,11 +249,20 @@ std::vector<CostWatch> ComparisonScript::run(KindComparison& comparison, bool ti
   std::vector<CostWatch> costs;
   costs.reserve(heapKinds().size());
   for (const HeapKindInfo& info : heapKinds()) costs.emplace_back(info.kind);
-  comparison.run(timed, [&costs](HeapKind kind) -> KindRunWatch* {
+  const auto watchOf = [&costs](HeapKind kind) -> KindRunWatch* {
     for (CostWatch& watch : costs)
       if (watch.kind() == kind) return &watch;
     return nullptr;
-  });
+  };
+  // Following the potential reports every step through an observer, several times the
+  // kinds' own time on the pairing and skew heaps: a timed run stays unwatched, so that its
+  // times compare the kinds, and the costs follow an untimed run of the same operations.
+  if (!timed) {
+    comparison.run(false, watchOf);
+    return costs;
+  }
+  comparison.run(true);
+  KindComparison(comparison.compared()).run(false, watchOf);
   return costs;
 }
 

@@ -16,8 +16,12 @@ namespace {
 std::string keyWords(const std::vector<Key>& keys) {
   constexpr std::size_t kShown = 5;
   std::string words;
-  for (std::size_t k = 0; k < keys.size() && k < kShown; ++k)
-    words += (k == 0 ? "" : " ") + std::to_string(keys[k]);
+  for (std::size_t k = 0; k < keys.size() && k < kShown; ++k) {
+    // Appended piece by piece: g++ 12's link-time optimiser takes a prefixed temporary
+    // string here for an overflow and stops the optimised build.
+    if (k > 0) words += ' ';
+    words += std::to_string(keys[k]);
+  }
   if (keys.size() > kShown) words += " … (" + std::to_string(keys.size()) + ")";
   return words;
 }

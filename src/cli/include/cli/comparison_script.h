@@ -45,7 +45,8 @@ class ComparisonScript {
   // script without tab lines that left nothing out, whose output stays the table alone.
   static std::string skippedLine(const Reading& reading);
   // Runs comparison, timed or not, with a cost watch on each kind's run: the watches, in
-  // the order of the kinds. One run per kind, the costs' work within its time.
+  // the order of the kinds. One run per kind; timed, the costs follow a second, untimed run,
+  // so that following the potential stays out of the kinds' times.
   static std::vector<CostWatch> run(KindComparison& comparison, bool timed);
   // The table: a row per kind, labelled by its script word, with its answers (the first
   // few and their count), its comparisons, moves, links and cuts, its actual cost in all
