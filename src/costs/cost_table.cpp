@@ -62,7 +62,7 @@ std::string changeWords(const HeapChange& change) {
 class Replay {
  public:
   Replay(HeapKind kind, std::vector<CostRow>& rows, double& largest)
-      : kind(kind), info(kindPotential(kind)), rows(rows), largest(largest) {
+      : kind(kind), rows(rows), largest(largest) {
     restart();
   }
 
@@ -146,7 +146,6 @@ class Replay {
   }
 
   HeapKind kind;
-  const KindPotential& info;
   std::vector<CostRow>& rows;
   double& largest;
   std::unique_ptr<PriorityHeap> heap;
