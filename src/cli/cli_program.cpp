@@ -316,8 +316,9 @@ int CliProgram::runComparison(const Options& options) {
   }
   const std::string skipped = ComparisonScript::skippedLine(*reading);
   KindComparison comparison(std::move(reading->operations));
+  std::vector<CostWatch> costs;
   try {
-    comparison.run(options.timed);
+    costs = ComparisonScript::run(comparison, options.timed);
   } catch (const std::bad_alloc&) {
     std::cerr << "heapdemo-cli: "
               << outOfMemory(QT_TRANSLATE_NOOP(
@@ -325,7 +326,7 @@ int CliProgram::runComparison(const Options& options) {
               << '\n';
     return ScriptRunner::kBadInput;
   }
-  std::cout << ComparisonScript::table(comparison, options.timed) << skipped << std::flush;
+  std::cout << ComparisonScript::table(comparison, options.timed, costs) << skipped << std::flush;
   if (!std::cout) return ScriptRunner::kWriteFailed;
   return comparison.disagreement() ? kDisagreed : ScriptRunner::kSuccess;
 }

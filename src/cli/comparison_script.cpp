@@ -4,7 +4,6 @@
 #include <span>
 
 #include "costs/cost_csv.h"
-#include "costs/cost_table.h"
 #include "demo/heap_demo.h"
 #include "script/script_runner.h"
 #include "script/script_version.h"
@@ -246,7 +245,29 @@ std::string ComparisonScript::skippedLine(const Reading& reading) {
          '\n';
 }
 
-std::string ComparisonScript::table(const KindComparison& comparison, bool timed) {
+std::vector<CostWatch> ComparisonScript::run(KindComparison& comparison, bool timed) {
+  std::vector<CostWatch> costs;
+  costs.reserve(heapKinds().size());
+  for (const HeapKindInfo& info : heapKinds()) costs.emplace_back(info.kind);
+  const auto watchOf = [&costs](HeapKind kind) -> KindRunWatch* {
+    for (CostWatch& watch : costs)
+      if (watch.kind() == kind) return &watch;
+    return nullptr;
+  };
+  // Following the potential reports every step through an observer, several times the
+  // kinds' own time on the pairing and skew heaps: a timed run stays unwatched, so that its
+  // times compare the kinds, and the costs follow an untimed run of the same operations.
+  if (!timed) {
+    comparison.run(false, watchOf);
+    return costs;
+  }
+  comparison.run(true);
+  KindComparison(comparison.compared()).run(false, watchOf);
+  return costs;
+}
+
+std::string ComparisonScript::table(const KindComparison& comparison, bool timed,
+                                    std::span<const CostWatch> costs) {
   constexpr std::size_t kShown = 8;
   std::string out;
   char line[256];
@@ -263,12 +284,15 @@ std::string ComparisonScript::table(const KindComparison& comparison, bool timed
         static_cast<unsigned long long>(w.comparisons), static_cast<unsigned long long>(w.moves),
         static_cast<unsigned long long>(w.links), static_cast<unsigned long long>(w.cuts));
     out += line;
-    // The costs of the same operations, one row each: their sum is the work above, rebuilds
+    // The costs of the same run, one row an operation: their sum is the work above, rebuilds
     // of the course Fibonacci heap's table included.
-    const CostTable costs = CostTable::of(comparison.compared(), result.kind);
-    const std::uint64_t actual = costs.rows().empty() ? 0 : costs.rows().back().actualSum;
+    const CostWatch* watch = nullptr;
+    for (const CostWatch& c : costs)
+      if (c.kind() == result.kind) watch = &c;
+    const std::uint64_t actual = watch != nullptr ? watch->actualSum() : 0;
+    const double largest = watch != nullptr ? watch->largestAmortized() : 0;
     std::snprintf(line, sizeof line, " %12llu %14s", static_cast<unsigned long long>(actual),
-                  costNumber(costs.largestAmortized(), 3).c_str());
+                  costNumber(largest, 3).c_str());
     out += line;
     if (timed) {
       const double ms = result.time ? static_cast<double>(result.time->count()) / 1e6 : 0.0;

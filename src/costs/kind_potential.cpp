@@ -137,13 +137,15 @@ std::optional<double> costBound(HeapKind kind, HeapChange::Kind operation, std::
     case HeapKind::LazyFibonacci:
       if (inserts) return 3;
       if (operation == Op::FindMin) return 0;
+      // The union concatenates the root lists and compares the two minima: one unit.
+      if (operation == Op::Meld) return 1;
       if (operation == Op::DecreaseSelected) return 9;
       if (operation == Op::DeleteSelected) return 3 * logPhi + 7;
       return 3 * logPhi;
     case HeapKind::Binomial:
       if (inserts) return 1;
-      // Two root lists of up to log2 n + 1 trees each: a comparison and a link a carry.
-      if (operation == Op::Meld) return 4 * log2n1 + 4;
+      // The union's work is its links, one unit each, and each link leaves one tree fewer.
+      if (operation == Op::Meld) return 0;
       if (operation == Op::FindMin) return log2n;
       return 2 * log2n;
     case HeapKind::Skew:
@@ -153,6 +155,9 @@ std::optional<double> costBound(HeapKind kind, HeapChange::Kind operation, std::
       if (inserts) return 2 * log2n1 + 2;
       if (operation == Op::FindMin) return 0;
       if (operation == Op::DeleteMin) return 6 * log2n1 + 4;
+      // The union links the two roots (2 units); linking trees of a and b nodes raises the
+      // textbook Φ by log2(a + b) + log2(a + b − 1) − log2 a − log2 b < 2·log2(n + 1).
+      if (operation == Op::Meld) return 4 * log2n1 + 2;
       return 6 * log2n1 + 8;
     case HeapKind::Binary:
       if (operation == Op::FindMin) return 0;

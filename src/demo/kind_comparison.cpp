@@ -1,6 +1,9 @@
 #include "demo/kind_comparison.h"
 
+#include <memory>
 #include <utility>
+
+#include "demo/random_keys.h"
 
 namespace heapdemo {
 
@@ -32,8 +35,93 @@ std::vector<HeapChange> comparedOperations(std::span<const HeapChange> changes,
 KindComparison::KindComparison(std::vector<HeapChange> operations)
     : operations(std::move(operations)) {}
 
-void KindComparison::apply(const HeapKindInfo& info, WorkCounts& tally,
-                           std::vector<Key>& answers) const {
+namespace {
+
+// One kind's run under a watch: each row with its own tally, added to the kind's.
+class WatchedRun {
+ public:
+  WatchedRun(const HeapKindInfo& info, WorkCounts& tally, KindRunWatch& watch)
+      : info(info), tally(tally), watch(watch), heap(info.make()), observer(watch.fresh(*heap)) {}
+
+  PriorityHeap& current() { return *heap; }
+
+  std::optional<Key> row(const HeapChange& change) {
+    watch.starting(change);
+    WorkCounts work;
+    const std::optional<Key> answer = change.apply(*heap, info.kind, {observer, &work});
+    tally.comparisons += work.comparisons;
+    tally.moves += work.moves;
+    tally.links += work.links;
+    tally.cuts += work.cuts;
+    tally.rebuilds += work.rebuilds;
+    watch.ended(change, work);
+    return answer;
+  }
+
+  void clear() {
+    const HeapChange change = HeapChange::of(HeapChange::Kind::Clear);
+    watch.starting(change);
+    heap = info.make();
+    observer = watch.fresh(*heap);
+    watch.ended(change, {});
+  }
+
+  // Inserts, a row each, as a cost table splits a fill or a list.
+  template <class Keys>
+  void inserts(const Keys& keys) {
+    for (const Key key : keys) row(HeapChange::of(HeapChange::Kind::Add, key));
+  }
+
+ private:
+  const HeapKindInfo& info;
+  WorkCounts& tally;
+  KindRunWatch& watch;
+  std::unique_ptr<PriorityHeap> heap;
+  HeapObserver* observer;
+};
+
+}  // namespace
+
+void KindComparison::apply(const HeapKindInfo& info, WorkCounts& tally, std::vector<Key>& answers,
+                           KindRunWatch* watch) const {
+  if (watch != nullptr) {
+    WatchedRun run(info, tally, *watch);
+    for (const HeapChange& operation : operations) {
+      switch (operation.kind) {
+        case HeapChange::Kind::Clear:
+          run.clear();
+          break;
+        case HeapChange::Kind::AddList:
+          run.inserts(operation.keys);
+          break;
+        case HeapChange::Kind::Fill: {
+          RandomKeys random(operation.seed, operation.delta);
+          for (std::uint32_t i = 0; i < operation.count; ++i)
+            run.row(HeapChange::of(HeapChange::Kind::Add, random.next()));
+          break;
+        }
+        case HeapChange::Kind::Build:
+          if (run.current().byPosition() != nullptr) {
+            run.row(operation);
+          } else if (!operation.keys.empty()) {
+            run.clear();
+            run.inserts(operation.keys);
+          }
+          break;
+        case HeapChange::Kind::Meld:
+          if (info.melds) {
+            run.row(operation);
+          } else {
+            run.inserts(operation.keys);
+          }
+          break;
+        default:
+          if (const std::optional<Key> answer = run.row(operation)) answers.push_back(*answer);
+          break;
+      }
+    }
+    return;
+  }
   std::unique_ptr<PriorityHeap> heap = info.make();
   for (const HeapChange& operation : operations) {
     // As the window clears: a new heap, which is no work.
@@ -62,14 +150,14 @@ void KindComparison::apply(const HeapKindInfo& info, WorkCounts& tally,
   }
 }
 
-void KindComparison::run(bool timed) {
+void KindComparison::run(bool timed, const WatchOf& watchOf) {
   results_.clear();
   for (const HeapKindInfo& info : heapKinds()) {
     KindResult result{info.kind, {}, {}, std::nullopt};
     // One run that counts as it goes: timing a second, silent run would cost the whole
     // comparison twice the kinds' own time.
     const auto start = std::chrono::steady_clock::now();
-    apply(info, result.work, result.answers);
+    apply(info, result.work, result.answers, watchOf ? watchOf(info.kind) : nullptr);
     if (timed)
       result.time = std::chrono::duration_cast<std::chrono::nanoseconds>(
           std::chrono::steady_clock::now() - start);

@@ -38,17 +38,25 @@ TEST(CliCosts, BadNamesAreRefusedAndChangeNothing) {
   const ScratchDir dir;
   const auto kept = dir.write("kept.svg", "kept");
   std::filesystem::create_directory(dir.path() / "folder.svg");
+  std::filesystem::create_directory(dir.path() / "folder.csv");
+  // `costs` alone prints the table (cli_costs_test); a name is refused by its extension
+  // before anything is written, and a file that cannot be made names itself.
+  const std::string extension = "the file name must end in .csv, .svg or .pdf";
   struct Case {
     std::string line;
     int status;
     std::string message;
   } cases[] = {
-      {"costs " + (dir.path() / "c.png").string(), 2, "ends neither in .svg nor in .pdf"},
-      {"costs " + (dir.path() / ".svg").string(), 2, "ends neither in .svg nor in .pdf"},
-      {"costs", 2, "missing argument for costs"},
+      {"costs " + (dir.path() / "c.png").string(), 2, extension},
+      {"costs " + (dir.path() / "c.txt").string(), 2, extension},
+      {"costs " + (dir.path() / "c").string(), 2, extension},
+      {"costs " + (dir.path() / ".svg").string(), 2, extension},
+      {"costs " + (dir.path() / ".csv").string(), 2, extension},
       {"costs a.svg b.svg", 2, "unexpected argument"},
       {"costs " + (dir.path() / "no-such-dir" / "c.svg").string(), 1, "no-such-dir"},
+      {"costs " + (dir.path() / "no-such-dir" / "c.csv").string(), 1, "no-such-dir"},
       {"costs " + (dir.path() / "folder.svg").string(), 1, "folder.svg"},
+      {"costs " + (dir.path() / "folder.csv").string(), 1, "folder.csv"},
   };
   for (const auto& c : cases) {
     const CliResult result = runCli({"--lang", "en"}, "add 5\n" + c.line + "\nadd 6\n");
@@ -59,7 +67,7 @@ TEST(CliCosts, BadNamesAreRefusedAndChangeNothing) {
     EXPECT_EQ(result.out, "Key added\n") << c.line;
   }
   EXPECT_EQ(contents(kept), "kept");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
 }
 
 TEST(CliCosts, HelpNamesTheCommand) {

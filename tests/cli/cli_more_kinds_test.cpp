@@ -148,6 +148,43 @@ TEST(CliMoreKinds, CompareCountsAsTheStepsWindow) {
   EXPECT_TRUE(r.out.ends_with("runs\n"));
 }
 
+// A build and a meld run as what they amount to where a kind lacks them (a clear and
+// inserts, inserts): the cost columns come from that same run, so a kind's actual cost is
+// still the sum of its counts.
+TEST(CliMoreKinds, CompareCostsComeFromTheRunOfEachKind) {
+  // Timed, the costs follow a run of their own: the same figures.
+  for (const bool timed : {false, true}) {
+    std::vector<std::string> args = {"compare", "-", "--lang", "en"};
+    if (timed) args.push_back("--time");
+    const CliResult r = runCli(args,
+                               "tab binary\nadd 5 3\nmeld 8 1 9 6\nbuild 4 2 7 11 0\ndeletemin\n"
+                               "meld 12 10\ndeletemin\ndeletemin\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream out(r.out);
+    std::string line;
+    std::getline(out, line);
+    std::size_t kinds = 0;
+    while (std::getline(out, line) && kinds < heapKinds().size()) {
+      std::istringstream row(line);
+      std::string word;
+      std::uint64_t comparisons = 0, moves = 0, links = 0, cuts = 0, actual = 0;
+      double largest = 0;
+      row >> word >> comparisons >> moves >> links >> cuts >> actual >> largest;
+      ASSERT_TRUE(row) << line;
+      ++kinds;
+      // The course Fibonacci heap's degree table rebuilds are in its actual cost alone.
+      if (word == "fibonacci") {
+        EXPECT_GE(actual, comparisons + moves + links + cuts) << line;
+      } else {
+        EXPECT_EQ(actual, comparisons + moves + links + cuts) << line;
+      }
+      EXPECT_GT(largest, 0.0) << line;
+    }
+    EXPECT_EQ(kinds, heapKinds().size()) << r.out;
+    EXPECT_NE(r.out.find("every kind gave the same answers (3)"), std::string::npos) << r.out;
+  }
+}
+
 TEST(CliMoreKinds, CompareRefusesOtherLinesAndOptions) {
   struct Bad {
     std::vector<std::string> args;

@@ -84,6 +84,7 @@ class CostsWindowTest : public QObject {
   void barsStandWhereTheRowsPutThem();
   void hoverShowsTheRow();
   void clickOpensTheStepsWindowOnTheOperation();
+  void buildSortAndMeldAreRowsThatOpenTheirSteps();
   void zoomAndScrollByKeysWheelAndBar();
   void savesEachFormAndRefusesBadNames();
   void copiesTheTableAsCsv();
@@ -160,7 +161,7 @@ void CostsWindowTest::ctrlGAndTheMenuOpenIt() {
 }
 
 void CostsWindowTest::withoutRowsItSaysThereIsNoHistory() {
-  addKeys({"5", "3"});
+  // The window's own rows, from the cost table: none before the first operation.
   dialog->openCosts();
   CostsView* view = dialog->costsWindow()->view();
   QVERIFY(view->rows().empty());
@@ -170,6 +171,12 @@ void CostsWindowTest::withoutRowsItSaysThereIsNoHistory() {
   const QRgb bar = pixelOf(heapdemo::CostsPlot::kActualColour);
   for (int y = 0; y < image.height(); y += 2)
     for (int x = 0; x < image.width(); x += 2) QVERIFY(image.pixel(x, y) != bar);
+  // The first operations give the table's rows, one an insert.
+  addKeys({"5", "3"});
+  QCOMPARE(view->rows().size(), std::size_t{2});
+  QCOMPARE(view->rows()[1].words, std::string("add 3"));
+  QCOMPARE(view->rows()[1].sizeBefore, std::uint64_t{1});
+  QVERIFY(view->rows()[1].bound.has_value());
 }
 
 void CostsWindowTest::followsNewOperationsAndTabs() {
@@ -256,6 +263,55 @@ void CostsWindowTest::clickOpensTheStepsWindowOnTheOperation() {
       window->findChild<QLabel*>("costsStatus")->text().contains(QString::fromUtf8("заполнения")));
 }
 
+// The window's own rows (the cost table's): a build, a sort and a meld are one row each, under
+// their words, with their work, and a click on one opens the steps window on that operation.
+void CostsWindowTest::buildSortAndMeldAreRowsThatOpenTheirSteps() {
+  addKeys({"5", "3"});
+  dialog->lecture().buildList("9 4 7 1 8");
+  dialog->lecture().sortHeap();
+  dialog->openCosts();
+  CostsWindow* window = dialog->costsWindow();
+  window->resize(800, 560);
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  const auto clickColumn = [&](std::size_t at) {
+    const heapdemo::CostsPlot plot = window->view()->plot();
+    const auto& column = plot.columns()[at];
+    QTest::mouseClick(plotArea(), Qt::LeftButton, {},
+                      QPoint((column.left + column.right) / 2, plot.sumPanel().top + 4));
+  };
+  struct Case {
+    std::size_t row;
+    const char* words;
+  };
+  const auto check = [&](std::initializer_list<Case> cases) {
+    const auto rows = window->view()->rows();
+    for (const Case& c : cases) {
+      QCOMPARE(rows[c.row].words, std::string(c.words));
+      QVERIFY2(rows[c.row].actual > 0, c.words);
+      QVERIFY2(rows[c.row].bound.has_value(), c.words);
+      clickColumn(c.row);
+      heapdemo::StepsWindow* steps = dialog->stepsWindow();
+      QVERIFY(steps != nullptr);
+      QTRY_VERIFY(steps->isVisible());
+      auto* operations = steps->findChild<QComboBox*>("stepsOperations");
+      QCOMPARE(operations->currentIndex(), static_cast<int>(rows[c.row].change));
+      QVERIFY2(operations->currentText().startsWith(QString::number(rows[c.row].change + 1) + "."),
+               qPrintable(operations->currentText()));
+    }
+  };
+  QCOMPARE(window->view()->rows().size(), std::size_t{4});
+  check({{2, "build 9 4 7 1 8"}, {3, "sort"}});
+  // A meld on a mergeable kind's tab: its union links the second heap's trees.
+  auto* tabs = dialog->findChild<QTabBar*>("tabBar");
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+  addKeys({"8"});
+  dialog->lecture().meldList("6 2 5");
+  QCOMPARE(window->view()->rows().size(), std::size_t{2});
+  check({{1, "meld 6 2 5"}});
+  QCOMPARE(window->view()->rows()[1].potentialAfter, 1.0);  // four keys: one tree
+  QCOMPARE(dialog->demo().history(2).standing().size(), std::size_t{2});
+}
+
 void CostsWindowTest::zoomAndScrollByKeysWheelAndBar() {
   dialog->setCostRowsSource(madeRows);
   dialog->openCosts();
@@ -329,8 +385,9 @@ void CostsWindowTest::copiesTheTableAsCsv() {
   QTest::mouseClick(window->findChild<QPushButton*>("costsCopy"), Qt::LeftButton);
   const QStringList lines = QApplication::clipboard()->text().split("\r\n", Qt::SkipEmptyParts);
   QCOMPARE(lines.size(), 5);
-  QVERIFY(lines[0].startsWith("operation,change,part,words,size_before"));
-  QCOMPARE(lines[3], QString("3,3,,\"add 8\",2,8,0,0,0,8,0,0,8,15,15,"));
+  // The one CSV form, as `costs FILE.csv` writes it.
+  QVERIFY(lines[0].startsWith("index,change,part,operation,size,comparisons,moves,links,cuts,"));
+  QCOMPARE(lines[3], QString("3,3,,add 8,2,8,0,0,0,0,8,0,0,8,15,15,"));
   QVERIFY(window->findChild<QLabel*>("costsStatus")->text().contains("4"));
 }
 

@@ -383,6 +383,56 @@ TEST(CostTableRows, AKindOutsideTheTableGivesNoRows) {
   EXPECT_EQ(CostTable::of(demo, 99).potential().analysis, CostAnalysis::None);
 }
 
+// A meld's second heap is built by inserts that report no steps: the table must still know
+// its nodes, when it joins and at every later step that frees or links them. Each kind's
+// meld into an empty heap, of no keys, and into a heap, then delete-mins that take the
+// melded trees apart, every row's Φ against the heap's own.
+TEST(CostTableRows, MeldsBringTheSecondHeapsPotential) {
+  struct Case {
+    HeapKind kind;
+    std::vector<Key> before;
+  } cases[] = {
+      {HeapKind::Binomial, {}},
+      {HeapKind::Binomial, {40, 2, 17}},
+      {HeapKind::LazyFibonacci, {}},
+      {HeapKind::LazyFibonacci, {40, 2, 17}},
+      {HeapKind::Pairing, {}},
+      {HeapKind::Pairing, {40, 2, 17}},
+      {HeapKind::Skew, {}},
+      {HeapKind::Skew, {40, 2, 17}},
+      {HeapKind::Leftist, {40, 2, 17}},
+  };
+  const std::vector<Key> second = {9, 4, 30, 1, 12, 7, 25, 3, 18, 6, 21};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(heapKindInfo(c.kind).word) + ", " + std::to_string(c.before.size()) +
+                 " keys before");
+    std::vector<HeapChange> changes;
+    for (const Key key : c.before) changes.push_back(HeapChange::of(HeapChange::Kind::Add, key));
+    HeapChange none = HeapChange::of(HeapChange::Kind::Meld, 0);
+    changes.push_back(none);
+    HeapChange meld = HeapChange::of(HeapChange::Kind::Meld, 0);
+    meld.keys = second;
+    changes.push_back(meld);
+    for (int i = 0; i < 8; ++i) changes.push_back(HeapChange::of(HeapChange::Kind::DeleteMin, 0));
+    const CostTable table = CostTable::of(changes, c.kind);
+    ASSERT_EQ(table.rows().size(), changes.size());
+    std::unique_ptr<PriorityHeap> heap = makeHeap(c.kind);
+    for (const CostRow& row : table.rows()) {
+      SCOPED_TRACE(row.words);
+      changes[row.change].apply(*heap, c.kind);
+      EXPECT_NEAR(row.potentialAfter, potentialOf(*heap, c.kind), 1e-9);
+      ASSERT_TRUE(row.bound.has_value());
+      EXPECT_LE(row.amortized, *row.bound + 1e-9) << "n = " << row.sizeBefore;
+    }
+    const CostRow& melded = table.rows()[c.before.size() + 1];
+    EXPECT_EQ(melded.words, "meld 9 4 30 1 12 … (11)");
+    EXPECT_EQ(table.rows()[c.before.size() + 2].sizeBefore, c.before.size() + second.size());
+    // An empty meld changes nothing and costs nothing.
+    EXPECT_EQ(table.rows()[c.before.size()].actual, 0U);
+    EXPECT_EQ(table.rows()[c.before.size()].amortized, 0.0);
+  }
+}
+
 // ---- the text form's marks ----
 
 TEST(HeapTextMarks, MarkedNodesOfTheLazyFibonacciHeapCarryAStar) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "costs/cost_watch.h"
 #include "demo/kind_comparison.h"
 #include "heaps/heap_kind.h"
 
@@ -42,13 +44,18 @@ class ComparisonScript {
   // The line that says which tab was compared and how many lines were left out; "" for a
   // script without tab lines that left nothing out, whose output stays the table alone.
   static std::string skippedLine(const Reading& reading);
+  // Runs comparison, timed or not, with a cost watch on each kind's run: the watches, in
+  // the order of the kinds. One run per kind; timed, the costs follow a second, untimed run,
+  // so that following the potential stays out of the kinds' times.
+  static std::vector<CostWatch> run(KindComparison& comparison, bool timed);
   // The table: a row per kind, labelled by its script word, with its answers (the first
   // few and their count), its comparisons, moves, links and cuts, its actual cost in all
   // (every unit of work, as the costs command counts it) and the largest amortized cost of
   // one operation (for the kinds without a potential, the largest actual one), and its time
   // in ms when timed; then a line saying whether every kind gave the same answers. The costs
-  // replay the operations once more per kind (costs/cost_table.h).
-  static std::string table(const KindComparison& comparison, bool timed);
+  // are the watches' of run(), taken in the comparison's own run.
+  static std::string table(const KindComparison& comparison, bool timed,
+                           std::span<const CostWatch> costs);
 };
 
 }  // namespace heapdemo

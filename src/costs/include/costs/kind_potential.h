@@ -57,19 +57,25 @@ double potentialOf(const PriorityHeap& heap, HeapKind kind);
 // The kind's bound on one operation of the given kind on a heap of n elements, in units of
 // work: amortized for the kinds with a potential, worst case for the others; none for the
 // course Fibonacci heap and for a clear. A fill and a list are bounded per key, as inserts.
+// A meld's bound here is its union's, on the n elements of both heaps; the row of a meld of
+// k keys adds k inserts' bounds at that n, for the potential its second heap brings
+// (CostTable). A build's n is the number of keys it builds from.
 // The constants, with log2 and logφ (φ the golden ratio; a Fibonacci heap's degrees stay
 // below logφ n):
 //  - lazy Fibonacci: insert 3; find-min 0; delete-min 3·logφ n; decrease 9;
-//    delete 3·logφ n + 7.
-//  - binomial: insert 1; find-min log2 n; delete-min 2·log2 n.
-//  - skew: insert and delete-min 6·log2(n + 1) + 4; find-min 0.
+//    delete 3·logφ n + 7; meld's union 1 (one comparison of the minima).
+//  - binomial: insert 1; find-min log2 n; delete-min 2·log2 n; meld's union 0 (each link,
+//    one unit, leaves one tree fewer).
+//  - skew: insert, delete-min and meld 6·log2(n + 1) + 4; find-min 0.
 //  - pairing: insert 2·log2(n + 1) + 2 (met exactly: its one link raises Φ by
 //    2·log2(n + 1)); find-min 0; delete-min 6·log2(n + 1) + 4; decrease and delete
-//    6·log2(n + 1) + 8.
-//  - binary: insert and decrease 2·log2(n + 1) + 2; delete-min and increase 3·log2(n + 1) + 3.
-//  - 3-ary: insert and decrease 2·log3(2n + 1) + 2; delete-min and increase 4·log3(2n + 1) + 4.
-//  - leftist: insert, delete-min 4·log2(n + 1) + 4 (two right paths of at most log2(n + 1)
-//    nodes each, a comparison, a swap and a rank per node); find-min 0.
+//    6·log2(n + 1) + 8; meld's union 4·log2(n + 1) + 2 (one link).
+//  - binary: insert and decrease 2·log2(n + 1) + 2; delete-min and increase 3·log2(n + 1) + 3;
+//    build 4n + 4; sort n·(3·log2(n + 1) + 3).
+//  - 3-ary: insert and decrease 2·log3(2n + 1) + 2; delete-min and increase 4·log3(2n + 1) + 4;
+//    build 4n + 4; sort n·(4·log3(2n + 1) + 4).
+//  - leftist: insert, delete-min and meld 4·log2(n + 1) + 4 (two right paths of at most
+//    log2(n + 1) nodes each, a comparison, a swap and a rank per node); find-min 0.
 // O(1).
 std::optional<double> costBound(HeapKind kind, HeapChange::Kind operation, std::uint64_t n);
 

@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "demo/heap_change.h"
+#include "demo/kind_run_watch.h"
 #include "heaps/heap_kind.h"
 #include "heaps/priority_heap.h"
 #include "heaps/work_counts.h"
@@ -48,8 +50,12 @@ class KindComparison {
  public:
   explicit KindComparison(std::vector<HeapChange> operations);
 
-  // Runs every kind once, counting its work; with timed, keeps how long that run took.
-  void run(bool timed);
+  // The watch of a kind's run, or null for none; it outlives the run.
+  using WatchOf = std::function<KindRunWatch*(HeapKind)>;
+  // Runs every kind once, counting its work; with timed, keeps how long that run took. With
+  // watchOf, each kind's watch follows the run row by row (a fill or a list a row per key),
+  // within the time taken.
+  void run(bool timed, const WatchOf& watchOf = {});
   const std::vector<KindResult>& results() const { return results_; }
   // The operations compared, in order.
   const std::vector<HeapChange>& compared() const { return operations; }
@@ -59,7 +65,8 @@ class KindComparison {
  private:
   // Runs the operations on fresh heaps of the kind (a clear starts a new one), adding the
   // work of their steps to tally and their answers to answers.
-  void apply(const HeapKindInfo& info, WorkCounts& tally, std::vector<Key>& answers) const;
+  void apply(const HeapKindInfo& info, WorkCounts& tally, std::vector<Key>& answers,
+             KindRunWatch* watch) const;
 
   std::vector<HeapChange> operations;
   std::vector<KindResult> results_;
