@@ -266,7 +266,7 @@ void CostsPlot::paintOperationAxis(Canvas& canvas, const PixelRect& area) const 
 void CostsPlot::paintCostPanel(Canvas& canvas) const {
   paintValueAxis(canvas, costArea, costLow, costHigh, true);
   const std::int32_t base = costY(0);
-  // The potential's shade first, the bars over it, the lines over both.
+  // The potential's shade and edge first, the bars over them, the other lines over all.
   for (const Column& column : cols) {
     const std::int32_t top = costY(column.potential);
     // Below the axis for a potential under zero.
@@ -275,13 +275,6 @@ void CostsPlot::paintCostPanel(Canvas& canvas) const {
     } else if (column.potential < 0) {
       canvas.fillRect(column.left, base, column.right, top + 1, kPotentialShade);
     }
-  }
-  for (const Column& column : cols) {
-    if (column.actual == 0) continue;
-    const std::int32_t w = column.right - column.left;
-    const std::int32_t gap = w >= 4 ? std::max(1, w / 5) : 0;
-    canvas.fillRect(column.left + gap, costY(static_cast<double>(column.actual)),
-                    column.right - gap, base + 1, kActualColour);
   }
   PenSet pens(canvas);
   // The potential's edge, a step for each column as its shade is; none for a kind without
@@ -293,6 +286,15 @@ void CostsPlot::paintCostPanel(Canvas& canvas) const {
       canvas.lineTo(column.left, costY(column.potential));
       canvas.lineTo(column.right, costY(column.potential));
     }
+  }
+  // The bars over the edge: where the potential falls in one column, as a consolidation makes
+  // it, the edge's drop runs down that column, and a bar one pixel wide would vanish under it.
+  for (const Column& column : cols) {
+    if (column.actual == 0) continue;
+    const std::int32_t w = column.right - column.left;
+    const std::int32_t gap = w >= 4 ? std::max(1, w / 5) : 0;
+    canvas.fillRect(column.left + gap, costY(static_cast<double>(column.actual)),
+                    column.right - gap, base + 1, kActualColour);
   }
   // The amortized cost through the columns' centres, with the spread of a column's rows;
   // left out where it is the actual cost throughout (no potential), as it would hide the bars.
