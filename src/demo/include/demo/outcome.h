@@ -38,6 +38,6 @@ inline constexpr Outcome kAllOutcomes[] = {
     Outcome::KeysAdded,     Outcome::BadListItem, Outcome::KeysFilled,    Outcome::FillCancelled,
     Outcome::HeapCleared,   Outcome::Undone,      Outcome::Redone,        Outcome::NothingToUndo,
     Outcome::NothingToRedo, Outcome::KeySelected, Outcome::NoKeySelected, Outcome::HeapBuilt,
-    Outcome::HeapSorted, Outcome::HeapsMelded, Outcome::TooManyKeys};
+    Outcome::HeapSorted,    Outcome::HeapsMelded, Outcome::TooManyKeys};
 
 }  // namespace heapdemo
