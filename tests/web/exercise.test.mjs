@@ -66,6 +66,7 @@ describe('the exercise', { skip: skipUnbuilt }, () => {
       const message = dialog.getByRole('status');
       assert.match(await message.textContent(), /^Click, in order/);
       assert.equal(await dialog.locator('#exercise-task-line').textContent(), 'Task: delete the minimum');
+      assert.equal(await dialog.getByPlaceholder('a key, or K#N for the N-th equal key').count(), 1);
       // A wrong key first: refused with the reason, the field empty again.
       await dialog.getByLabel(words('&Answer:', 'en')).focus();
       await page.keyboard.type('5');

@@ -203,6 +203,7 @@
     const { core } = page();
     if (!state.view) state.view = new core.ExerciseView(page().pageLanguage());
     $("exercise-size").max = String(core.ExerciseView.largestSize());
+    $("exercise-answer").placeholder = word("a key, or K#N for the N-th equal key");
     fillKinds();
     if (!$("exercise-dialog").open) $("exercise-dialog").showModal();
     make();
