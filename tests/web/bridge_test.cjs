@@ -895,6 +895,7 @@ test("a wrong answer is refused with the reason, a second one rings the answer, 
 
 test("the exercise's task, solution and verdicts are heapdemo-cli exercise's for the same seed", { skip: !cli }, async () => {
   const core = await loading;
+  let compared = 0;
   for (const language of ["en", "ru"]) {
     for (let kind = 0; kind < core.ExerciseView.kindCount(true); ++kind) {
       for (let t = 0; t < core.ExerciseView.taskCount(kind); ++t) {
@@ -909,23 +910,30 @@ test("the exercise's task, solution and verdicts are heapdemo-cli exercise's for
         assert.equal(exercise.taskLine(), shown[2], name);
         assert.equal(exercise.solution(), solution, name);
         if (exercise.nothingToDo() || solution === "") { exercise.delete(); continue; }
-        // A wrong first answer: the CLI's grading names the reason the page gives.
-        const wrong = solution.split(" ")[0] === "1" ? "2" : "1";
+        // A wrong first answer, a key of the heap shown: the reason the CLI's grading names
+        // is the page's.
+        const first = solution.split(" ")[0].split("#")[0];
+        const candidates = [...new Set(exercise.frameText().match(/\d+/g))].filter((key) => key !== first);
         let graded;
-        try {
-          execFileSync(cli, [...args, "--answer", wrong], { encoding: "utf8" });
-        } catch (failed) {
-          graded = failed.stdout.split("\n")[0];
+        let wrong;
+        for (const key of candidates.slice(0, 4)) {
+          try {
+            execFileSync(cli, [...args, "--answer", key], { encoding: "utf8" });
+          } catch (failed) {
+            const line = failed.stdout.split("\n")[0];
+            if (/\((.*)\)$/.test(line)) { graded = line; wrong = key; break; }
+          }
         }
-        const reason = /\((.*)\)$/.exec(graded ?? "");
-        assert.ok(reason, `${name}: ${graded}`);
+        if (!graded) { exercise.delete(); continue; }
+        const reason = /\((.*)\)$/.exec(graded);
         exercise.answerTyped(wrong);
-        if (exercise.message().includes(" 1 ") || exercise.message().includes(" 2 ") || /^(There|В куче)/.test(exercise.message())) { exercise.delete(); continue; }
-        assert.ok(exercise.message().includes(reason[1]), `${name}: ${exercise.message()} / ${graded}`);
+        assert.ok(exercise.message().startsWith(`${wrong} `) && exercise.message().includes(reason[1]), `${name}: ${exercise.message()} / ${graded}`);
+        compared += 1;
         exercise.delete();
       }
     }
   }
+  assert.ok(compared > 20, `only ${compared} wrong answers compared`);
 });
 
 test("the exercise speaks the page's language and lists the window's tasks", async () => {
