@@ -40,15 +40,6 @@ QString fromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-ExerciseWords words() {
-  return ExerciseWords(Translations::textLanguage());
-}
-
-bool namesOne(const ExerciseAction& action, const ActionName& name) {
-  return std::any_of(action.alsoRight.begin(), action.alsoRight.end(),
-                     [&](const ActionElement& choice) { return choice.name == name; });
-}
-
 }  // namespace
 
 ExerciseWindow::ExerciseWindow(QWidget* parent, const QString& scoresPath)
@@ -170,9 +161,9 @@ void ExerciseWindow::buildWidgets() {
   answerTimer->setSingleShot(true);
   answerTimer->setInterval(kShowAnswerMilliseconds);
   connect(answerTimer, &QTimer::timeout, this, [this] {
-    if (!pendingShown) return;
-    pendingShown = false;
-    carryOut();
+    if (!showingAnswer()) return;
+    const std::size_t before = frameShown();
+    shown(session_.carryOutShown(), before);
   });
 
   connect(kindBox, &QComboBox::currentIndexChanged, this, [this] {
@@ -337,17 +328,9 @@ void ExerciseWindow::next() {
 
 void ExerciseWindow::makeExercise() {
   answerTimer->stop();
-  pendingShown = false;
   picture_->setHighlight(std::nullopt);
   picture_->setTrace(nullptr);
-  exercise_.reset();
-  awaited = 0;
-  wrongTries = 0;
-  missed = false;
-  right = 0;
-  required = 0;
-  took = 0;
-  nothingToDo = false;
+  session_.clear();
   result->clear();
   solutionButton->setEnabled(false);
 
@@ -356,151 +339,60 @@ void ExerciseWindow::makeExercise() {
   spec.task = static_cast<ExerciseTask>(taskBox->currentData().toInt());
   spec.size = static_cast<std::uint32_t>(sizeBox->value());
   spec.seed = static_cast<std::uint32_t>(seedBox->value());
-  ExerciseProblem problem = ExerciseProblem::None;
-  exercise_ = Exercise::make(spec, problem);
+  session_.setLanguage(Translations::textLanguage());
+  session_.start(spec);
   updateScores();
-  if (exercise_ == nullptr) {
-    taskLine->setText(fromUtf8(words().task(spec)));
-    message->setText(fromUtf8(words().problem(problem, spec)));
-    updateProgress();
-    return;
-  }
-  taskLine->setText(fromUtf8(words().taskLine(*exercise_)));
-  for (const ExerciseAction& action : exercise_->actions())
-    if (!action.optional) ++required;
-  clock.start();
-  if (required == 0) {
-    // An add that links nothing, a decrease that stays: said plainly, the heap shown as the
-    // task leaves it, and no score kept, since there was nothing to try.
-    nothingToDo = true;
-    exercise_->trace().show(exercise_->trace().frameCount() - 1);
-    picture_->setTrace(&exercise_->trace());
-    message->setText(tr("Nothing to do: %1 moves, links or cuts no element of this heap. The "
-                        "picture shows the heap as the task leaves it; take the next exercise.")
-                         .arg(fromUtf8(words().task(exercise_->spec()))));
-    awaited = exercise_->actions().size();
-    solutionButton->setEnabled(true);
-    updateProgress();
-    return;
-  }
-  OperationTrace& trace = exercise_->trace();
-  trace.show(exercise_->actions()[nextRequired()].frame - 1);
-  picture_->setTrace(&trace);
-  message->setText(
-      tr("Click, in order, the elements the algorithm moves, links or cuts, or type a key and "
-         "press Enter."));
+  taskLine->setText(fromUtf8(session_.taskLine()));
+  message->setText(fromUtf8(session_.message()));
+  if (session_.exercise() != nullptr) picture_->setTrace(&session_.exercise()->trace());
+  if (session_.nothingToDo()) solutionButton->setEnabled(true);
   updateProgress();
-}
-
-bool ExerciseWindow::finished() const {
-  return exercise_ == nullptr || awaited >= exercise_->actions().size();
-}
-
-std::size_t ExerciseWindow::nextRequired() const {
-  if (exercise_ == nullptr) return 0;
-  const std::vector<ExerciseAction>& actions = exercise_->actions();
-  std::size_t i = awaited;
-  while (i < actions.size() && actions[i].optional) ++i;
-  return i;
-}
-
-ActionName ExerciseWindow::nameOf(NodeRef element) const {
-  const OperationTrace& trace = exercise_->trace();
-  return {trace.structure().keyAt(element),
-          ordinalOfElement(trace.structure(), trace.kind(), element)};
 }
 
 void ExerciseWindow::answerElement(NodeRef element) {
   if (finished() || element == 0) return;
-  if (pendingShown) {
+  if (showingAnswer()) {
+    // The ringed answer goes first, gliding, before this one is checked.
     answerTimer->stop();
-    pendingShown = false;
-    carryOut();
+    const std::size_t before = frameShown();
+    shown(session_.carryOutShown(), before);
     if (finished()) return;
   }
-  const ActionName name = nameOf(element);
-  check(name, fromUtf8(name.text()));
+  session_.setLanguage(Translations::textLanguage());
+  const std::size_t before = frameShown();
+  shown(session_.answerElement(element), before);
 }
 
 void ExerciseWindow::answerTyped(const QString& text) {
   if (finished()) return;
   const QString word = text.trimmed();
   if (word.isEmpty()) return;
-  const std::optional<ActionName> name = ActionName::read(word.toStdString());
-  if (!name) {
-    message->setText(
-        tr("“%1” is not an element: type its key, or K#N for the N-th element with key K.")
-            .arg(word));
-    return;
-  }
-  if (pendingShown) {
+  if (showingAnswer() && ActionName::read(word.toStdString())) {
     answerTimer->stop();
-    pendingShown = false;
-    carryOut();
+    const std::size_t before = frameShown();
+    shown(session_.carryOutShown(), before);
     if (finished()) return;
   }
-  const OperationTrace& trace = exercise_->trace();
-  if (elementWithKey(trace.structure(), trace.kind(), name->key, name->nth) == 0) {
-    // A slip of the fingers, not a wrong choice: it does not count as a try.
-    message->setText(tr("There is no element %1 in the heap.").arg(fromUtf8(name->text())));
-    return;
-  }
-  check(*name, fromUtf8(name->text()));
+  session_.setLanguage(Translations::textLanguage());
+  const std::size_t before = frameShown();
+  shown(session_.answerTyped(word.toStdString()), before);
 }
 
-void ExerciseWindow::check(const ActionName& name, const QString& shown) {
-  const std::vector<ExerciseAction>& actions = exercise_->actions();
-  const QString rule = fromUtf8(words().tieRule(exercise_->spec().kind));
-  // A move the tie rule left out is right where it could have been made, and passed over
-  // when the student goes on to the next one.
-  while (awaited < actions.size() && actions[awaited].optional) {
-    const ExerciseAction& optional = actions[awaited];
-    ++awaited;
-    if (optional.expected.name == name || namesOne(optional, name)) {
-      message->setText(tr("Right as well: %1 may move here, since its key equals the other's. "
-                          "Tie rule: %2 The program leaves it where it is.")
-                           .arg(shown, rule));
-      updateProgress();
-      return;
-    }
-  }
-  if (awaited >= actions.size()) return finish();
-  const ExerciseAction& action = actions[awaited];
-  const QString expected = fromUtf8(action.expected.name.text());
-  if (action.expected.name == name) {
-    if (wrongTries == 0) ++right;
-    message->setText(tr("Right: %1.").arg(shown));
-    return carryOut();
-  }
-  if (namesOne(action, name)) {
-    if (wrongTries == 0) ++right;
-    message->setText(tr("Right: %1 has the same key as %2, the program's choice. Tie rule: %3 "
-                        "The program carries out its own choice.")
-                         .arg(shown, expected, rule));
-    return carryOut();
-  }
-  const QString reason = fromUtf8(words().reason(action.kind));
-  ++wrongTries;
-  if (wrongTries == 1) {
-    message->setText(tr("%1 is not the one: %2. Try again.").arg(shown, reason));
-    updateProgress();
-    return;
-  }
-  message->setText(
-      tr("%1 is not the one either. The right one is %2: %3.").arg(shown, expected, reason));
-  picture_->setHighlight(action.expected.element);
-  pendingShown = true;
-  answerTimer->start();
-  updateProgress();
+std::size_t ExerciseWindow::frameShown() const {
+  return session_.exercise() != nullptr ? session_.exercise()->trace().shown() : 0;
 }
 
-void ExerciseWindow::carryOut() {
-  picture_->setHighlight(std::nullopt);
-  ++awaited;
-  wrongTries = 0;
-  if (nextRequired() >= exercise_->actions().size()) awaited = exercise_->actions().size();
-  showNextFrame(true);
-  if (finished()) return finish();
+void ExerciseWindow::shown(const ExerciseSession::Reply& reply, std::size_t before) {
+  message->setText(fromUtf8(session_.message()));
+  if (reply.moved) {
+    picture_->setHighlight(std::nullopt);
+    showNextFrame(before, true);
+  }
+  if (reply.ringed) {
+    picture_->setHighlight(session_.highlight());
+    answerTimer->start();
+  }
+  if (reply.finishedNow) return finish();
   updateProgress();
 }
 
@@ -508,12 +400,11 @@ bool ExerciseWindow::reduceMotion() const {
   return motionBox->isChecked();
 }
 
-void ExerciseWindow::showNextFrame(bool smooth) {
-  OperationTrace& trace = exercise_->trace();
-  const std::size_t next = nextRequired();
-  const std::size_t target = next < exercise_->actions().size()
-                                 ? exercise_->actions()[next].frame - 1
-                                 : trace.frameCount() - 1;
+void ExerciseWindow::showNextFrame(std::size_t before, bool smooth) {
+  // The session has moved the trace on; the picture glides from what it painted last.
+  OperationTrace& trace = session_.exercise()->trace();
+  const std::size_t target = trace.shown();
+  trace.show(before);
   if (smooth && !reduceMotion() && picture_->canGlide() && target != trace.shown()) {
     picture_->holdForGlide();
     trace.show(target);
@@ -525,17 +416,16 @@ void ExerciseWindow::showNextFrame(bool smooth) {
 }
 
 void ExerciseWindow::finish() {
-  awaited = exercise_->actions().size();
-  took = clock.elapsed();
-  result->setText(tr("Score %1 of %2, time %3").arg(right).arg(required).arg(elapsedText(took)));
+  result->setText(fromUtf8(session_.result()));
   solutionButton->setEnabled(true);
   ExerciseTry done;
-  done.seed = exercise_->spec().seed;
-  done.right = right;
-  done.total = required;
-  done.milliseconds = took;
+  done.seed = session_.exercise()->spec().seed;
+  done.right = session_.score();
+  done.total = session_.total();
+  done.milliseconds = session_.milliseconds();
   done.finished = QDateTime::currentDateTime();
-  const QString failed = scores_->add(exercise_->spec().kind, exercise_->spec().task, done);
+  const QString failed =
+      scores_->add(session_.exercise()->spec().kind, session_.exercise()->spec().task, done);
   scoresProblem->setText(failed);
   scoresProblem->setVisible(!failed.isEmpty());
   updateScores();
@@ -543,25 +433,8 @@ void ExerciseWindow::finish() {
   nextButton->setFocus();
 }
 
-QString ExerciseWindow::elapsedText(std::int64_t milliseconds) const {
-  const std::int64_t seconds = milliseconds / 1000;
-  return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
 void ExerciseWindow::updateProgress() {
-  if (exercise_ == nullptr || nothingToDo) {
-    progress->clear();
-    return;
-  }
-  if (finished()) {
-    progress->setText(tr("Done"));
-    return;
-  }
-  // The required actions done so far, counted up to the one awaited.
-  std::uint32_t done = 0;
-  for (std::size_t i = 0; i < awaited; ++i)
-    if (!exercise_->actions()[i].optional) ++done;
-  progress->setText(tr("Action %1 of %2").arg(done + 1).arg(required));
+  progress->setText(fromUtf8(session_.progress()));
 }
 
 void ExerciseWindow::updateScores() {
@@ -579,7 +452,7 @@ void ExerciseWindow::updateScores() {
                            .arg(it->seed)
                            .arg(it->right)
                            .arg(it->total)
-                           .arg(elapsedText(it->milliseconds),
+                           .arg(fromUtf8(ExerciseSession::clockText(it->milliseconds)),
                                 QLocale().toString(it->finished, QLocale::ShortFormat)));
 }
 

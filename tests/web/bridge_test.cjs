@@ -817,3 +817,140 @@ test("an element clicked in the picture or its cell in the strip answers the que
     session.delete();
   }
 });
+
+// ---- the exercise view ----
+
+const KIND_WORDS = ["binary", "dary", "binomial", "fibonacci", "lazy-fibonacci", "pairing", "skew", "leftist"];
+const TASK_WORDS = ["add", "deletemin", "increase", "decrease", "delete", "build", "sort", "meld"];
+
+// Answers typed one by one; the exercise's replies as bits (ExerciseView::ReplyBit).
+const MOVED = 1;
+const RINGED = 2;
+const FINISHED = 4;
+
+test("an exercise solved from the engine's own steps, by clicks and by keys, scores full marks", async () => {
+  const core = await loading;
+  for (let kind = 0; kind < core.ExerciseView.kindCount(true); ++kind) {
+    for (let t = 0; t < core.ExerciseView.taskCount(kind); ++t) {
+      const task = core.ExerciseView.task(kind, t);
+      for (const [seed, by] of [[1, "keys"], [2, "clicks"]]) {
+        const exercise = new core.ExerciseView("en");
+        const name = `${KIND_WORDS[kind]} ${TASK_WORDS[task]} seed ${seed}`;
+        assert.equal(exercise.start(kind, task, 9, seed), true, name);
+        if (exercise.nothingToDo()) { exercise.delete(); continue; }
+        const answers = exercise.solution().split(" ");
+        assert.equal(answers.length, exercise.total(), name);
+        answers.forEach((answer, i) => {
+          let reply;
+          if (by === "keys") {
+            reply = exercise.answerTyped(answer);
+          } else {
+            const x = exercise.elementX(answer);
+            const y = exercise.elementY(answer);
+            assert.ok(x >= 0 && y >= 0, `${name}: ${answer} is in the picture`);
+            reply = exercise.answerAt(x, y);
+          }
+          assert.ok(reply & MOVED, `${name}: ${answer}: ${exercise.message()}`);
+          assert.equal(Boolean(reply & FINISHED), i === answers.length - 1, name);
+        });
+        assert.equal(exercise.score(), exercise.total(), name);
+        assert.equal(exercise.progress(), "Done");
+        assert.match(exercise.result(), new RegExp(`^Score ${exercise.total()} of ${exercise.total()}, time \\d+:\\d\\d$`));
+        exercise.delete();
+      }
+    }
+  }
+});
+
+test("a wrong answer is refused with the reason, a second one rings the answer, a slip costs nothing", async () => {
+  const core = await loading;
+  const exercise = new core.ExerciseView("en");
+  assert.equal(exercise.start(0, 1, 10, 3), true);
+  // The starting heap 5 (53 (79, 91), 14 (…)): the last element, 53#2, takes the root's place.
+  assert.equal(exercise.solution(), "53#2 14 19");
+  assert.equal(exercise.answerTyped("x7"), 0);
+  assert.equal(exercise.message(), "“x7” is not an element: type its key, or K#N for the N-th element with key K.");
+  assert.equal(exercise.answerTyped("77"), 0);
+  assert.equal(exercise.message(), "There is no element 77 in the heap.");
+  assert.equal(exercise.answerTyped("5"), 0);
+  assert.equal(exercise.message(), "5 is not the one: the last element takes the root's place. Try again.");
+  assert.equal(exercise.answerAt(exercise.elementX("14"), exercise.elementY("14")), RINGED);
+  assert.equal(exercise.showingAnswer(), true);
+  assert.equal(exercise.ringX(), exercise.elementX("53#2"));
+  assert.equal(exercise.ringY(), exercise.elementY("53#2"));
+  assert.equal(exercise.answerAt(-50, -50), 0, "a click beside every element is no answer");
+  assert.equal(exercise.carryOutShown(), MOVED);
+  assert.equal(exercise.ringX(), -1);
+  assert.equal(exercise.progress(), "Action 2 of 3");
+  exercise.answerTyped("14");
+  exercise.answerTyped("19");
+  assert.equal(exercise.finished(), true);
+  assert.equal(exercise.score(), 2, "the action missed twice does not count");
+  // A size out of range is said, and nothing can be answered.
+  assert.equal(exercise.start(0, 1, 0, 1), false);
+  assert.notEqual(exercise.message(), "");
+  assert.equal(exercise.answerTyped("5"), 0);
+  exercise.delete();
+});
+
+test("the exercise's task, solution and verdicts are heapdemo-cli exercise's for the same seed", { skip: !cli }, async () => {
+  const core = await loading;
+  let compared = 0;
+  for (const language of ["en", "ru"]) {
+    for (let kind = 0; kind < core.ExerciseView.kindCount(true); ++kind) {
+      for (let t = 0; t < core.ExerciseView.taskCount(kind); ++t) {
+        const task = core.ExerciseView.task(kind, t);
+        const seed = 1 + ((kind * 8 + task) % 5);
+        const args = ["--lang", language, "exercise", KIND_WORDS[kind], TASK_WORDS[task], "--keys", "8", "--seed", String(seed)];
+        const shown = execFileSync(cli, args, { encoding: "utf8" }).split("\n");
+        const solution = execFileSync(cli, [...args, "--solution"], { encoding: "utf8" }).trim();
+        const exercise = new core.ExerciseView(language);
+        const name = `${language} ${args.slice(3).join(" ")}`;
+        assert.equal(exercise.start(kind, task, 8, seed), true, name);
+        assert.equal(exercise.taskLine(), shown[2], name);
+        assert.equal(exercise.solution(), solution, name);
+        if (exercise.nothingToDo() || solution === "") { exercise.delete(); continue; }
+        // A wrong first answer, a key of the heap shown: the reason the CLI's grading names
+        // is the page's.
+        const first = solution.split(" ")[0].split("#")[0];
+        const candidates = [...new Set(exercise.frameText().match(/\d+/g))].filter((key) => key !== first);
+        let graded;
+        let wrong;
+        for (const key of candidates.slice(0, 4)) {
+          try {
+            execFileSync(cli, [...args, "--answer", key], { encoding: "utf8" });
+          } catch (failed) {
+            const line = failed.stdout.split("\n")[0];
+            if (/\((.*)\)$/.test(line)) { graded = line; wrong = key; break; }
+          }
+        }
+        if (!graded) { exercise.delete(); continue; }
+        const reason = /\((.*)\)$/.exec(graded);
+        exercise.answerTyped(wrong);
+        assert.ok(exercise.message().startsWith(`${wrong} `) && exercise.message().includes(reason[1]), `${name}: ${exercise.message()} / ${graded}`);
+        compared += 1;
+        exercise.delete();
+      }
+    }
+  }
+  assert.ok(compared > 20, `only ${compared} wrong answers compared`);
+});
+
+test("the exercise speaks the page's language and lists the window's tasks", async () => {
+  const core = await loading;
+  const ru = new core.ExerciseView("ru");
+  const en = new core.ExerciseView("en");
+  assert.equal(en.taskName(1), "Delete the minimum");
+  assert.notEqual(ru.taskName(1), en.taskName(1));
+  assert.equal(core.ExerciseView.taskCount(0), Array.from({ length: 8 }, (_, t) => t).filter((t) => core.ExerciseView.task(0, t) >= 0).length);
+  assert.equal(en.tryLine(4, 2, 3, 61500, "today"), "seed 4: 2 of 3, 1:01, today");
+  ru.start(0, 1, 10, 1);
+  en.start(0, 1, 10, 1);
+  assert.ok(en.message().startsWith("Click, in order"));
+  assert.ok(!ru.message().startsWith("Click"));
+  assert.equal(ru.frameText(), en.frameText());
+  ru.paint();
+  assert.ok(ru.ops().length > 0 && ru.texts().length > 0);
+  ru.delete();
+  en.delete();
+});

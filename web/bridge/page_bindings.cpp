@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "exercise_view.h"
 #include "page_costs.h"
 #include "page_session.h"
 #include "steps_view.h"
@@ -80,6 +81,19 @@ emscripten::val costsOps(const heapdemo::PageCosts& costs) {
 
 std::string costsTexts(const heapdemo::PageCosts& costs) {
   return costs.canvas().texts();
+}
+
+heapdemo::ExerciseView* makeExercise(const std::string& language) {
+  return new heapdemo::ExerciseView(language, &measure);
+}
+
+emscripten::val exerciseOps(const heapdemo::ExerciseView& exercise) {
+  const auto& calls = exercise.canvas().ops();
+  return emscripten::val(emscripten::typed_memory_view(calls.size(), calls.data()));
+}
+
+std::string exerciseTexts(const heapdemo::ExerciseView& exercise) {
+  return exercise.canvas().texts();
 }
 
 }  // namespace
@@ -204,4 +218,46 @@ EMSCRIPTEN_BINDINGS(heapdemo_page) {
       .function("copiedText", &PageCosts::copiedText)
       .function("ops", &costsOps)
       .function("texts", &costsTexts);
+
+  using heapdemo::ExerciseView;
+  emscripten::class_<ExerciseView>("ExerciseView")
+      .constructor(&makeExercise, emscripten::allow_raw_pointers())
+      .class_function("taskCount", &ExerciseView::taskCount)
+      .class_function("task", &ExerciseView::task)
+      .class_function("kindCount", &ExerciseView::kindCount)
+      .class_function("kindAt", &ExerciseView::kindAt)
+      .class_function("largestSize", &ExerciseView::largestSize)
+      .class_function("ringRadiusX", &ExerciseView::ringRadiusX)
+      .class_function("ringRadiusY", &ExerciseView::ringRadiusY)
+      .function("taskName", &ExerciseView::taskName)
+      .function("kindName", &ExerciseView::kindName)
+      .function("start", &ExerciseView::start)
+      .function("answerAt", &ExerciseView::answerAt)
+      .function("answerTyped", &ExerciseView::answerTyped)
+      .function("carryOutShown", &ExerciseView::carryOutShown)
+      .function("taskLine", &ExerciseView::taskLine)
+      .function("message", &ExerciseView::message)
+      .function("progress", &ExerciseView::progress)
+      .function("result", &ExerciseView::result)
+      .function("ready", &ExerciseView::ready)
+      .function("finished", &ExerciseView::finished)
+      .function("nothingToDo", &ExerciseView::nothingToDo)
+      .function("showingAnswer", &ExerciseView::showingAnswer)
+      .function("score", &ExerciseView::score)
+      .function("total", &ExerciseView::total)
+      .function("milliseconds", &ExerciseView::milliseconds)
+      .function("seed", &ExerciseView::seed)
+      .function("solution", &ExerciseView::solution)
+      .function("frameText", &ExerciseView::frameText)
+      .function("tryLine", &ExerciseView::tryLine)
+      .function("setTextbook", &ExerciseView::setTextbook)
+      .function("extentX", &ExerciseView::extentX)
+      .function("extentY", &ExerciseView::extentY)
+      .function("paint", &ExerciseView::paint)
+      .function("ringX", &ExerciseView::ringX)
+      .function("ringY", &ExerciseView::ringY)
+      .function("elementX", &ExerciseView::elementX)
+      .function("elementY", &ExerciseView::elementY)
+      .function("ops", &exerciseOps)
+      .function("texts", &exerciseTexts);
 }

@@ -1072,6 +1072,7 @@
     { text: "Copy link", run: copyLink },
     null,
     { text: "Step through the last operation…", key: "T", run: openSteps },
+    { text: "Exercise: do the operation yourself…", key: "J", run: () => window.heapdemoExercise.open() },
   ];
 
   // One option, as in the window: the status line and the steps view follow it, and the
@@ -1206,6 +1207,7 @@
           m: openMenu, M: openMenu,
           t: openSteps, T: openSteps,
           g: () => window.heapdemoCosts.open(), G: () => window.heapdemoCosts.open(),
+          j: () => window.heapdemoExercise.open(), J: () => window.heapdemoExercise.open(),
         };
         if (!$("menu").contains(event.target)) run = single[key] || null;
         if (field && key === "0") run = null;
@@ -1282,6 +1284,9 @@
     get core() { return core; },
     get session() { return session; },
     word, replay, canvasTarget, svgDrawing, download, pageLanguage,
+    // The main picture's options that the further views follow.
+    get textbook() { return view.textbook; },
+    get moreKinds() { return view.more; },
     // Opens the help on a page of its own, e.g. "amortized.html".
     help(name) {
       $("help-frame").src = (pageLanguage() === "en" ? "help/en/" : "help/") + name;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 #include <cstddef>
@@ -9,6 +8,7 @@
 #include <optional>
 
 #include "exercise/exercise.h"
+#include "exercise/exercise_session.h"
 #include "heaps/heap_kind.h"
 #include "ui/exercise_scores.h"
 
@@ -32,7 +32,8 @@ class ExercisePicture;
 // refused with the reason; after a second wrong try the right one is ringed and carried out.
 // Where the tie rule chose between equal keys, the other one is right as well, with a note.
 // At the end the score and the time are kept (ExerciseScores) and shown with the last tries.
-// It only wires: the core makes and checks the exercise, ExercisePicture paints.
+// It only wires: the core makes the exercise and ExerciseSession checks the answers;
+// ExercisePicture paints.
 class ExerciseWindow : public QWidget {
   Q_OBJECT
 
@@ -64,15 +65,15 @@ class ExerciseWindow : public QWidget {
   void answerTyped(const QString& text);
 
   // For tests and the main window.
-  const Exercise* exercise() const { return exercise_.get(); }
+  const Exercise* exercise() const { return session_.exercise(); }
   // The index of the action awaited (actions().size() at the end).
-  std::size_t actionIndex() const { return awaited; }
-  bool finished() const;
+  std::size_t actionIndex() const { return session_.actionIndex(); }
+  bool finished() const { return session_.finished(); }
   // The right ones at the first try, and the actions asked for.
-  std::uint32_t score() const { return right; }
-  std::uint32_t total() const { return required; }
+  std::uint32_t score() const { return session_.score(); }
+  std::uint32_t total() const { return session_.total(); }
   // Whether the right answer is ringed, waiting to be carried out.
-  bool showingAnswer() const { return pendingShown; }
+  bool showingAnswer() const { return session_.showingAnswer(); }
   ExercisePicture* picture() const { return picture_; }
   const ExerciseScores& scores() const { return *scores_; }
 
@@ -90,24 +91,18 @@ class ExerciseWindow : public QWidget {
   void fillTasks();
   // Makes the exercise the controls name and shows its start.
   void makeExercise();
-  // The action awaited: skips the optional ones the answer does not name. Returns the index
-  // of the action the answer meets, or none.
-  void check(const ActionName& name, const QString& shown);
-  // Carries out the awaited required action (the engine's choice) and moves on.
-  void carryOut();
-  // Moves the picture to the frame the next action is named in, or the last; glides.
-  void showNextFrame(bool smooth);
-  // The index of the next required action from awaited on, or actions().size().
-  std::size_t nextRequired() const;
+  // Shows what the session's reply to an answer did: the message, the move, the ring, the end.
+  // before: the frame shown before the answer.
+  void shown(const ExerciseSession::Reply& reply, std::size_t before);
+  std::size_t frameShown() const;
+  // Moves the picture from frame before to the frame the session stands at; glides.
+  void showNextFrame(std::size_t before, bool smooth);
   void finish();
   void updateScores();
   void updateProgress();
   bool reduceMotion() const;
-  // The name of the element as the model has it at the frame shown.
-  ActionName nameOf(NodeRef element) const;
-  QString elapsedText(std::int64_t milliseconds) const;
 
-  std::unique_ptr<Exercise> exercise_;
+  ExerciseSession session_;
   std::unique_ptr<ExerciseScores> scores_;
   ExercisePicture* picture_ = nullptr;
   QComboBox* kindBox = nullptr;
@@ -126,20 +121,9 @@ class ExerciseWindow : public QWidget {
   QListWidget* scoreList = nullptr;
   QLabel* scoresProblem = nullptr;
   QTimer* answerTimer = nullptr;
-  QElapsedTimer clock;
   bool moreKinds = false;
   bool building = false;
   bool placed = false;
-
-  std::size_t awaited = 0;
-  std::uint32_t wrongTries = 0;
-  // Whether the action awaited was answered wrong once: it no longer counts as right.
-  bool missed = false;
-  bool pendingShown = false;
-  bool nothingToDo = false;
-  std::uint32_t right = 0;
-  std::uint32_t required = 0;
-  std::int64_t took = 0;
 };
 
 }  // namespace heapdemo
