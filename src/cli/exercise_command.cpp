@@ -194,10 +194,10 @@ int ExerciseCommand::run(std::ostream& out, std::ostream& err) const {
                 {ScriptRunner::quoted(request.words[1])}));
   if (!TaskRules::offers(*kind, *task)) return fail(words.notOffered(*kind, *task));
 
-  ExerciseSpec spec;
-  spec.kind = *kind;
-  spec.task = *task;
-  spec.size = request.keys;
+  ExerciseSetup setup;
+  setup.kind = *kind;
+  setup.task = *task;
+  setup.size = request.keys;
   // The task's own arguments: all or none.
   const std::vector<std::string_view> given(request.words.begin() + 2, request.words.end());
   const bool byKey = TaskRules::byKey(*kind);
@@ -240,9 +240,9 @@ int ExerciseCommand::run(std::ostream& out, std::ostream& err) const {
       if (!key)
         return fail(message(QT_TRANSLATE_NOOP("CliProgram", "%1 is no key for %2"),
                             {ScriptRunner::quoted(word), std::string(TaskRules::word(*task))}));
-      spec.keys.push_back(*key);
+      setup.keys.push_back(*key);
     }
-    if (spec.keys.size() > Exercise::kMaxSize)
+    if (setup.keys.size() > Exercise::kMaxSize)
       return fail(
           message(QT_TRANSLATE_NOOP("CliProgram", "%1 takes at most %2 keys"),
                   {std::string(TaskRules::word(*task)), std::to_string(Exercise::kMaxSize)}));
@@ -257,20 +257,20 @@ int ExerciseCommand::run(std::ostream& out, std::ostream& err) const {
       if (!element || (*task == ExerciseTask::Add && given[0].find('#') != std::string_view::npos))
         return fail(message(QT_TRANSLATE_NOOP("CliProgram", "%1 is no element (K or K#N) for %2"),
                             {ScriptRunner::quoted(given[0]), std::string(TaskRules::word(*task))}));
-      spec.element = element;
+      setup.element = element;
     } else {
       const auto position = plainNumber(given[0]);
       if (!position)
         return fail(message(QT_TRANSLATE_NOOP("CliProgram", "%1 is no position for %2"),
                             {ScriptRunner::quoted(given[0]), std::string(TaskRules::word(*task))}));
-      spec.position = position;
+      setup.position = position;
     }
     if (wanted == 2) {
       const auto delta = plainNumber(given[1]);
       if (!delta)
         return fail(message(QT_TRANSLATE_NOOP("CliProgram", "%1 is no number for %2"),
                             {ScriptRunner::quoted(given[1]), std::string(TaskRules::word(*task))}));
-      spec.delta = delta;
+      setup.delta = delta;
     }
   }
   if (request.answer && request.count != 1)
@@ -292,11 +292,11 @@ int ExerciseCommand::run(std::ostream& out, std::ostream& err) const {
   int status = kSuccess;
   ExerciseSheet::List made;
   for (std::uint32_t i = 0; i < request.count; ++i) {
-    spec.seed = request.seed + i;
+    setup.seed = request.seed + i;
     ExerciseProblem problem = ExerciseProblem::None;
-    std::unique_ptr<Exercise> exercise = Exercise::make(spec, problem);
+    std::unique_ptr<Exercise> exercise = Exercise::make(setup, problem);
     if (!exercise) {
-      err << "heapdemo-cli: " << words.problem(problem, spec) << '\n';
+      err << "heapdemo-cli: " << words.problem(problem, setup) << '\n';
       return kBadInput;
     }
     if (typed) {
@@ -309,7 +309,7 @@ int ExerciseCommand::run(std::ostream& out, std::ostream& err) const {
       text += exercise->solution() + '\n';
     } else {
       if (i > 0) text += '\n';
-      text += words.heading(i + 1, spec.seed) + '\n' + words.startLine(*exercise) + '\n' +
+      text += words.heading(i + 1, setup.seed) + '\n' + words.startLine(*exercise) + '\n' +
               words.taskLine(*exercise) + '\n';
     }
     made.push_back(std::move(exercise));

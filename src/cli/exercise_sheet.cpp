@@ -141,11 +141,11 @@ std::string ExerciseSheet::writeSheet(const std::filesystem::path& path, List& e
         y += drawWrapped(painter, font, QRectF(page.left(), y, page.width(), 0), words) + kGap;
       };
       line(fontOf(16, true),
-           fromUtf8(text.heading(static_cast<std::uint32_t>(i + 1), exercise.spec().seed)));
+           fromUtf8(text.heading(static_cast<std::uint32_t>(i + 1), exercise.setup().seed)));
       line(fontOf(13), fromUtf8(text.taskLine(exercise)));
       line(fontOf(9), fromUtf8(text.startLine(exercise)));
       const double treeHeight = (page.bottom() - y) * kTreeShare;
-      const bool positions = exercise.spec().position.has_value();
+      const bool positions = exercise.setup().position.has_value();
       paintStartingTree(painter, QRectF(page.left(), y, page.width(), treeHeight), exercise.trace(),
                         exercise.startFrame(), positions);
       y += treeHeight + kGap * 2;
@@ -171,7 +171,7 @@ std::string ExerciseSheet::writeAnswers(const std::filesystem::path& path, List&
                                    ? words(QT_TRANSLATE_NOOP("ExerciseSheet", "no action"))
                                    : fromUtf8(exercise.solution());
       const QString heading =
-          fromUtf8(text.heading(static_cast<std::uint32_t>(i + 1), exercise.spec().seed)) +
+          fromUtf8(text.heading(static_cast<std::uint32_t>(i + 1), exercise.setup().seed)) +
           QStringLiteral(" · ") + fromUtf8(text.taskLine(exercise)) + QStringLiteral(" · ") +
           words(QT_TRANSLATE_NOOP("ExerciseSheet", "Solution: %1")).arg(solution);
       StepsHandout::paintPages(writer, painter, exercise.trace(), kAnswerFramesPerPage, heading,

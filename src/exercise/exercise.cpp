@@ -58,7 +58,7 @@ std::string Exercise::solution() const {
   return OperationActions::solution(actions_);
 }
 
-std::unique_ptr<Exercise> Exercise::make(const ExerciseSpec& given, ExerciseProblem& problem) {
+std::unique_ptr<Exercise> Exercise::make(const ExerciseSetup& given, ExerciseProblem& problem) {
   problem = ExerciseProblem::None;
   if (!TaskRules::offers(given.kind, given.task)) {
     problem = ExerciseProblem::TaskNotOffered;
@@ -73,7 +73,7 @@ std::unique_ptr<Exercise> Exercise::make(const ExerciseSpec& given, ExerciseProb
     return nullptr;
   }
   // Every drawing goes on from the draws of the one before it, so that the exercise depends on
-  // the spec alone.
+  // the setup alone.
   Draw draw(given.seed);
   std::unique_ptr<Exercise> first = drawOnce(given, draw, problem);
   if (first && !first->actions_.empty()) return first;
@@ -97,7 +97,7 @@ std::unique_ptr<Exercise> Exercise::make(const ExerciseSpec& given, ExerciseProb
       continue;
     }
     ++sizes;
-    ExerciseSpec resized = given;
+    ExerciseSetup resized = given;
     resized.size = static_cast<std::uint32_t>(size);
     for (std::uint32_t i = sizes == 1 ? 1 : 0; i < kDrawsPerSize; ++i) {
       ExerciseProblem again = ExerciseProblem::None;
@@ -111,36 +111,36 @@ std::unique_ptr<Exercise> Exercise::make(const ExerciseSpec& given, ExerciseProb
   return first;
 }
 
-std::unique_ptr<Exercise> Exercise::drawOnce(const ExerciseSpec& given, Draw& draw,
+std::unique_ptr<Exercise> Exercise::drawOnce(const ExerciseSetup& given, Draw& draw,
                                              ExerciseProblem& problem) {
   problem = ExerciseProblem::None;
   std::unique_ptr<Exercise> exercise(new Exercise);
-  exercise->spec_ = given;
-  ExerciseSpec& spec = exercise->spec_;
+  exercise->setup_ = given;
+  ExerciseSetup& setup = exercise->setup_;
   exercise->demo_ = std::make_unique<HeapDemo>();
   HeapDemo& demo = *exercise->demo_;
-  const HeapKind kind = spec.kind;
+  const HeapKind kind = setup.kind;
   demo.selectKind(static_cast<std::int32_t>(kind));
   const bool decreases = TaskRules::offers(kind, ExerciseTask::Decrease);
   const bool byKey = TaskRules::byKey(kind);
 
   // A build starts from no heap: its list is the exercise.
-  if (spec.task == ExerciseTask::Build) {
-    if (spec.keys.empty())
-      for (std::uint32_t i = 0; i < spec.size; ++i) spec.keys.push_back(draw.key());
-    spec.size = static_cast<std::uint32_t>(spec.keys.size());
-    for (const Key key : spec.keys) {
+  if (setup.task == ExerciseTask::Build) {
+    if (setup.keys.empty())
+      for (std::uint32_t i = 0; i < setup.size; ++i) setup.keys.push_back(draw.key());
+    setup.size = static_cast<std::uint32_t>(setup.keys.size());
+    for (const Key key : setup.keys) {
       if (!exercise->startText_.empty()) exercise->startText_ += ' ';
       exercise->startText_ += std::to_string(key);
     }
-    demo.buildFrom(spec.keys);
+    demo.buildFrom(setup.keys);
     return traced(std::move(exercise));
   }
 
   // The history. Each round adds with probability 7/10, deletes the minimum with 2/10 and
   // decreases with 1/10 where the kind offers it (adds otherwise), once the heap holds three.
   std::uint32_t count = 0;
-  while (count < spec.size) {
+  while (count < setup.size) {
     const std::uint32_t roll = draw.below(10);
     if (count >= 3 && roll < 2) {
       demo.deleteMinKey();
@@ -171,70 +171,71 @@ std::unique_ptr<Exercise> Exercise::drawOnce(const ExerciseSpec& given, Draw& dr
   };
 
   Outcome outcome = Outcome::Ready;
-  switch (spec.task) {
+  switch (setup.task) {
     case ExerciseTask::Add:
-      if (!spec.element) spec.element = ActionName{draw.key(), 1};
-      outcome = demo.addKey(spec.element->key);
+      if (!setup.element) setup.element = ActionName{draw.key(), 1};
+      outcome = demo.addKey(setup.element->key);
       break;
     case ExerciseTask::DeleteMin:
       outcome = demo.deleteMinKey();
       break;
     case ExerciseTask::Increase:
       // Positions of the upper half, so that the key has room to sink.
-      if (!spec.position) spec.position = 1 + draw.below(std::max<std::uint32_t>(1, count / 2));
-      if (!spec.delta) spec.delta = 10 + draw.below(60);
-      if (*spec.position == 0 || *spec.position > count) {
+      if (!setup.position) setup.position = 1 + draw.below(std::max<std::uint32_t>(1, count / 2));
+      if (!setup.delta) setup.delta = 10 + draw.below(60);
+      if (*setup.position == 0 || *setup.position > count) {
         problem = ExerciseProblem::PositionNotInHeap;
         return nullptr;
       }
-      outcome = demo.increaseKeyAt(*spec.position, *spec.delta);
+      outcome = demo.increaseKeyAt(*setup.position, *setup.delta);
       if (outcome == Outcome::KeyNotFound) problem = ExerciseProblem::KeyTooLarge;
       break;
     case ExerciseTask::Decrease:
       if (byKey) {
-        if (!spec.element) {
+        if (!setup.element) {
           const auto name = decreasable(names, draw);
           if (!name) {
             problem = ExerciseProblem::KeyNotAboveDelta;
             return nullptr;
           }
-          spec.element = name;
-          spec.delta = 1 + draw.below(name->key - 1);
+          setup.element = name;
+          setup.delta = 1 + draw.below(name->key - 1);
         }
-        if (!inHeap(*spec.element)) {
+        if (!inHeap(*setup.element)) {
           problem = ExerciseProblem::KeyNotInHeap;
           return nullptr;
         }
-        demo.selectKey(spec.element->key, spec.element->nth);
-        outcome = demo.decreaseSelected(spec.delta.value_or(1));
+        demo.selectKey(setup.element->key, setup.element->nth);
+        outcome = demo.decreaseSelected(setup.delta.value_or(1));
       } else {
-        if (!spec.position) {
+        if (!setup.position) {
           // Positions of the lower half, so that the key has room to rise.
-          for (std::uint32_t tries = 0; tries < 4 * count && !spec.position; ++tries) {
+          for (std::uint32_t tries = 0; tries < 4 * count && !setup.position; ++tries) {
             const std::uint32_t position = count / 2 + 1 + draw.below(count - count / 2);
-            if (start.keyAt(position) > 1) spec.position = position;
+            if (start.keyAt(position) > 1) setup.position = position;
           }
-          if (!spec.position) {
+          if (!setup.position) {
             problem = ExerciseProblem::KeyNotAboveDelta;
             return nullptr;
           }
-          spec.delta = 1 + draw.below(start.keyAt(*spec.position) - 1);
+          setup.delta = 1 + draw.below(start.keyAt(*setup.position) - 1);
         }
-        if (*spec.position == 0 || *spec.position > count) {
+        if (*setup.position == 0 || *setup.position > count) {
           problem = ExerciseProblem::PositionNotInHeap;
           return nullptr;
         }
-        outcome = demo.decreaseKeyAt(*spec.position, spec.delta.value_or(1));
+        outcome = demo.decreaseKeyAt(*setup.position, setup.delta.value_or(1));
       }
       if (outcome == Outcome::KeyNotFound) problem = ExerciseProblem::KeyNotAboveDelta;
       break;
     case ExerciseTask::Delete:
-      if (!spec.element) spec.element = names[draw.below(static_cast<std::uint32_t>(names.size()))];
-      if (!inHeap(*spec.element)) {
+      if (!setup.element)
+        setup.element = names[draw.below(static_cast<std::uint32_t>(names.size()))];
+      if (!inHeap(*setup.element)) {
         problem = ExerciseProblem::KeyNotInHeap;
         return nullptr;
       }
-      demo.selectKey(spec.element->key, spec.element->nth);
+      demo.selectKey(setup.element->key, setup.element->nth);
       outcome = demo.deleteSelected();
       break;
     case ExerciseTask::Build:
@@ -243,11 +244,11 @@ std::unique_ptr<Exercise> Exercise::drawOnce(const ExerciseSpec& given, Draw& dr
       outcome = demo.sortHeap();
       break;
     case ExerciseTask::Meld:
-      if (spec.keys.empty()) {
+      if (setup.keys.empty()) {
         const std::uint32_t n = 2 + draw.below(kMaxMeldKeys - 1);
-        for (std::uint32_t i = 0; i < n; ++i) spec.keys.push_back(draw.key());
+        for (std::uint32_t i = 0; i < n; ++i) setup.keys.push_back(draw.key());
       }
-      outcome = demo.meldKeys(spec.keys);
+      outcome = demo.meldKeys(setup.keys);
       break;
   }
   if (problem != ExerciseProblem::None) return nullptr;
@@ -256,7 +257,7 @@ std::unique_ptr<Exercise> Exercise::drawOnce(const ExerciseSpec& given, Draw& dr
 
 std::unique_ptr<Exercise> Exercise::traced(std::unique_ptr<Exercise> exercise) {
   HeapDemo& demo = *exercise->demo_;
-  const HeapKind kind = exercise->spec_.kind;
+  const HeapKind kind = exercise->setup_.kind;
   const OperationRecord* record = demo.lastOperation(static_cast<std::int32_t>(kind));
   exercise->trace_ = std::make_unique<OperationTrace>(*demo.selectedHeap(), kind, *record);
   exercise->actions_ = OperationActions::of(*exercise->trace_);

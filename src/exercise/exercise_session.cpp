@@ -40,15 +40,15 @@ void ExerciseSession::clear() {
   message_.clear();
 }
 
-ExerciseProblem ExerciseSession::start(const ExerciseSpec& spec) {
+ExerciseProblem ExerciseSession::start(const ExerciseSetup& setup) {
   clear();
-  asked_ = spec;
+  asked_ = setup;
   const ExerciseWords words(language_);
   ExerciseProblem problem = ExerciseProblem::None;
-  exercise_ = Exercise::make(spec, problem);
+  exercise_ = Exercise::make(setup, problem);
   if (exercise_ == nullptr) {
-    taskLine_ = words.task(spec);
-    message_ = words.problem(problem, spec);
+    taskLine_ = words.task(setup);
+    message_ = words.problem(problem, setup);
     return problem;
   }
   taskLine_ = words.taskLine(*exercise_);
@@ -67,7 +67,7 @@ ExerciseProblem ExerciseSession::start(const ExerciseSpec& spec) {
                                              "Nothing to do: %1 moves, links or cuts no element of "
                                              "this heap. The picture shows the heap as the task "
                                              "leaves it; take the next exercise.")))
-            .arg(words.task(exercise_->spec()));
+            .arg(words.task(exercise_->setup()));
     return ExerciseProblem::None;
   }
   trace.show(targetFrame());
@@ -160,7 +160,7 @@ ExerciseSession::Reply ExerciseSession::answerTyped(std::string_view typed) {
 void ExerciseSession::check(const ActionName& name, const std::string& shown, Reply& reply) {
   const ExerciseWords words(language_);
   const std::vector<ExerciseAction>& actions = exercise_->actions();
-  const std::string rule = words.tieRule(exercise_->spec().kind);
+  const std::string rule = words.tieRule(exercise_->setup().kind);
   // A move the tie rule left out is right where it could have been made, and passed over
   // when the student goes on to the next one.
   while (awaited_ < actions.size() && actions[awaited_].optional) {

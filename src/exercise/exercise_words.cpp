@@ -36,17 +36,17 @@ std::string ExerciseWords::startLine(const Exercise& exercise) const {
 }
 
 std::string ExerciseWords::taskLine(const Exercise& exercise) const {
-  return texts::Phrase(text(QT_TRANSLATE_NOOP("Exercise", "Task: %1"))).arg(task(exercise.spec()));
+  return texts::Phrase(text(QT_TRANSLATE_NOOP("Exercise", "Task: %1"))).arg(task(exercise.setup()));
 }
 
-std::string ExerciseWords::task(const ExerciseSpec& spec) const {
-  const std::string element = spec.element ? spec.element->text() : std::string();
-  const std::string position = spec.position ? std::to_string(*spec.position) : std::string();
-  const std::string delta = spec.delta ? std::to_string(*spec.delta) : std::string();
-  switch (spec.task) {
+std::string ExerciseWords::task(const ExerciseSetup& setup) const {
+  const std::string element = setup.element ? setup.element->text() : std::string();
+  const std::string position = setup.position ? std::to_string(*setup.position) : std::string();
+  const std::string delta = setup.delta ? std::to_string(*setup.delta) : std::string();
+  switch (setup.task) {
     case ExerciseTask::Add:
       return texts::Phrase(text(QT_TRANSLATE_NOOP("Exercise", "add %1")))
-          .arg(std::to_string(spec.element ? spec.element->key : 0));
+          .arg(std::to_string(setup.element ? setup.element->key : 0));
     case ExerciseTask::DeleteMin:
       return text(QT_TRANSLATE_NOOP("Exercise", "delete the minimum"));
     case ExerciseTask::Increase:
@@ -54,7 +54,7 @@ std::string ExerciseWords::task(const ExerciseSpec& spec) const {
                  text(QT_TRANSLATE_NOOP("Exercise", "increase the key at position %1 by %2")))
           .arg(position, delta);
     case ExerciseTask::Decrease:
-      if (spec.element)
+      if (setup.element)
         return texts::Phrase(text(QT_TRANSLATE_NOOP("Exercise", "decrease %1 by %2")))
             .arg(element, delta);
       return texts::Phrase(
@@ -64,12 +64,12 @@ std::string ExerciseWords::task(const ExerciseSpec& spec) const {
       return texts::Phrase(text(QT_TRANSLATE_NOOP("Exercise", "delete %1"))).arg(element);
     case ExerciseTask::Build:
       return texts::Phrase(text(QT_TRANSLATE_NOOP("Exercise", "build %1 bottom-up")))
-          .arg(keyList(spec.keys));
+          .arg(keyList(setup.keys));
     case ExerciseTask::Sort:
       return text(QT_TRANSLATE_NOOP("Exercise", "sort the heap"));
     case ExerciseTask::Meld:
       return texts::Phrase(text(QT_TRANSLATE_NOOP("Exercise", "meld with the heap of %1")))
-          .arg(keyList(spec.keys));
+          .arg(keyList(setup.keys));
   }
   return {};
 }
@@ -123,7 +123,7 @@ std::string ExerciseWords::entryLine(const Exercise& exercise, const ExerciseGra
       return texts::Phrase(text(QT_TRANSLATE_NOOP("Exercise", "%1. %2: right"))).arg(n, typed);
     case ExerciseGrade::Verdict::RightByTie:
       return texts::Phrase(text(QT_TRANSLATE_NOOP("Exercise", "%1. %2: right (equal keys: %3)")))
-          .arg(n, typed, tieRule(exercise.spec().kind));
+          .arg(n, typed, tieRule(exercise.setup().kind));
     case ExerciseGrade::Verdict::Wrong: {
       const ExerciseAction& a = actions[entry.action];
       return texts::Phrase(text(QT_TRANSLATE_NOOP("Exercise", "%1. %2: wrong: expected %3 (%4)")))
@@ -186,15 +186,15 @@ std::string ExerciseWords::notOffered(HeapKind kind, ExerciseTask task) const {
            kinds);
 }
 
-std::string ExerciseWords::problem(ExerciseProblem problem, const ExerciseSpec& spec) const {
-  const std::string element = spec.element ? spec.element->text() : std::string();
-  const std::string position = spec.position ? std::to_string(*spec.position) : std::string();
-  const std::string delta = spec.delta ? std::to_string(*spec.delta) : std::string();
+std::string ExerciseWords::problem(ExerciseProblem problem, const ExerciseSetup& setup) const {
+  const std::string element = setup.element ? setup.element->text() : std::string();
+  const std::string position = setup.position ? std::to_string(*setup.position) : std::string();
+  const std::string delta = setup.delta ? std::to_string(*setup.delta) : std::string();
   switch (problem) {
     case ExerciseProblem::None:
       return {};
     case ExerciseProblem::TaskNotOffered:
-      return notOffered(spec.kind, spec.task);
+      return notOffered(setup.kind, setup.task);
     case ExerciseProblem::BadSize:
       return texts::Phrase(
                  text(QT_TRANSLATE_NOOP("Exercise", "the heap's size must be from 1 to %1")))

@@ -334,13 +334,13 @@ void ExerciseWindow::makeExercise() {
   result->clear();
   solutionButton->setEnabled(false);
 
-  ExerciseSpec spec;
-  spec.kind = static_cast<HeapKind>(kindBox->currentData().toInt());
-  spec.task = static_cast<ExerciseTask>(taskBox->currentData().toInt());
-  spec.size = static_cast<std::uint32_t>(sizeBox->value());
-  spec.seed = static_cast<std::uint32_t>(seedBox->value());
+  ExerciseSetup setup;
+  setup.kind = static_cast<HeapKind>(kindBox->currentData().toInt());
+  setup.task = static_cast<ExerciseTask>(taskBox->currentData().toInt());
+  setup.size = static_cast<std::uint32_t>(sizeBox->value());
+  setup.seed = static_cast<std::uint32_t>(seedBox->value());
   session_.setLanguage(Translations::textLanguage());
-  session_.start(spec);
+  session_.start(setup);
   updateScores();
   taskLine->setText(fromUtf8(session_.taskLine()));
   message->setText(fromUtf8(session_.message()));
@@ -419,13 +419,13 @@ void ExerciseWindow::finish() {
   result->setText(fromUtf8(session_.result()));
   solutionButton->setEnabled(true);
   ExerciseTry done;
-  done.seed = session_.exercise()->spec().seed;
+  done.seed = session_.exercise()->setup().seed;
   done.right = session_.score();
   done.total = session_.total();
   done.milliseconds = session_.milliseconds();
   done.finished = QDateTime::currentDateTime();
   const QString failed =
-      scores_->add(session_.exercise()->spec().kind, session_.exercise()->spec().task, done);
+      scores_->add(session_.exercise()->setup().kind, session_.exercise()->setup().task, done);
   scoresProblem->setText(failed);
   scoresProblem->setVisible(!failed.isEmpty());
   updateScores();

@@ -523,7 +523,7 @@ void MainDialog::showExerciseSolution() {
   const Exercise* shown = exercise.isNull() ? nullptr : exercise->exercise();
   if (shown == nullptr) return;
   StepsWindow* window = makeSteps();
-  window->showOperation(&shown->heapAfter(), shown->spec().kind, &shown->trace().record());
+  window->showOperation(&shown->heapAfter(), shown->setup().kind, &shown->trace().record());
   window->first();
   window->present();
 }

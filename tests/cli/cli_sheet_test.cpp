@@ -132,16 +132,16 @@ TEST_P(ExerciseSheets, PagesHoldEveryExerciseWithNothingCut) {
   ExerciseTask task = *TaskRules::fromWord(c.task);
   std::vector<std::size_t> pagesOfExercise;
   for (int e = 0; e < count; ++e) {
-    ExerciseSpec spec;
-    spec.kind = c.kind == "binary"           ? HeapKind::Binary
-                : c.kind == "binomial"       ? HeapKind::Binomial
-                : c.kind == "lazy-fibonacci" ? HeapKind::LazyFibonacci
-                                             : HeapKind::Pairing;
-    spec.task = task;
-    spec.size = static_cast<std::uint32_t>(std::stoi(c.keys));
-    spec.seed = 7 + static_cast<std::uint32_t>(e);
+    ExerciseSetup setup;
+    setup.kind = c.kind == "binary"           ? HeapKind::Binary
+                 : c.kind == "binomial"       ? HeapKind::Binomial
+                 : c.kind == "lazy-fibonacci" ? HeapKind::LazyFibonacci
+                                              : HeapKind::Pairing;
+    setup.task = task;
+    setup.size = static_cast<std::uint32_t>(std::stoi(c.keys));
+    setup.seed = 7 + static_cast<std::uint32_t>(e);
     ExerciseProblem problem;
-    const auto exercise = Exercise::make(spec, problem);
+    const auto exercise = Exercise::make(setup, problem);
     ASSERT_TRUE(exercise);
     EXPECT_FALSE(exercise->actions().empty());
     pagesOfExercise.push_back(StepsHandout::pageCount(exercise->trace().frameCount(), 4));

@@ -144,11 +144,11 @@ class ExerciseWindowTest : public QObject {
     taskBox->setCurrentIndex(at);
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
       window.choose(kind, static_cast<ExerciseTask>(task), 10, seed);
-      QCOMPARE(window.exercise()->spec().task, static_cast<ExerciseTask>(task));
+      QCOMPARE(window.exercise()->setup().task, static_cast<ExerciseTask>(task));
       QVERIFY2(text("exerciseTaskLine", window)
                    .contains(QString::fromStdString(
                        heapdemo::ExerciseWords(heapdemo::Translations::textLanguage())
-                           .task(window.exercise()->spec()))),
+                           .task(window.exercise()->setup()))),
                qPrintable(text("exerciseTaskLine", window)));
       QVERIFY(!window.finished());
       std::uint32_t wrongs = 0;
@@ -332,7 +332,7 @@ class ExerciseWindowTest : public QObject {
     QVERIFY(window.total() > 0);
     // The next exercise takes the next seed.
     QTest::mouseClick(window.findChild<QPushButton*>("nextExercise"), Qt::LeftButton);
-    QCOMPARE(window.exercise()->spec().seed, 8u);
+    QCOMPARE(window.exercise()->setup().seed, 8u);
     QVERIFY(!window.finished());
   }
 
@@ -398,7 +398,7 @@ class ExerciseWindowTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.choose(HeapKind::LazyFibonacci, ExerciseTask::Add, 10, 1);
-    QCOMPARE(window.exercise()->spec().kind, HeapKind::LazyFibonacci);
+    QCOMPARE(window.exercise()->setup().kind, HeapKind::LazyFibonacci);
     QCOMPARE(window.total(), 0u);
     QVERIFY(window.finished());
     QVERIFY(!text("exerciseMessage", window).isEmpty());
@@ -507,7 +507,7 @@ class ExerciseWindowTest : public QObject {
     ExerciseWindow* window = dialog.exerciseWindow();
     QVERIFY(window != nullptr);
     QVERIFY(window->isVisible());
-    QCOMPARE(window->exercise()->spec().kind, HeapKind::Binomial);
+    QCOMPARE(window->exercise()->setup().kind, HeapKind::Binomial);
     auto* action = dialog.findChild<QAction*>("exerciseAction");
     QVERIFY(action != nullptr);
     QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));

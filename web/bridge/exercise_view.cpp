@@ -97,14 +97,14 @@ std::string ExerciseView::kindName(std::int32_t kind) const {
 
 bool ExerciseView::start(std::int32_t kind, std::int32_t task, std::int32_t size,
                          std::int32_t seed) {
-  ExerciseSpec spec;
-  spec.kind = knownKind(kind) ? HeapKind(kind) : HeapKind::Binary;
-  spec.task = task >= 0 && task < std::int32_t(kTasks.size()) ? ExerciseTask(task)
-                                                              : ExerciseTask::DeleteMin;
+  ExerciseSetup setup;
+  setup.kind = knownKind(kind) ? HeapKind(kind) : HeapKind::Binary;
+  setup.task = task >= 0 && task < std::int32_t(kTasks.size()) ? ExerciseTask(task)
+                                                               : ExerciseTask::DeleteMin;
   // Out of range, as typed into a field: the problem names the size, as the window's would.
-  spec.size = size < 0 ? 0 : static_cast<std::uint32_t>(size);
-  spec.seed = seed < 1 ? 1 : static_cast<std::uint32_t>(seed);
-  const bool made = session_.start(spec) == ExerciseProblem::None;
+  setup.size = size < 0 ? 0 : static_cast<std::uint32_t>(size);
+  setup.seed = seed < 1 ? 1 : static_cast<std::uint32_t>(seed);
+  const bool made = session_.start(setup) == ExerciseProblem::None;
   layOut();
   return made;
 }

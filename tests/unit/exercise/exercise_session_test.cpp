@@ -11,9 +11,9 @@
 namespace heapdemo {
 namespace {
 
-ExerciseSpec spec(HeapKind kind, ExerciseTask task, std::uint32_t size = 10,
-                  std::uint32_t seed = 1) {
-  ExerciseSpec s;
+ExerciseSetup setup(HeapKind kind, ExerciseTask task, std::uint32_t size = 10,
+                    std::uint32_t seed = 1) {
+  ExerciseSetup s;
   s.kind = kind;
   s.task = task;
   s.size = size;
@@ -54,7 +54,7 @@ TEST(ExerciseSession, TheEnginesOwnActionsScoreFullMarksByClickAndByKey) {
         SCOPED_TRACE(std::string(info.word) + " task " + std::to_string(int(task)) + " seed " +
                      std::to_string(seed));
         ExerciseSession session;
-        ASSERT_EQ(session.start(spec(info.kind, task, 9, seed)), ExerciseProblem::None);
+        ASSERT_EQ(session.start(setup(info.kind, task, 9, seed)), ExerciseProblem::None);
         if (session.nothingToDo()) continue;
         EXPECT_EQ(session.progress(), "Action 1 of " + std::to_string(session.total()));
         EXPECT_TRUE(session.result().empty());
@@ -105,7 +105,7 @@ std::string wrongIn(const ExerciseSession& session) {
 
 TEST(ExerciseSession, TwoWrongTriesRingTheAnswerWhichIsCarriedOutAndNotCounted) {
   ExerciseSession session;
-  ASSERT_EQ(session.start(spec(HeapKind::Binary, ExerciseTask::DeleteMin, 12, 3)),
+  ASSERT_EQ(session.start(setup(HeapKind::Binary, ExerciseTask::DeleteMin, 12, 3)),
             ExerciseProblem::None);
   ASSERT_GE(session.total(), 3u);
   const std::string wrong = wrongIn(session);
@@ -148,7 +148,7 @@ TEST(ExerciseSession, TwoWrongTriesRingTheAnswerWhichIsCarriedOutAndNotCounted) 
 
 TEST(ExerciseSession, AnAnswerWhileTheAnswerIsRingedCarriesItOutFirst) {
   ExerciseSession session;
-  ASSERT_EQ(session.start(spec(HeapKind::Binary, ExerciseTask::DeleteMin, 12, 3)),
+  ASSERT_EQ(session.start(setup(HeapKind::Binary, ExerciseTask::DeleteMin, 12, 3)),
             ExerciseProblem::None);
   const std::string wrong = wrongIn(session);
   session.answerTyped(wrong);
@@ -172,7 +172,7 @@ class ExerciseSessionSlip : public ::testing::TestWithParam<SlipCase> {};
 // What names no element is said and costs no try: the right answer after it still counts.
 TEST_P(ExerciseSessionSlip, IsSaidAndCostsNoTry) {
   ExerciseSession session;
-  ASSERT_EQ(session.start(spec(HeapKind::Pairing, ExerciseTask::DeleteMin, 10, 2)),
+  ASSERT_EQ(session.start(setup(HeapKind::Pairing, ExerciseTask::DeleteMin, 10, 2)),
             ExerciseProblem::None);
   const ExerciseSession::Reply reply = session.answerTyped(GetParam().typed);
   EXPECT_FALSE(reply.moved || reply.ringed || reply.finishedNow);
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExerciseSession, BlankAnswersAndNoElementAreIgnored) {
   ExerciseSession session;
-  ASSERT_EQ(session.start(spec(HeapKind::Binary, ExerciseTask::DeleteMin)), ExerciseProblem::None);
+  ASSERT_EQ(session.start(setup(HeapKind::Binary, ExerciseTask::DeleteMin)), ExerciseProblem::None);
   const std::string start = session.message();
   EXPECT_FALSE(session.answerTyped("  ").moved);
   EXPECT_FALSE(session.answerElement(0).moved);
@@ -214,7 +214,7 @@ TEST(ExerciseSession, AMoveTheTieRuleLeftOutIsRightAsWellAndCountsNothing) {
       for (std::uint32_t seed = 1; seed <= 60; ++seed) {
         ExerciseSession session;
         if (!TaskRules::offers(info.kind, task) ||
-            session.start(spec(info.kind, task, 60, seed)) != ExerciseProblem::None)
+            session.start(setup(info.kind, task, 60, seed)) != ExerciseProblem::None)
           continue;
         const std::vector<ExerciseAction>& actions = session.exercise()->actions();
         // One with a required action after it: a trailing one ends with the last required.
@@ -245,7 +245,7 @@ TEST(ExerciseSession, AMoveTheTieRuleLeftOutIsRightAsWellAndCountsNothing) {
 
 TEST(ExerciseSession, AProblemIsSaidAndNothingCanBeAnswered) {
   ExerciseSession session;
-  EXPECT_EQ(session.start(spec(HeapKind::Binary, ExerciseTask::DeleteMin, 0)),
+  EXPECT_EQ(session.start(setup(HeapKind::Binary, ExerciseTask::DeleteMin, 0)),
             ExerciseProblem::BadSize);
   EXPECT_EQ(session.exercise(), nullptr);
   EXPECT_TRUE(session.finished());
@@ -259,7 +259,8 @@ TEST(ExerciseSession, AProblemIsSaidAndNothingCanBeAnswered) {
 TEST(ExerciseSession, NothingToDoShowsTheLastFrameAndKeepsNoScore) {
   // An add on a lazy Fibonacci heap only joins the root list.
   ExerciseSession session;
-  ASSERT_EQ(session.start(spec(HeapKind::LazyFibonacci, ExerciseTask::Add)), ExerciseProblem::None);
+  ASSERT_EQ(session.start(setup(HeapKind::LazyFibonacci, ExerciseTask::Add)),
+            ExerciseProblem::None);
   ASSERT_TRUE(session.nothingToDo());
   EXPECT_TRUE(session.finished());
   EXPECT_EQ(session.message().rfind("Nothing to do: add ", 0), 0u) << session.message();
@@ -270,7 +271,7 @@ TEST(ExerciseSession, NothingToDoShowsTheLastFrameAndKeepsNoScore) {
 
 TEST(ExerciseSession, SpeaksRussianFromTheCatalog) {
   ExerciseSession session(Language::Russian);
-  ASSERT_EQ(session.start(spec(HeapKind::Binary, ExerciseTask::DeleteMin)), ExerciseProblem::None);
+  ASSERT_EQ(session.start(setup(HeapKind::Binary, ExerciseTask::DeleteMin)), ExerciseProblem::None);
   EXPECT_EQ(session.taskLine(), ExerciseWords(Language::Russian).taskLine(*session.exercise()));
   EXPECT_NE(session.message(), ExerciseSession().message());
   EXPECT_EQ(session.message().find("Click"), std::string::npos) << session.message();

@@ -12,9 +12,9 @@
 namespace heapdemo {
 namespace {
 
-ExerciseSpec spec(HeapKind kind, ExerciseTask task, std::uint32_t size = 10,
-                  std::uint32_t seed = 1) {
-  ExerciseSpec s;
+ExerciseSetup setup(HeapKind kind, ExerciseTask task, std::uint32_t size = 10,
+                    std::uint32_t seed = 1) {
+  ExerciseSetup s;
   s.kind = kind;
   s.task = task;
   s.size = size;
@@ -30,7 +30,7 @@ constexpr ExerciseTask kTasks[] = {
 // heap text separates them by commas and parentheses.
 std::size_t keysIn(const Exercise& exercise) {
   const std::string& text = exercise.startText();
-  const char gap = exercise.spec().task == ExerciseTask::Build ? ' ' : ',';
+  const char gap = exercise.setup().task == ExerciseTask::Build ? ' ' : ',';
   std::size_t keys = 0;
   for (char c : text) keys += c == gap || c == '(';
   return keys + 1;
@@ -61,7 +61,7 @@ TEST(Exercise, EverySolutionScoresFullMarksAndEachWrongActionIsCaught) {
         SCOPED_TRACE(std::string(info.word) + " " + std::string(TaskRules::word(task)) + " seed " +
                      std::to_string(seed));
         ExerciseProblem problem;
-        const auto exercise = Exercise::make(spec(info.kind, task, 8 + seed % 7, seed), problem);
+        const auto exercise = Exercise::make(setup(info.kind, task, 8 + seed % 7, seed), problem);
         ASSERT_TRUE(exercise) << static_cast<int>(problem);
         const std::vector<ActionName> solution = typedSolution(*exercise);
         const ExerciseGrade full(exercise->actions(), solution);
@@ -105,7 +105,7 @@ TEST(Exercise, StartingHeapHasTheAskedSizeAndTheTasksDoWork) {
     for (std::uint32_t seed = 1; seed <= 10; ++seed) {
       ExerciseProblem problem;
       const auto exercise =
-          Exercise::make(spec(info.kind, ExerciseTask::DeleteMin, 15, seed), problem);
+          Exercise::make(setup(info.kind, ExerciseTask::DeleteMin, 15, seed), problem);
       ASSERT_TRUE(exercise);
       std::size_t keys = 0;
       for (char c : exercise->startText()) keys += c == ',' || c == '(';
@@ -122,14 +122,14 @@ TEST(Exercise, SameSpecGivesTheSameExercise) {
     for (const ExerciseTask task : kTasks) {
       if (!TaskRules::offers(info.kind, task)) continue;
       ExerciseProblem problem;
-      const ExerciseSpec same = spec(info.kind, task, 9, 77);
+      const ExerciseSetup same = setup(info.kind, task, 9, 77);
       const auto a = Exercise::make(same, problem);
       const auto b = Exercise::make(same, problem);
       ASSERT_TRUE(a && b);
       EXPECT_EQ(a->startText(), b->startText());
       EXPECT_EQ(a->solution(), b->solution());
       const ExerciseWords words(Language::English);
-      EXPECT_EQ(words.task(a->spec()), words.task(b->spec()));
+      EXPECT_EQ(words.task(a->setup()), words.task(b->setup()));
     }
   }
 }
@@ -147,12 +147,12 @@ TEST(Exercise, EveryExerciseTakesAnAction) {
           SCOPED_TRACE(std::string(info.word) + " " + std::string(TaskRules::word(task)) +
                        " size " + std::to_string(size) + " seed " + std::to_string(seed));
           ExerciseProblem problem;
-          const auto exercise = Exercise::make(spec(info.kind, task, size, seed), problem);
+          const auto exercise = Exercise::make(setup(info.kind, task, size, seed), problem);
           ASSERT_TRUE(exercise);
           // An add on a lazy Fibonacci heap only puts the key into the root list.
           const bool none = info.kind == HeapKind::LazyFibonacci && task == ExerciseTask::Add;
           EXPECT_EQ(exercise->actions().empty(), none) << exercise->startText();
-          const std::uint32_t drawn = exercise->spec().size;
+          const std::uint32_t drawn = exercise->setup().size;
           EXPECT_LE(drawn, Exercise::kMaxSize);
           EXPECT_LT(std::max(drawn, size) - std::min(drawn, size), Exercise::kSizesTried);
           if (info.kind == HeapKind::Binomial && task == ExerciseTask::Add) {
@@ -165,7 +165,7 @@ TEST(Exercise, EveryExerciseTakesAnAction) {
             EXPECT_EQ(drawn, size);
           }
           EXPECT_EQ(keysIn(*exercise), drawn) << exercise->startText();
-          const auto again = Exercise::make(spec(info.kind, task, size, seed), problem);
+          const auto again = Exercise::make(setup(info.kind, task, size, seed), problem);
           EXPECT_EQ(again->startText(), exercise->startText());
           EXPECT_EQ(again->solution(), exercise->solution());
         }
@@ -176,13 +176,13 @@ TEST(Exercise, EveryExerciseTakesAnAction) {
 
 // Arguments given are kept when the heap is drawn again.
 TEST(Exercise, GivenArgumentsStayWhenTheHeapIsDrawnAgain) {
-  ExerciseSpec add = spec(HeapKind::Binomial, ExerciseTask::Add, 10, 4);
+  ExerciseSetup add = setup(HeapKind::Binomial, ExerciseTask::Add, 10, 4);
   add.element = ActionName{50, 1};
   ExerciseProblem problem;
   const auto exercise = Exercise::make(add, problem);
   ASSERT_TRUE(exercise);
-  EXPECT_EQ(exercise->spec().element, (ActionName{50, 1}));
-  EXPECT_EQ(exercise->spec().size, 11U);
+  EXPECT_EQ(exercise->setup().element, (ActionName{50, 1}));
+  EXPECT_EQ(exercise->setup().size, 11U);
   EXPECT_FALSE(exercise->actions().empty());
 }
 
@@ -202,35 +202,35 @@ TEST(Exercise, FixedOutputForOneSeedPerKind) {
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(heapKindInfo(row.kind).word));
     ExerciseProblem problem;
-    const auto exercise = Exercise::make(spec(row.kind, row.task, 10, 5), problem);
+    const auto exercise = Exercise::make(setup(row.kind, row.task, 10, 5), problem);
     ASSERT_TRUE(exercise);
     EXPECT_EQ(exercise->startText(), row.start);
-    EXPECT_EQ(words.task(exercise->spec()), row.taskText);
+    EXPECT_EQ(words.task(exercise->setup()), row.taskText);
     EXPECT_EQ(exercise->solution(), row.solution);
   }
 }
 
 TEST(Exercise, BadArgumentsAreRefused) {
   ExerciseProblem problem;
-  EXPECT_FALSE(Exercise::make(spec(HeapKind::Binomial, ExerciseTask::Decrease), problem));
+  EXPECT_FALSE(Exercise::make(setup(HeapKind::Binomial, ExerciseTask::Decrease), problem));
   EXPECT_EQ(problem, ExerciseProblem::TaskNotOffered);
-  EXPECT_FALSE(Exercise::make(spec(HeapKind::Binary, ExerciseTask::Add, 0), problem));
+  EXPECT_FALSE(Exercise::make(setup(HeapKind::Binary, ExerciseTask::Add, 0), problem));
   EXPECT_EQ(problem, ExerciseProblem::BadSize);
-  ExerciseSpec missing = spec(HeapKind::Pairing, ExerciseTask::Delete);
+  ExerciseSetup missing = setup(HeapKind::Pairing, ExerciseTask::Delete);
   missing.element = ActionName{500, 1};
   EXPECT_FALSE(Exercise::make(missing, problem));
   EXPECT_EQ(problem, ExerciseProblem::KeyNotInHeap);
-  ExerciseSpec beyond = spec(HeapKind::Binary, ExerciseTask::Increase, 5);
+  ExerciseSetup beyond = setup(HeapKind::Binary, ExerciseTask::Increase, 5);
   beyond.position = 6;
   beyond.delta = 3;
   EXPECT_FALSE(Exercise::make(beyond, problem));
   EXPECT_EQ(problem, ExerciseProblem::PositionNotInHeap);
-  ExerciseSpec tooMuch = spec(HeapKind::Dary, ExerciseTask::Decrease);
+  ExerciseSetup tooMuch = setup(HeapKind::Dary, ExerciseTask::Decrease);
   tooMuch.position = 1;
   tooMuch.delta = 4000;
   EXPECT_FALSE(Exercise::make(tooMuch, problem));
   EXPECT_EQ(problem, ExerciseProblem::KeyNotAboveDelta);
-  ExerciseSpec overflow = spec(HeapKind::Binary, ExerciseTask::Increase);
+  ExerciseSetup overflow = setup(HeapKind::Binary, ExerciseTask::Increase);
   overflow.position = 1;
   overflow.delta = 4294967295U;
   EXPECT_FALSE(Exercise::make(overflow, problem));
@@ -311,12 +311,12 @@ TEST(ExerciseBuildSort, ActionsAreThoseOfALiteralBuildAndSort) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(heapKindInfo(c.kind).word) + " " + ::testing::PrintToString(c.list));
-    ExerciseSpec build = spec(c.kind, ExerciseTask::Build);
+    ExerciseSetup build = setup(c.kind, ExerciseTask::Build);
     build.keys = c.list;
     ExerciseProblem problem;
     const auto built = Exercise::make(build, problem);
     ASSERT_TRUE(built);
-    EXPECT_EQ(built->spec().keys, c.list);
+    EXPECT_EQ(built->setup().keys, c.list);
     LiteralArray model(c.list, c.arity);
     EXPECT_EQ(expectedKeys(*built), model.build());
     // The starting picture is the list as placed, before the first sift-down.
@@ -332,7 +332,7 @@ TEST(ExerciseBuildSort, ActionsAreThoseOfALiteralBuildAndSort) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
       SCOPED_TRACE(std::string(heapKindInfo(kind).word) + " seed " + std::to_string(seed));
       ExerciseProblem problem;
-      const auto sorted = Exercise::make(spec(kind, ExerciseTask::Sort, 6 + seed, seed), problem);
+      const auto sorted = Exercise::make(setup(kind, ExerciseTask::Sort, 6 + seed, seed), problem);
       ASSERT_TRUE(sorted);
       OperationTrace& trace = const_cast<Exercise&>(*sorted).trace();
       trace.show(0);
@@ -383,32 +383,32 @@ TEST(ExerciseMeld, ActionsAreTheLinksOfTheUnion) {
   }
   // A drawn meld names its keys, in both languages.
   ExerciseProblem problem;
-  const auto meld = Exercise::make(spec(HeapKind::Skew, ExerciseTask::Meld, 6, 3), problem);
+  const auto meld = Exercise::make(setup(HeapKind::Skew, ExerciseTask::Meld, 6, 3), problem);
   ASSERT_TRUE(meld);
-  ASSERT_GE(meld->spec().keys.size(), 2U);
-  ASSERT_LE(meld->spec().keys.size(), Exercise::kMaxMeldKeys);
-  const std::string english = ExerciseWords(Language::English).task(meld->spec());
-  EXPECT_EQ(english.rfind("meld with the heap of " + std::to_string(meld->spec().keys[0]), 0), 0U)
+  ASSERT_GE(meld->setup().keys.size(), 2U);
+  ASSERT_LE(meld->setup().keys.size(), Exercise::kMaxMeldKeys);
+  const std::string english = ExerciseWords(Language::English).task(meld->setup());
+  EXPECT_EQ(english.rfind("meld with the heap of " + std::to_string(meld->setup().keys[0]), 0), 0U)
       << english;
-  EXPECT_EQ(ExerciseWords(Language::Russian).task(meld->spec()).rfind("слить с кучей из ", 0), 0U);
+  EXPECT_EQ(ExerciseWords(Language::Russian).task(meld->setup()).rfind("слить с кучей из ", 0), 0U);
 }
 
 TEST(ExerciseBuildSort, KindsAndListsThatDoNotFitAreRefused) {
   ExerciseProblem problem;
-  EXPECT_FALSE(Exercise::make(spec(HeapKind::Binomial, ExerciseTask::Build), problem));
+  EXPECT_FALSE(Exercise::make(setup(HeapKind::Binomial, ExerciseTask::Build), problem));
   EXPECT_EQ(problem, ExerciseProblem::TaskNotOffered);
-  EXPECT_FALSE(Exercise::make(spec(HeapKind::Pairing, ExerciseTask::Sort), problem));
+  EXPECT_FALSE(Exercise::make(setup(HeapKind::Pairing, ExerciseTask::Sort), problem));
   EXPECT_EQ(problem, ExerciseProblem::TaskNotOffered);
-  EXPECT_FALSE(Exercise::make(spec(HeapKind::Dary, ExerciseTask::Meld), problem));
+  EXPECT_FALSE(Exercise::make(setup(HeapKind::Dary, ExerciseTask::Meld), problem));
   EXPECT_EQ(problem, ExerciseProblem::TaskNotOffered);
-  EXPECT_FALSE(Exercise::make(spec(HeapKind::Fibonacci, ExerciseTask::Meld), problem));
+  EXPECT_FALSE(Exercise::make(setup(HeapKind::Fibonacci, ExerciseTask::Meld), problem));
   EXPECT_EQ(problem, ExerciseProblem::TaskNotOffered);
-  ExerciseSpec tooLong = spec(HeapKind::Binary, ExerciseTask::Build);
+  ExerciseSetup tooLong = setup(HeapKind::Binary, ExerciseTask::Build);
   tooLong.keys.assign(Exercise::kMaxSize + 1, 5);
   EXPECT_FALSE(Exercise::make(tooLong, problem));
   EXPECT_EQ(problem, ExerciseProblem::BadSize);
   // A list given that is already a heap takes no action, and stays the list given.
-  ExerciseSpec sorted = spec(HeapKind::Binary, ExerciseTask::Build);
+  ExerciseSetup sorted = setup(HeapKind::Binary, ExerciseTask::Build);
   sorted.keys = {1, 2, 3, 4};
   const auto none = Exercise::make(sorted, problem);
   ASSERT_TRUE(none);
@@ -469,7 +469,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ExerciseWords, GradingLinesInBothLanguages) {
   ExerciseProblem problem;
   const auto exercise =
-      Exercise::make(spec(HeapKind::Skew, ExerciseTask::DeleteMin, 10, 5), problem);
+      Exercise::make(setup(HeapKind::Skew, ExerciseTask::DeleteMin, 10, 5), problem);
   ASSERT_TRUE(exercise);
   std::vector<ActionName> typed = typedSolution(*exercise);
   ASSERT_GE(typed.size(), 2U);

@@ -11,9 +11,9 @@
 namespace heapdemo {
 namespace {
 
-ExerciseSpec spec(HeapKind kind, ExerciseTask task, std::uint32_t size = 10,
-                  std::uint32_t seed = 1) {
-  ExerciseSpec s;
+ExerciseSetup setup(HeapKind kind, ExerciseTask task, std::uint32_t size = 10,
+                    std::uint32_t seed = 1) {
+  ExerciseSetup s;
   s.kind = kind;
   s.task = task;
   s.size = size;
@@ -39,7 +39,7 @@ TEST(PredictQuestions, EachAnswerIsWhatTheFrameShows) {
         SCOPED_TRACE(std::string(info.word) + " " + std::string(TaskRules::word(task)) + " seed " +
                      std::to_string(seed));
         ExerciseProblem problem;
-        auto exercise = Exercise::make(spec(info.kind, task, 8 + seed % 7, seed), problem);
+        auto exercise = Exercise::make(setup(info.kind, task, 8 + seed % 7, seed), problem);
         ASSERT_TRUE(exercise);
         OperationTrace& trace = exercise->trace();
         const std::vector<PredictQuestion> questions = PredictQuestions::of(trace);

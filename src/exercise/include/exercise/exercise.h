@@ -15,7 +15,7 @@
 namespace heapdemo {
 
 // What an exercise is drawn from; the task's arguments left out are drawn from the seed.
-struct ExerciseSpec {
+struct ExerciseSetup {
   HeapKind kind = HeapKind::Binary;
   ExerciseTask task = ExerciseTask::DeleteMin;
   // The number of elements of the starting heap, 1 to Exercise::kMaxSize.
@@ -45,7 +45,7 @@ enum class ExerciseProblem : std::uint8_t {
 };
 
 // One exercise: a starting heap drawn by a seeded history of the kind's own operations, the
-// task done on it by the engine, and the actions the task takes. The same spec gives the same
+// task done on it by the engine, and the actions the task takes. The same setup gives the same
 // exercise on every run and platform: every draw comes from RandomKeys, whose engine the
 // standard fixes, never from a library's distributions.
 class Exercise {
@@ -68,9 +68,9 @@ class Exercise {
   // in turn, size + 1, size - 1, size + 2, ... within 1 to kMaxSize. Arguments given are kept,
   // and when they do not fit the first heap, that is the problem reported. Should no drawing
   // give an action, the first stands (an add on a lazy Fibonacci heap takes none on any heap:
-  // the key joins the root list). So the same spec still gives the same exercise on every run.
+  // the key joins the root list). So the same setup still gives the same exercise on every run.
   // O(draws * (size * the kind's operations + the trace)).
-  static std::unique_ptr<Exercise> make(const ExerciseSpec& spec, ExerciseProblem& problem);
+  static std::unique_ptr<Exercise> make(const ExerciseSetup& setup, ExerciseProblem& problem);
   // Drawings of one size before the next size is tried, and the sizes tried in all.
   static constexpr std::uint32_t kDrawsPerSize = 16;
   static constexpr std::uint32_t kSizesTried = 9;
@@ -78,8 +78,8 @@ class Exercise {
   Exercise(const Exercise&) = delete;
   Exercise& operator=(const Exercise&) = delete;
 
-  // The spec with every argument of the task filled in.
-  const ExerciseSpec& spec() const { return spec_; }
+  // The setup with every argument of the task filled in.
+  const ExerciseSetup& setup() const { return setup_; }
   // The starting heap's text form (heapText); for a build, the list in the order given.
   const std::string& startText() const { return startText_; }
   // The task as the engine ran it on the starting heap: frame 0 is the starting heap.
@@ -98,14 +98,14 @@ class Exercise {
  private:
   Exercise() = default;
   class Draw;
-  // One drawing of a starting heap of spec.size elements and of the arguments left out.
-  static std::unique_ptr<Exercise> drawOnce(const ExerciseSpec& spec, Draw& draw,
+  // One drawing of a starting heap of setup.size elements and of the arguments left out.
+  static std::unique_ptr<Exercise> drawOnce(const ExerciseSetup& setup, Draw& draw,
                                             ExerciseProblem& problem);
 
   // Traces the demo's latest operation and reads its actions. O(the trace).
   static std::unique_ptr<Exercise> traced(std::unique_ptr<Exercise> exercise);
 
-  ExerciseSpec spec_;
+  ExerciseSetup setup_;
   std::string startText_;
   std::unique_ptr<HeapDemo> demo_;
   std::unique_ptr<OperationTrace> trace_;

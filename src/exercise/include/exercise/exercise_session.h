@@ -42,10 +42,10 @@ class ExerciseSession {
   void setLanguage(Language language) { language_ = language; }
   Language language() const { return language_; }
 
-  // Makes the exercise of spec and shows its start: the trace stands at the frame before the
+  // Makes the exercise of setup and shows its start: the trace stands at the frame before the
   // first required action (the last frame when there is nothing to do). Gives the problem
   // when none could be made, and the message then says it. O(Exercise::make).
-  ExerciseProblem start(const ExerciseSpec& spec);
+  ExerciseProblem start(const ExerciseSetup& setup);
   // Lets go of the exercise (exercise() is none). O(1).
   void clear();
 
@@ -59,8 +59,8 @@ class ExerciseSession {
 
   const Exercise* exercise() const { return exercise_.get(); }
   Exercise* exercise() { return exercise_.get(); }
-  // The spec the exercise was asked with (the one made fills in its arguments).
-  const ExerciseSpec& asked() const { return asked_; }
+  // The setup the exercise was asked with (the one made fills in its arguments).
+  const ExerciseSetup& asked() const { return asked_; }
   // The frame the picture shows now: before the next required action, or the last. O(actions).
   std::size_t targetFrame() const;
   // The index of the action awaited (actions().size() at the end).
@@ -96,7 +96,7 @@ class ExerciseSession {
   std::string text(const char* source) const;
 
   Language language_;
-  ExerciseSpec asked_;
+  ExerciseSetup asked_;
   std::unique_ptr<Exercise> exercise_;
   std::string taskLine_;
   std::string message_;

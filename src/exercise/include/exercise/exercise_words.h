@@ -23,7 +23,7 @@ class ExerciseWords {
   // "Task: delete the minimum".
   std::string taskLine(const Exercise& exercise) const;
   // The task itself: "add 17", "decrease 42 by 30".
-  std::string task(const ExerciseSpec& spec) const;
+  std::string task(const ExerciseSetup& setup) const;
   // Why the expected action is the right one.
   std::string reason(ActionKind kind) const;
   // The kind's tie rule, as its help page words it.
@@ -35,8 +35,8 @@ class ExerciseWords {
   std::string scoreLine(const ExerciseGrade& grade) const;
   // The question of predict mode.
   std::string question(QuestionKind kind) const;
-  // What went wrong in making an exercise; spec names the task's arguments.
-  std::string problem(ExerciseProblem problem, const ExerciseSpec& spec) const;
+  // What went wrong in making an exercise; setup names the task's arguments.
+  std::string problem(ExerciseProblem problem, const ExerciseSetup& setup) const;
   // "the binary heap does not offer decrease; the kinds that do: dary, binary".
   std::string notOffered(HeapKind kind, ExerciseTask task) const;
 
