@@ -152,7 +152,11 @@ function randomScript(kindIndex, seed) {
   return lines;
 }
 
-describe('the steps view', { skip: skipUnbuilt, concurrency: true }, () => {
+// Two pages at a time: the test files run side by side on CI's two cores, and a page more
+// than that only waits for the processor, slowing the files beside it past their timeouts.
+const pagesAtOnce = 4;
+
+describe('the steps view', { skip: skipUnbuilt, concurrency: pagesAtOnce }, () => {
   // Binary, d-ary, binomial, Fibonacci, pairing and leftist: the array, the degree table, the
   // passes and the merge path each have working structures of their own.
   for (const lang of ['en', 'ru']) {
@@ -487,7 +491,7 @@ describe('the steps view', { skip: skipUnbuilt, concurrency: true }, () => {
   }
 });
 
-describe('the costs view opens the steps view', { skip: skipUnbuilt, concurrency: true }, () => {
+describe('the costs view opens the steps view', { skip: skipUnbuilt, concurrency: pagesAtOnce }, () => {
   // Clicks the middle of the costs plot's column for row (of rows), its upper panel.
   async function clickRow(page, row, rows) {
     await page.locator('#costs-view').waitFor();
