@@ -152,8 +152,8 @@ function randomScript(kindIndex, seed) {
   return lines;
 }
 
-// Two pages at a time: the test files run side by side on CI's two cores, and a page more
-// than that only waits for the processor, slowing the files beside it past their timeouts.
+// A few pages at a time: the test files run side by side on CI's two cores, where more pages
+// at once only wait for the processor and slow the file beside this one.
 const pagesAtOnce = 4;
 
 describe('the steps view', { skip: skipUnbuilt, concurrency: pagesAtOnce }, () => {
