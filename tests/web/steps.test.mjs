@@ -529,6 +529,7 @@ describe('the costs view opens the steps view', { skip: skipUnbuilt, concurrency
         await page.keyboard.press('Escape');
         assert.equal(await page.locator('#costs-dialog').evaluate((element) => element.open), true,
           'the costs view stays open under it');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'costs-view', 'and has the focus back');
         // Row 6, the delete-min.
         await clickRow(page, 6, rows);
         expected = cliFrames('add 8\nadd 3\nfill 3 50 1\nadd 5\ndeletemin', lang);
