@@ -227,6 +227,34 @@ test("the costs view follows the tab, shows no history on an empty one, and spea
   session.delete();
 });
 
+test("a costs row names its standing change, and the steps view opens on it unless it is a key of a list", async () => {
+  const core = await loading;
+  const session = new core.PageSession("en");
+  session.addKey("8");
+  session.addList("4 2");
+  session.deleteMin();
+  const costs = new core.PageCosts(session);
+  costs.refresh();
+  // add 8, the list's two keys, the delete-min: the list is one change of two rows.
+  assert.deepEqual(Array.from({ length: costs.rowCount() + 2 }, (_, i) => costs.rowChange(i - 1)), [-1, 0, 1, 1, 2, -1]);
+  const steps = new core.StepsView(session, "en");
+  for (const [change, found, title] of [
+    [0, true, "Binary heap: Add 8"],
+    [2, true, "Binary heap: Delete min key"],
+    // The list: the latest operation, as the window shows it.
+    [1, false, "Binary heap: Delete min key"],
+    [3, false, "Binary heap: Delete min key"],
+    [-1, false, "Binary heap: Delete min key"],
+  ]) {
+    assert.equal(steps.showChange(change), found, `change ${change}`);
+    assert.equal(steps.title(), title, `change ${change}`);
+    assert.equal(steps.frame(), steps.frameCount() - 1, `change ${change}: from its last frame`);
+  }
+  steps.delete();
+  costs.delete();
+  session.delete();
+});
+
 test("numbers are measured once per length where the digits are tabular, each one where they are not", async () => {
   // Two more modules, each with a measure of its own that counts its calls.
   const measured = async (width) => {

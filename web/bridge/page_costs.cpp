@@ -90,6 +90,11 @@ std::int32_t PageCosts::rowAt(std::int32_t x, std::int32_t y) const {
   return row ? static_cast<std::int32_t>(*row) : -1;
 }
 
+std::int32_t PageCosts::rowChange(std::int32_t row) const {
+  if (row < 0 || row >= rowCount()) return -1;
+  return static_cast<std::int32_t>(rows_[static_cast<std::size_t>(row)].change);
+}
+
 std::string PageCosts::rowText(std::int32_t row) const {
   if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return {};
   const CostRow& r = rows_[static_cast<std::size_t>(row)];

@@ -36,6 +36,9 @@ class PageCosts {
   std::int32_t rowAt(std::int32_t x, std::int32_t y) const;
   // The window's tooltip for a row: its words, size, costs, potential and sums; "" for none.
   std::string rowText(std::int32_t row) const;
+  // The standing change a row belongs to, which the steps view is opened on when the row
+  // is clicked; -1 for no row. O(1).
+  std::int32_t rowChange(std::int32_t row) const;
 
   // The rows as the window copies them (costCsv). O(rows).
   std::string csv() const;

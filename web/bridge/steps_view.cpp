@@ -130,6 +130,16 @@ void StepsView::showTab() {
   chooseOperation(latest_);
 }
 
+bool StepsView::showChange(std::int32_t change) {
+  showTab();
+  if (change < 0) return false;
+  const auto it = std::find(listed_.begin(), listed_.end(),
+                            std::optional<std::size_t>(static_cast<std::size_t>(change)));
+  if (it == listed_.end()) return false;
+  chooseOperation(static_cast<std::int32_t>(it - listed_.begin()));
+  return true;
+}
+
 std::string StepsView::operationName(std::int32_t entry) const {
   return entry >= 0 && entry < operationCount() ? names_[static_cast<std::size_t>(entry)]
                                                 : std::string();

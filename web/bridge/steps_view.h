@@ -40,6 +40,10 @@ class StepsView {
   // nothing: a find-min or a refused change) and shows the latest from its last frame, as
   // the window's steps window follows the tab. O(standing changes).
   void showTab();
+  // Follows the tab as showTab() does, then shows the standing change numbered change (from
+  // the costs view's row). A key of a fill or a list is no operation of its own: false, and
+  // the latest operation stays shown, as in the window. O(standing changes + replay).
+  bool showChange(std::int32_t change);
   std::int32_t operationCount() const { return static_cast<std::int32_t>(listed_.size()); }
   // The list's entry as the window writes it: "3. Delete min key".
   std::string operationName(std::int32_t entry) const;

@@ -176,6 +176,16 @@
       canvas.title = text;
       if (text) tell(text);
     });
+    // A click on a row steps through its operation, as in the window; the steps view opens
+    // over this one, which stays open under it.
+    canvas.addEventListener("click", (event) => {
+      const box = canvas.getBoundingClientRect();
+      const row = state.costs.rowAt(Math.floor(event.clientX - box.left), Math.floor(event.clientY - box.top));
+      if (row < 0) return;
+      if (!page().stepThroughChange(state.costs.rowChange(row)))
+        tell(word("That operation is one key of a fill or a list, which the steps window " +
+                  "shows only as a whole change: it shows the tab's latest operation"));
+    });
     canvas.addEventListener("wheel", (event) => {
       event.preventDefault();
       const steps = event.deltaY !== 0 ? event.deltaY : event.deltaX;

@@ -956,15 +956,22 @@
   }
 
   function openSteps() {
+    openStepsOn(() => stepsState.view.showTab());
+  }
+
+  // Opens the view on what show() chooses (the tab's latest operation, or a change of it)
+  // and answers what show() answered.
+  function openStepsOn(show) {
     const steps = stepsState.view;
     stopPlaying();
     steps.setTextbook(view.textbook);
-    steps.showTab();
+    const shown = show();
     stepsOperation();
     $("steps-dialog").showModal();
     stepsWords();
     stepsPaint(1);
     $("steps-forward").focus();
+    return shown;
   }
 
   function setupSteps() {
@@ -1287,6 +1294,9 @@
     // The main picture's options that the further views follow.
     get textbook() { return view.textbook; },
     get moreKinds() { return view.more; },
+    // Opens the steps view on the standing change numbered change; false when it is a key
+    // of a fill or a list, and the tab's latest operation is shown instead.
+    stepThroughChange: (change) => openStepsOn(() => stepsState.view.showChange(change)),
     // Opens the help on a page of its own, e.g. "amortized.html".
     help(name) {
       $("help-frame").src = (pageLanguage() === "en" ? "help/en/" : "help/") + name;
