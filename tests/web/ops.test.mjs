@@ -65,7 +65,7 @@ function cliAfter(script, word, lang) {
   return { status: lines.at(-1), show: showAfter(`tab ${word}\n${script}`, word, lang) };
 }
 
-describe('build, sort and meld from the menu', { skip: skipUnbuilt, concurrency: true }, () => {
+describe('build, sort and meld from the menu', { skip: skipUnbuilt, concurrency: 4 }, () => {
   for (const lang of ['en', 'ru']) {
     test(`a list built bottom-up, then one inserted one by one, then sorted, ${lang}`, async () => {
       await withPage(lang, async (page) => {
@@ -171,7 +171,7 @@ async function barPixels(page) {
 const runsOf = (counts) => Object.keys(counts).map(Number).sort((a, b) => a - b)
   .filter((x, i, all) => i === 0 || all[i - 1] !== x - 1);
 
-describe('the costs view', { skip: skipUnbuilt, concurrency: true }, () => {
+describe('the costs view', { skip: skipUnbuilt, concurrency: 4 }, () => {
   test('G opens it on the tab\'s history: bars, the row under the pointer, zoom, the table as CSV', async () => {
     const context = await browser.newContext();
     await context.grantPermissions(['clipboard-read', 'clipboard-write']);

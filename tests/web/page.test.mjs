@@ -18,8 +18,9 @@ import { kinds, text } from './support/texts.mjs';
 
 let browser;
 let server;
-// Every test side by side: most of a test's time is spent waiting on the page, not working.
-const parallel = true;
+// A few tests side by side: most of a test's time is spent waiting on the page, but every page
+// loading at once on a machine of two busy cores let the loads run past their time limit.
+const parallel = 4;
 
 before(async () => {
   if (skipUnbuilt) return;
