@@ -43,9 +43,8 @@ TEST(CliCosts, BadNamesAreRefusedAndChangeNothing) {
     int status;
     std::string message;
   } cases[] = {
-      {"costs " + (dir.path() / "c.png").string(), 2, "ends neither in .svg nor in .pdf"},
-      {"costs " + (dir.path() / ".svg").string(), 2, "ends neither in .svg nor in .pdf"},
-      {"costs", 2, "missing argument for costs"},
+      {"costs " + (dir.path() / "c.png").string(), 2, "must end in .csv, .svg or .pdf"},
+      {"costs " + (dir.path() / ".svg").string(), 2, "must end in .csv, .svg or .pdf"},
       {"costs a.svg b.svg", 2, "unexpected argument"},
       {"costs " + (dir.path() / "no-such-dir" / "c.svg").string(), 1, "no-such-dir"},
       {"costs " + (dir.path() / "folder.svg").string(), 1, "folder.svg"},

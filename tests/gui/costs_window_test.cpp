@@ -160,7 +160,7 @@ void CostsWindowTest::ctrlGAndTheMenuOpenIt() {
 }
 
 void CostsWindowTest::withoutRowsItSaysThereIsNoHistory() {
-  addKeys({"5", "3"});
+  // A fresh tab: no operation in its history, so no row.
   dialog->openCosts();
   CostsView* view = dialog->costsWindow()->view();
   QVERIFY(view->rows().empty());
@@ -329,8 +329,8 @@ void CostsWindowTest::copiesTheTableAsCsv() {
   QTest::mouseClick(window->findChild<QPushButton*>("costsCopy"), Qt::LeftButton);
   const QStringList lines = QApplication::clipboard()->text().split("\r\n", Qt::SkipEmptyParts);
   QCOMPARE(lines.size(), 5);
-  QVERIFY(lines[0].startsWith("operation,change,part,words,size_before"));
-  QCOMPARE(lines[3], QString("3,3,,\"add 8\",2,8,0,0,0,8,0,0,8,15,15,"));
+  QVERIFY(lines[0].startsWith("index,change,part,operation,size,"));
+  QCOMPARE(lines[3], QString("3,3,,add 8,2,8,0,0,0,0,8,0,0,8,15,15,"));
   QVERIFY(window->findChild<QLabel*>("costsStatus")->text().contains("4"));
 }
 
