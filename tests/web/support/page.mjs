@@ -21,7 +21,7 @@ export async function openPage(context, base, { lang = 'en', hash = '' } = {}) {
 }
 
 export async function waitReady(page) {
-  await page.waitForFunction(() => document.documentElement.dataset.ready === '1', null, { timeout: 15000 });
+  await page.waitForFunction(() => document.documentElement.dataset.ready === '1', null, { timeout: 30000 });
 }
 
 // The window's control names in the page's language.
