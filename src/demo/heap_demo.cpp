@@ -512,6 +512,43 @@ bool HeapDemo::isSingleOperation(const HeapChange& change) {
   return false;
 }
 
+OperationRecord HeapDemo::namedRecord(const HeapChange& change) {
+  OperationRecord named;
+  named.key = change.value;
+  named.delta = change.delta;
+  switch (change.kind) {
+    case HeapChange::Kind::DeleteMin:
+      named.operation = Operation::DeleteMin;
+      break;
+    case HeapChange::Kind::Increase:
+      named.operation = Operation::Increase;
+      break;
+    case HeapChange::Kind::Decrease:
+      named.operation = Operation::Decrease;
+      break;
+    case HeapChange::Kind::DecreaseSelected:
+      named.operation = Operation::DecreaseSelected;
+      break;
+    case HeapChange::Kind::DeleteSelected:
+      named.operation = Operation::DeleteSelected;
+      break;
+    case HeapChange::Kind::Build:
+      named.operation = Operation::Build;
+      break;
+    case HeapChange::Kind::Sort:
+      named.operation = Operation::Sort;
+      break;
+    case HeapChange::Kind::Meld:
+      named.operation = Operation::Meld;
+      named.key = static_cast<Key>(change.keys.size());
+      break;
+    default:
+      named.operation = Operation::Add;
+      break;
+  }
+  return named;
+}
+
 std::optional<HeapDemo::ReplayedOperation> HeapDemo::replayOperation(std::int32_t kind,
                                                                      std::size_t index) const {
   if (!heapKindFromIndex(kind)) return std::nullopt;

@@ -663,40 +663,7 @@ void StepsWindow::showTab(const HeapDemo& source) {
   const std::span<const HeapChange> standing = history.standing();
   for (std::size_t i = 0; i < standing.size(); ++i) {
     if (!HeapDemo::isSingleOperation(standing[i])) continue;
-    OperationRecord named;
-    switch (standing[i].kind) {
-      case HeapChange::Kind::DeleteMin:
-        named.operation = Operation::DeleteMin;
-        break;
-      case HeapChange::Kind::Increase:
-        named.operation = Operation::Increase;
-        break;
-      case HeapChange::Kind::Decrease:
-        named.operation = Operation::Decrease;
-        break;
-      case HeapChange::Kind::DecreaseSelected:
-        named.operation = Operation::DecreaseSelected;
-        break;
-      case HeapChange::Kind::DeleteSelected:
-        named.operation = Operation::DeleteSelected;
-        break;
-      case HeapChange::Kind::Build:
-        named.operation = Operation::Build;
-        break;
-      case HeapChange::Kind::Sort:
-        named.operation = Operation::Sort;
-        break;
-      default:
-        named.operation = Operation::Add;
-        break;
-    }
-    named.key = standing[i].value;
-    // A meld is titled by the size of its second heap.
-    if (standing[i].kind == HeapChange::Kind::Meld) {
-      named.operation = Operation::Meld;
-      named.key = static_cast<Key>(standing[i].keys.size());
-    }
-    named.delta = standing[i].delta;
+    const OperationRecord named = HeapDemo::namedRecord(standing[i]);
     listed.emplace_back(i);
     // Numbered by its place among the tab's standing changes, lists and fills included.
     operations->addItem(tr("%1. %2").arg(i + 1).arg(operationTitle(named)));

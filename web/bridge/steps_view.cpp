@@ -32,34 +32,6 @@ Language languageOf(const std::string& word) {
   return word == "en" ? Language::English : Language::Russian;
 }
 
-// The operation a standing change names, as the list titles it.
-OperationRecord namedRecord(const HeapChange& change) {
-  OperationRecord named;
-  switch (change.kind) {
-    case HeapChange::Kind::DeleteMin:
-      named.operation = Operation::DeleteMin;
-      break;
-    case HeapChange::Kind::Increase:
-      named.operation = Operation::Increase;
-      break;
-    case HeapChange::Kind::Decrease:
-      named.operation = Operation::Decrease;
-      break;
-    case HeapChange::Kind::DecreaseSelected:
-      named.operation = Operation::DecreaseSelected;
-      break;
-    case HeapChange::Kind::DeleteSelected:
-      named.operation = Operation::DeleteSelected;
-      break;
-    default:
-      named.operation = Operation::Add;
-      break;
-  }
-  named.key = change.value;
-  named.delta = change.delta;
-  return named;
-}
-
 // The right paths' colours (0x00BBGGRR), as the window's frame picture draws them: blue the
 // tree holding the place, red the tree set aside, green the merge path.
 Colour pathColour(std::uint8_t style) {
@@ -111,9 +83,9 @@ void StepsView::showTab() {
     if (!HeapDemo::isSingleOperation(standing[i])) continue;
     listed_.emplace_back(i);
     // Numbered by its place among the tab's standing changes, lists and fills included.
-    names_.push_back(
-        texts::arg(texts::translate(language_, kSteps, "%1. %2"),
-                   {std::to_string(i + 1), sentences.operationTitle(namedRecord(standing[i]))}));
+    names_.push_back(texts::arg(
+        texts::translate(language_, kSteps, "%1. %2"),
+        {std::to_string(i + 1), sentences.operationTitle(HeapDemo::namedRecord(standing[i]))}));
   }
   const bool changed = latest != nullptr && (latest->outcome == Outcome::KeyAdded ||
                                              latest->outcome == Outcome::KeyDeleted ||

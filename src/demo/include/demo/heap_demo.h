@@ -97,6 +97,10 @@ class HeapDemo {
   // add, a delete-min, a change of a key or of a selected element (not a list, a fill or a
   // clear). O(1).
   static bool isSingleOperation(const HeapChange& change);
+  // The record that names a standing single operation as the steps window's "Operation:" list
+  // titles it: its operation and numbers (a meld by the size of its second heap), no steps.
+  // O(1).
+  static OperationRecord namedRecord(const HeapChange& change);
   // A past operation made again for the step-through: the heap as the operation left it and
   // the operation's record.
   struct ReplayedOperation {
